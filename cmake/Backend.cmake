@@ -1,0 +1,22 @@
+# The window backend (GLFW + OpenGL ES 3 / WebGL2 + OpenAL) and the game program.
+file(GLOB GL_SOURCES CONFIGURE_DEPENDS platform/gl/*.cpp)
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
+add_library(gridiron_gl STATIC ${GL_SOURCES})
+target_link_libraries(gridiron_gl PUBLIC gridiron_platform)
+if(EMSCRIPTEN)
+  add_executable(gridiron ${APP_SOURCES})
+  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
+  set_target_properties(gridiron PROPERTIES SUFFIX ".js")
+  target_link_options(gridiron PRIVATE
+    -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
+    -lopenal -lidbfs.js "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
+    -sEXPORTED_RUNTIME_METHODS=['FS'])
+  add_dependencies(gridiron gridiron_assets)
+  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/bin/index.html COPYONLY)
+else()
+  target_link_libraries(gridiron_gl PUBLIC glfw ${OPENAL_LIBRARY} ${GLESV2_LIBRARY} ${EGL_LIBRARY})
+  target_include_directories(gridiron_gl PRIVATE ${OPENAL_INCLUDE_DIR})
+  add_executable(gridiron ${APP_SOURCES})
+  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
+  add_dependencies(gridiron gridiron_assets)
+endif()

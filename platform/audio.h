@@ -1,0 +1,44 @@
+// Audio: clips of PCM samples, an object's audio source that plays a clip once
+// at a volume on top of whatever plays, and the device behind them.
+#pragma once
+
+#include "platform/component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct AudioClip {
+    std::string path;
+    int sampleRate = 22050;
+    std::vector<std::int16_t> samples;  // mono
+    float length() const { return samples.empty() ? 0.0f : float(samples.size()) / sampleRate; }
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual void play(const AudioClip& clip, float volume) = 0;
+    // Plays so far (headless keeps a count so tests can see sounds).
+    std::vector<std::pair<std::string, float>> played;
+};
+
+// The device with no sound card: remembers what it was asked to play.
+class HeadlessAudio : public AudioDevice {
+public:
+    void play(const AudioClip& clip, float volume) override;
+};
+
+class AudioSource : public Component {
+    GRIDIRON_COMPONENT(AudioSource)
+public:
+    float volume = 1.0f;
+    // Does nothing for an absent clip.
+    void playOneShot(const ClipRef& clip, float volumeScale);
+};
+
+}  // namespace platform

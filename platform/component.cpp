@@ -1,0 +1,31 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+const ClassInfo& Component::staticClass() {
+    static const ClassInfo info = [] {
+        ClassInfo i;
+        i.name = "Component";
+        return i;
+    }();
+    return info;
+}
+
+Scene& Component::scene() const { return object_->scene(); }
+Engine& Component::engine() const { return object_->scene().engine(); }
+float Component::deltaTime() const { return engine().deltaTime(); }
+
+void Component::waitSeconds(float seconds, std::function<void()> then) {
+    scene().schedule(this, seconds, false, std::move(then));
+}
+
+void Component::waitFrame(std::function<void()> then) {
+    scene().schedule(this, 0.0f, true, std::move(then));
+}
+
+void Component::stopRoutines() { scene().cancelRoutines(this); }
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include "platform/engine.h"
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+namespace {
+// Without a provider, every ad request fails the way an offline provider would.
+class NoAds : public AdsService {
+public:
+    void initialize(const std::string&, bool, std::function<void(bool, const std::string&)> done) override {
+        if (done) done(false, "no ads provider");
+    }
+    bool isInitialized() const override { return false; }
+    void load(const std::string& unit, AdsListener l) override {
+        if (l.onLoadFailed) l.onLoadFailed(unit, "no ads provider");
+    }
+    void show(const std::string& unit, AdsListener l) override {
+        if (l.onShowFailed) l.onShowFailed(unit, "no ads provider");
+    }
+    bool isReady(const std::string&) const override { return false; }
+};
+}  // namespace
+
+Engine::Engine(EngineDesc desc)
+    : random_(desc.seed), log_(std::make_unique<Log>()), platformName_(desc.platformName) {
+    settings_ = std::make_unique<Settings>(desc.settingsPath, log_.get());
+    resources_ = std::make_unique<Resources>(desc.assetRoot);
+    audio_ = desc.audio ? std::move(desc.audio) : std::make_unique<HeadlessAudio>();
+    ads_ = desc.ads ? std::move(desc.ads) : std::make_unique<NoAds>();
+    input_ = std::make_unique<Input>();
+}
+
+Engine::~Engine() { scene_.reset(); }
+
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+bool Engine::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+std::shared_ptr<const SceneLoad> Engine::loadScene(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name_ = name;
+    if (!hasScene(name)) {
+        log_->write("Scene '" + name + "' couldn't be loaded: no scene of that name is registered.");
+        load->failed_ = true;
+        load->done_ = true;
+        return load;
+    }
+    pending_ = load;
+    return load;
+}
+
+Scene& Engine::loadSceneNow(const std::string& name) {
+    auto load = loadScene(name);
+    if (load->failed()) {
+        if (!scene_) scene_ = std::make_unique<Scene>(*this, "");
+        return *scene_;
+    }
+    completePendingLoad();
+    scene_->runPendingStarts();
+    return *scene_;
+}
+
+void Engine::completePendingLoad() {
+    if (!pending_) return;
+    auto load = std::move(pending_);
+    pending_.reset();
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(*this, load->name_);
+    builders_[load->name_](*scene_);
+    load->done_ = true;
+}
+
+void Engine::stepFrame() {
+    completePendingLoad();
+    // Physics steps due by the end of this frame: 50 for every 60 frames.
+    std::uint64_t due = (frames_ + 1) * 50 / 60;
+    int steps = static_cast<int>(due - physicsSteps_);
+    physicsSteps_ = due;
+    ++frames_;
+    if (scene_) scene_->frame(steps);
+}
+
+int Engine::advance(double seconds, int maxFrames) {
+    accumulator_ += seconds;
+    int ran = 0;
+    while (accumulator_ >= kFrameSeconds && ran < maxFrames) {
+        accumulator_ -= kFrameSeconds;
+        stepFrame();
+        ++ran;
+    }
+    // Drop time we could not catch up on rather than spiral.
+    if (accumulator_ > kFrameSeconds) accumulator_ = 0.0;
+    return ran;
+}
+
+}  // namespace platform

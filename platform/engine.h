@@ -1,0 +1,128 @@
+// The engine: owns the services and the current scene, registers scene
+// builders by name, and steps the game at a fixed 60 logic frames and 50
+// physics steps per second.
+#pragma once
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Settings;
+class Resources;
+class AudioDevice;
+class Input;
+class Log;
+class AdsService;
+class UiSystem;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kPhysicsSeconds = 1.0f / 50.0f;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The outcome of an asynchronous scene load; done() turns true on the frame
+// the new scene has been built.
+class SceneLoad {
+public:
+    bool done() const { return done_; }
+    bool failed() const { return failed_; }
+    const std::string& sceneName() const { return name_; }
+
+private:
+    friend class Engine;
+    std::string name_;
+    bool done_ = false;
+    bool failed_ = false;
+};
+
+// Which services a backend provides. Null members get the headless defaults.
+struct EngineDesc {
+    std::uint64_t seed = 0;
+    std::string assetRoot;     // folder of generated assets; empty: none
+    std::string settingsPath;  // stored-settings file; empty: in memory only
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<AdsService> ads;
+    std::string platformName = "Headless";
+};
+
+class Engine {
+public:
+    explicit Engine(EngineDesc desc = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- Scenes -----------------------------------------------------------
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
+    // Completes at the start of a later frame. An unknown name is logged and
+    // the returned load reports failed (and done) without changing scenes.
+    std::shared_ptr<const SceneLoad> loadScene(const std::string& name);
+    // Build a scene at once and run its start hooks (tests, the simulator).
+    Scene& loadSceneNow(const std::string& name);
+    Scene* scene() const { return scene_.get(); }
+    std::string sceneName() const { return scene_ ? scene_->name() : std::string(); }
+
+    // --- Time ---------------------------------------------------------------
+    // Run exactly one logic frame (with the physics steps that fall in it).
+    void stepFrame();
+    // Feed real time; runs as many whole frames as have accumulated (at most
+    // maxFrames, so a stall does not spiral). Returns frames run.
+    int advance(double seconds, int maxFrames = 8);
+    std::uint64_t frameCount() const { return frames_; }
+    double time() const { return frames_ * static_cast<double>(kFrameSeconds); }
+    // The duration of the step now running: a frame or a physics step.
+    float deltaTime() const { return inPhysics_ ? kPhysicsSeconds : kFrameSeconds; }
+
+    // --- Services -----------------------------------------------------------
+    Random& random() { return random_; }
+    Settings& settings() { return *settings_; }
+    Resources& resources() { return *resources_; }
+    AudioDevice& audio() { return *audio_; }
+    Input& input() { return *input_; }
+    Log& log() { return *log_; }
+    AdsService& ads() { return *ads_; }
+    const std::string& platformName() const { return platformName_; }
+
+    // Screen size in pixels, for layout and world-to-screen projection.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+
+private:
+    friend class Scene;
+    void completePendingLoad();
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::shared_ptr<SceneLoad> pending_;
+
+    Random random_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Log> log_;
+    std::unique_ptr<AdsService> ads_;
+    std::string platformName_;
+
+    std::uint64_t frames_ = 0;
+    std::uint64_t physicsSteps_ = 0;
+    double accumulator_ = 0.0;
+    bool inPhysics_ = false;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 720;
+
+public:
+    void setInPhysics(bool on) { inPhysics_ = on; }
+};
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/physics.h"
+
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace platform {
+
+void Body::describe(ClassBuilder<Body>& c) {
+    c.field("radius", &Body::radius)
+        .field("height", &Body::height)
+        .field("velocity", &Body::velocity)
+        .field("freezeRotation", &Body::freezeRotation)
+        .field("freezeVertical", &Body::freezeVertical)
+        .field("kinematic", &Body::kinematic)
+        .field("trigger", &Body::trigger);
+}
+GRIDIRON_DEFINE_COMPONENT(Body, Component)
+
+namespace {
+// Touching pairs stay in contact within this margin, so bodies pushed apart
+// to exactly touching distance do not flicker between begin and end.
+constexpr float kContactSkin = 0.05f;
+
+}  // namespace
+
+void Physics::step(Scene& scene, float dt) {
+    bodies_.clear();
+    for (SceneObject* o : scene.objects())
+        if (Body* b = o->body(); b && b->enabled() && o->activeInHierarchy()) bodies_.push_back(b);
+
+    for (Body* b : bodies_) {
+        if (b->kinematic) continue;
+        glm::vec3 v = b->velocity;
+        if (b->freezeVertical) v.y = 0.0f;
+        b->object().position += v * dt;
+    }
+
+    // Sweep along x: only bodies whose x extents overlap are tested.
+    items_.clear();
+    float maxRadius = 0.0f;
+    for (Body* b : bodies_) {
+        items_.push_back({b, b->object().worldPosition()});
+        maxRadius = std::max(maxRadius, b->radius);
+    }
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& l, const Item& r) { return l.pos.x < r.pos.x; });
+    float reach = 2.0f * maxRadius + kContactSkin;
+
+    scratch_.clear();
+    begun_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        for (std::size_t j = i + 1; j < items_.size() && items_[j].pos.x - items_[i].pos.x < reach; ++j) {
+            Body* a = items_[i].body;
+            Body* b = items_[j].body;
+            const glm::vec3& pa = items_[i].pos;
+            const glm::vec3& pb = items_[j].pos;
+            float dx = pa.x - pb.x, dz = pa.z - pb.z, r = a->radius + b->radius;
+            float d2 = dx * dx + dz * dz;
+            if (d2 >= (r + kContactSkin) * (r + kContactSkin)) continue;
+            if (!(pa.y < pb.y + b->height && pb.y < pa.y + a->height)) continue;
+            SceneObject& oa = a->object();
+            SceneObject& ob = b->object();
+            Contact key = oa.serial() < ob.serial() ? Contact{oa.serial(), ob.serial(), &oa, &ob}
+                                                   : Contact{ob.serial(), oa.serial(), &ob, &oa};
+            bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
+            if (!was && d2 >= r * r) continue;
+            scratch_.push_back(key);
+            if (!was) begun_.push_back(key);
+            if (a->trigger || b->trigger) continue;
+            // Push apart along the ground, half each.
+            float d = std::sqrt(d2);
+            float depth = r - d;
+            if (depth <= 0.0f) continue;
+            if (d < 1e-4f) {
+                dx = oa.serial() < ob.serial() ? -1.0f : 1.0f;
+                dz = 0.0f;
+                d = 1.0f;
+            }
+            glm::vec3 n{dx / d, 0.0f, dz / d};
+            oa.position += n * (depth * 0.5f);
+            ob.position -= n * (depth * 0.5f);
+        }
+    }
+    std::sort(scratch_.begin(), scratch_.end());
+    std::sort(begun_.begin(), begun_.end());
+
+    // Ends first (pairs that stopped touching), then begins, both in pair order.
+    ended_.clear();
+    std::set_difference(contacts_.begin(), contacts_.end(), scratch_.begin(), scratch_.end(),
+                        std::back_inserter(ended_));
+    contacts_.swap(scratch_);
+    for (const Contact& c : ended_) scene.dispatchContact(*c.a, *c.b, false);
+    for (const Contact& c : begun_) scene.dispatchContact(*c.a, *c.b, true);
+}
+
+void Physics::forget(Scene& scene, const SceneObject& object) {
+    std::vector<Contact> gone;
+    for (const Contact& c : contacts_)
+        if (c.a == &object || c.b == &object) gone.push_back(c);
+    if (gone.empty()) return;
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [&](const Contact& c) { return c.a == &object || c.b == &object; }),
+                    contacts_.end());
+    for (const Contact& c : gone) scene.dispatchContact(*c.a, *c.b, false);
+}
+
+bool Physics::touching(const SceneObject& a, const SceneObject& b) const {
+    for (const Contact& c : contacts_)
+        if ((c.a == &a && c.b == &b) || (c.a == &b && c.b == &a)) return true;
+    return false;
+}
+
+}  // namespace platform

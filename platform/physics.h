@@ -1,0 +1,60 @@
+// Physics: one body per player, a vertical capsule seen as a circle on the
+// ground plane. Each step integrates velocities, reports contact begin / end
+// for overlapping pairs and pushes solid bodies apart.
+#pragma once
+
+#include "platform/component.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Body : public Component {
+    GRIDIRON_COMPONENT(Body)
+public:
+    float radius = 0.45f;
+    float height = 1.9f;
+    glm::vec3 velocity{0.0f};
+    bool freezeRotation = true;
+    bool freezeVertical = false;
+    // Kinematic bodies move only when code moves their object; they are still
+    // pushed apart from other solid bodies unless they are triggers.
+    bool kinematic = true;
+    // A trigger reports contacts but never pushes or is pushed.
+    bool trigger = false;
+};
+
+class Physics {
+public:
+    // One physics step of dt seconds over the scene's active bodies.
+    void step(class Scene& scene, float dt);
+    // Forget contacts of an object (on deactivate / destroy), reporting ends.
+    void forget(class Scene& scene, const SceneObject& object);
+    std::size_t contactCount() const { return contacts_.size(); }
+    bool touching(const SceneObject& a, const SceneObject& b) const;
+
+private:
+    struct Contact {
+        std::uint32_t lo, hi;  // creation serials, smaller first: a deterministic order
+        SceneObject* a;
+        SceneObject* b;
+        bool operator<(const Contact& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+        bool operator==(const Contact& o) const { return lo == o.lo && hi == o.hi; }
+    };
+    std::vector<Contact> contacts_;  // sorted
+    std::vector<Contact> scratch_;
+    std::vector<Contact> begun_;
+    std::vector<Contact> ended_;
+    std::vector<Body*> bodies_;
+    struct Item {
+        Body* body;
+        glm::vec3 pos;
+    };
+    std::vector<Item> items_;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The game's one source of chance: a seedable uniform integer range with an
+// exclusive upper bound, and a queue of forced results for tests and scripts.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+
+namespace platform {
+
+// A forced draw that does not lie in the range of the draw that takes it.
+struct ForcedDrawError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0x9e3779b97f4a7c15ull) { seed_(seed); }
+
+    void seed(std::uint64_t s) { seed_(s); }
+    // Uniform in [min, maxExclusive); min when the range is empty. A queued
+    // forced result is taken first; one outside the range throws ForcedDrawError.
+    int range(int min, int maxExclusive);
+    void force(int value) { forced_.push_back(value); }
+    void clearForced() { forced_.clear(); }
+    std::size_t forcedPending() const { return forced_.size(); }
+    std::uint64_t draws() const { return draws_; }
+
+private:
+    void seed_(std::uint64_t s);
+    std::uint32_t next();
+
+    // PCG32: the same sequence on every platform and compiler.
+    std::uint64_t state_ = 0;
+    std::uint64_t inc_ = 0;
+    std::deque<int> forced_;
+    std::uint64_t draws_ = 0;
+};
+
+}  // namespace platform

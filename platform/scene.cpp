@@ -1,0 +1,206 @@
+#include "platform/scene.h"
+
+#include "platform/engine.h"
+#include "platform/physics.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), table_(std::make_shared<ObjectTable>()),
+      physics_(std::make_unique<Physics>()) {}
+
+Scene::~Scene() {
+    routines_.clear();
+    // Components may hold handles into the table; release objects first.
+    for (auto& slot : table_->slots) slot.object.reset();
+}
+
+SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
+    std::uint32_t slot;
+    if (!table_->freeSlots.empty()) {
+        slot = table_->freeSlots.back();
+        table_->freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(table_->slots.size());
+        table_->slots.emplace_back();
+    }
+    auto obj = std::make_unique<SceneObject>(*this, objectName, nextSerial_++);
+    obj->slot_ = slot;
+    SceneObject& ref = *obj;
+    table_->slots[slot].object = std::move(obj);
+    objects_.push_back(&ref);
+    if (parent) ref.setParent(parent);
+    return ref;
+}
+
+void Scene::destroy(SceneObject& object) {
+    if (object.destroyed_pending_) return;
+    cancelRoutinesBelow(object);
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        physics_->forget(*this, *o);
+        o->destroyed_pending_ = true;
+        doomed_.push_back(o);
+        for (SceneObject* c : o->children_) stack.push_back(c);
+    }
+}
+
+void Scene::flushDestroyed() {
+    if (doomed_.empty()) return;
+    for (SceneObject* o : doomed_) {
+        if (o->parent_ && !o->parent_->destroyed_pending_) o->setParent(nullptr);
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](SceneObject* o) { return o->destroyed_pending_; }),
+                   objects_.end());
+    for (SceneObject* o : doomed_) {
+        auto& slot = table_->slots[o->slot_];
+        ++slot.generation;
+        table_->freeSlots.push_back(o->slot_);
+        slot.object.reset();
+    }
+    doomed_.clear();
+}
+
+SceneObject* Scene::find(const std::string& objectName) const {
+    for (SceneObject* o : objects_)
+        if (o->name == objectName && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+SceneObject* Scene::findAny(const std::string& objectName) const {
+    for (SceneObject* o : objects_)
+        if (o->name == objectName && !o->destroyed_pending_) return o;
+    return nullptr;
+}
+
+SceneObject* Scene::findWithTag(const std::string& tag) const {
+    for (SceneObject* o : objects_)
+        if (o->tag == tag && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (SceneObject* o : objects_)
+        if (o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+int Scene::countWithTag(const std::string& tag) const {
+    int n = 0;
+    for (SceneObject* o : objects_)
+        if (o->tag == tag && o->activeInHierarchy()) ++n;
+    return n;
+}
+
+void Scene::runPendingStarts() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject* o = objects_[i];
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->started_ && c->enabled_) {
+                c->started_ = true;
+                c->start();
+            }
+        }
+    }
+}
+
+void Scene::frame(int physicsSteps) {
+    ++frameCount_;
+    runPendingStarts();
+
+    for (int s = 0; s < physicsSteps; ++s) {
+        engine_.setInPhysics(true);
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            SceneObject* o = objects_[i];
+            if (!o->activeInHierarchy()) continue;
+            for (std::size_t k = 0; k < o->components_.size(); ++k) {
+                Component* c = o->components_[k].get();
+                if (c->enabled_ && c->started_) c->fixedUpdate();
+            }
+        }
+        physics_->step(*this, kPhysicsSeconds);
+        engine_.setInPhysics(false);
+    }
+
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject* o = objects_[i];
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->enabled_) continue;
+            // Objects switched on during this frame start before their first tick.
+            if (!c->started_) {
+                c->started_ = true;
+                c->start();
+            }
+            if (o->activeInHierarchy()) c->update();
+        }
+    }
+
+    // Delayed routines resume after the frame ticks, in the order they were queued.
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (routines_[i].cancelled || routines_[i].queuedFrame >= frameCount_) continue;
+        bool due;
+        if (routines_[i].oneFrame) {
+            due = true;
+        } else {
+            routines_[i].secondsLeft -= kFrameSeconds;
+            due = routines_[i].secondsLeft <= 1e-6f;
+        }
+        if (!due) continue;
+        routines_[i].cancelled = true;
+        auto fn = std::move(routines_[i].fn);
+        fn();  // may queue more routines; indexes stay valid, references do not
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const Routine& r) { return r.cancelled; }),
+                    routines_.end());
+    flushDestroyed();
+}
+
+void Scene::schedule(Component* owner, float seconds, bool oneFrame, std::function<void()> fn) {
+    // A routine cannot start on an inactive object.
+    if (!owner->object().activeInHierarchy()) return;
+    routines_.push_back(Routine{owner, seconds, oneFrame, frameCount_, std::move(fn)});
+}
+
+void Scene::cancelRoutines(const Component* owner) {
+    for (Routine& r : routines_)
+        if (r.owner == owner) r.cancelled = true;
+}
+
+void Scene::cancelRoutinesBelow(const SceneObject& root) {
+    for (Routine& r : routines_) {
+        for (const SceneObject* o = &r.owner->object(); o; o = o->parent())
+            if (o == &root) {
+                r.cancelled = true;
+                break;
+            }
+    }
+}
+
+void Scene::dispatchContact(SceneObject& a, SceneObject& b, bool begin) {
+    ObjectRef ra(&a), rb(&b);
+    auto send = [begin](SceneObject& self, const ObjectRef& otherRef) {
+        for (std::size_t k = 0; k < self.components_.size(); ++k) {
+            SceneObject* other = otherRef.get();
+            if (!other) return;
+            Component* c = self.components_[k].get();
+            if (begin) c->onContactBegin(*other);
+            else c->onContactEnd(*other);
+        }
+    };
+    send(a, rb);
+    if (SceneObject* bb = rb.get()) send(*bb, ra);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+// A scene: the objects of one screen of the game, in creation order, with
+// their delayed routines and physics. Built by a registered builder function.
+#pragma once
+
+#include "platform/scene_object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Physics;
+
+struct ObjectTable {
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+};
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return engine_; }
+    Physics& physics() const { return *physics_; }
+
+    SceneObject& create(const std::string& objectName, SceneObject* parent = nullptr);
+    // Destroyed at the end of the current frame; the handle reads absent at once.
+    void destroy(SceneObject& object);
+
+    // Finds skip inactive objects and return creation order.
+    SceneObject* find(const std::string& objectName) const;
+    SceneObject* findWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+    int countWithTag(const std::string& tag) const;
+    // Also sees inactive objects (scripts, scene builders).
+    SceneObject* findAny(const std::string& objectName) const;
+    template <class T>
+    T* findComponent() const {
+        for (SceneObject* o : objects_)
+            if (!o->destroyed_pending_ && o->activeInHierarchy())
+                if (T* t = o->get<T>()) return t;
+        return nullptr;
+    }
+    // Every live object in creation order (active or not).
+    const std::vector<SceneObject*>& objects() const { return objects_; }
+
+    // One logic frame: pending starts, the physics steps that fall in it,
+    // frame ticks, then delayed routines.
+    void frame(int physicsSteps);
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // Delayed routines.
+    void schedule(Component* owner, float seconds, bool oneFrame, std::function<void()> fn);
+    void cancelRoutines(const Component* owner);
+    void cancelRoutinesBelow(const SceneObject& root);
+
+    void runPendingStarts();
+    void dispatchContact(SceneObject& a, SceneObject& b, bool begin);
+
+private:
+    friend class ObjectRef;
+    friend class SceneObject;
+    void flushDestroyed();
+
+    Engine& engine_;
+    std::string name_;
+    std::shared_ptr<ObjectTable> table_;
+    std::vector<SceneObject*> objects_;
+    std::unique_ptr<Physics> physics_;
+    std::uint32_t nextSerial_ = 0;
+    std::uint64_t frameCount_ = 0;
+
+    struct Routine {
+        Component* owner;
+        float secondsLeft;
+        bool oneFrame;
+        std::uint64_t queuedFrame;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    std::vector<Routine> routines_;
+    std::vector<SceneObject*> doomed_;
+};
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/scene_object.h"
+
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+ObjectRef::ObjectRef(const SceneObject* object) {
+    if (!object) return;
+    Scene& s = object->scene();
+    table_ = s.table_;
+    index_ = object->slot_;
+    generation_ = s.table_->slots[object->slot_].generation;
+}
+
+SceneObject* ObjectRef::get() const {
+    auto t = table_.lock();
+    if (!t || index_ >= t->slots.size()) return nullptr;
+    const auto& slot = t->slots[index_];
+    if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_)
+        return nullptr;
+    return slot.object.get();
+}
+
+SceneObject::SceneObject(Scene& scene, std::string n, std::uint32_t serial)
+    : name(std::move(n)), scene_(&scene), serial_(serial) {}
+
+SceneObject::~SceneObject() = default;
+
+glm::vec3 SceneObject::worldPosition() const {
+    glm::vec3 p = position;
+    for (SceneObject* a = parent_; a; a = a->parent_) {
+        // Children turn with their parent's yaw.
+        float r = glm::radians(a->euler.y);
+        float c = std::cos(r), s = std::sin(r);
+        p = glm::vec3(c * p.x + s * p.z, p.y, -s * p.x + c * p.z) * a->scale + a->position;
+    }
+    return p;
+}
+
+void SceneObject::setWorldPosition(const glm::vec3& p) {
+    if (!parent_) {
+        position = p;
+        return;
+    }
+    glm::vec3 origin = parent_->worldPosition();
+    float yawSum = 0.0f;
+    for (SceneObject* a = parent_; a; a = a->parent_) yawSum += a->euler.y;
+    float r = glm::radians(yawSum);
+    float c = std::cos(r), s = std::sin(r);
+    glm::vec3 d = p - origin;
+    position = glm::vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
+}
+
+glm::vec3 SceneObject::forward() const {
+    float yawR = glm::radians(euler.y), pitchR = glm::radians(euler.x);
+    return {std::sin(yawR) * std::cos(pitchR), -std::sin(pitchR), std::cos(yawR) * std::cos(pitchR)};
+}
+
+void SceneObject::lookAt(const glm::vec3& point) {
+    glm::vec3 d = point - worldPosition();
+    float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (flat < 1e-6f && std::fabs(d.y) < 1e-6f) return;
+    euler.y = glm::degrees(std::atan2(d.x, d.z));
+    euler.x = glm::degrees(std::atan2(-d.y, flat));
+    euler.z = 0.0f;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return !destroyed_pending_;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active_ == active) return;
+    bool wasActive = activeInHierarchy();
+    active_ = active;
+    if (wasActive && !active) {
+        // As with coroutines: deactivating stops the routines of the subtree
+        // and ends its contacts.
+        scene_->cancelRoutinesBelow(*this);
+        std::vector<const SceneObject*> stack{this};
+        while (!stack.empty()) {
+            const SceneObject* o = stack.back();
+            stack.pop_back();
+            scene_->physics().forget(*scene_, *o);
+            for (auto* c : o->children_) stack.push_back(c);
+        }
+    }
+}
+
+void SceneObject::setParent(SceneObject* parent) {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+}
+
+SceneObject* SceneObject::findChild(const std::string& childName) const {
+    for (SceneObject* c : children_)
+        if (c->name == childName && !c->destroyed_pending_) return c;
+    // Models nest their parts; search deeper when the direct children miss.
+    for (SceneObject* c : children_)
+        if (SceneObject* d = c->findChild(childName)) return d;
+    return nullptr;
+}
+
+Component* SceneObject::getByClass(const std::string& className) const {
+    for (auto& c : components_)
+        for (const ClassInfo* k = &c->classInfo(); k; k = k->base)
+            if (k->name == className) return c.get();
+    return nullptr;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    if (!body_) body_ = dynamic_cast<Body*>(c.get());
+    components_.push_back(std::move(c));
+}
+
+}  // namespace platform

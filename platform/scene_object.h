@@ -1,0 +1,90 @@
+// Scene objects: a name, a tag, an active flag, a place in the hierarchy, a
+// transform and a list of components.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/value.h"
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name, std::uint32_t serial);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    // Transform, relative to the parent (roots: world). Euler angles in
+    // degrees; yaw (euler.y) 0 faces +z, 90 faces +x.
+    glm::vec3 position{0.0f};
+    glm::vec3 euler{0.0f};
+    glm::vec3 scale{1.0f};
+
+    glm::vec3 worldPosition() const;
+    void setWorldPosition(const glm::vec3& p);
+    float yaw() const { return euler.y; }
+    glm::vec3 forward() const;
+    // Turn to face a point (yaw and pitch; no roll).
+    void lookAt(const glm::vec3& point);
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    SceneObject* parent() const { return parent_; }
+    void setParent(SceneObject* parent);
+    const std::vector<SceneObject*>& children() const { return children_; }
+    SceneObject* findChild(const std::string& childName) const;
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    // First component of type T (or derived from it).
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    Component* getByClass(const std::string& className) const;
+    // The physics body, if the object has one (cached: physics asks every step).
+    class Body* body() const { return body_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Scene& scene() const { return *scene_; }
+    ObjectRef ref() const { return ObjectRef(this); }
+    // Creation order within the scene; finds and frame ticks follow it.
+    std::uint32_t serial() const { return serial_; }
+
+private:
+    friend class Scene;
+    friend class ObjectRef;
+    void attach(std::unique_ptr<Component> c);
+
+    Scene* scene_;
+    std::uint32_t serial_;
+    std::uint32_t slot_ = 0;
+    bool active_ = true;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool destroyed_pending_ = false;
+    class Body* body_ = nullptr;
+};
+
+}  // namespace platform

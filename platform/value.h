@@ -1,0 +1,52 @@
+// Dynamic values and object handles: the currency of the reflection registry,
+// the scripted-session runner and the UI bindings.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class SceneObject;
+struct ObjectTable;
+
+// A reference to a scene object that can go stale: a slot index plus a
+// generation. A destroyed object, or one whose scene has been unloaded,
+// reads as absent instead of dangling.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(const SceneObject* object);  // NOLINT: implicit by design
+
+    SceneObject* get() const;
+    SceneObject* operator->() const { return get(); }
+    SceneObject& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const ObjectRef& other) const { return get() == other.get(); }
+    bool operator==(const SceneObject* other) const { return get() == other; }
+
+private:
+    std::weak_ptr<ObjectTable> table_;
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+// Absent strings and references are std::monostate.
+using Value = std::variant<std::monostate, bool, int, float, std::string, glm::vec3, ObjectRef>;
+
+enum class ValueType { None, Bool, Int, Float, String, Vec3, Object };
+
+const char* valueTypeName(ValueType type);
+ValueType valueTypeOf(const Value& value);
+
+// Converts for a typed slot: ints widen to floats, integral floats narrow to
+// ints. Returns false (leaving out untouched) when the value does not fit.
+bool convertValue(const Value& in, ValueType want, Value& out);
+
+}  // namespace platform

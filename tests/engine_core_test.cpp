@@ -1,0 +1,276 @@
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "state/globalScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Records every hook it sees, with the frame it happened in.
+class Probe : public Component {
+    GRIDIRON_COMPONENT(Probe)
+public:
+    std::vector<std::string>* journal = nullptr;
+    int ticks = 0;
+    int steps = 0;
+    void start() override { note("start"); }
+    void update() override { ++ticks; }
+    void fixedUpdate() override { ++steps; }
+    void onContactBegin(SceneObject& other) override { note("begin " + other.name); }
+    void onContactEnd(SceneObject& other) override { note("end " + other.name); }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(object().name + ": " + what);
+    }
+    void ping() { note("ping"); }
+    void add(int a, float b) { note("add " + std::to_string(a) + " " + std::to_string(b)); }
+};
+void Probe::describe(ClassBuilder<Probe>& c) {
+    c.field("ticks", &Probe::ticks).op("ping", &Probe::ping).op("add", &Probe::add);
+}
+GRIDIRON_DEFINE_COMPONENT(Probe, Component)
+
+}  // namespace
+
+TEST(SceneFinds, ReturnActiveObjectsInCreationOrder) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        s.create("a").tag = "Enemy";
+        s.create("b").tag = "Blocker";
+        s.create("c").tag = "Enemy";
+        s.create("d").tag = "Enemy";
+    });
+    Scene& s = engine.loadSceneNow("t");
+    s.findAny("c")->setActive(false);
+    auto enemies = s.findAllWithTag("Enemy");
+    ASSERT_EQ(enemies.size(), 2u);
+    EXPECT_EQ(enemies[0]->name, "a");
+    EXPECT_EQ(enemies[1]->name, "d");
+    EXPECT_EQ(s.find("c"), nullptr);
+    EXPECT_NE(s.findAny("c"), nullptr);
+    s.findAny("a")->setActive(false);
+    EXPECT_EQ(s.findWithTag("Enemy")->name, "d");
+}
+
+TEST(SceneFinds, InactiveParentHidesChildren) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        SceneObject& p = s.create("p");
+        s.create("helmet", &p);
+    });
+    Scene& s = engine.loadSceneNow("t");
+    SceneObject* p = s.find("p");
+    EXPECT_EQ(p->findChild("helmet")->name, "helmet");
+    p->setActive(false);
+    EXPECT_EQ(s.find("helmet"), nullptr);
+    EXPECT_FALSE(s.findAny("helmet")->activeInHierarchy());
+}
+
+TEST(Handles, DestroyedObjectReadsAbsent) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) { s.create("x"); });
+    Scene& s = engine.loadSceneNow("t");
+    ObjectRef ref = s.find("x");
+    ASSERT_TRUE(ref);
+    s.destroy(*ref);
+    EXPECT_FALSE(ref);
+    engine.stepFrame();
+    s.create("y");  // may reuse the slot; the old handle must stay absent
+    EXPECT_FALSE(ref);
+    engine.loadSceneNow("t");
+    EXPECT_FALSE(ref);
+}
+
+TEST(Timing, SixtyFramesRunFiftyPhysicsSteps) {
+    Engine engine;
+    Probe* probe = nullptr;
+    engine.registerScene("t", [&](Scene& s) { probe = &s.create("p").add<Probe>(); });
+    engine.loadSceneNow("t");
+    for (int i = 0; i < 60; ++i) engine.stepFrame();
+    EXPECT_EQ(probe->ticks, 60);
+    EXPECT_EQ(probe->steps, 50);
+    for (int i = 0; i < 120; ++i) engine.stepFrame();
+    EXPECT_EQ(probe->steps, 150);
+}
+
+TEST(Timing, AccumulatorRunsWholeFramesOnly) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) { s.create("p"); });
+    engine.loadSceneNow("t");
+    EXPECT_EQ(engine.advance(kFrameSeconds * 0.5), 0);
+    EXPECT_EQ(engine.advance(kFrameSeconds * 0.6), 1);
+    EXPECT_EQ(engine.advance(kFrameSeconds * 3.0), 3);
+    EXPECT_EQ(engine.frameCount(), 4u);
+    // A long stall is capped instead of spiralling.
+    EXPECT_EQ(engine.advance(5.0), 8);
+    EXPECT_EQ(engine.advance(0.0), 0);
+}
+
+TEST(SceneLoad, CompletesOnALaterFrame) {
+    Engine engine;
+    std::vector<std::string> journal;
+    engine.registerScene("one", [&](Scene& s) { s.create("a").add<Probe>().journal = &journal; });
+    engine.registerScene("two", [&](Scene& s) { s.create("b").add<Probe>().journal = &journal; });
+    engine.loadSceneNow("one");
+    auto load = engine.loadScene("two");
+    EXPECT_FALSE(load->done());
+    EXPECT_EQ(engine.sceneName(), "one");
+    engine.stepFrame();
+    EXPECT_TRUE(load->done());
+    EXPECT_EQ(engine.sceneName(), "two");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: start", "b: start"}));
+}
+
+TEST(SceneLoad, UnknownNameIsLoggedNotFatal) {
+    Engine engine;
+    engine.log().echo = false;
+    engine.registerScene("one", [](Scene& s) { s.create("a"); });
+    engine.loadSceneNow("one");
+    auto load = engine.loadScene("nowhere");
+    EXPECT_TRUE(load->failed());
+    engine.stepFrame();
+    EXPECT_EQ(engine.sceneName(), "one");
+    EXPECT_TRUE(engine.log().contains("nowhere"));
+}
+
+TEST(Routines, WaitSecondsAndFramesAndStopOnDeactivate) {
+    Engine engine;
+    std::vector<std::string> journal;
+    Probe* a = nullptr;
+    Probe* b = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        a = &s.create("a").add<Probe>();
+        b = &s.create("b").add<Probe>();
+    });
+    engine.loadSceneNow("t");
+    int fired = -1, frameFired = -1, dropped = 0;
+    a->waitSeconds(1.0f, [&] { fired = static_cast<int>(engine.frameCount()); });
+    a->waitFrame([&] { frameFired = static_cast<int>(engine.frameCount()); });
+    b->waitSeconds(0.5f, [&] { ++dropped; });
+    engine.stepFrame();
+    EXPECT_EQ(frameFired, 1);
+    b->object().setActive(false);
+    for (int i = 0; i < 70; ++i) engine.stepFrame();
+    EXPECT_EQ(fired, 60);
+    EXPECT_EQ(dropped, 0);
+}
+
+TEST(Physics, ContactBeginAndEndPairUpAndPrecedeFrameTicks) {
+    Engine engine;
+    std::vector<std::string> journal;
+    SceneObject* a = nullptr;
+    SceneObject* b = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        a = &s.create("a");
+        a->add<Body>();
+        a->add<Probe>().journal = &journal;
+        b = &s.create("b");
+        b->position = {5, 0, 0};
+        b->add<Body>();
+        b->add<Probe>().journal = &journal;
+    });
+    engine.loadSceneNow("t");
+    journal.clear();
+    for (int i = 0; i < 3; ++i) engine.stepFrame();
+    EXPECT_TRUE(journal.empty());
+    b->position = {0.5f, 0, 0};
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: begin b", "b: begin a"}));
+    // Solid bodies are pushed apart to touching distance.
+    EXPECT_NEAR(b->position.x - a->position.x, 0.9f, 1e-3f);
+    journal.clear();
+    b->position = {4, 0, 0};
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: end b", "b: end a"}));
+}
+
+TEST(Physics, DeactivatingEndsContacts) {
+    Engine engine;
+    std::vector<std::string> journal;
+    SceneObject* b = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        SceneObject& a = s.create("a");
+        a.add<Body>().trigger = true;
+        a.add<Probe>().journal = &journal;
+        b = &s.create("b");
+        b->position = {0.2f, 0, 0};
+        b->add<Body>();
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal.back(), "a: begin b");
+    EXPECT_NEAR(b->position.x, 0.2f, 1e-6f);  // triggers never push
+    b->setActive(false);
+    EXPECT_EQ(journal.back(), "a: end b");
+}
+
+TEST(Registry, CallsOperationsWithTypedArguments) {
+    Engine engine;
+    std::vector<std::string> journal;
+    Probe* p = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        p = &s.create("p").add<Probe>();
+        p->journal = &journal;
+    });
+    engine.loadSceneNow("t");
+    const ClassInfo& k = p->classInfo();
+    invoke(*k.findOp("add"), p, {Value(3), Value(2)});
+    EXPECT_EQ(journal.back(), "p: add 3 2.000000");
+    EXPECT_THROW(invoke(*k.findOp("add"), p, {Value(3)}), CallError);
+    EXPECT_THROW(invoke(*k.findOp("add"), p, {Value(2.5f), Value(1)}), CallError);
+    EXPECT_THROW(invoke(*k.findOp("ping"), p, {Value(true)}), CallError);
+    const FieldInfo* f = k.findField("ticks");
+    EXPECT_TRUE(f->set(p, Value(7)));
+    EXPECT_FALSE(f->set(p, Value(std::string("x"))));
+    EXPECT_EQ(std::get<int>(f->get(p)), 7);
+}
+
+TEST(MatchState, ResetRestoresMatchFieldsAndKeepsTheRoster) {
+    globalScript::restoreStartValues();
+    EXPECT_TRUE(globalScript::onOffense);
+    EXPECT_TRUE(globalScript::kickReturn);
+    EXPECT_EQ(globalScript::lineOfScrimmage, 65.0f);
+    EXPECT_FALSE(globalScript::numbers.has_value());
+
+    globalScript::difficulty = 4;
+    globalScript::time = 900;
+    globalScript::maxStamina = 100;
+    globalScript::soundFX = false;
+    globalScript::teamNamePlayer = "Bears";
+    globalScript::numPlayer[5] = 88;
+    globalScript::playoffRound = 3;
+    globalScript::celebrationName = "celebration4";
+    globalScript::formation = "formationIRt";
+    globalScript::scoreHome = 14;
+    globalScript::resetGlobalVars();
+
+    EXPECT_EQ(globalScript::difficulty, 1);
+    EXPECT_EQ(globalScript::time, 300.0f);
+    EXPECT_EQ(globalScript::maxStamina, 200.0f);
+    EXPECT_TRUE(globalScript::soundFX);
+    EXPECT_EQ(globalScript::scoreHome, 0);
+    EXPECT_FALSE(globalScript::formation.has_value());
+    EXPECT_EQ(*globalScript::teamNamePlayer, "Bears");
+    EXPECT_EQ(globalScript::numPlayer[5], 88);
+    EXPECT_EQ(globalScript::playoffRound, 3);
+    EXPECT_EQ(*globalScript::celebrationName, "celebration4");
+    globalScript::restoreStartValues();
+}
+
+TEST(MatchState, RegistryReachesEveryRosterSlotByName) {
+    const ClassInfo& k = globalScript::info();
+    globalScript::restoreStartValues();
+    EXPECT_EQ(std::get<int>(k.findField("numPlayer12")->get(nullptr)), 97);
+    EXPECT_EQ(std::get<int>(k.findField("skinTone16")->get(nullptr)), 3);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(k.findField("numbers.3")->get(nullptr)));
+    EXPECT_TRUE(k.findField("numPlayer22")->set(nullptr, Value(21)));
+    EXPECT_EQ(globalScript::numPlayer[22], 21);
+    EXPECT_NE(k.findOp("resetGlobalVars"), nullptr);
+    globalScript::restoreStartValues();
+}

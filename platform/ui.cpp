@@ -1,0 +1,57 @@
+#include "platform/ui.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+void UiRect::describe(ClassBuilder<UiRect>& c) { c.field("layer", &UiRect::layer); }
+GRIDIRON_DEFINE_COMPONENT(UiRect, Component)
+
+void Text::describe(ClassBuilder<Text>& c) { c.field("text", &Text::text).field("fontSize", &Text::fontSize); }
+GRIDIRON_DEFINE_COMPONENT(Text, Component)
+
+void RichText::describe(ClassBuilder<RichText>&) {}
+GRIDIRON_DEFINE_COMPONENT(RichText, Text)
+
+void Image::describe(ClassBuilder<Image>& c) {
+    c.readOnly("sprite", ValueType::String,
+               [](const Image& i) { return i.shown() ? Value(i.shown()->path) : Value(); });
+}
+GRIDIRON_DEFINE_COMPONENT(Image, Component)
+
+void Button::describe(ClassBuilder<Button>& c) {
+    c.field("binding", &Button::binding).field("interactable", &Button::interactable).op("press", &Button::press_);
+}
+GRIDIRON_DEFINE_COMPONENT(Button, Component)
+
+void InputField::describe(ClassBuilder<InputField>& c) { c.field("text", &InputField::text); }
+GRIDIRON_DEFINE_COMPONENT(InputField, Component)
+
+bool Button::press() {
+    if (!interactable || !object().activeInHierarchy()) return false;
+    auto dot = binding.find('.');
+    SceneObject* t = target ? target.get() : &object();
+    if (dot == std::string::npos || !t) {
+        engine().log().write("Button '" + object().name + "' has no valid binding '" + binding + "'");
+        return false;
+    }
+    std::string cls = binding.substr(0, dot), op = binding.substr(dot + 1);
+    Component* c = t->getByClass(cls);
+    const OpInfo* info = c ? c->classInfo().findOp(op) : nullptr;
+    if (!info || !info->params.empty()) {
+        engine().log().write("Button '" + object().name + "' cannot call '" + binding + "'");
+        return false;
+    }
+    invoke(*info, c, {});
+    return true;
+}
+
+void InputField::setText(const std::string& t) {
+    text = characterLimit > 0 && static_cast<int>(t.size()) > characterLimit
+               ? t.substr(0, static_cast<std::size_t>(characterLimit))
+               : t;
+}
+
+}  // namespace platform

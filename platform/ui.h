@@ -1,0 +1,87 @@
+// User-interface widgets: a retained tree of widgets on scene objects. A
+// widget's place on screen comes from its UiRect, laid out on a reference
+// canvas of 1280 x 720 that scales to the real screen (phones in landscape
+// first). The backend draws them; UiSystem does layout and pointer hits.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/resources.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+namespace platform {
+
+constexpr float kCanvasWidth = 1280.0f;
+constexpr float kCanvasHeight = 720.0f;
+
+// Placement on the canvas: anchor (0..1 of the parent rect, 0,0 bottom-left),
+// offset from the anchor and size in canvas units, pivot within the rect.
+class UiRect : public Component {
+    GRIDIRON_COMPONENT(UiRect)
+public:
+    glm::vec2 anchor{0.5f, 0.5f};
+    glm::vec2 offset{0.0f};
+    glm::vec2 size{100.0f, 40.0f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    int layer = 0;  // higher draws above and takes pointer hits first
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Component {
+    GRIDIRON_COMPONENT(Text)
+public:
+    std::string text;
+    float fontSize = 28.0f;  // canvas units
+    glm::vec4 color{1.0f};
+    TextAlign align = TextAlign::Center;
+    bool rich = false;  // <b>, <i>, <color=#rrggbb>, <size=N> tags
+};
+
+// A text label that reads markup tags.
+class RichText : public Text {
+    GRIDIRON_COMPONENT(RichText)
+public:
+    RichText() { rich = true; }
+};
+
+class Image : public Component {
+    GRIDIRON_COMPONENT(Image)
+public:
+    SpriteRef sprite;
+    SpriteRef overrideSprite;  // shown instead of sprite when set
+    glm::vec4 color{1.0f};
+    const SpriteRef& shown() const { return overrideSprite ? overrideSprite : sprite; }
+};
+
+// Calls a bound parameterless operation, "component.operation", on the
+// target object (its own object when no target is set), as a press would.
+class Button : public Component {
+    GRIDIRON_COMPONENT(Button)
+public:
+    ObjectRef target;
+    std::string binding;
+    bool interactable = true;
+    std::string label;   // drawn when the object has no Text child
+    std::string hotkey;  // desktop key shown in the help panel ("Space")
+    // Returns false (and logs once) when the binding cannot be resolved.
+    bool press();
+
+private:
+    void press_() { press(); }
+};
+
+class InputField : public Component {
+    GRIDIRON_COMPONENT(InputField)
+public:
+    std::string text;
+    int characterLimit = 0;  // 0: no limit
+    bool focused = false;
+    std::string onEndEdit;  // binding called when editing ends
+    void setText(const std::string& t);
+};
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "scenes/registry.h"
+
+#include "platform/engine.h"
+
+namespace scenes {
+
+// One line per scene; each builder lives in its own file under scenes/.
+void registerAll(platform::Engine& engine) {
+    (void)engine;
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+// Every scene of the game, registered with the engine by name.
+#pragma once
+
+namespace platform {
+class Engine;
+class Scene;
+}
+
+namespace scenes {
+
+// Registers the eight scenes (and the demo scenes) with their builders.
+void registerAll(platform::Engine& engine);
+
+}  // namespace scenes

@@ -183,8 +183,8 @@ void globalScript::restoreStartValues() {
     unlockedCelebrations = false;
     unlockedCelebrations1 = true;
     unlockedCelebrations2 = true;
-    numPlayer = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 97, 99, 96, 54, 55, 52, 58, 37, 27, 22, 21};
-    skinTone = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 3, 1, 2, 3, 1, 2, 3};
+    numPlayer = kStartNumbers;
+    skinTone = kStartSkinTones;
     numbers.reset();
     skins.reset();
 }

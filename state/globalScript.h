@@ -83,10 +83,13 @@ public:
 
     // --- Roster of the user's team (index 1..22; 0 unused) ------------------
     // numPlayer[i] and skinTone[i] are the fields numPlayer1.. and skinTone1..
-    static inline std::array<int, 23> numPlayer = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                   97, 99, 96, 54, 55, 52, 58, 37, 27, 22, 21};
-    static inline std::array<int, 23> skinTone = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2,
-                                                  3, 1, 2, 1, 3, 1, 2, 3, 1, 2, 3};
+    static constexpr std::array<int, 23> kStartNumbers = {0,  1,  1,  1,  1,  1,  1,  1,
+                                                          1,  1,  1,  1,  97, 99, 96, 54,
+                                                          55, 52, 58, 37, 27, 22, 21};
+    static constexpr std::array<int, 23> kStartSkinTones = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2,
+                                                            3, 1, 2, 1, 3, 1, 2, 3, 1, 2, 3};
+    static inline std::array<int, 23> numPlayer = kStartNumbers;
+    static inline std::array<int, 23> skinTone = kStartSkinTones;
     static inline std::optional<std::array<int, 23>> numbers;
     static inline std::optional<std::array<int, 23>> skins;
 

@@ -1,0 +1,28 @@
+// The factory the scene builder uses to give each of the 44 player objects
+// its position component, and the class names in unit order.
+#pragma once
+
+#include "players/Player.h"
+
+#include <array>
+#include <string>
+
+namespace platform {
+class SceneObject;
+}
+
+namespace players {
+
+// Unit order: user offense, user defense, computer offense, computer defense;
+// offense LT LG C RG RT QB TB FB WR1 WR2 WR3, defense DL1 DL2 DL3 LB1 LB2 LB3
+// LB4 SS FS DB1 DB2.
+extern const std::array<const char*, 44> kPositionClasses;
+
+bool isPositionClass(const std::string& className);
+
+// Adds the component of the named position class ("playerQB", "computerDB2")
+// to the object and returns it. An unknown name is a scene-builder mistake and
+// throws std::invalid_argument.
+Player& addPositionComponent(platform::SceneObject& object, const std::string& className);
+
+}  // namespace players

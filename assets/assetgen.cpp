@@ -1,29 +1,75 @@
 // gridiron-assetgen OUT_DIR FONT_TTF: draws every texture and sprite and
-// synthesises every sound the game loads, into OUT_DIR.
-#include <filesystem>
+// synthesises every sound the game loads, into OUT_DIR. The output depends
+// only on the program and the font, never on time or chance.
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <thread>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 namespace fs = std::filesystem;
+
+namespace {
+
+bool copyFont(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+// Runs the jobs on a few threads. Each job writes only its own files, so the
+// output is the same whatever the order.
+void runAll(const std::vector<std::function<void()>>& jobs) {
+    std::atomic<std::size_t> next{0};
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < n; ++i)
+        workers.emplace_back([&] {
+            for (std::size_t j; (j = next++) < jobs.size();) jobs[j]();
+        });
+    for (std::thread& w : workers) w.join();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: gridiron-assetgen OUT_DIR FONT_TTF\n");
         return 2;
     }
-    fs::path out = argv[1];
-    fs::create_directories(out / "Textures");
-    const int w = 64, h = 64;
-    std::vector<unsigned char> px(w * h * 4);
-    for (int i = 0; i < w * h; ++i) {
-        px[i * 4 + 0] = 40;
-        px[i * 4 + 1] = 120 + ((i / w / 8) % 2) * 12;
-        px[i * 4 + 2] = 40;
-        px[i * 4 + 3] = 255;
+    gen::Output out;
+    out.root = argv[1];
+    fs::path fontFile = argv[2];
+    out.regular = gen::Font::load(fontFile.string());
+    if (!out.regular.valid()) {
+        std::fprintf(stderr, "gridiron-assetgen: cannot read the font %s\n", fontFile.string().c_str());
+        return 1;
     }
-    std::string file = (out / "Textures" / "field.png").string();
-    return stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4) ? 0 : 1;
+    // The bold face sits beside the regular one in the font package; without
+    // it the art falls back to the regular face.
+    fs::path boldFile = fontFile.parent_path() / (fontFile.stem().string() + "-Bold" + fontFile.extension().string());
+    out.bold = gen::Font::load(boldFile.string());
+    if (!out.bold.valid()) {
+        boldFile = fontFile;
+        out.bold = out.regular;
+    }
+
+    if (!copyFont(fontFile, out.root / std::string(assets::kFontFile)) ||
+        !copyFont(boldFile, out.root / std::string(assets::kFontBoldFile))) {
+        std::fprintf(stderr, "gridiron-assetgen: cannot copy the font into %s\n", out.root.string().c_str());
+        return 1;
+    }
+
+    // Biggest first, so no thread is left with a long job at the end.
+    std::vector<std::function<void()>> jobs{[&] { gen::drawField(out); }};
+    for (const assets::Team& team : assets::kTeams) jobs.push_back([&out, &team] { gen::drawTeamArt(out, team.name); });
+    jobs.push_back([&] { gen::drawUiArt(out); });
+    jobs.push_back([&] { gen::drawAppearance(out); });
+    jobs.push_back([&] { gen::makeSounds(out); });
+    runAll(jobs);
+    return out.failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,48 @@
+// Jersey-number digits and the three skin tones.
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
+
+#include <array>
+#include <string>
+
+namespace gen {
+
+namespace {
+
+using namespace assets;
+
+// Tones 1 to 3, light to dark.
+const std::array<Color, 3> kSkin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96), Color::rgb(112, 72, 48)};
+
+void digits(Output& out) {
+    for (int d = 0; d < 10; ++d) {
+        Image img(128, 128);
+        Mask glyph = out.bold.fit(std::to_string(d), 92, 104);
+        // A dark outline keeps a white number readable on any jersey.
+        img.drawMask(glyph.dilated(5.0f), 64, 64, Color::rgb(20, 20, 24));
+        img.drawMask(glyph, 64, 64, Color::rgb(250, 250, 250));
+        out.png(kDigits[d], img);
+    }
+}
+
+void skinTones(Output& out) {
+    for (std::size_t i = 0; i < kSkin.size(); ++i) {
+        Image img(64, 64);
+        img.shadeAll([&](float x, float y) {
+            // Tileable: noise on a lattice that wraps every 8 cells.
+            float n = valueNoise(x / 8.0f, y / 8.0f, 8, 61 + i);
+            float fine = hashNoise(int(x) & 63, int(y) & 63, 71 + i) - 0.5f;
+            return kSkin[i].scaled(0.96f + n * 0.06f + fine * 0.02f);
+        });
+        out.png(kSkinTones[i], img, true);
+    }
+}
+
+}  // namespace
+
+void drawAppearance(Output& out) {
+    digits(out);
+    skinTones(out);
+}
+
+}  // namespace gen

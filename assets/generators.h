@@ -1,0 +1,35 @@
+// The parts of gridiron-assetgen; each draws one family of assets into the
+// output folder under the resource paths of asset_paths.h.
+#pragma once
+
+#include "assets/image.h"
+#include "assets/text.h"
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gen {
+
+struct Output {
+    std::filesystem::path root;
+    Font regular;
+    Font bold;
+    // Counts failed writes; the program exits non-zero if any failed. The
+    // parts run on several threads, each writing its own files.
+    std::atomic<int> failures{0};
+    void fail(const std::string& message);
+
+    void png(std::string_view resourcePath, const Image& img, bool opaque = false);
+    void pcm(std::string_view resourcePath, const std::vector<float>& samples);
+};
+
+void drawField(Output& out);      // field.cpp
+void drawTeamArt(Output& out, std::string_view team);  // team_art.cpp: helmets, end zones, uniforms
+void drawAppearance(Output& out); // appearance.cpp: digits, skin tones
+void drawUiArt(Output& out);      // ui_art.cpp: controls, circles, ball, crowd
+void makeSounds(Output& out);     // sounds.cpp
+
+}  // namespace gen

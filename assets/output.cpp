@@ -1,0 +1,35 @@
+// Writing generated files under their resource paths.
+#include "assets/generators.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace gen {
+
+void Output::fail(const std::string& message) {
+    std::fprintf(stderr, "gridiron-assetgen: %s\n", message.c_str());
+    ++failures;
+}
+
+void Output::png(std::string_view resourcePath, const Image& img, bool opaque) {
+    fs::path file = root / (std::string(resourcePath) + ".png");
+    if (!img.writePng(file.string(), opaque)) fail("cannot write " + file.string());
+}
+
+void Output::pcm(std::string_view resourcePath, const std::vector<float>& samples) {
+    fs::path file = root / (std::string(resourcePath) + ".pcm");
+    std::error_code ec;  // another part may be making the same folder
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream o(file, std::ios::binary | std::ios::trunc);
+    for (float s : samples) {
+        long v = std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f);
+        o.put(static_cast<char>(v & 0xFF));
+        o.put(static_cast<char>((v >> 8) & 0xFF));
+    }
+    if (!o) fail("cannot write " + file.string());
+}
+
+}  // namespace gen

@@ -1,0 +1,196 @@
+// Controls, panels, the ground circles, the slider and the small objects:
+// the ball, the crowd and the shadow blob.
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
+
+#include <array>
+#include <cmath>
+
+namespace gen {
+
+namespace {
+
+using namespace assets;
+
+const Color kWhite = Color::rgb(255, 255, 255);
+const Color kInk = Color::rgb(12, 16, 28);
+
+void button(Output& out) {
+    Image img(256, 96);
+    const Color top = Color::rgb(58, 120, 220), bottom = Color::rgb(22, 60, 150);
+    img.shadeAll([&](float x, float y) {
+        float d = sdRoundBox(x, y, 2, 2, 254, 94, 22);
+        Color c = top.mix(bottom, clamp01((y - 4) / 88.0f));
+        if (d > -4.0f) c = Color::rgb(210, 225, 255);  // rim
+        return c.withAlpha(cover(d));
+    });
+    // Gloss on the upper half.
+    img.shadeAll([&](float x, float y) {
+        float d = sdRoundBox(x, y, 8, 7, 248, 46, 16);
+        return kWhite.withAlpha(0.22f * cover(d) * (1.0f - clamp01((y - 7) / 40.0f)));
+    });
+    out.png(kButton, img);
+
+    Image round(128, 128);
+    round.shadeAll([&](float x, float y) {
+        float d = sdCircle(x, y, 64, 64, 61);
+        Color c = top.mix(bottom, clamp01((y - 6) / 116.0f));
+        if (d > -5.0f) c = Color::rgb(210, 225, 255);
+        return c.withAlpha(0.92f * cover(d));
+    });
+    round.shadeAll([&](float x, float y) {
+        float g = cover(sdEllipse(x, y, 64, 40, 40, 22));
+        return kWhite.withAlpha(0.2f * g);
+    });
+    out.png(kButtonRound, round);
+}
+
+void panel(Output& out) {
+    Image img(256, 256);
+    img.shadeAll([&](float x, float y) {
+        float d = sdRoundBox(x, y, 2, 2, 254, 254, 32);
+        Color c = Color::rgb(16, 24, 44, 0.88f).mix(Color::rgb(8, 12, 24, 0.92f), y / 256.0f);
+        if (d > -4.0f) c = Color::rgb(120, 160, 230);
+        return c.withAlpha(c.a * cover(d));
+    });
+    out.png(kPanel, img);
+}
+
+void circles(Output& out) {
+    auto groundRing = [&](std::string_view path, const Color& c, bool arrow) {
+        Image img(256, 256);
+        img.ring(128, 128, 104, 22, kInk.withAlpha(0.35f));  // a soft dark edge reads on grass
+        img.ring(128, 128, 104, 16, c);
+        img.fillCircle(128, 128, 92, c.withAlpha(0.18f));
+        if (arrow) {
+            // Arrowhead just outside the ring at the top: the facing.
+            img.shade(88, 0, 168, 40, [&](float x, float y) {
+                float d = std::fmax(std::fabs(x - 128) * 0.8f + (y - 30), -(y - 0) - 4);
+                d = std::fmax(d, y - 30);
+                return c.withAlpha(cover(d * 0.7f));
+            });
+        }
+        out.png(path, img);
+    };
+    groundRing(kCircleTarget, Color::rgb(255, 214, 40), false);
+    groundRing(kCircleCarrier, Color::rgb(60, 170, 255), false);
+    groundRing(kCircleDefense, Color::rgb(255, 90, 60), true);
+
+    Image ring(256, 256);
+    ring.fillCircle(128, 128, 120, kInk.withAlpha(0.25f));
+    ring.ring(128, 128, 116, 6, kWhite.withAlpha(0.75f));
+    out.png(kJoystickRing, ring);
+
+    Image knob(128, 128);
+    knob.shadeAll([&](float x, float y) {
+        float d = sdCircle(x, y, 64, 64, 58);
+        Color c = Color::rgb(235, 240, 250).mix(Color::rgb(160, 172, 196), clamp01((y - 8) / 110.0f));
+        return c.withAlpha(0.85f * cover(d));
+    });
+    out.png(kJoystickKnob, knob);
+}
+
+void glows(Output& out) {
+    Image flash(64, 64);
+    flash.shadeAll([&](float x, float y) {
+        float r = std::hypot(x - 32, y - 32) / 31.0f;
+        return kWhite.withAlpha(std::pow(clamp01(1.0f - r), 2.0f));
+    });
+    out.png(kFlash, flash);
+
+    Image ball(64, 64);
+    ball.shadeAll([&](float x, float y) {
+        float r = std::hypot(x - 32, y - 32) / 31.0f;
+        Color core = Color::rgb(255, 250, 200);
+        Color halo = Color::rgb(255, 200, 40);
+        float a = r < 0.45f ? 1.0f : std::pow(clamp01((1.0f - r) / 0.55f), 1.5f);
+        return core.mix(halo, smoothstep(0.2f, 0.6f, r)).withAlpha(a);
+    });
+    out.png(kGlowball, ball);
+}
+
+void slider(Output& out) {
+    Image bar(512, 64);
+    const Color red = Color::rgb(220, 40, 30), yellow = Color::rgb(250, 210, 40), green = Color::rgb(40, 200, 70);
+    bar.shadeAll([&](float x, float y) {
+        float d = sdRoundBox(x, y, 2, 8, 510, 56, 14);
+        float t = std::fabs(x - 256) / 254.0f;  // 0 in the middle, 1 at the ends
+        Color c = t < 0.5f ? green.mix(yellow, smoothstep(0.1f, 0.5f, t)) : yellow.mix(red, smoothstep(0.5f, 0.9f, t));
+        if (d > -3.0f) c = kWhite;
+        return c.withAlpha(cover(d));
+    });
+    out.png(kSliderBar, bar);
+
+    Image marker(32, 96);
+    marker.roundRect(8, 2, 24, 94, 6, kInk.withAlpha(0.6f));
+    marker.roundRect(10, 4, 22, 92, 5, kWhite);
+    out.png(kSliderMarker, marker);
+}
+
+void football(Output& out) {
+    const int w = 128, h = 64;
+    Image img(w, h);
+    img.shadeAll([&](float x, float y) {
+        float v = y / h;
+        float pebble = (hashNoise(int(x) & 127, int(y), 81) - 0.5f) * 0.12f;
+        Color c = Color::rgb(128, 62, 26).scaled(1.0f + pebble);
+        if ((v > 0.13f && v < 0.18f) || (v > 0.82f && v < 0.87f)) c = Color::rgb(240, 236, 226);
+        return c;
+    });
+    // Laces on the top of the ball (u = 0.25).
+    const float lx = w * 0.25f;
+    img.segment(lx, h * 0.34f, lx, h * 0.66f, 2.5f, Color::rgb(235, 232, 224));
+    for (int i = 0; i < 8; ++i) {
+        float y = h * (0.36f + 0.04f * i);
+        img.segment(lx - 6, y, lx + 6, y, 2.5f, Color::rgb(248, 246, 240));
+    }
+    out.png(kFootball, img, true);
+}
+
+void crowd(Output& out) {
+    const int w = 512, h = 128, cellW = 8, cellH = 12;
+    Image img(w, h, Color::rgb(40, 42, 50));
+    const std::array<Color, 10> shirts{Color::rgb(200, 30, 40),  Color::rgb(240, 240, 240), Color::rgb(30, 60, 160),
+                                       Color::rgb(250, 190, 30), Color::rgb(30, 30, 34),    Color::rgb(0, 110, 90),
+                                       Color::rgb(120, 60, 160), Color::rgb(230, 110, 30),  Color::rgb(120, 130, 140),
+                                       Color::rgb(60, 160, 220)};
+    const std::array<Color, 3> skin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96), Color::rgb(112, 72, 48)};
+    for (int row = 0; row < h / cellH; ++row) {
+        // Each row is a step of the stand, a little darker further back.
+        float y0 = row * float(cellH);
+        img.fillRect(0, y0 + cellH - 2, float(w), y0 + cellH, Color::rgb(70, 72, 82));
+        for (int col = 0; col < w / cellW; ++col) {
+            if (hashNoise(col, row, 91) < 0.08f) continue;  // an empty seat
+            float x = col * float(cellW) + cellW * 0.5f + (hashNoise(col, row, 92) - 0.5f) * 2.0f;
+            const Color& shirt = shirts[int(hashNoise(col, row, 93) * shirts.size()) % shirts.size()];
+            const Color& face = skin[int(hashNoise(col, row, 94) * skin.size()) % skin.size()];
+            img.roundRect(x - 3.2f, y0 + 5.0f, x + 3.2f, y0 + cellH - 1.0f, 1.5f, shirt);
+            img.fillCircle(x, y0 + 3.5f, 2.2f, face);
+        }
+    }
+    out.png(kCrowd, img, true);
+}
+
+void shadow(Output& out) {
+    Image img(128, 128);
+    img.shadeAll([&](float x, float y) {
+        float r = std::hypot(x - 64, y - 64) / 63.0f;
+        return Color::rgb(0, 0, 0).withAlpha(0.55f * (1.0f - smoothstep(0.35f, 1.0f, r)));
+    });
+    out.png(kShadow, img);
+}
+
+}  // namespace
+
+void drawUiArt(Output& out) {
+    button(out);
+    panel(out);
+    circles(out);
+    glows(out);
+    slider(out);
+    football(out);
+    crowd(out);
+    shadow(out);
+}
+
+}  // namespace gen

@@ -1,19 +1,38 @@
 #include "platform/format.h"
 
-#include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 
+namespace {
+
+// Exact on doubles, and independent of the rounding mode set in the FPU.
+double roundHalfEven(double v) {
+    double lower = std::floor(v);
+    double diff = v - lower;
+    if (diff > 0.5) return lower + 1.0;
+    if (diff < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
 std::string formatFloat(float value, const std::string& pattern) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     std::size_t minDigits = 0;
     for (char ch : pattern)
         if (ch == '0') ++minDigits;
     if (minDigits == 0) minDigits = 1;
-    double rounded = std::nearbyint(static_cast<double>(value));  // default mode: half to even
-    if (rounded == 0.0) rounded = 0.0;                              // no "-0"
-    bool negative = rounded < 0;
-    std::string digits = std::to_string(static_cast<long long>(std::fabs(rounded)));
+    double rounded = roundHalfEven(static_cast<double>(value));
+    bool negative = rounded < 0.0;  // -0.0 is not below zero: no "-0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(rounded));  // exact for whole numbers
+    std::string digits = buf;
     if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
     return negative ? "-" + digits : digits;
 }
@@ -21,14 +40,22 @@ std::string formatFloat(float value, const std::string& pattern) {
 std::string formatInt(int value) { return std::to_string(value); }
 
 std::optional<int> parseInt(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (*begin == '+') ++begin;
-    int out = 0;
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
-    return out;
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    bool negative = false;
+    if (begin < end && (text[begin] == '+' || text[begin] == '-')) negative = text[begin++] == '-';
+    if (begin == end) return std::nullopt;
+    long long magnitude = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+    }
+    long long v = negative ? -magnitude : magnitude;
+    if (v > INT_MAX || v < INT_MIN) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 }  // namespace platform

@@ -19,7 +19,9 @@ public:
 
     void seed(std::uint64_t s) { seed_(s); }
     // Uniform in [min, maxExclusive); min when the range is empty. A queued
-    // forced result is taken first; one outside the range throws ForcedDrawError.
+    // forced result is taken first (it does not advance the seeded sequence,
+    // so forcing one draw leaves the later ones as they were); one outside the
+    // range is used up and throws ForcedDrawError naming the value and range.
     int range(int min, int maxExclusive);
     void force(int value) { forced_.push_back(value); }
     void clearForced() { forced_.clear(); }

@@ -1,7 +1,9 @@
 #include "platform/engine.h"
 
 #include "platform/ads.h"
+#include "platform/ads_local.h"
 #include "platform/audio.h"
+#include "platform/identity.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -10,30 +12,15 @@
 
 namespace platform {
 
-namespace {
-// Without a provider, every ad request fails the way an offline provider would.
-class NoAds : public AdsService {
-public:
-    void initialize(const std::string&, bool, std::function<void(bool, const std::string&)> done) override {
-        if (done) done(false, "no ads provider");
-    }
-    bool isInitialized() const override { return false; }
-    void load(const std::string& unit, AdsListener l) override {
-        if (l.onLoadFailed) l.onLoadFailed(unit, "no ads provider");
-    }
-    void show(const std::string& unit, AdsListener l) override {
-        if (l.onShowFailed) l.onShowFailed(unit, "no ads provider");
-    }
-    bool isReady(const std::string&) const override { return false; }
-};
-}  // namespace
 
 Engine::Engine(EngineDesc desc)
-    : random_(desc.seed), log_(std::make_unique<Log>()), platformName_(desc.platformName) {
+    : random_(desc.seed), log_(std::make_unique<Log>()),
+      // An empty name: the machine's own identity (the game's builds).
+      platformName_(desc.platformName.empty() ? hostPlatformName() : desc.platformName) {
     settings_ = std::make_unique<Settings>(desc.settingsPath, log_.get());
     resources_ = std::make_unique<Resources>(desc.assetRoot);
     audio_ = desc.audio ? std::move(desc.audio) : std::make_unique<HeadlessAudio>();
-    ads_ = desc.ads ? std::move(desc.ads) : std::make_unique<NoAds>();
+    ads_ = desc.ads ? std::move(desc.ads) : std::make_unique<LocalAds>();
     input_ = std::make_unique<Input>();
 }
 
@@ -87,6 +74,8 @@ void Engine::stepFrame() {
     physicsSteps_ = due;
     ++frames_;
     if (scene_) scene_->frame(steps);
+    // The ads provider answers after the frame's game logic, like any callback.
+    ads_->tick(kFrameSeconds);
 }
 
 int Engine::advance(double seconds, int maxFrames) {

@@ -50,7 +50,7 @@ struct EngineDesc {
     std::string settingsPath;  // stored-settings file; empty: in memory only
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<AdsService> ads;
-    std::string platformName = "Headless";
+    std::string platformName = "Headless";  // empty: detect (platform/identity.h)
 };
 
 class Engine {

@@ -266,10 +266,11 @@ TEST(MatchState, ResetRestoresMatchFieldsAndKeepsTheRoster) {
 TEST(MatchState, RegistryReachesEveryRosterSlotByName) {
     const ClassInfo& k = globalScript::info();
     globalScript::restoreStartValues();
-    EXPECT_EQ(std::get<int>(k.findField("numPlayer12")->get(nullptr)), 97);
-    EXPECT_EQ(std::get<int>(k.findField("skinTone16")->get(nullptr)), 3);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(k.findField("numbers.3")->get(nullptr)));
-    EXPECT_TRUE(k.findField("numPlayer22")->set(nullptr, Value(21)));
+    globalScript g;  // computed fields read through an instance reference
+    EXPECT_EQ(std::get<int>(k.findField("numPlayer12")->get(&g)), 97);
+    EXPECT_EQ(std::get<int>(k.findField("skinTone16")->get(&g)), 3);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(k.findField("numbers.3")->get(&g)));
+    EXPECT_TRUE(k.findField("numPlayer22")->set(&g, Value(21)));
     EXPECT_EQ(globalScript::numPlayer[22], 21);
     EXPECT_NE(k.findOp("resetGlobalVars"), nullptr);
     globalScript::restoreStartValues();

@@ -232,6 +232,7 @@ private:
     void userPass(bool& targetFlag);
     void computerPass(bool& targetFlag);
     void controlsOffAll();
+    void turnoverToUser(bool fumbled);
     bool extraPointFromSlider() const;
 };
 

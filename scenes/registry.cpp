@@ -1,12 +1,13 @@
 #include "scenes/registry.h"
 
 #include "platform/engine.h"
+#include "scenes/stadium.h"
 
 namespace scenes {
 
 // One line per scene; each builder lives in its own file under scenes/.
 void registerAll(platform::Engine& engine) {
-    (void)engine;
+    engine.registerScene("Stadium", buildStadium);
 }
 
 }  // namespace scenes

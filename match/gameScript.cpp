@@ -1,0 +1,345 @@
+// gameScript: fields and registry, start, the frame routine, the scoreboard,
+// the sound effects and the ball's spin.
+#include "match/gameScript.h"
+
+#include "match/playerLink.h"
+#include "platform/engine.h"
+#include "platform/format.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
+
+#include <cmath>
+
+using G = globalScript;
+using platform::ObjectRef;
+using platform::SceneObject;
+using platform::Value;
+using platform::ValueType;
+
+// --- Units -----------------------------------------------------------------------
+
+const std::array<unitSlot, 44> kAllPlayerSlots{{
+    {"playerLT", &gameScript::playerLT},       {"playerLG", &gameScript::playerLG},
+    {"playerC", &gameScript::playerC},         {"playerRG", &gameScript::playerRG},
+    {"playerRT", &gameScript::playerRT},       {"playerQB", &gameScript::playerQB},
+    {"playerTB", &gameScript::playerTB},       {"playerFB", &gameScript::playerFB},
+    {"playerWR1", &gameScript::playerWR1},     {"playerWR2", &gameScript::playerWR2},
+    {"playerWR3", &gameScript::playerWR3},
+    {"playerDL1", &gameScript::playerDL1},     {"playerDL2", &gameScript::playerDL2},
+    {"playerDL3", &gameScript::playerDL3},     {"playerLB1", &gameScript::playerLB1},
+    {"playerLB2", &gameScript::playerLB2},     {"playerLB3", &gameScript::playerLB3},
+    {"playerLB4", &gameScript::playerLB4},     {"playerSS", &gameScript::playerSS},
+    {"playerFS", &gameScript::playerFS},       {"playerDB1", &gameScript::playerDB1},
+    {"playerDB2", &gameScript::playerDB2},
+    {"computerLT", &gameScript::computerLT},   {"computerLG", &gameScript::computerLG},
+    {"computerC", &gameScript::computerC},     {"computerRG", &gameScript::computerRG},
+    {"computerRT", &gameScript::computerRT},   {"computerQB", &gameScript::computerQB},
+    {"computerTB", &gameScript::computerTB},   {"computerFB", &gameScript::computerFB},
+    {"computerWR1", &gameScript::computerWR1}, {"computerWR2", &gameScript::computerWR2},
+    {"computerWR3", &gameScript::computerWR3},
+    {"computerDL1", &gameScript::computerDL1}, {"computerDL2", &gameScript::computerDL2},
+    {"computerDL3", &gameScript::computerDL3}, {"computerLB1", &gameScript::computerLB1},
+    {"computerLB2", &gameScript::computerLB2}, {"computerLB3", &gameScript::computerLB3},
+    {"computerLB4", &gameScript::computerLB4}, {"computerSS", &gameScript::computerSS},
+    {"computerFS", &gameScript::computerFS},   {"computerDB1", &gameScript::computerDB1},
+    {"computerDB2", &gameScript::computerDB2},
+}};
+
+namespace {
+std::array<ObjectRef*, 11> unitAt(gameScript& g, std::size_t first) {
+    std::array<ObjectRef*, 11> out{};
+    for (std::size_t i = 0; i < 11; ++i) out[i] = &(g.*kAllPlayerSlots[first + i].ref);
+    return out;
+}
+}  // namespace
+
+std::array<ObjectRef*, 11> gameScript::userOffense() { return unitAt(*this, 0); }
+std::array<ObjectRef*, 11> gameScript::userDefense() { return unitAt(*this, 11); }
+std::array<ObjectRef*, 11> gameScript::computerOffense() { return unitAt(*this, 22); }
+std::array<ObjectRef*, 11> gameScript::computerDefense() { return unitAt(*this, 33); }
+
+// --- Registry --------------------------------------------------------------------------
+
+void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
+#define GS_FIELD(name) c.field(#name, &gameScript::name)
+    GS_FIELD(ball);
+    c.readOnly("ballAnim", ValueType::Object, [](const gameScript& g) {
+        return g.ballAnim ? Value(g.ballAnim->object().ref()) : Value();
+    });
+    for (const unitSlot& s : kAllPlayerSlots) c.field(s.className, s.ref);
+    GS_FIELD(buttonSnap); GS_FIELD(buttonSprint); GS_FIELD(buttonSpin); GS_FIELD(buttonBigHit);
+    GS_FIELD(buttonCrouch); GS_FIELD(buttonX); GS_FIELD(buttonY); GS_FIELD(buttonZ);
+    GS_FIELD(circleTargetX); GS_FIELD(circleTargetY); GS_FIELD(circleTargetZ);
+    GS_FIELD(circlePlayerQB); GS_FIELD(circlePlayerTB); GS_FIELD(circlePlayerWR1);
+    GS_FIELD(circlePlayerWR2); GS_FIELD(circlePlayerWR3); GS_FIELD(circleComputerQB);
+    GS_FIELD(circleComputerTB); GS_FIELD(circleComputerWR1);
+    GS_FIELD(scoreboardTime); GS_FIELD(scoreboardDown); GS_FIELD(scoreboardDistance);
+    GS_FIELD(scoreboardHome); GS_FIELD(scoreboardVisitor);
+    GS_FIELD(windowTouchdownOffense); GS_FIELD(windowTouchdownDefense);
+    GS_FIELD(extraPointGoodWindow); GS_FIELD(extraPointGoodWindowDefense);
+    GS_FIELD(extraPointNoGoodWindow); GS_FIELD(windowConversionGood);
+    GS_FIELD(windowConversionNoGood); GS_FIELD(safetyWindow); GS_FIELD(safetyDefenseWindow);
+    GS_FIELD(windowBigHit); GS_FIELD(windowInterception); GS_FIELD(windowFumble);
+    GS_FIELD(windowGameOver); GS_FIELD(windowIntro);
+    GS_FIELD(extraPointSlider); GS_FIELD(extraPointSliderGlowball);
+    GS_FIELD(extraPointSliderMarkerLt); GS_FIELD(extraPointSliderMarkerRt);
+    GS_FIELD(playBook); GS_FIELD(firstDownMarker); GS_FIELD(bigHitCollider); GS_FIELD(cameraTD);
+    GS_FIELD(cameraTDplayer); GS_FIELD(flashes1); GS_FIELD(stadium); GS_FIELD(menuMain);
+    GS_FIELD(promoAdsObject);
+    GS_FIELD(camera2); GS_FIELD(circlePlayerLB2); GS_FIELD(extraPointNoGoodWindowDefense);
+    GS_FIELD(scoreboardWindow); GS_FIELD(menuDifficulty); GS_FIELD(menuTeams); GS_FIELD(menuTime);
+    GS_FIELD(fumble);
+    GS_FIELD(ballCarrier); GS_FIELD(ballFlipping); GS_FIELD(ballSpeed);
+    GS_FIELD(ballPassedToX); GS_FIELD(ballPassedToY); GS_FIELD(ballPassedToZ);
+    GS_FIELD(ballPassedToBotX); GS_FIELD(ballPassedToBotZ); GS_FIELD(audioKickPlayed);
+    GS_FIELD(player);
+#undef GS_FIELD
+    // Clips read as their resource path; absent when the scene gave none.
+    auto clip = [&c](const char* name, platform::ClipRef gameScript::*m) {
+        c.readOnly(name, ValueType::String, [m](const gameScript& g) {
+            return (g.*m) ? Value((g.*m)->path) : Value();
+        });
+    };
+    clip("crowdCheer", &gameScript::crowdCheer);
+    clip("footballKick", &gameScript::footballKick);
+    clip("qbHut", &gameScript::qbHut);
+    clip("tackledSound1", &gameScript::tackledSound1);
+    clip("tackledSound2", &gameScript::tackledSound2);
+    clip("soundWhistle", &gameScript::soundWhistle);
+    clip("soundCatch", &gameScript::soundCatch);
+    clip("soundBlock", &gameScript::soundBlock);
+    clip("bigHitSound", &gameScript::bigHitSound);
+    clip("buttonSound", &gameScript::buttonSound);
+    c.readOnly("m_MyAudioSource", ValueType::Object, [](const gameScript& g) {
+        return g.m_MyAudioSource ? Value(g.m_MyAudioSource->object().ref()) : Value();
+    });
+
+#define GS_OP(name) c.op(#name, &gameScript::name)
+    GS_OP(checkButtons); GS_OP(initGame); GS_OP(setScoreboard);
+    GS_OP(playSoundButton); GS_OP(playSoundKick); GS_OP(playSoundCrowd); GS_OP(playSoundBigHit);
+    GS_OP(playSoundTackled1); GS_OP(playSoundQBHut); GS_OP(playSoundBlock);
+    GS_OP(playSoundWhistle); GS_OP(playSoundCatch);
+    GS_OP(ballFlip); GS_OP(ballIdle); GS_OP(closeMainMenu); GS_OP(ShowInterstitialAd);
+    GS_OP(huddlePlayerOffense); GS_OP(huddleComputerOffense); GS_OP(resetGameTimeVars);
+    GS_OP(setPlayerFormationOffense); GS_OP(setPlayerFormationDefense);
+    GS_OP(setPlayerDefenseCov); GS_OP(setPlayerPlay); GS_OP(setPlayerScheme);
+    GS_OP(setComputerFormationOffense); GS_OP(setComputerFormationDefense);
+    GS_OP(setComputerDefenseCov); GS_OP(setComputerPlay); GS_OP(setComputerScheme);
+    GS_OP(setPassPlayOffense); GS_OP(changeToDefense); GS_OP(changeToOffense);
+    GS_OP(suitUpOffense); GS_OP(suitUpDefense); GS_OP(setSpeedOffense); GS_OP(setSpeedDefense);
+    GS_OP(snapBall); GS_OP(shotgunSnapped);
+    GS_OP(focusQB); GS_OP(focusTB); GS_OP(focusWR1); GS_OP(focusWR2); GS_OP(focusWR3);
+    GS_OP(focusLB2); GS_OP(focusComputerQB); GS_OP(focusComputerTB); GS_OP(focusComputerWR1);
+    GS_OP(focusComputerWR3);
+    GS_OP(passedToX); GS_OP(passedToY); GS_OP(passedToZ); GS_OP(passedToBotX);
+    GS_OP(passedToBotZ); GS_OP(ballInAir);
+    GS_OP(turnOnSprintButton); GS_OP(activateBigHit); GS_OP(activateSpinMove);
+    GS_OP(tackledPlayer); GS_OP(tackledComputer); GS_OP(incompletePass); GS_OP(interception);
+    GS_OP(fumbleBall); GS_OP(touchdownPlayer); GS_OP(touchdownComputer);
+    GS_OP(conversionGoodPlayer); GS_OP(conversionNoGoodPlayer); GS_OP(safetyByComputer);
+    GS_OP(safetyByPlayer);
+    GS_OP(extraPointSnapped); GS_OP(extraPointKicked); GS_OP(extraPointSnappedVisitor);
+    GS_OP(extraPointKickedVisitor); GS_OP(ballInAirOnside);
+    GS_OP(kickReturnFlight); GS_OP(kickOffFlight); GS_OP(onsideKickFlight);
+#undef GS_OP
+}
+GRIDIRON_DEFINE_COMPONENT(gameScript, platform::Component)
+
+// --- Small helpers ---------------------------------------------------------------------
+
+void gameScript::show(const ObjectRef& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void gameScript::setText(const ObjectRef& o, const std::string& text) {
+    if (!o) return;
+    if (auto* t = o->get<platform::Text>()) t->text = text;
+}
+
+void gameScript::placeBall(float x, float y, float z) {
+    if (ball) ball->setWorldPosition({x, y, z});
+}
+
+// --- Start -------------------------------------------------------------------------------
+
+void gameScript::start() {
+    checkButtons();
+    initGame();
+}
+
+void gameScript::checkButtons() {
+    if (G::onOffense) show(buttonCrouch, false);
+}
+
+void gameScript::initGame() {
+    playSoundCrowd();
+    suitUpOffense();
+    for (ObjectRef* o : {&buttonSnap, &circleTargetX, &circleTargetY, &circleTargetZ})
+        show(*o, false);
+    setScoreboard();
+    for (ObjectRef* o : {&buttonBigHit, &buttonSnap, &circleComputerQB, &circleComputerTB,
+                         &circleComputerWR1, &circlePlayerQB, &circlePlayerTB, &circlePlayerWR1,
+                         &circlePlayerWR2, &circlePlayerWR3})
+        show(*o, false);
+    show(windowIntro, true);
+}
+
+// --- The frame routine ---------------------------------------------------------------------
+
+void gameScript::update() {
+    // 1-2. Clock and its text.
+    if (G::time > 0.0f && !G::gamePaused) {
+        G::time -= deltaTime();
+        if (G::time < 0.0f) G::time = 0.0f;
+    }
+    float minutes = std::floor(G::time / 60.0f);
+    float seconds = std::floor(std::fmod(G::time, 60.0f));
+    setText(scoreboardTime,
+            platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00"));
+
+    // 3-5. Scores.
+    if (G::onOffense && G::conversionGood && G::ballSnapped) conversionGoodPlayer();
+    if (G::onOffense && G::touchdown && G::ballSnapped) touchdownPlayer();
+    if (!G::onOffense && G::touchdown && G::ballSnapped) touchdownComputer();
+
+    // 6-10. Snaps and extra points.
+    if (!G::extraPointSnapped && G::onOffense && G::shotGunSnapped) shotgunSnapped();
+    if (G::extraPointSnapped && G::onOffense) extraPointSnapped();
+    if (G::extraPointKicked && G::onOffense) extraPointKicked();
+    if (G::extraPointSnapped && !G::onOffense) extraPointSnappedVisitor();
+    if (G::extraPointKicked && !G::onOffense) extraPointKickedVisitor();
+
+    // 11-13. Passes.
+    if (G::onOffense && G::passPlay) placePassButtons();
+    if (G::onOffense && G::ballPassed && G::ballSnapped) {
+        if (ballPassedToX) ballInAir(circleTargetX, playerWR1);
+        if (ballPassedToY) ballInAir(circleTargetY, playerWR2);
+        if (ballPassedToZ) ballInAir(circleTargetZ, playerWR3);
+    }
+    if (!G::onOffense && G::ballPassed && G::ballSnapped && !G::interception) {
+        if (ballPassedToBotX) ballInAir(computerWR1, computerWR1);
+        if (ballPassedToBotZ) ballInAir(computerWR3, computerWR3);
+    }
+
+    // 14-15. Touchdown windows once the scorer has celebrated.
+    if (G::showTouchdownOffense) {
+        show(flashes1, false);
+        show(windowTouchdownOffense, true);
+        if (G::unlockedCelebrations) {
+            show(cameraTD, true);
+            playerLink::callOp(cameraTDplayer.get(), "tdCelebrationPlayer", "playAnimation");
+        }
+        G::showTouchdownOffense = false;
+        G::lineOfScrimmage = 97.0f;
+        huddlePlayerOffense(97.0f);
+    }
+    if (G::showTouchdownDefense) {
+        show(windowTouchdownDefense, true);
+        G::showTouchdownDefense = false;
+        G::lineOfScrimmage = 3.0f;
+        huddleComputerOffense(3.0f);
+    }
+
+    // 16-18. Kick flights.
+    if (G::kickReturn && G::ballSnapped && G::kickReturnKicked) kickReturnFlight();
+    if (G::kickOff && G::ballSnapped && !G::kickOffOnside && G::kickOffKicked) kickOffFlight();
+    if (G::kickOff && G::ballSnapped && G::kickOffOnside && G::kickOffKicked) onsideKickFlight();
+
+    // 19. The ball follows its carrier.
+    if (SceneObject* carrier = ballCarrier.get()) {
+        glm::vec3 p = carrier->worldPosition();
+        placeBall(p.x, 1.0f, p.z);
+    }
+
+    // 20. The carrier is down.
+    if (G::gameTackled) {
+        if (G::onOffense) tackledPlayer();
+        else tackledComputer();
+        placeBall(0.0f, 1.0f, G::lineOfScrimmage);
+        G::gameTackled = false;
+    }
+
+    // 21-22. Hand-offs.
+    if (G::onOffense && G::handingOff) {
+        focusTB();
+        G::handingOff = false;
+    }
+    if (!G::onOffense && G::handingOff) {
+        focusComputerTB();
+        G::handingOff = false;
+    }
+}
+
+// The X, Y and Z controls ride on their target circles as the main camera sees them.
+void gameScript::placePassButtons() {
+    platform::Camera* cam = platform::mainCamera(scene());
+    if (!cam) return;
+    const float sx = platform::kCanvasWidth / static_cast<float>(engine().screenWidth());
+    const float sy = platform::kCanvasHeight / static_cast<float>(engine().screenHeight());
+    const std::pair<ObjectRef*, ObjectRef*> pairs[] = {
+        {&buttonX, &circleTargetX}, {&buttonY, &circleTargetY}, {&buttonZ, &circleTargetZ}};
+    for (auto [button, circle] : pairs) {
+        if (!*button || !*circle) continue;
+        glm::vec3 screen = cam->worldToScreen((*circle)->worldPosition());
+        if (auto* rect = (*button)->get<platform::UiRect>()) {
+            rect->anchor = {0.0f, 0.0f};
+            rect->offset = {screen.x * sx, screen.y * sy};
+        }
+    }
+}
+
+// --- Scoreboard ------------------------------------------------------------------------------
+
+void gameScript::setScoreboard() {
+    static const char* const kDownTexts[] = {"1st &", "2nd &", "3rd &", "4th &"};
+    if (G::down >= 1 && G::down <= 4) setText(scoreboardDown, kDownTexts[G::down - 1]);
+    setText(scoreboardHome, platform::formatInt(G::scoreHome));
+    setText(scoreboardVisitor, platform::formatInt(G::scoreVisitor));
+}
+
+// --- Sound effects -----------------------------------------------------------------------------
+
+void gameScript::playClip(const platform::ClipRef& clip, float volume) {
+    if (!G::soundFX) return;
+    m_MyAudioSource = object().get<platform::AudioSource>();
+    if (m_MyAudioSource) m_MyAudioSource->playOneShot(clip, volume);
+}
+
+void gameScript::playSoundButton() { playClip(buttonSound, 1.0f); }
+void gameScript::playSoundKick() {
+    if (!G::soundFX || audioKickPlayed) return;
+    playClip(footballKick, 1.0f);
+    audioKickPlayed = true;
+}
+void gameScript::playSoundCrowd() { playClip(crowdCheer, 0.3f); }
+void gameScript::playSoundBigHit() { playClip(bigHitSound, 1.0f); }
+void gameScript::playSoundTackled1() { playClip(tackledSound1, 0.3f); }
+void gameScript::playSoundQBHut() { playClip(qbHut, 0.2f); }
+void gameScript::playSoundBlock() { playClip(soundBlock, 0.3f); }
+void gameScript::playSoundWhistle() { playClip(soundWhistle, 0.3f); }
+void gameScript::playSoundCatch() { playClip(soundCatch, 0.3f); }
+
+// --- Ball spin, opening panel, ads ------------------------------------------------------------------
+
+void gameScript::ballFlip() {
+    playSoundKick();
+    if (ballAnim) ballAnim->play("Flip");
+    ballFlipping = true;
+}
+
+void gameScript::ballIdle() {
+    if (ballAnim) ballAnim->play("Idle");
+    ballFlipping = false;
+}
+
+void gameScript::closeMainMenu() { show(menuMain, false); }
+
+void gameScript::ShowInterstitialAd() {
+    // The ad component on promoAdsObject loads and shows the unit and writes its
+    // own log lines; without one the request is only logged.
+    playerLink::callOp(promoAdsObject.get(), "promoAdsShow", "LoadAd");
+    engine().log().write("Interstitial ad trying to show!");
+}

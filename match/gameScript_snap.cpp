@@ -1,0 +1,317 @@
+// gameScript: the snap, the hand-over of control between players (focus),
+// the tags that follow the ball, passes of both teams and their flight, and
+// the sprint, spin and big-hit controls.
+#include "match/gameScript.h"
+
+#include "match/playerLink.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/vecmath.h"
+#include "state/globalScript.h"
+
+using G = globalScript;
+using platform::ObjectRef;
+using platform::SceneObject;
+
+namespace {
+
+void tag(const ObjectRef& o, const char* t) {
+    if (o) o->tag = t;
+}
+
+glm::vec3 where(const ObjectRef& o) { return o ? o->worldPosition() : glm::vec3(0.0f); }
+
+}  // namespace
+
+// --- Snap ------------------------------------------------------------------------------
+
+void gameScript::snapBall() {
+    // A press while the ball is live (or travelling to the holder or the
+    // shotgun quarterback), or during a kick play, would restart a running play.
+    if (G::ballSnapped || G::shotGunSnapped || G::extraPointSnapped || G::extraPointKicked ||
+        G::gameTackled || G::kickReturn || G::kickOff)
+        return;
+    G::startingYardage = G::lineOfScrimmage;
+    G::fumble = false;
+    show(buttonSnap, false);
+    show(buttonSprint, true);
+    G::ballSnapped = true;
+    playSoundQBHut();
+    if (G::onOffense) {
+        show(buttonSpin, true);
+        show(buttonBigHit, false);
+        if (G::passPlay)
+            for (ObjectRef* b : {&buttonX, &buttonY, &buttonZ}) show(*b, true);
+        if (!G::shotgun && !G::extraPoint) focusQB();
+        if (G::shotgun) G::shotGunSnapped = true;
+        if (G::extraPoint) {
+            tag(playerQB, "Player");
+            G::extraPointSnapped = true;
+            G::extraPointAccurate = extraPointFromSlider();
+        }
+    } else {
+        show(buttonSpin, false);
+        show(buttonBigHit, true);
+        focusLB2();
+        if (!G::shotgun && !G::extraPoint) focusComputerQB();
+        if (G::extraPoint) {
+            tag(computerQB, "ComputerPlayer");
+            G::extraPointSnapped = true;
+        }
+    }
+}
+
+// The marker must lie strictly inside the good zone.
+bool gameScript::extraPointFromSlider() const {
+    if (!extraPointSliderGlowball || !extraPointSliderMarkerLt || !extraPointSliderMarkerRt)
+        return G::extraPointAccurate;
+    float x = extraPointSliderGlowball->worldPosition().x;
+    return x > extraPointSliderMarkerLt->worldPosition().x &&
+           x < extraPointSliderMarkerRt->worldPosition().x;
+}
+
+void gameScript::shotgunSnapped() {
+    show(buttonSnap, false);
+    if (!ball || !playerQB) return;
+    glm::vec3 qb = playerQB->worldPosition();
+    glm::vec3 to(0.0f, qb.y, qb.z);
+    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), to, 15.0f * deltaTime()));
+    if (platform::distance(ball->worldPosition(), to) < 1.5f) {
+        G::gamePaused = false;
+        G::gameTackled = false;
+        G::ballSnapped = true;
+        G::shotGunSnapped = false;
+        focusQB();
+    }
+}
+
+// --- Focus on the user's players ------------------------------------------------------------
+
+void gameScript::focusQB() {
+    SceneObject* qb = playerQB.get();
+    playerLink::setFootsteps(qb, true);
+    playerLink::releaseConstraints(qb);
+    tag(playerQB, "Player");
+    playerLink::setSteered(playerTB.get(), false);
+    tag(playerTB, "Blocker");
+    playerLink::setHasBall(qb, true);
+    ballCarrier = playerQB;
+    G::ballCarrier = playerQB;
+    show(circlePlayerQB, true);
+    for (ObjectRef* c : {&circlePlayerTB, &circlePlayerWR1, &circlePlayerWR2, &circlePlayerWR3})
+        show(*c, false);
+    playerLink::setAnimBool(qb, "isControllable", true);
+    playerLink::setAnimBool(qb, "running", false);
+    for (ObjectRef* p : {&playerTB, &playerWR1, &playerWR2, &playerWR3})
+        playerLink::setAnimBool(p->get(), "isControllable", false);
+    playerLink::giveStamina(qb, G::maxStamina);
+}
+
+void gameScript::focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool caught) {
+    SceneObject* qb = playerQB.get();
+    SceneObject* p = carrier.get();
+    if (caught) playSoundCatch();
+    playerLink::setFootsteps(qb, false);
+    playerLink::setFootsteps(p, true);
+    playerLink::setSteered(qb, false);
+    tag(playerQB, "Blocker");
+    playerLink::releaseConstraints(p);
+    playerLink::setSteered(p, true);
+    tag(carrier, "Player");
+    playerLink::setHasBall(p, true);
+    playerLink::setControllable(p, true);
+    playerLink::caughtPass(p);
+    ballCarrier = carrier;
+    G::ballCarrier = carrier;
+    for (ObjectRef* c : {&circlePlayerQB, &circlePlayerTB, &circlePlayerWR1, &circlePlayerWR2,
+                         &circlePlayerWR3})
+        show(*c, c == &circle);
+    if (caught)
+        for (ObjectRef* c : {&circleTargetX, &circleTargetY, &circleTargetZ}) show(*c, false);
+    playerLink::setAnimBool(qb, "isControllable", false);
+    playerLink::setAnimBool(p, "running", false);
+    for (ObjectRef* o : {&playerTB, &playerWR1, &playerWR2, &playerWR3})
+        playerLink::setAnimBool(o->get(), "isControllable", o == &carrier);
+    playerLink::giveStamina(p, G::maxStamina);
+}
+
+void gameScript::focusTB() { focusUserCarrier(playerTB, circlePlayerTB, false); }
+void gameScript::focusWR1() { focusUserCarrier(playerWR1, circlePlayerWR1, true); }
+void gameScript::focusWR2() { focusUserCarrier(playerWR2, circlePlayerWR2, true); }
+void gameScript::focusWR3() { focusUserCarrier(playerWR3, circlePlayerWR3, true); }
+
+void gameScript::focusLB2() {
+    SceneObject* lb = playerLB2.get();
+    playerLink::setFootsteps(lb, true);
+    playerLink::setSteered(lb, true);
+    tag(playerLB2, "Blocker");
+    playerLink::setControllable(lb, true);
+}
+
+// --- Focus on the computer's players -----------------------------------------------------------
+
+void gameScript::focusComputerQB() {
+    playerLink::setFootsteps(computerQB.get(), true);
+    tag(computerQB, "ComputerPlayer");
+    tag(computerTB, "Enemy");
+    playerLink::setHasBall(computerQB.get(), true);
+    ballCarrier = computerQB;
+    G::ballCarrier = computerQB;
+    show(circleComputerQB, true);
+    show(circleComputerTB, false);
+    show(circleComputerWR1, false);
+}
+
+void gameScript::focusComputerTB() {
+    playerLink::setFootsteps(computerQB.get(), false);
+    playerLink::setFootsteps(computerTB.get(), true);
+    tag(computerQB, "Enemy");
+    tag(computerTB, "ComputerPlayer");
+    playerLink::setHasBall(computerTB.get(), true);
+    ballCarrier = computerTB;
+    G::ballCarrier = computerTB;
+    playerLink::caughtPass(computerTB.get());
+    show(circleComputerTB, true);
+    show(circleComputerQB, false);
+    show(circleComputerWR1, false);
+}
+
+void gameScript::focusComputerReceiver(ObjectRef& receiver, bool wr1) {
+    SceneObject* r = receiver.get();
+    if (wr1) playSoundCatch();
+    playerLink::setFootsteps(computerQB.get(), false);
+    playerLink::setFootsteps(r, true);
+    if (wr1) playerLink::setHasBall(computerQB.get(), false);
+    tag(computerQB, "Enemy");
+    tag(receiver, "ComputerPlayer");
+    playerLink::setHasBall(r, true);
+    ballCarrier = receiver;
+    G::ballCarrier = receiver;
+    if (wr1) {
+        show(circleComputerWR1, true);
+        show(circleComputerQB, false);
+        show(circleComputerTB, false);
+    }
+    // Straight for the user's end zone.
+    glm::vec3 at = where(receiver);
+    playerLink::addWaypoint(r, {at.x, at.y, -3.0f});
+    playerLink::caughtPass(r);
+    G::ballPassed = false;
+}
+
+void gameScript::focusComputerWR1() { focusComputerReceiver(computerWR1, true); }
+void gameScript::focusComputerWR3() { focusComputerReceiver(computerWR3, false); }
+
+// --- Passes ----------------------------------------------------------------------------------------
+
+void gameScript::userPass(bool& targetFlag) {
+    // Only a live pass play with the ball still in the quarterback's hands can throw.
+    if (!G::onOffense || !G::passPlay || !G::ballSnapped || G::ballPassed || G::gameTackled ||
+        !playerQB || ballCarrier != playerQB)
+        return;
+    SceneObject* qb = playerQB.get();
+    playerLink::setSteered(qb, false);
+    playerLink::setControllable(qb, false);
+    ballCarrier = nullptr;
+    targetFlag = true;
+    if (ball) {
+        ball->setParent(nullptr);
+        glm::vec3 q = qb->worldPosition();
+        ball->setWorldPosition({q.x, 6.0f, q.z});
+    }
+    for (ObjectRef* p : {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3})
+        tag(*p, "Blocker");
+    G::ballPassed = true;
+    G::canPass = false;
+    for (ObjectRef* b : {&buttonX, &buttonY, &buttonZ}) show(*b, false);
+    G::statsPassAttempts += 1;
+}
+
+void gameScript::passedToX() { userPass(ballPassedToX); }
+void gameScript::passedToY() { userPass(ballPassedToY); }
+void gameScript::passedToZ() { userPass(ballPassedToZ); }
+
+void gameScript::computerPass(bool& targetFlag) {
+    targetFlag = true;
+    if (ball) ball->setParent(nullptr);
+    ballCarrier = nullptr;
+    G::ballCarrier = nullptr;
+    playerLink::setHasBall(computerQB.get(), false);
+    glm::vec3 q = where(computerQB);
+    placeBall(q.x, 2.0f, q.z);
+    for (ObjectRef* p : {&computerWR1, &computerWR2, &computerWR3, &computerTB, &computerQB})
+        tag(*p, "Enemy");
+    G::ballPassed = true;
+    G::canPass = false;
+}
+
+void gameScript::passedToBotX() { computerPass(ballPassedToBotX); }
+void gameScript::passedToBotZ() { computerPass(ballPassedToBotZ); }
+
+void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
+    if (!ball || !targetCircle || !targetPlayer) return;
+    ballSpeed = 12.0f;
+    glm::vec3 aim = targetCircle->worldPosition();
+    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), aim, 12.0f * deltaTime()));
+    float d1 = platform::distance(ball->worldPosition(), aim);
+    if (d1 >= 3.0f) return;
+    float d2 = platform::distance(targetPlayer->worldPosition(), aim);
+    if (d2 < 3.0f) {
+        if (!G::onOffense) {
+            player = scene().find("playerLB2");
+            float d3 = player ? platform::distance(player->worldPosition(), aim) : 1e9f;
+            auto contest = [&](bool flag, void (gameScript::*complete)()) {
+                if (!flag) return;
+                if (d3 < 3.0f) {
+                    int r = engine().random().range(1, 10);
+                    if (r > G::difficulty + 3) {
+                        G::interception = true;
+                        interception();
+                        G::ballPassed = false;
+                        playSoundCrowd();
+                        return;
+                    }
+                }
+                (this->*complete)();
+                G::ballPassed = false;
+            };
+            contest(ballPassedToBotZ, &gameScript::focusComputerWR3);
+            // An interception of the first flag ends the flight for both.
+            if (!G::interception) contest(ballPassedToBotX, &gameScript::focusComputerWR1);
+        }
+        if (ballPassedToX) {
+            G::statsCompletions += 1;
+            focusWR1();
+            ballPassedToX = false;
+        }
+        if (ballPassedToY) {
+            G::statsCompletions += 1;
+            focusWR2();
+            ballPassedToY = false;
+        }
+        if (ballPassedToZ) {
+            G::statsCompletions += 1;
+            focusWR3();
+            ballPassedToZ = false;
+        }
+    }
+    if (d1 < 1.0f && d2 > 3.0f) incompletePass();
+}
+
+// --- Controls -------------------------------------------------------------------------------------------
+
+void gameScript::turnOnSprintButton() {
+    show(buttonSnap, false);
+    show(buttonSprint, true);
+}
+
+void gameScript::activateBigHit() {
+    if (G::gameTackled) return;
+    G::bigHitPossible = true;
+    show(bigHitCollider, true);
+}
+
+void gameScript::activateSpinMove() {
+    for (ObjectRef* p : {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3})
+        if (playerLink::hasBall(p->get())) playerLink::spinMove(p->get());
+}

@@ -1,0 +1,25 @@
+#include "match/menus.h"
+
+#include "platform/scene_object.h"
+#include "state/globalScript.h"
+
+void menus::describe(platform::ClassBuilder<menus>& c) {
+    c.field("menuDifficulty", &menus::menuDifficulty)
+        .field("menuMain", &menus::menuMain)
+        .field("menuTeams", &menus::menuTeams)
+        .field("menuTime", &menus::menuTime)
+        .op("closeMenuMain", &menus::closeMenuMain)
+        .op("playHitSound", &menus::playHitSound);
+}
+GRIDIRON_DEFINE_COMPONENT(menus, platform::Component)
+
+void menus::closeMenuMain() {
+    globalScript::gameStarted = true;
+    if (menuMain) menuMain->setActive(false);
+}
+
+void menus::playHitSound() {
+    if (!globalScript::soundFX) return;
+    m_MyAudioSource = object().get<platform::AudioSource>();
+    if (m_MyAudioSource) m_MyAudioSource->playOneShot(hitSound, 1.0f);
+}

@@ -1,0 +1,34 @@
+// The pieces of the "Stadium" builder, one file each: players, interface
+// (scoreboard, controls, windows), field and camera. Only the builder uses them.
+#pragma once
+
+#include "platform/render.h"
+#include "platform/scene.h"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+class gameScript;
+
+namespace scenes::stadium {
+
+// The 44 players with their models, bodies, controller parts and editor
+// values; fills the controller's 44 player fields.
+void buildPlayers(platform::Scene& scene, gameScript& game);
+// The carrier circles ride under their players (built after the players).
+void buildCarrierCircles(platform::Scene& scene, gameScript& game);
+
+// Scoreboard, on-screen controls, help panel, windows, opening panel.
+void buildInterface(platform::Scene& scene, gameScript& game);
+
+// Field, end zones, poles, ball, target circles, camera and the set pieces.
+void buildField(platform::Scene& scene, gameScript& game);
+
+// A flat box, sphere or ring with one renderer.
+platform::SceneObject& addMesh(platform::Scene& scene, const std::string& name,
+                               platform::SceneObject* parent, platform::Mesh mesh, glm::vec3 size,
+                               glm::vec3 offset, glm::vec4 color);
+
+}  // namespace scenes::stadium

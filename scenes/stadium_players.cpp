@@ -1,0 +1,240 @@
+// The 44 players of the "Stadium" scene: one table of the editor values each
+// player gets (huddle spot, speed, strength, rusher / receiver), the model
+// (helmet, jersey, pants, legs as separate parts), the physics body, the
+// animator, the character-controller parts and the audio source.
+#include "scenes/stadium_parts.h"
+
+#include "assets/asset_paths.h"
+#include "match/gameScript.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/controller.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "state/globalScript.h"
+
+#include <array>
+
+using platform::Mesh;
+using platform::ObjectRef;
+using platform::SceneObject;
+using platform::Value;
+
+namespace scenes::stadium {
+namespace {
+
+// Editor values of one player. huddleZ is measured from the line of
+// scrimmage: the user's team (team 1) huddles on the low-z side facing +z,
+// the computer's (team 2) on the high-z side facing -z. Each unit huddles in
+// rows 1.2 yards apart, linemen at the back, the quarterback in front.
+struct playerRow {
+    const char* className;
+    int team;
+    float huddleX, huddleZ;
+    float speed;  // yards per second, the player's base speed
+    int strength;  // health a hit takes off a carrier; the computer's is set by difficulty
+    bool rusher, receiver;
+};
+
+// clang-format off
+constexpr std::array<playerRow, 44> kPlayers{{
+    // className     team huddleX huddleZ speed strength rusher receiver
+    // user offense: back row linemen, front row backs and receivers, QB ahead
+    {"playerLT",     1,  -2.4f,  -9.0f,  5.2f, 50, false, false},
+    {"playerLG",     1,  -1.2f,  -9.0f,  5.2f, 50, false, false},
+    {"playerC",      1,   0.0f,  -9.0f,  5.2f, 50, false, false},
+    {"playerRG",     1,   1.2f,  -9.0f,  5.2f, 50, false, false},
+    {"playerRT",     1,   2.4f,  -9.0f,  5.2f, 50, false, false},
+    {"playerQB",     1,   0.0f,  -6.6f,  5.8f, 50, true,  false},
+    {"playerTB",     1,  -1.2f,  -7.8f,  6.6f, 50, true,  false},
+    {"playerFB",     1,   0.0f,  -7.8f,  6.0f, 50, true,  false},
+    {"playerWR1",    1,  -2.4f,  -7.8f,  6.8f, 50, false, true },
+    {"playerWR2",    1,   1.2f,  -7.8f,  6.5f, 50, false, true },
+    {"playerWR3",    1,   2.4f,  -7.8f,  6.8f, 50, false, true },
+    // user defense: front four, linebackers and SS, deep three
+    {"playerDL1",    1,  -1.8f,  -5.0f,  5.6f, 50, false, false},
+    {"playerDL2",    1,  -0.6f,  -5.0f,  5.6f, 50, false, false},
+    {"playerDL3",    1,   0.6f,  -5.0f,  5.6f, 50, false, false},
+    {"playerLB1",    1,  -1.8f,  -6.2f,  6.0f, 50, false, false},
+    {"playerLB2",    1,  -0.6f,  -6.2f,  6.2f, 60, false, false},
+    {"playerLB3",    1,   0.6f,  -6.2f,  6.0f, 50, false, false},
+    {"playerLB4",    1,   1.8f,  -5.0f,  6.0f, 50, false, false},
+    {"playerSS",     1,   1.8f,  -6.2f,  6.2f, 40, false, false},
+    {"playerFS",     1,   0.0f,  -7.4f,  6.3f, 40, false, false},
+    {"playerDB1",    1,  -1.2f,  -7.4f,  6.5f, 40, false, false},
+    {"playerDB2",    1,   1.2f,  -7.4f,  6.5f, 40, false, false},
+    // computer offense: the user offense mirrored (its left is +x)
+    {"computerLT",   2,   2.4f,   9.0f,  5.2f, 50, false, false},
+    {"computerLG",   2,   1.2f,   9.0f,  5.2f, 50, false, false},
+    {"computerC",    2,   0.0f,   9.0f,  5.2f, 50, false, false},
+    {"computerRG",   2,  -1.2f,   9.0f,  5.2f, 50, false, false},
+    {"computerRT",   2,  -2.4f,   9.0f,  5.2f, 50, false, false},
+    {"computerQB",   2,   0.0f,   6.6f,  5.8f, 50, true,  false},
+    {"computerTB",   2,   1.2f,   7.8f,  6.6f, 50, true,  false},
+    {"computerFB",   2,   0.0f,   7.8f,  6.0f, 50, true,  false},
+    {"computerWR1",  2,   2.4f,   7.8f,  6.8f, 50, false, true },
+    {"computerWR2",  2,  -1.2f,   7.8f,  6.5f, 50, false, true },
+    {"computerWR3",  2,  -2.4f,   7.8f,  6.8f, 50, false, true },
+    // computer defense: the user defense mirrored
+    {"computerDL1",  2,   1.8f,   5.0f,  5.6f, 50, false, false},
+    {"computerDL2",  2,   0.6f,   5.0f,  5.6f, 50, false, false},
+    {"computerDL3",  2,  -0.6f,   5.0f,  5.6f, 50, false, false},
+    {"computerLB1",  2,   1.8f,   6.2f,  6.0f, 50, false, false},
+    {"computerLB2",  2,   0.6f,   6.2f,  6.2f, 50, false, false},
+    {"computerLB3",  2,  -0.6f,   6.2f,  6.0f, 50, false, false},
+    {"computerLB4",  2,  -1.8f,   5.0f,  6.0f, 50, false, false},
+    {"computerSS",   2,  -1.8f,   6.2f,  6.2f, 50, false, false},
+    {"computerFS",   2,   0.0f,   7.4f,  6.3f, 50, false, false},
+    {"computerDB1",  2,   1.2f,   7.4f,  6.5f, 50, false, false},
+    {"computerDB2",  2,  -1.2f,   7.4f,  6.5f, 50, false, false},
+}};
+
+// Man coverage: each man defender takes the computer receiver that lines up
+// on his side. DB1 plays the user's left (x < 0) where computerWR3 splits
+// out, DB2 the right where computerWR1 (the computer quarterback's only
+// target) lines up, and SS the slot receiver computerWR2.
+struct manPair {
+    const char* defender;
+    const char* receiver;
+};
+constexpr std::array<manPair, 3> kManToCover{{
+    {"playerSS", "computerWR2"},
+    {"playerDB1", "computerWR3"},
+    {"playerDB2", "computerWR1"},
+}};
+// clang-format on
+
+// Uniform colours before the textures arrive (and for a team without art).
+constexpr glm::vec4 kUserJersey{0.72f, 0.08f, 0.14f, 1.0f};
+constexpr glm::vec4 kUserPants{0.95f, 0.78f, 0.25f, 1.0f};
+constexpr glm::vec4 kComputerJersey{0.92f, 0.92f, 0.92f, 1.0f};
+constexpr glm::vec4 kComputerPants{0.45f, 0.42f, 0.38f, 1.0f};
+
+// The position component of a player, from the players' factory.
+// HOOK: until the position classes exist the model carries no Player and
+// the controller's calls to it do nothing.
+platform::Component* addPositionComponent(SceneObject& /*player*/, const std::string& /*cls*/) {
+    return nullptr;
+}
+
+// Editor values go through the registry by field name, as a scene file would.
+void setField(platform::Component* c, const char* field, const Value& v) {
+    if (!c) return;
+    if (const platform::FieldInfo* f = c->classInfo().findField(field); f && f->set) f->set(c, v);
+}
+
+void buildModel(platform::Scene& scene, SceneObject& p, int team) {
+    const glm::vec4 jersey = team == 1 ? kUserJersey : kComputerJersey;
+    const glm::vec4 pants = team == 1 ? kUserPants : kComputerPants;
+    // A simple articulated player: legs, pants, jersey torso with shoulder
+    // width, helmet on top. Parts sit on their own child objects so poses can
+    // move them and the dressing can texture each one.
+    addMesh(scene, "Legs", &p, Mesh::Box, {0.46f, 0.78f, 0.30f}, {0.0f, 0.39f, 0.0f},
+            {0.9f, 0.9f, 0.9f, 1.0f});
+    addMesh(scene, "Pants", &p, Mesh::Box, {0.52f, 0.34f, 0.34f}, {0.0f, 0.92f, 0.0f}, pants);
+    addMesh(scene, "Jersey", &p, Mesh::Box, {0.80f, 0.62f, 0.40f}, {0.0f, 1.36f, 0.0f}, jersey);
+    addMesh(scene, "helmet", &p, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f},
+            jersey);
+}
+
+}  // namespace
+
+SceneObject& addMesh(platform::Scene& scene, const std::string& name, SceneObject* parent,
+                     Mesh mesh, glm::vec3 size, glm::vec3 offset, glm::vec4 color) {
+    SceneObject& o = scene.create(name, parent);
+    o.position = offset;
+    auto& r = o.add<platform::Renderer>();
+    r.mesh = mesh;
+    r.size = size;
+    r.material.color = color;
+    return o;
+}
+
+void buildPlayers(platform::Scene& scene, gameScript& game) {
+    const float los = globalScript::lineOfScrimmage;
+    for (std::size_t i = 0; i < kPlayers.size(); ++i) {
+        const playerRow& row = kPlayers[i];
+        SceneObject& p = scene.create(row.className);
+        p.tag = row.team == 1 ? "Blocker" : "Enemy";
+        // Until the first play call places them, players stand at their huddle spots.
+        p.position = {row.huddleX, 0.0f, los + row.huddleZ};
+        p.euler.y = row.team == 1 ? 0.0f : 180.0f;
+
+        platform::Component* position = addPositionComponent(p, row.className);
+        setField(position, "team", row.team);
+        setField(position, "huddleX", row.huddleX);
+        setField(position, "huddleZ", row.huddleZ);
+        setField(position, "speed", row.speed);
+        setField(position, "strength", row.strength);
+        setField(position, "rusher", row.rusher);
+        setField(position, "receiver", row.receiver);
+
+        auto& body = p.add<platform::Body>();
+        body.radius = 0.45f;
+        body.height = 1.9f;
+        p.add<platform::Animator>().initialState = "preSnapWR";
+        // Steering parts stay off until the controller hands this player to the user.
+        auto& controller = p.add<platform::CharacterController>();
+        controller.walkSpeed = row.speed;
+        controller.maxStamina = globalScript::maxStamina;
+        controller.stamina = globalScript::maxStamina;
+        controller.setEnabled(false);
+        p.add<platform::ControllerInput>().setEnabled(false);
+        p.add<platform::Footsteps>().setEnabled(false);
+        p.add<platform::AudioSource>();
+        buildModel(scene, p, row.team);
+
+        game.*kAllPlayerSlots[i].ref = &p;
+    }
+
+    for (const manPair& m : kManToCover) {
+        SceneObject* d = scene.findAny(m.defender);
+        SceneObject* r = scene.findAny(m.receiver);
+        if (!d || !r) continue;
+        if (platform::Component* c = d->getByClass("Player")) setField(c, "manToCover", r->ref());
+    }
+
+    // The units on the field follow possession; the other two wait hidden.
+    const bool offense = globalScript::onOffense;
+    for (ObjectRef* p : game.userOffense()) (*p)->setActive(offense);
+    for (ObjectRef* p : game.computerDefense()) (*p)->setActive(offense);
+    for (ObjectRef* p : game.userDefense()) (*p)->setActive(!offense);
+    for (ObjectRef* p : game.computerOffense()) (*p)->setActive(!offense);
+}
+
+void buildCarrierCircles(platform::Scene& scene, gameScript& game) {
+    struct circleRow {
+        platform::ObjectRef gameScript::*circle;
+        const char* name;
+        platform::ObjectRef gameScript::*player;
+    };
+    static const circleRow kCircles[] = {
+        {&gameScript::circlePlayerQB, "circlePlayerQB", &gameScript::playerQB},
+        {&gameScript::circlePlayerTB, "circlePlayerTB", &gameScript::playerTB},
+        {&gameScript::circlePlayerWR1, "circlePlayerWR1", &gameScript::playerWR1},
+        {&gameScript::circlePlayerWR2, "circlePlayerWR2", &gameScript::playerWR2},
+        {&gameScript::circlePlayerWR3, "circlePlayerWR3", &gameScript::playerWR3},
+        {&gameScript::circleComputerQB, "circleComputerQB", &gameScript::computerQB},
+        {&gameScript::circleComputerTB, "circleComputerTB", &gameScript::computerTB},
+        {&gameScript::circleComputerWR1, "circleComputerWR1", &gameScript::computerWR1},
+        {&gameScript::circlePlayerLB2, "circlePlayerLB2", &gameScript::playerLB2},
+    };
+    auto sprite = scene.engine().resources().sprite(std::string(assets::kCircleCarrier));
+    for (const circleRow& c : kCircles) {
+        SceneObject* owner = (game.*c.player).get();
+        // Under its player, so it follows him; the controller only shows and hides it.
+        SceneObject& o = scene.create(c.name, owner);
+        o.position = {0.0f, 0.05f, 0.0f};
+        auto& s = o.add<platform::SpriteRenderer>();
+        s.sprite = sprite;
+        s.size = {1.8f, 1.8f};
+        s.color = {0.3f, 0.6f, 1.0f, 0.9f};
+        o.setActive(false);
+        game.*c.circle = &o;
+    }
+}
+
+}  // namespace scenes::stadium

@@ -1,0 +1,193 @@
+// The screen side of the "Stadium" scene: scoreboard, on-screen controls with
+// their desktop keys, the help panel, the result windows and the opening
+// panel. Positions are on the 1280 x 720 reference canvas, origin bottom-left.
+#include "scenes/stadium_parts.h"
+
+#include "assets/asset_paths.h"
+#include "match/gameScript.h"
+#include "match/plainWindows.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
+
+#include <array>
+
+using platform::ObjectRef;
+using platform::SceneObject;
+
+namespace scenes::stadium {
+namespace {
+
+using ref = ObjectRef gameScript::*;
+
+struct rect {
+    glm::vec2 anchor, offset, size;
+};
+
+SceneObject& addText(platform::Scene& scene, const std::string& name, SceneObject* parent,
+                     const rect& r, const std::string& text, float fontSize, int layer) {
+    SceneObject& o = scene.create(name, parent);
+    auto& ui = o.add<platform::UiRect>();
+    ui.anchor = r.anchor;
+    ui.offset = r.offset;
+    ui.size = r.size;
+    ui.layer = layer;
+    auto& t = o.add<platform::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    return o;
+}
+
+// --- Scoreboard: a strip along the top edge -------------------------------------
+struct scoreRow {
+    ref field;
+    const char* name;
+    rect at;
+    const char* text;  // as the scene shows it before the first series
+    float fontSize;
+};
+const std::array<scoreRow, 5> kScoreboard{{
+    {&gameScript::scoreboardHome, "scoreboardHome", {{0.5f, 1.0f}, {-250.0f, -32.0f}, {90, 48}}, "0", 40},
+    {&gameScript::scoreboardTime, "scoreboardTime", {{0.5f, 1.0f}, {0.0f, -32.0f}, {130, 48}}, "5:00", 40},
+    {&gameScript::scoreboardVisitor, "scoreboardVisitor", {{0.5f, 1.0f}, {250.0f, -32.0f}, {90, 48}}, "0", 40},
+    {&gameScript::scoreboardDown, "scoreboardDown", {{0.5f, 1.0f}, {-45.0f, -78.0f}, {110, 36}}, "Kick-off", 28},
+    {&gameScript::scoreboardDistance, "scoreboardDistance", {{0.5f, 1.0f}, {45.0f, -78.0f}, {70, 36}}, "", 28},
+}};
+
+// --- Controls: round buttons bottom-right, pass targets ride on their circles ------
+struct controlRow {
+    ref field;
+    const char* name;
+    const char* binding;  // "" : the control acts through the held-control input
+    const char* label;
+    const char* hotkey;
+    rect at;
+};
+const std::array<controlRow, 8> kControls{{
+    {&gameScript::buttonSnap, "buttonSnap", "gameScript.snapBall", "SNAP", "Space", {{1, 0}, {-110, 110}, {150, 150}}},
+    {&gameScript::buttonSprint, "buttonSprint", "", "SPRINT", "Shift", {{1, 0}, {-110, 290}, {130, 130}}},
+    {&gameScript::buttonSpin, "buttonSpin", "gameScript.activateSpinMove", "SPIN", "E", {{1, 0}, {-280, 100}, {130, 130}}},
+    {&gameScript::buttonBigHit, "buttonBigHit", "gameScript.activateBigHit", "BIG HIT", "Q", {{1, 0}, {-280, 100}, {130, 130}}},
+    {&gameScript::buttonCrouch, "buttonCrouch", "", "CROUCH", "C", {{1, 0}, {-280, 260}, {110, 110}}},
+    {&gameScript::buttonX, "buttonX", "gameScript.passedToX", "X", "1", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "Y", "2", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "Z", "3", {{0, 0}, {0, 0}, {90, 90}}},
+}};
+
+constexpr const char* kHelpText =
+    "Steer: WASD / arrow keys\n"
+    "Snap: Space\n"
+    "Sprint: hold Shift\n"
+    "Pass to X / Y / Z: 1 / 2 / 3\n"
+    "Spin: E    Big hit: Q";
+
+// --- Windows: a panel with a text, hidden until a result shows it ------------------
+struct windowRow {
+    ref field;
+    const char* name;
+    const char* text;
+    bool closeControl;  // stays up until its control closes it
+};
+const std::array<windowRow, 14> kWindows{{
+    {&gameScript::windowTouchdownOffense, "windowTouchdownOffense", "TOUCHDOWN!", false},
+    {&gameScript::windowTouchdownDefense, "windowTouchdownDefense", "Touchdown, visitors", false},
+    {&gameScript::extraPointGoodWindow, "extraPointGoodWindow", "The extra point is good!", false},
+    {&gameScript::extraPointGoodWindowDefense, "extraPointGoodWindowDefense", "Visitors' extra point is good", false},
+    {&gameScript::extraPointNoGoodWindow, "extraPointNoGoodWindow", "No good!", false},
+    {&gameScript::windowConversionGood, "windowConversionGood", "Two-point conversion good!", false},
+    {&gameScript::windowConversionNoGood, "windowConversionNoGood", "Two-point conversion failed", false},
+    {&gameScript::safetyWindow, "safetyWindow", "SAFETY! Two points", false},
+    {&gameScript::safetyDefenseWindow, "safetyDefenseWindow", "Safety: two points for the visitors", false},
+    {&gameScript::windowBigHit, "windowBigHit", "BIG HIT!", true},
+    {&gameScript::windowInterception, "windowInterception", "INTERCEPTION!", true},
+    {&gameScript::windowFumble, "windowFumble", "FUMBLE! Ball recovered", true},
+    {&gameScript::windowGameOver, "windowGameOver", "GAME OVER", false},
+    {&gameScript::extraPointNoGoodWindowDefense, "extraPointNoGoodWindowDefense", "Visitors' extra point is no good", false},
+}};
+
+}  // namespace
+
+void buildInterface(platform::Scene& scene, gameScript& game) {
+    platform::Resources& res = scene.engine().resources();
+    SceneObject* controller = &game.object();
+
+    for (const scoreRow& s : kScoreboard)
+        game.*s.field = &addText(scene, s.name, nullptr, s.at, s.text, s.fontSize, 5);
+    // Team names beside the scores; nothing refers to them.
+    addText(scene, "scoreboardHomeName", nullptr, {{0.5f, 1.0f}, {-390.0f, -32.0f}, {180, 40}},
+            globalScript::teamNamePlayer.value_or(""), 26, 5);
+    addText(scene, "scoreboardVisitorName", nullptr, {{0.5f, 1.0f}, {390.0f, -32.0f}, {180, 40}},
+            globalScript::teamNameComputer.value_or(""), 26, 5);
+
+    auto roundButton = res.sprite(std::string(assets::kButtonRound));
+    for (const controlRow& c : kControls) {
+        SceneObject& o = scene.create(c.name);
+        auto& ui = o.add<platform::UiRect>();
+        ui.anchor = c.at.anchor;
+        ui.offset = c.at.offset;
+        ui.size = c.at.size;
+        ui.layer = 10;
+        o.add<platform::Image>().sprite = roundButton;
+        auto& b = o.add<platform::Button>();
+        b.target = controller;
+        b.binding = c.binding;
+        b.label = c.label;
+        b.hotkey = c.hotkey;
+        game.*c.field = &o;
+    }
+    // The pass targets and sprint wait for a play that uses them.
+    for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ,
+                  &gameScript::buttonSprint})
+        (game.*r)->setActive(false);
+
+    SceneObject& help = addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}},
+                                kHelpText, 18, 4);
+    help.get<platform::Text>()->align = platform::TextAlign::Left;
+
+    auto panel = res.sprite(std::string(assets::kPanel));
+    for (const windowRow& w : kWindows) {
+        SceneObject& o = scene.create(w.name);
+        auto& ui = o.add<platform::UiRect>();
+        ui.size = {640, 220};
+        ui.layer = 20;
+        o.add<platform::Image>().sprite = panel;
+        addText(scene, std::string(w.name) + "Text", &o, {{0.5f, 0.5f}, {0, 30}, {600, 80}},
+                w.text, 44, 21);
+        if (w.closeControl) {
+            if (w.field == &gameScript::windowBigHit) o.add<windowBigHit>();
+            else o.add<windowInterception>();
+            SceneObject& close = scene.create(std::string(w.name) + "Close", &o);
+            auto& cr = close.add<platform::UiRect>();
+            cr.offset = {0, -60};
+            cr.size = {160, 60};
+            cr.layer = 22;
+            auto& b = close.add<platform::Button>();
+            b.target = &o;
+            // windowFumble has no component of its own: it closes like the interception window.
+            b.binding = std::string(w.field == &gameScript::windowBigHit ? "windowBigHit"
+                                                                          : "windowInterception") +
+                        ".closeWindow";
+            b.label = "OK";
+        }
+        o.setActive(false);
+        game.*w.field = &o;
+    }
+
+    // The opening panel: the match-up (the intro window) and the start control.
+    SceneObject& menuMain = scene.create("menuMain");
+    auto& mr = menuMain.add<platform::UiRect>();
+    mr.size = {720, 360};
+    mr.layer = 30;
+    menuMain.add<platform::Image>().sprite = panel;
+    SceneObject& intro = addText(
+        scene, "windowIntro", &menuMain, {{0.5f, 0.5f}, {0, 80}, {680, 120}},
+        globalScript::teamNamePlayer.value_or("") + " vs " +
+            globalScript::teamNameComputer.value_or(""),
+        48, 31);
+    intro.setActive(false);
+    game.windowIntro = &intro;
+    game.menuMain = &menuMain;
+}
+
+}  // namespace scenes::stadium

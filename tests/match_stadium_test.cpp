@@ -1,0 +1,168 @@
+// The "Stadium" scene as built: the objects the controller and the players
+// reference, the editor values of the players, the controls and their keys.
+#include "match/gameScript.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/controller.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/vecmath.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "scenes/registry.h"
+#include "state/globalScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct StadiumScene : ::testing::Test {
+    Engine engine{assetDesc()};
+    static EngineDesc assetDesc() {
+        EngineDesc d;
+        d.assetRoot = GRIDIRON_ASSET_DIR;
+        return d;
+    }
+    Scene* scene = nullptr;
+    gameScript* game = nullptr;
+    void SetUp() override {
+        globalScript::restoreStartValues();
+        engine.log().echo = false;
+        scenes::registerAll(engine);
+        scene = &engine.loadSceneNow("Stadium");
+        game = scene->findAny("GAME_SCRIPT")->get<gameScript>();
+    }
+    void TearDown() override { globalScript::restoreStartValues(); }
+};
+
+}  // namespace
+
+TEST_F(StadiumScene, EveryObjectFieldOfTheControllerIsSetAndNamedAfterIt) {
+    ASSERT_NE(game, nullptr);
+    int checked = 0;
+    for (const FieldInfo* f : gameScript::staticClass().allFields()) {
+        if (f->type != ValueType::Object || !f->set) continue;
+        // Own state the controller fills during play.
+        if (f->name == "ballCarrier" || f->name == "player") continue;
+        Value v = f->get(game);
+        ASSERT_TRUE(std::holds_alternative<ObjectRef>(v)) << f->name << " is not set";
+        SceneObject* o = std::get<ObjectRef>(v).get();
+        ASSERT_NE(o, nullptr) << f->name;
+        if (f->name != "ball") {
+            EXPECT_EQ(o->name, f->name);
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 100);
+    EXPECT_EQ(game->ball->name, "FOOTBALL");
+    ASSERT_NE(game->ballAnim, nullptr);
+    EXPECT_EQ(&game->ballAnim->object(), game->ball.get());
+}
+
+TEST_F(StadiumScene, PlayersCarryTheirPartsTagsAndModel) {
+    for (const unitSlot& s : kAllPlayerSlots) {
+        SceneObject* p = scene->findAny(s.className);
+        ASSERT_NE(p, nullptr) << s.className;
+        const bool user = std::string(s.className).rfind("player", 0) == 0;
+        EXPECT_EQ(p->tag, user ? "Blocker" : "Enemy") << s.className;
+        EXPECT_NE(p->body(), nullptr);
+        EXPECT_NE(p->get<Animator>(), nullptr);
+        EXPECT_NE(p->get<CharacterController>(), nullptr);
+        EXPECT_NE(p->get<ControllerInput>(), nullptr);
+        EXPECT_NE(p->get<Footsteps>(), nullptr);
+        EXPECT_NE(p->get<AudioSource>(), nullptr);
+        EXPECT_FALSE(p->get<CharacterController>()->enabled()) << "nobody is steered before the snap";
+        for (const char* part : {"helmet", "Jersey", "Legs", "Pants"}) {
+            SceneObject* c = p->findChild(part);
+            ASSERT_NE(c, nullptr) << s.className << " " << part;
+            EXPECT_NE(c->get<Renderer>(), nullptr);
+        }
+    }
+}
+
+TEST_F(StadiumScene, EachTeamStandsOnItsOwnSideFacingItsGoal) {
+    const float los = globalScript::lineOfScrimmage;
+    for (const unitSlot& s : kAllPlayerSlots) {
+        SceneObject* p = scene->findAny(s.className);
+        const bool user = std::string(s.className).rfind("player", 0) == 0;
+        if (user) {
+            EXPECT_LT(p->position.z, los) << s.className;
+            EXPECT_FLOAT_EQ(p->euler.y, 0.0f);
+        } else {
+            EXPECT_GT(p->position.z, los) << s.className;
+            EXPECT_FLOAT_EQ(p->euler.y, 180.0f);
+        }
+        EXPECT_LT(std::abs(p->position.x), 4.0f) << s.className << " huddles near the ball";
+    }
+    // No two players of a team share a spot: bodies 0.9 wide must fit.
+    for (std::size_t a = 0; a < kAllPlayerSlots.size(); ++a)
+        for (std::size_t b = a + 1; b < kAllPlayerSlots.size(); ++b) {
+            if ((a / 11) != (b / 11)) continue;
+            glm::vec3 pa = scene->findAny(kAllPlayerSlots[a].className)->position;
+            glm::vec3 pb = scene->findAny(kAllPlayerSlots[b].className)->position;
+            EXPECT_GE(platform::distance(pa, pb), 1.0f)
+                << kAllPlayerSlots[a].className << " " << kAllPlayerSlots[b].className;
+        }
+}
+
+TEST_F(StadiumScene, OnOffenseAtStartOnlyTheUserOffenseAndComputerDefenseShow) {
+    for (ObjectRef* p : game->userOffense()) EXPECT_TRUE((*p)->activeSelf());
+    for (ObjectRef* p : game->computerDefense()) EXPECT_TRUE((*p)->activeSelf());
+    for (ObjectRef* p : game->userDefense()) EXPECT_FALSE((*p)->activeSelf());
+    for (ObjectRef* p : game->computerOffense()) EXPECT_FALSE((*p)->activeSelf());
+}
+
+TEST_F(StadiumScene, ControlsBindToTheControllerWithDesktopKeys) {
+    struct Row {
+        const char* name;
+        const char* binding;
+        const char* hotkey;
+    };
+    const Row rows[] = {
+        {"buttonSnap", "gameScript.snapBall", "Space"},
+        {"buttonSpin", "gameScript.activateSpinMove", "E"},
+        {"buttonBigHit", "gameScript.activateBigHit", "Q"},
+        {"buttonX", "gameScript.passedToX", "1"},
+        {"buttonY", "gameScript.passedToY", "2"},
+        {"buttonZ", "gameScript.passedToZ", "3"},
+        {"buttonSprint", "", "Shift"},
+    };
+    for (const Row& r : rows) {
+        SceneObject* o = scene->findAny(r.name);
+        ASSERT_NE(o, nullptr) << r.name;
+        Button* b = o->get<Button>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->binding, r.binding);
+        EXPECT_EQ(b->hotkey, r.hotkey);
+        EXPECT_FALSE(b->label.empty());
+        if (*r.binding) {
+            auto dot = b->binding.find('.');
+            const OpInfo* op = gameScript::staticClass().findOp(b->binding.substr(dot + 1));
+            ASSERT_NE(op, nullptr) << r.binding;
+            EXPECT_TRUE(op->params.empty());
+        }
+    }
+    const std::string help = scene->findAny("helpPanel")->get<Text>()->text;
+    for (const char* key : {"Space", "Shift", "1 / 2 / 3", "E", "Q", "WASD"})
+        EXPECT_NE(help.find(key), std::string::npos) << key;
+}
+
+TEST_F(StadiumScene, StartShowsTheIntroAndHidesThePlayControls) {
+    EXPECT_TRUE(game->windowIntro->activeSelf());
+    for (const char* hidden : {"buttonSnap", "buttonBigHit", "buttonCrouch", "circleTargetX",
+                               "circlePlayerQB", "circleComputerWR1", "windowGameOver",
+                               "windowTouchdownOffense", "playBook", "extraPointSlider"})
+        EXPECT_FALSE(scene->findAny(hidden)->activeSelf()) << hidden;
+    // The crowd greets the match through the controller's own source.
+    EXPECT_NE(game->m_MyAudioSource, nullptr);
+}
+
+TEST_F(StadiumScene, AMinuteOfFramesRunsWithoutAPlayCalled) {
+    for (int i = 0; i < 600; ++i) engine.stepFrame();
+    EXPECT_FLOAT_EQ(globalScript::time, 300.0f) << "the clock stands until a play is called";
+    EXPECT_EQ(game->scoreboardTime->get<Text>()->text, "5:00");
+}

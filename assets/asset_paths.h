@@ -120,10 +120,11 @@ inline constexpr std::string_view kShadow = "Textures/shadow";
 inline constexpr std::string_view kButton = "Sprites/UI/button";            // 256x96 rounded, glossy blue
 inline constexpr std::string_view kButtonRound = "Sprites/UI/buttonRound";  // 128x128 round action button
 inline constexpr std::string_view kPanel = "Sprites/UI/panel";  // 256x256, dark, border; corners 32 px
-inline constexpr std::string_view kCircleTarget = "Sprites/UI/circleTarget";    // 256x256 yellow ring
-inline constexpr std::string_view kCircleCarrier = "Sprites/UI/circleCarrier";  // 256x256 blue ring
-// The user defender's marker: a ring with an arrowhead pointing to the top of
-// the image (the marker's forward direction when laid flat).
+// Ground rings, 256x256: radius 96 px, 16 px wide, see-through middle.
+inline constexpr std::string_view kCircleTarget = "Sprites/UI/circleTarget";    // yellow
+inline constexpr std::string_view kCircleCarrier = "Sprites/UI/circleCarrier";  // blue
+// The user defender's marker (red): a ring with an arrowhead pointing to the top
+// of the image (the marker's forward direction when laid flat).
 inline constexpr std::string_view kCircleDefense = "Sprites/UI/circleDefense";
 inline constexpr std::string_view kJoystickRing = "Sprites/UI/joystickRing";  // 256x256
 inline constexpr std::string_view kJoystickKnob = "Sprites/UI/joystickKnob";  // 128x128

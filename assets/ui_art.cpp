@@ -59,15 +59,14 @@ void panel(Output& out) {
 void circles(Output& out) {
     auto groundRing = [&](std::string_view path, const Color& c, bool arrow) {
         Image img(256, 256);
-        img.ring(128, 128, 104, 22, kInk.withAlpha(0.35f));  // a soft dark edge reads on grass
-        img.ring(128, 128, 104, 16, c);
-        img.fillCircle(128, 128, 92, c.withAlpha(0.18f));
+        img.ring(128, 128, 96, 22, kInk.withAlpha(0.35f));  // a soft dark edge reads on grass
+        img.ring(128, 128, 96, 16, c);
+        img.fillCircle(128, 128, 84, c.withAlpha(0.18f));
         if (arrow) {
-            // Arrowhead just outside the ring at the top: the facing.
-            img.shade(88, 0, 168, 40, [&](float x, float y) {
-                float d = std::fmax(std::fabs(x - 128) * 0.8f + (y - 30), -(y - 0) - 4);
-                d = std::fmax(d, y - 30);
-                return c.withAlpha(cover(d * 0.7f));
+            // An arrowhead outside the ring at the top: the way it faces.
+            img.shade(96, 0, 160, 24, [&](float x, float y) {
+                float d = std::fmax(std::fabs(x - 128) * 0.85f - (y - 1), y - 21);
+                return c.withAlpha(cover(d));
             });
         }
         out.png(path, img);

@@ -1,22 +1,51 @@
 #include "platform/resources.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_NO_STDIO_WRITE
 #include <stb/stb_image.h>
 
 namespace platform {
 
+bool Resources::isSafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char ch : part)
+            if (ch == '\\' || ch == ':' || ch == '\0') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Resources::file(const std::string& relative) const {
+    if (root_.empty() || !isSafePath(relative)) return {};
+    return root_ + "/" + relative;
+}
+
+namespace {
+// Only plain files: a folder that happens to carry the name is no resource.
+std::string existing(std::string name) {
+    std::error_code ec;
+    if (name.empty() || !std::filesystem::is_regular_file(name, ec)) return {};
+    return name;
+}
+}  // namespace
+
 TextureRef Resources::texture(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     TextureRef tex;
-    // Paths are names inside the asset folder, never a way out of it.
-    if (!root_.empty() && path.find("..") == std::string::npos && !path.empty() && path[0] != '/') {
-        std::string file = root_ + "/" + path + ".png";
-        int w = 0, h = 0, n = 0;
-        if (unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4)) {
+    std::string name = existing(file(path + ".png"));
+    int w = 0, h = 0, n = 0;
+    if (!name.empty()) {
+        if (unsigned char* px = stbi_load(name.c_str(), &w, &h, &n, 4)) {
             tex = std::make_shared<Texture>();
             tex->path = path;
             tex->width = w;
@@ -32,17 +61,18 @@ TextureRef Resources::texture(const std::string& path) {
 ClipRef Resources::clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     std::shared_ptr<AudioClip> clip;
-    if (!root_.empty() && path.find("..") == std::string::npos && !path.empty() && path[0] != '/') {
-        // Raw 16-bit mono PCM at 22050 Hz, as the sound generator writes it.
-        std::ifstream in(root_ + "/" + path + ".pcm", std::ios::binary);
+    std::string name = existing(file(path + ".pcm"));
+    if (!name.empty()) {
+        std::ifstream in(name, std::ios::binary);
         if (in) {
             clip = std::make_shared<AudioClip>();
             clip->path = path;
             std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+            // A stray last byte is half a sample: dropped.
             clip->samples.resize(bytes.size() / 2);
             for (std::size_t i = 0; i < clip->samples.size(); ++i)
-                clip->samples[i] = static_cast<std::int16_t>(
-                    static_cast<unsigned char>(bytes[2 * i]) | (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+                clip->samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                             (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
         }
     }
     clips_[path] = clip;

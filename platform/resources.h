@@ -1,5 +1,11 @@
 // Resources by path ("Textures/helmets/helmetChiefs") from the generated asset
 // folder. A missing path gives none, silently.
+//
+// A path names a file inside the asset folder without its extension:
+// textures and sprites are "<root>/<path>.png", clips "<root>/<path>.pcm"
+// (16-bit little-endian mono PCM at 22050 Hz). Paths are relative, with '/'
+// between parts; a path that could reach outside the folder ("..", an
+// absolute path, a backslash, a drive colon, an empty part) names nothing.
 #pragma once
 
 #include "platform/audio.h"
@@ -15,8 +21,8 @@ struct Texture {
     std::string path;
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgba;
-    unsigned gpuHandle = 0;  // owned by the renderer backend
+    std::vector<unsigned char> rgba;  // rows top to bottom, 4 bytes a pixel
+    unsigned gpuHandle = 0;           // owned by the renderer backend
 };
 using TextureRef = std::shared_ptr<Texture>;
 
@@ -26,11 +32,20 @@ using SpriteRef = TextureRef;
 class Resources {
 public:
     explicit Resources(std::string root = {}) : root_(std::move(root)) {}
-    // Loaded once and cached; a path with no file gives null.
+    // Loaded once and cached, misses too: the same path gives the same object
+    // for the life of the Resources. A path with no file gives null.
     TextureRef texture(const std::string& path);
     SpriteRef sprite(const std::string& path) { return texture(path); }
     ClipRef clip(const std::string& path);
     const std::string& root() const { return root_; }
+
+    // The full file name of a file in the asset folder, given with its
+    // extension ("Fonts/DejaVuSans.ttf"); empty if there is no folder or the
+    // path is not a safe one. It does not test that the file exists.
+    std::string file(const std::string& relative) const;
+
+    // True for a relative path that stays inside the asset folder.
+    static bool isSafePath(const std::string& path);
 
 private:
     std::string root_;

@@ -1,0 +1,144 @@
+#include "platform/gl/audio_openal.h"
+
+#include "platform/log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Enough for the busiest moment of a match (crowd, whistle, tackle, a few
+// contacts) without stealing a sound that is still playing.
+constexpr int kSources = 16;
+
+class OpenALAudio : public AudioDevice {
+public:
+    OpenALAudio(ALCdevice* device, ALCcontext* context, std::vector<ALuint> sources)
+        : device_(device), context_(context), sources_(std::move(sources)), startedAt_(sources_.size(), 0) {}
+
+    ~OpenALAudio() override {
+        for (ALuint s : sources_) alSourceStop(s);
+        alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
+        for (auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    void play(const AudioClip& clip, float volume) override {
+        if (played.size() >= 4096) played.clear();
+        played.emplace_back(clip.path, volume);
+        if (clip.samples.empty() || volume <= 0.0f) return;
+        ALuint buffer = bufferFor(clip);
+        if (!buffer) return;
+        ALuint source = freeSource();
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(source, AL_GAIN, std::min(volume, 1.0f));
+        alSourcePlay(source);
+    }
+
+private:
+    // Clips live as long as the resources that loaded them, which outlive
+    // every sound; a clip is known by its path, or by its address if it has none.
+    std::string keyOf(const AudioClip& clip) const {
+        if (!clip.path.empty()) return clip.path;
+        char key[32];
+        std::snprintf(key, sizeof key, "@%p", static_cast<const void*>(&clip));
+        return key;
+    }
+
+    ALuint bufferFor(const AudioClip& clip) {
+        std::string key = keyOf(clip);
+        if (auto it = buffers_.find(key); it != buffers_.end()) return it->second;
+        ALuint buffer = 0;
+        alGetError();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(),
+                     static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &buffer);
+            buffer = 0;
+        }
+        buffers_[key] = buffer;  // a clip that failed once is not retried every play
+        return buffer;
+    }
+
+    // An idle source, else the one that started longest ago.
+    ALuint freeSource() {
+        ++clock_;
+        std::size_t oldest = 0;
+        for (std::size_t i = 0; i < sources_.size(); ++i) {
+            ALint state = 0;
+            alGetSourcei(sources_[i], AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) {
+                oldest = i;
+                break;
+            }
+            if (startedAt_[i] < startedAt_[oldest]) oldest = i;
+        }
+        startedAt_[oldest] = clock_;
+        return sources_[oldest];
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::vector<ALuint> sources_;
+    std::vector<unsigned long> startedAt_;
+    unsigned long clock_ = 0;
+    std::map<std::string, ALuint> buffers_;
+};
+
+void note(Log* log, const std::string& line) {
+    if (log)
+        log->write(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> makeOpenALAudio(Log* log) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        note(log, "Audio: no sound device found; playing without sound.");
+        return std::make_unique<HeadlessAudio>();
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        note(log, "Audio: the sound device could not be started; playing without sound.");
+        return std::make_unique<HeadlessAudio>();
+    }
+    std::vector<ALuint> sources;
+    for (int i = 0; i < kSources; ++i) {
+        ALuint s = 0;
+        alGetError();
+        alGenSources(1, &s);
+        if (alGetError() != AL_NO_ERROR) break;
+        // Flat, not placed in the world: every sound plays at its own volume.
+        alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(s, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        alSourcei(s, AL_LOOPING, AL_FALSE);
+        sources.push_back(s);
+    }
+    if (sources.empty()) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+        note(log, "Audio: the sound device has no voices; playing without sound.");
+        return std::make_unique<HeadlessAudio>();
+    }
+    return std::make_unique<OpenALAudio>(device, context, std::move(sources));
+}
+
+}  // namespace platform

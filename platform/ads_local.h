@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -57,7 +58,6 @@ private:
     void post(std::function<void()> event) { events_.push_back(std::move(event)); }
 
     bool initialized_ = false;
-    bool initializing_ = false;
     bool testMode_ = false;
     std::string gameId_;
     std::string lastLoaded_;

@@ -129,7 +129,7 @@ enum class ReadResult { Ok, Missing, Error };
 // clang-format off
 EM_JS(char*, gridiron_store_get, (const char* key, int* status), {
     try {
-        var v = window.localStorage.getItem(UTF8ToString(key));
+        var v = localStorage.getItem(UTF8ToString(key));
         if (v === null) { HEAP32[status >> 2] = 1; return 0; }
         var n = lengthBytesUTF8(v) + 1;
         var p = _malloc(n);
@@ -139,15 +139,15 @@ EM_JS(char*, gridiron_store_get, (const char* key, int* status), {
     } catch (e) { HEAP32[status >> 2] = 2; return 0; }
 });
 EM_JS(int, gridiron_store_set, (const char* key, const char* value), {
-    try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 0; }
+    try { localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 0; }
     catch (e) { return 1; }
 });
 EM_JS(int, gridiron_store_exists, (const char* key), {
-    try { return window.localStorage.getItem(UTF8ToString(key)) === null ? 0 : 1; }
+    try { return localStorage.getItem(UTF8ToString(key)) === null ? 0 : 1; }
     catch (e) { return 0; }
 });
 EM_JS(void, gridiron_store_remove, (const char* key), {
-    try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
+    try { localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
 });
 // clang-format on
 

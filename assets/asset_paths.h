@@ -151,9 +151,11 @@ inline constexpr std::string_view kSoundBlock = "Sounds/block";
 inline constexpr std::string_view kSoundBigHit = "Sounds/bigHit";
 // Short on purpose: a scene change waits for the button sound to finish.
 inline constexpr std::string_view kSoundButton = "Sounds/button";
+// One cleat on turf, for the steered player's footstep part.
+inline constexpr std::string_view kSoundFootstep = "Sounds/footstep";
 
-inline constexpr std::array<std::string_view, 9> kSounds{
-    kSoundCrowdCheer, kSoundFootballKick, kSoundQbHut,   kSoundTackled, kSoundWhistle,
-    kSoundCatch,      kSoundBlock,        kSoundBigHit, kSoundButton};
+inline constexpr std::array<std::string_view, 10> kSounds{
+    kSoundCrowdCheer, kSoundFootballKick, kSoundQbHut,  kSoundTackled, kSoundWhistle,
+    kSoundCatch,      kSoundBlock,        kSoundBigHit, kSoundButton,  kSoundFootstep};
 
 }  // namespace assets

@@ -1,5 +1,6 @@
 // The match's sound effects, synthesised: crowd, kick, the quarterback's
-// call, tackles, the whistle, catches, blocks, big hits and the button click.
+// call, tackles, the whistle, catches, blocks, big hits, the button click
+// and a footstep.
 // Every clip is mono at 22050 Hz, peak-normalised, and starts and ends at
 // silence so it can be laid over whatever plays.
 #include "assets/asset_paths.h"
@@ -294,6 +295,17 @@ Clip buttonClick() {
     return finish(out, 0.6f);
 }
 
+Clip footstep() {
+    Rng rng(109);
+    Clip out = silence(0.09f);
+    Biquad turf = Biquad::bandPass(420, 0.9f), cleat = Biquad::highPass(3000);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(i);
+        out[i] = turf(rng.signedUnit()) * hit(t, 0.004f, 0.02f) + cleat(rng.signedUnit()) * hit(t, 0.001f, 0.004f) * 0.3f;
+    }
+    return finish(out, 0.5f);
+}
+
 }  // namespace
 
 void makeSounds(Output& out) {
@@ -306,6 +318,7 @@ void makeSounds(Output& out) {
     out.pcm(kSoundBlock, block());
     out.pcm(kSoundBigHit, bigHit());
     out.pcm(kSoundButton, buttonClick());
+    out.pcm(kSoundFootstep, footstep());
 }
 
 }  // namespace gen

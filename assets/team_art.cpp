@@ -87,13 +87,21 @@ void helmetSprite(Output& out, const TeamColors& t) {
     badge(img, t, out.bold, 104, 128, 36);
     // The ear hole, then the facemask.
     img.fillCircle(150, 168, 7, kInk.withAlpha(0.7f));
-    const float bar = 9.0f;
-    Color mask = t.mask;
-    Color maskEdge = kInk.withAlpha(0.6f);
-    const float bars[][4] = {{166, 128, 240, 142}, {240, 142, 238, 206}, {170, 170, 239, 174},
-                             {172, 211, 238, 206}, {166, 128, 172, 212}};
-    for (const auto& b : bars) img.segment(b[0], b[1], b[2], b[3], bar + 3, maskEdge);
-    for (const auto& b : bars) img.segment(b[0], b[1], b[2], b[3], bar, mask);
+    // The cage: an outer bar curving round the face, a middle bar, and the
+    // upright that joins them in front of the mouth.
+    const float bar = 8.0f;
+    const float cage[][2] = {{168, 124}, {214, 126}, {236, 140}, {242, 166}, {238, 192}, {222, 210}, {174, 212}};
+    const float middle[][2] = {{170, 168}, {242, 168}};
+    const float upright[][2] = {{208, 126}, {214, 168}, {210, 211}};
+    auto polyline = [&](const float (*pts)[2], int n, float width, const Color& c) {
+        for (int i = 0; i + 1 < n; ++i) img.segment(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], width, c);
+    };
+    for (float width : {bar + 3.0f, bar}) {
+        Color c = width > bar ? kInk.withAlpha(0.6f) : t.mask;
+        polyline(cage, 7, width, c);
+        polyline(middle, 2, width, c);
+        polyline(upright, 3, width, c);
+    }
     out.png(teamPath(kHelmetSprite, t.name), img);
 }
 

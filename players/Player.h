@@ -178,6 +178,7 @@ protected:
     void setSteeredParts(bool on);
 
 private:
+    void findClosestEnemyOp() { FindClosestEnemy(); }
     bool scoreLatched_ = false;  // the score step ran this play
     int dropFrames_ = 0;
 };

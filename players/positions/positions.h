@@ -53,6 +53,12 @@ public:
         Class();                         \
     };
 
+// In the table files: binds a class to its table and registers it.
+#define GRIDIRON_DEFINE_POSITION(Class, Side, Table)          \
+    Class::Class() : players::Side(Table) {}                  \
+    void Class::describe(platform::ClassBuilder<Class>&) {}   \
+    GRIDIRON_DEFINE_COMPONENT(Class, Player)
+
 GRIDIRON_POSITION(playerLT, OffensePosition)
 GRIDIRON_POSITION(playerLG, OffensePosition)
 GRIDIRON_POSITION(playerC, OffensePosition)

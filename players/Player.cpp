@@ -1,0 +1,330 @@
+// Player core: the field registry, the waypoint step, the two per-frame
+// dispatchers and the operations that prepare a player for a play.
+#include "players/Player.h"
+
+#include "platform/controller.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/vecmath.h"
+#include "players/healthComponent.h"
+#include "state/globalScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using platform::ClassBuilder;
+using platform::Value;
+using platform::ValueType;
+
+namespace {
+
+Value objectOf(const platform::Component* c) {
+    return c ? Value(platform::ObjectRef(&c->object())) : Value();
+}
+Value pathOf(const platform::TextureRef& t) { return t ? Value(t->path) : Value(); }
+
+// "(x, y, z) (x, y, z)": the waypoint list as scripts read it.
+std::string describePoints(const std::vector<glm::vec3>& points) {
+    std::string out;
+    char buf[96];
+    for (const glm::vec3& p : points) {
+        std::snprintf(buf, sizeof buf, "%s(%g, %g, %g)", out.empty() ? "" : " ", p.x, p.y, p.z);
+        out += buf;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Player::describe(ClassBuilder<Player>& c) {
+    c.readOnly("anim", ValueType::Object, [](const Player& p) { return objectOf(p.anim); })
+        .field("blocking", &Player::blocking)
+        .field("blockingTarget", &Player::blockingTarget)
+        .field("blitzing", &Player::blitzing)
+        .field("celebrating", &Player::celebrating)
+        .field("chasing", &Player::chasing)
+        .field("collisionCount", &Player::collisionCount)
+        .field("counterBlocked", &Player::counterBlocked)
+        .field("counterBlockedMax", &Player::counterBlockedMax)
+        .field("counterTackle", &Player::counterTackle)
+        .field("droppingback", &Player::droppingback)
+        .field("gameScriptObject", &Player::gameScriptObject)
+        .field("hasBall", &Player::hasBall)
+        .field("handingOff", &Player::handingOff)
+        .field("health", &Player::health)
+        .field("helmet", &Player::helmet)
+        .field("jersey", &Player::jersey)
+        .field("legs", &Player::legs)
+        .field("pants", &Player::pants)
+        .readOnly("helmetRenderer", ValueType::Object,
+                  [](const Player& p) { return objectOf(p.helmetRenderer); })
+        .readOnly("jerseyRenderer", ValueType::Object,
+                  [](const Player& p) { return objectOf(p.jerseyRenderer); })
+        .readOnly("legsRenderer", ValueType::Object,
+                  [](const Player& p) { return objectOf(p.legsRenderer); })
+        .readOnly("pantsRenderer", ValueType::Object,
+                  [](const Player& p) { return objectOf(p.pantsRenderer); })
+        .readOnly("helmetTexture", ValueType::String, [](const Player& p) { return pathOf(p.helmetTexture); })
+        .readOnly("jerseyTexture", ValueType::String, [](const Player& p) { return pathOf(p.jerseyTexture); })
+        .readOnly("legsTexture", ValueType::String, [](const Player& p) { return pathOf(p.legsTexture); })
+        .readOnly("pantsTexture", ValueType::String, [](const Player& p) { return pathOf(p.pantsTexture); })
+        .readOnly("MainTexture_helmet", ValueType::String,
+                  [](const Player& p) { return pathOf(p.MainTexture_helmet); })
+        .readOnly("MainTexture_jersey", ValueType::String,
+                  [](const Player& p) { return pathOf(p.MainTexture_jersey); })
+        .readOnly("MainTexture_legs", ValueType::String,
+                  [](const Player& p) { return pathOf(p.MainTexture_legs); })
+        .readOnly("MainTexture_pants", ValueType::String,
+                  [](const Player& p) { return pathOf(p.MainTexture_pants); })
+        .field("holding", &Player::holding)
+        .field("huddleX", &Player::huddleX)
+        .field("huddleZ", &Player::huddleZ)
+        .field("isControllable", &Player::isControllable)
+        .field("kicking", &Player::kicking)
+        .field("locationCount", &Player::locationCount)
+        .field("manToCover", &Player::manToCover)
+        .field("manToMan", &Player::manToMan)
+        .field("motioningRt", &Player::motioningRt)
+        .field("motioningLt", &Player::motioningLt)
+        .field("manTempNextLocation", &Player::manTempNextLocation)
+        .field("nextLocation", &Player::nextLocation)
+        .field("offensivePlayer", &Player::offensivePlayer)
+        .field("playStarted", &Player::playStarted)
+        .readOnly("m_Rigidbody", ValueType::Object, [](const Player& p) { return objectOf(p.m_Rigidbody); })
+        .field("runningRoute", &Player::runningRoute)
+        .field("rusher", &Player::rusher)
+        .field("receiver", &Player::receiver)
+        .field("speed", &Player::speed)
+        .field("speedOriginal", &Player::speedOriginal)
+        .field("strength", &Player::strength)
+        .field("tackling", &Player::tackling)
+        .field("target", &Player::target)
+        .field("targetPos", &Player::targetPos)
+        .field("targetPosAdjust", &Player::targetPosAdjust)
+        .field("targetPostitionTackle", &Player::targetPostitionTackle)
+        .field("team", &Player::team)
+        .field("touchdownTime", &Player::touchdownTime)
+        .field("touchdownTimer", &Player::touchdownTimer)
+        .field("waitingForPass", &Player::waitingForPass)
+        .readOnly("locationsList", ValueType::String,
+                  [](const Player& p) { return Value(describePoints(p.locationsList)); })
+        .readOnly("waypointCount", ValueType::Int,
+                  [](const Player& p) { return Value(static_cast<int>(p.locationsList.size())); });
+
+    c.op("setPlay", &Player::setPlay)
+        .op("chase", &Player::chase)
+        .op("huddle", &Player::huddle)
+        .op("setSpeed", &Player::setSpeed)
+        .op("setFormation", &Player::setFormation)
+        .op("releaseConstraints", &Player::releaseConstraints)
+        .op("caughtPass", &Player::caughtPass)
+        .op("spinMove", &Player::spinMove)
+        .op("suitUp", &Player::suitUp)
+        .op("runOffensivePlayer", &Player::runOffensivePlayer)
+        .op("runDefensivePlayer", &Player::runDefensivePlayer)
+        .op("startPlay", &Player::startPlay)
+        .op("revUpSpeed", &Player::revUpSpeed)
+        .op("runPlay", &Player::runPlay)
+        .op("runRoute", &Player::runRoute)
+        .op("handOff", &Player::handOff)
+        .op("dropBackQB", &Player::dropBackQB)
+        .op("dropBackComputerQB", &Player::dropBackComputerQB)
+        .op("motion", &Player::motion)
+        .op("carryBall", &Player::carryBall)
+        .op("carryBallComputer", &Player::carryBallComputer)
+        .op("Block", &Player::Block)
+        .op("FindClosestEnemy", &Player::findClosestEnemyOp)
+        .op("checkedIfBlocked", &Player::checkedIfBlocked)
+        .op("coverMan", &Player::coverMan)
+        .op("dropBack", &Player::dropBack)
+        .op("blitz", &Player::blitz)
+        .op("tackle", &Player::tackle)
+        .op("diveTackle", &Player::diveTackle)
+        .op("playKicker", &Player::playKicker)
+        .op("playKickerExtraPoint", &Player::playKickerExtraPoint)
+        .op("celebrate", &Player::celebrate);
+}
+GRIDIRON_DEFINE_COMPONENT(Player, platform::Component)
+
+// --- Helpers ------------------------------------------------------------------------
+
+int roundHalfEven(float yards) {
+    double v = yards;
+    double down = std::floor(v);
+    double frac = v - down;
+    if (frac > 0.5) return static_cast<int>(down) + 1;
+    if (frac < 0.5) return static_cast<int>(down);
+    long whole = static_cast<long>(down);
+    return static_cast<int>(whole % 2 == 0 ? whole : whole + 1);
+}
+
+void Player::setAnim(const char* name, bool value) {
+    if (anim) anim->setBool(name, value);
+}
+
+void Player::setStances(bool value) {
+    setAnim("preSnapQB", value);
+    setAnim("preSnapDB", value);
+    setAnim("preSnapRB", value);
+    setAnim("preSnapWR", value);
+}
+
+void Player::addWaypoint(const glm::vec3& point) {
+    locationsList.push_back(point);
+    nextLocation = point;
+}
+
+void Player::setSteeredParts(bool on) {
+    if (auto* cc = object().get<platform::CharacterController>()) cc->setEnabled(on);
+    if (auto* in = object().get<platform::ControllerInput>()) in->setEnabled(on);
+}
+
+void Player::callController(const char* op) {
+    // The controller is reached by operation name, so any component on
+    // "GAME_SCRIPT" that offers the operation answers it.
+    platform::SceneObject* gs = gameScriptObject.get();
+    if (!gs) return;
+    for (const auto& comp : gs->components()) {
+        if (const platform::OpInfo* info = comp->classInfo().findOp(op)) {
+            platform::invoke(*info, comp.get(), {});
+            return;
+        }
+    }
+}
+
+// --- Waypoint step ------------------------------------------------------------------
+
+Player::Step Player::waypointStep(bool face, float stepSpeed) {
+    if (locationCount < 0 || locationCount >= static_cast<int>(locationsList.size()))
+        return Step::None;
+    const glm::vec3 w = locationsList[static_cast<std::size_t>(locationCount)];
+    platform::SceneObject& self = object();
+    if (face) self.lookAt(w);
+    self.position = platform::moveTowards(self.position, w, stepSpeed * deltaTime());
+    if (platform::distance(w, self.position) >= 1.0f) return Step::Moving;
+    if (locationCount + 1 < static_cast<int>(locationsList.size())) {
+        ++locationCount;
+        return Step::Advanced;
+    }
+    return Step::Last;
+}
+
+// --- Preparing a play ------------------------------------------------------------------
+
+void Player::setPlay(std::string /*play*/) {}
+
+void Player::huddle(float z) {
+    if (auto* steps = object().get<platform::Footsteps>()) steps->setEnabled(false);
+
+    blocking = blitzing = celebrating = chasing = droppingback = hasBall = handingOff = false;
+    holding = isControllable = kicking = manToMan = motioningRt = motioningLt = false;
+    playStarted = runningRoute = tackling = waitingForPass = false;
+
+    health = 100;
+    collisionCount = 0;
+    counterBlocked = 0;
+    counterBlockedMax = 30;
+    counterTackle = 0;
+    locationCount = 0;
+    locationsList.clear();
+    speed = speedOriginal;
+    scoreLatched_ = false;
+    dropFrames_ = 0;
+
+    if (auto* h = object().get<healthComponent>()) h->health = health;
+    if (platform::Body* body = object().body()) body->velocity = glm::vec3(0.0f);
+
+    object().position = glm::vec3(huddleX, 0.0f, huddleZ + z);
+
+    if (!anim) anim = object().get<platform::Animator>();
+    for (const char* p : {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "tackling",
+                          "kicking", "blocking", "blocked", "sprinting", "droppingBack", "shuffling",
+                          "receiving", "passing", "GetUpFromBelly"})
+        setAnim(p, false);
+    setAnim("preSnapWR", true);
+    if (anim) anim->play("preSnapWR");
+
+    if (team == 1) object().euler = glm::vec3(0.0f, 0.0f, 0.0f);
+    if (team == 2) object().euler = glm::vec3(0.0f, 180.0f, 0.0f);
+}
+
+void Player::setSpeed() {
+    if (team == 2) {
+        speedOriginal = speed + static_cast<float>(globalScript::difficulty - 1) * 0.75f;
+        strength = globalScript::difficulty * 50 - 10;
+    } else if (team == 1) {
+        speedOriginal = speed;
+    }
+}
+
+void Player::setFormation(float x, float z, std::string stance) {
+    object().position = glm::vec3(x, 0.0f, z);
+    anim = object().get<platform::Animator>();
+    setStances(false);
+    setAnim(stance.c_str(), true);
+    if (anim) {
+        anim->setFloat("speedNum", speed);
+        anim->play(stance);
+    }
+}
+
+void Player::startPlay() {
+    setStances(false);
+    playStarted = true;
+    if (!isControllable) {
+        if (platform::Body* body = object().body()) {
+            body->freezeRotation = true;
+            body->freezeVertical = true;
+        }
+    }
+}
+
+void Player::releaseConstraints() {
+    if (platform::Body* body = object().body()) {
+        body->freezeRotation = true;
+        body->freezeVertical = false;
+    }
+}
+
+void Player::revUpSpeed() {
+    if (speed < speedOriginal) speed = std::min(speed + 0.1f, speedOriginal);
+    else if (speed > speedOriginal) speed = speedOriginal;
+}
+
+// --- Dispatchers ---------------------------------------------------------------------
+
+void Player::runOffensivePlayer() {
+    // Flags are read afresh at each step: a routine that changes one affects
+    // the later steps of the same frame.
+    if (globalScript::ballSnapped) {
+        if (kicking) playKickerExtraPoint();
+        if (runningRoute && !droppingback && !isControllable && !kicking && !hasBall) runRoute();
+        if (droppingback && !runningRoute) {
+            if (!isControllable && globalScript::onOffense) dropBackQB();
+            if (droppingback && !runningRoute && !isControllable && !globalScript::onOffense)
+                dropBackComputerQB();
+        }
+        if (handingOff) handOff();
+        if (!runningRoute && !droppingback && !handingOff && !isControllable && !holding && !kicking)
+            runPlay();
+        if (hasBall && isControllable) carryBall();
+        if (team == 2 && hasBall && !droppingback) carryBallComputer();
+    } else if (!globalScript::gamePaused && (motioningLt || motioningRt)) {
+        motion();
+    }
+    if (celebrating) celebrate();
+}
+
+void Player::runDefensivePlayer() {
+    if (globalScript::gamePaused) return;
+    if (isControllable && !playStarted) startPlay();
+    if (kicking) playKicker();
+    if (manToMan) coverMan();
+    if (!globalScript::ballSnapped || globalScript::gameTackled || isControllable || manToMan) return;
+    if (droppingback) dropBack();
+    if (blitzing) blitz();
+    if (chasing) chase();
+    if (tackling) tackle();
+    checkedIfBlocked();
+}

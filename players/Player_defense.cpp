@@ -1,0 +1,214 @@
+// Blocking, coverage, pursuit and tackling, and the contact rules that make
+// players collide as football players do. There is no pairing of blockers
+// with defenders: a blocker drives at the nearest opponent found by tag anew
+// every frame, and a tackle is health lost on contact.
+#include "players/Player.h"
+
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/vecmath.h"
+#include "players/healthComponent.h"
+#include "state/globalScript.h"
+
+namespace {
+
+// Depth behind his own goal line at which a dropping defender gives up the drop.
+constexpr float kDropLimitUser = -8.0f;
+constexpr float kDropLimitComputer = 108.0f;
+// A chaser closer than this to the carrier dives at him.
+constexpr float kDiveDistance = 3.0f;
+// Frames a dive lasts, and the frame the diver is up and chasing again.
+constexpr int kDiveFrames = 30;
+constexpr int kGetUpFrames = 120;
+// Frames a user blocker holds a block from the start of a contact.
+constexpr int kBlockHold = 90;
+constexpr int kBigHitDamage = 99999;
+
+}  // namespace
+
+platform::SceneObject* Player::findCarrier(bool orBall) const {
+    platform::SceneObject* carrier = scene().findWithTag(team == 2 ? "Player" : "ComputerPlayer");
+    if (!carrier && orBall) carrier = scene().find("FOOTBALL");
+    return carrier;
+}
+
+platform::SceneObject* Player::FindClosestEnemy() {
+    const glm::vec3 me = object().position;
+    platform::SceneObject* best = nullptr;
+    float bestD2 = 0.0f;
+    for (platform::SceneObject* o : scene().findAllWithTag(team == 2 ? "Blocker" : "Enemy")) {
+        glm::vec3 d = o->position - me;
+        float d2 = glm::dot(d, d);
+        // Strictly closer only: on a tie the one found first stays.
+        if (!best || d2 < bestD2) {
+            best = o;
+            bestD2 = d2;
+            blockingTarget = o;
+        }
+    }
+    return best;
+}
+
+void Player::Block() {
+    platform::SceneObject* t = FindClosestEnemy();
+    blockingTarget = t;
+    if (t) {
+        object().lookAt(t->position);
+        object().position = platform::moveTowards(object().position, t->position, speed * deltaTime());
+    }
+    if (collisionCount > 0) --collisionCount;
+    if (!globalScript::gamePaused && collisionCount >= 1) {
+        setAnim("blocking", true);
+        setAnim("running", false);
+    }
+    if (collisionCount > 0) return;  // holding: his speed is 0 from the contact
+    setAnim("blocking", false);
+    setAnim("running", true);
+    revUpSpeed();
+}
+
+void Player::checkedIfBlocked() {
+    if (counterBlocked > 0) --counterBlocked;
+    if (counterBlocked > 10) {
+        setAnim("blocked", true);
+        return;
+    }
+    setAnim("blocked", false);
+    revUpSpeed();
+}
+
+void Player::coverMan() {
+    setStances(false);
+    setAnim("running", true);
+    setAnim("droppingBack", false);
+    if (platform::SceneObject* man = manToCover.get()) {
+        // Four yards deeper than his man, between him and the defended goal.
+        float deeper = team == 2 ? 4.0f : -4.0f;
+        manTempNextLocation = glm::vec3(man->position.x, object().position.y, man->position.z + deeper);
+        object().lookAt(manTempNextLocation);
+        object().position =
+            platform::moveTowards(object().position, manTempNextLocation, speed * deltaTime());
+    }
+    platform::SceneObject* ball = findCarrier(true);
+    offensivePlayer = ball;
+    if (!ball) return;
+    // Coverage ends when the carrier or the thrown ball crosses the line.
+    float z = ball->position.z;
+    if ((team == 2 && z > globalScript::lineOfScrimmage) ||
+        (team != 2 && z < globalScript::lineOfScrimmage)) {
+        chasing = true;
+        manToMan = false;
+    }
+}
+
+void Player::dropBack() {
+    setStances(false);
+    setAnim("running", false);
+    setAnim("droppingBack", true);
+    Step step = waypointStep(false, speed);
+    float z = object().position.z;
+    bool pastGoal = team == 2 ? z > kDropLimitComputer : z < kDropLimitUser;
+    if (step == Step::Last || pastGoal) {
+        setAnim("droppingBack", false);
+        droppingback = false;
+        chasing = true;
+    }
+}
+
+void Player::blitz() {
+    setStances(false);
+    setAnim("running", true);
+    if (waypointStep(true, speed) == Step::Last) {
+        blitzing = false;
+        chasing = true;
+    }
+}
+
+void Player::chase() {
+    platform::SceneObject* t = findCarrier(true);
+    targetPosAdjust = team == 2 ? 2.0f : -2.0f;
+    offensivePlayer = t;
+    target = t;
+    if (!t) return;
+    const glm::vec3 tp = t->position;
+    // Two yards ahead of the carrier in the direction he is heading.
+    targetPos = glm::vec3(tp.x, 0.0f, tp.z + targetPosAdjust);
+    setAnim("shuffling", false);
+    setAnim("running", true);
+    object().position = platform::moveTowards(object().position, targetPos, speed * deltaTime());
+    object().lookAt(targetPos);
+
+    const glm::vec3 me = object().position;
+    if (platform::distance(tp, me) < kDiveDistance && t->name != "FOOTBALL" && tp.z < me.z) {
+        targetPostitionTackle = glm::vec3(tp.x, me.y, tp.z);
+        setAnim("running", false);
+        diveTackle();
+        chasing = false;
+    }
+}
+
+void Player::diveTackle() {
+    for (const char* p : {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "kicking",
+                          "blocking", "blocked", "droppingBack", "shuffling", "passing",
+                          "GetUpFromBelly"})
+        setAnim(p, false);
+    setAnim("tackling", true);
+    tackling = true;
+}
+
+void Player::tackle() {
+    object().position =
+        platform::moveTowards(object().position, targetPostitionTackle, speed * deltaTime());
+    ++counterTackle;
+    if (counterTackle <= kDiveFrames) return;
+    setAnim("GetUpFromBelly", true);
+    setAnim("tackling", false);
+    if (counterTackle <= kGetUpFrames) return;
+    tackling = false;
+    counterTackle = 0;
+    setAnim("GetUpFromBelly", false);
+    chasing = true;
+}
+
+void Player::onContactBegin(platform::SceneObject& other) {
+    const std::string& tag = other.tag;
+    if (team == 1) {
+        if (globalScript::onOffense && blocking && tag == "Enemy") {
+            collisionCount = kBlockHold;
+            setAnim("blocking", true);
+            speed = 0.0f;
+        }
+        if (!globalScript::onOffense && tag == "Enemy") {
+            speed = 0.0f;
+            counterBlocked = counterBlockedMax;
+        }
+        if (!globalScript::onOffense && tag == "ComputerPlayer") {
+            int* h = carrierHealth(other);
+            bool big = isControllable && globalScript::bigHitPossible && !globalScript::safety &&
+                       !globalScript::touchdown;
+            if (big) {
+                globalScript::bigHit = true;
+                if (h) *h -= kBigHitDamage;
+            } else {
+                if (h) *h -= strength;
+                callController("playSoundBlock");
+            }
+        }
+    } else if (team == 2) {
+        // Only a computer player at full speed is stopped: one already slowed
+        // by a block is not blocked again until he has recovered.
+        if (speed == speedOriginal && tag == "Blocker") {
+            speed = 0.0f;
+            counterBlocked = counterBlockedMax;
+        }
+        if (tag == "Player") {
+            if (int* h = carrierHealth(other)) *h -= strength;
+            callController("playSoundBlock");
+        }
+    }
+}
+
+void Player::onContactEnd(platform::SceneObject& /*other*/) {
+    // May go below 0, which counts as no hold.
+    --collisionCount;
+}

@@ -1,0 +1,94 @@
+// The kick-off kicker's approach (which is what starts every kick-off), the
+// extra-point kicker's walk to the ball and the touchdown celebration.
+#include "players/Player.h"
+
+#include "platform/scene_object.h"
+#include "platform/vecmath.h"
+#include "state/globalScript.h"
+
+namespace {
+
+constexpr float kExtraPointWalkSpeed = 2.5f;
+constexpr float kCelebrationRunSpeed = 4.0f;
+// The computer's scorer celebrates for a fixed time.
+constexpr float kComputerCelebration = 1.0f;
+
+}  // namespace
+
+void Player::playKicker() {
+    setStances(false);
+    setAnim("running", true);
+    speed = speedOriginal * 0.9f;
+    Step step = waypointStep(true, speed);
+    if (step == Step::Advanced) {
+        bool first = locationCount == 1;
+        setAnim("kicking", first);
+        if (!first) setAnim("running", true);
+    } else if (step == Step::Last) {
+        kicking = false;
+        chasing = true;
+        setAnim("kicking", false);
+        setAnim("running", true);
+    } else {
+        return;
+    }
+    // The kick is tested only in arrival frames. Once the ball is away a later
+    // arrival must not snap it again (the return may already be over).
+    float z = object().position.z;
+    float los = globalScript::lineOfScrimmage;
+    if (globalScript::onOffense && z <= los + 5.0f && !globalScript::kickReturnKicked) {
+        globalScript::ballSnapped = true;
+        globalScript::kickReturnKicked = true;
+    }
+    if (!globalScript::onOffense && z >= los - 5.0f && !globalScript::kickOffKicked) {
+        globalScript::ballSnapped = true;
+        globalScript::kickOffKicked = true;
+    }
+}
+
+void Player::playKickerExtraPoint() {
+    setAnim("preSnapQB", false);
+    setAnim("preSnapDB", false);
+    setAnim("preSnapRB", false);
+    setAnim("running", false);
+    if (locationCount >= static_cast<int>(locationsList.size())) return;  // the walk is over
+    setAnim("preSnapWR", false);
+    setAnim("kicking", true);
+    speed = kExtraPointWalkSpeed;
+    Step step = waypointStep(true, kExtraPointWalkSpeed);
+    if (step != Step::Advanced && step != Step::Last) return;
+    if (step == Step::Last) ++locationCount;  // Advanced has moved it on already
+    setAnim("kicking", false);
+    setAnim("preSnapWR", true);
+    setAnim("running", false);
+    if (platform::Body* body = object().body()) body->velocity = glm::vec3(0.0f, body->velocity.y, 0.0f);
+    speed = 0.0f;
+}
+
+void Player::celebrate() {
+    platform::SceneObject& self = object();
+    const glm::vec3 p = self.position;
+    bool user = globalScript::onOffense;
+    // Run on into the end zone, then celebrate on the spot.
+    bool deepEnough = user ? p.z >= 104.0f : p.z <= -3.0f;
+    if (!deepEnough) {
+        if (platform::Body* body = self.body()) body->velocity = glm::vec3(0.0f, body->velocity.y, 0.0f);
+        glm::vec3 to(p.x, p.y, user ? 105.0f : -5.0f);
+        self.lookAt(to);
+        self.position = platform::moveTowards(p, to, kCelebrationRunSpeed * deltaTime());
+        setAnim("running", true);
+        return;
+    }
+    setAnim("running", false);
+    setAnim("celebrating", true);
+    touchdownTimer += deltaTime();
+    if (touchdownTimer <= (user ? touchdownTime : kComputerCelebration)) return;
+    setAnim("celebrating", false);
+    celebrating = false;
+    touchdownTimer = 0.0f;
+    if (user) {
+        if (!globalScript::conversionAttempt) globalScript::showTouchdownOffense = true;
+    } else {
+        globalScript::showTouchdownDefense = true;
+    }
+}

@@ -31,19 +31,19 @@ void LocalAds::load(const std::string& unit, AdsListener l) {
     if (unit.empty()) return fail(AdsError::InvalidArgument, "no ad unit given");
     Unit& u = units_[unit];
     switch (u.state) {
-    case UnitState::Ready:
-        post([unit, l] {
-            if (l.onLoaded) l.onLoaded(unit);
-        });
-        break;
-    case UnitState::Loading:
-        u.waiting.push_back(std::move(l));
-        break;
-    case UnitState::Idle:
-        u.state = UnitState::Loading;
-        u.framesLeft = std::max(1, loadFrames);
-        u.waiting = {std::move(l)};
-        break;
+        case UnitState::Ready:
+            post([unit, l] {
+                if (l.onLoaded) l.onLoaded(unit);
+            });
+            break;
+        case UnitState::Loading:
+            u.waiting.push_back(std::move(l));
+            break;
+        case UnitState::Idle:
+            u.state = UnitState::Loading;
+            u.framesLeft = std::max(1, loadFrames);
+            u.waiting = {std::move(l)};
+            break;
     }
 }
 

@@ -8,12 +8,12 @@
 // panel with progress() as its countdown, and calls click() when it is tapped.
 #pragma once
 
-#include "platform/ads.h"
-
 #include <deque>
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "platform/ads.h"
 
 namespace platform {
 

@@ -1,17 +1,16 @@
 #include "platform/controller.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
-
-#include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 namespace platform {
 

@@ -6,14 +6,13 @@
 // The three live on the same scene object.
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/component.h"
-
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-#include <cstdint>
 #include <string>
+
+#include "platform/audio.h"
+#include "platform/component.h"
 
 namespace platform {
 

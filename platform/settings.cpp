@@ -1,24 +1,24 @@
 #include "platform/settings.h"
 
-#include "platform/log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/log.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #endif
 
 namespace platform {
@@ -50,10 +50,14 @@ bool validUtf8(const std::string& s) {
         }
         int len;
         unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            len = 3, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4, cp = c & 0x07;
+        else
+            return false;
         if (i + len > n) return false;
         for (int k = 1; k < len; ++k) {
             unsigned cc = p[i + k];
@@ -324,7 +328,8 @@ Settings::Settings(std::string path, Log* log) : path_(std::move(path)), log_(lo
         strings_.clear();
         readOnly_ = true;
         writeFailed_ = true;
-        report("Stored settings at " + path_ + " couldn't be read; settings are kept in memory for this session.");
+        report("Stored settings at " + path_ +
+               " couldn't be read; settings are kept in memory for this session.");
     }
 }
 
@@ -380,8 +385,10 @@ void Settings::deleteAll() {
 }
 
 void Settings::report(const std::string& line) const {
-    if (log_) log_->write(line);
-    else std::fprintf(stderr, "%s\n", line.c_str());
+    if (log_)
+        log_->write(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Settings::load() {
@@ -389,18 +396,18 @@ void Settings::load() {
     removeStaleTemps(path_);
     std::string text, error;
     switch (readStore(path_, text, error)) {
-    case ReadResult::Missing:
-        return;
-    case ReadResult::Error:
-        // Writing over a file we could not read might destroy good values.
-        readOnly_ = true;
-        writeFailed_ = true;
-        warned_ = true;
-        report("Stored settings file " + path_ + " can't be read (" + error +
-               "); it is left as it is and settings are kept in memory for this session.");
-        return;
-    case ReadResult::Ok:
-        break;
+        case ReadResult::Missing:
+            return;
+        case ReadResult::Error:
+            // Writing over a file we could not read might destroy good values.
+            readOnly_ = true;
+            writeFailed_ = true;
+            warned_ = true;
+            report("Stored settings file " + path_ + " can't be read (" + error +
+                   "); it is left as it is and settings are kept in memory for this session.");
+            return;
+        case ReadResult::Ok:
+            break;
     }
     if (parse(text)) return;
     ints_.clear();
@@ -449,7 +456,8 @@ bool Settings::parse(const std::string& text) {
         for (const auto& item : it->items()) {
             const json& v = item.value();
             std::string key, value;
-            if (!v.is_string() || !decodeText(item.key(), key) || !decodeText(v.get_ref<const std::string&>(), value))
+            if (!v.is_string() || !decodeText(item.key(), key) ||
+                !decodeText(v.get_ref<const std::string&>(), value))
                 return false;
             strings[key] = std::move(value);
         }

@@ -1,11 +1,11 @@
-#include "platform/ads_local.h"
-#include "platform/engine.h"
-#include "platform/identity.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/ads_local.h"
+#include "platform/engine.h"
+#include "platform/identity.h"
 
 using namespace platform;
 
@@ -98,13 +98,29 @@ TEST(LocalAds, FailuresReachTheListeners) {
         Journal expected;
     };
     const Case cases[] = {
-        {"load failure", true, AdsError::NoFill, std::nullopt, false,
+        {"load failure",
+         true,
+         AdsError::NoFill,
+         std::nullopt,
+         false,
          {"30 loadFailed " + kUnit + " NO_FILL", "31 showFailed " + kUnit + " NOT_READY"}},
-        {"show failure", true, std::nullopt, AdsError::PlayerError, false,
+        {"show failure",
+         true,
+         std::nullopt,
+         AdsError::PlayerError,
+         false,
          {"30 loaded " + kUnit, "31 showFailed " + kUnit + " PLAYER_ERROR"}},
-        {"not initialised", false, std::nullopt, std::nullopt, false,
+        {"not initialised",
+         false,
+         std::nullopt,
+         std::nullopt,
+         false,
          {"1 loadFailed " + kUnit + " NOT_INITIALIZED", "31 showFailed " + kUnit + " NOT_INITIALIZED"}},
-        {"second show while showing", true, std::nullopt, std::nullopt, true,
+        {"second show while showing",
+         true,
+         std::nullopt,
+         std::nullopt,
+         true,
          {"30 loaded " + kUnit, "31 start " + kUnit, "31 showFailed " + kUnit + " ALREADY_SHOWING",
           "150 complete " + kUnit}},
     };
@@ -127,7 +143,8 @@ TEST(LocalAds, FailuresReachTheListeners) {
 TEST(LocalAds, InitialisationIsDeliveredOnTheNextFrame) {
     LocalAds ads;
     std::vector<std::string> seen;
-    ads.initialize("", false, [&](bool ok, const std::string& e) { seen.push_back(ok ? "ok" : "fail " + e); });
+    ads.initialize("", false,
+                   [&](bool ok, const std::string& e) { seen.push_back(ok ? "ok" : "fail " + e); });
     ads.initialize("7654321", true, [&](bool ok, const std::string&) { seen.push_back(ok ? "ok" : "fail"); });
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(ads.isInitialized());

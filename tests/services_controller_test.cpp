@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/controller.h"
@@ -5,10 +9,6 @@
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 using namespace platform;
 
@@ -57,15 +57,13 @@ TEST(CharacterController, MovesRelativeToTheCameraYaw) {
         glm::vec3 after60;  // one second at 6 yd/s
     };
     const Case cases[] = {
-        {0, {0, 1}, {0, 0, 6}},          // forward is +z
-        {0, {1, 0}, {6, 0, 0}},          // right is +x
-        {180, {0, 1}, {0, 0, -6}},       // camera looking down -z
-        {180, {1, 0}, {-6, 0, 0}},
-        {90, {0, 1}, {6, 0, 0}},         // camera looking along +x
-        {90, {1, 0}, {0, 0, -6}},
-        {0, {0, 0.5f}, {0, 0, 3}},       // half stick, half speed
-        {0, {3, 4}, {3.6f, 0, 4.8f}},    // over-long stick clamps to length 1
-        {0, {0.05f, 0}, {0, 0, 0}},      // inside the dead zone
+        {0, {0, 1}, {0, 0, 6}},                                   // forward is +z
+        {0, {1, 0}, {6, 0, 0}},                                   // right is +x
+        {180, {0, 1}, {0, 0, -6}},                                // camera looking down -z
+        {180, {1, 0}, {-6, 0, 0}},    {90, {0, 1}, {6, 0, 0}},    // camera looking along +x
+        {90, {1, 0}, {0, 0, -6}},     {0, {0, 0.5f}, {0, 0, 3}},  // half stick, half speed
+        {0, {3, 4}, {3.6f, 0, 4.8f}},                             // over-long stick clamps to length 1
+        {0, {0.05f, 0}, {0, 0, 0}},                               // inside the dead zone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("camera yaw " + std::to_string(c.cameraYaw) + " stick " + std::to_string(c.stick.x) +
@@ -224,7 +222,7 @@ struct Walker {
 
 TEST(Footsteps, StepOncePerStrideWhileMoving) {
     Walker w;
-    w.walk(1, 6);  // first frame only starts the measure
+    w.walk(1, 6);   // first frame only starts the measure
     w.walk(60, 6);  // 6 yards: 3 strides of 1.6 and change
     EXPECT_EQ(w.steps->steps(), 3);
     EXPECT_EQ(w.engine.audio().played.size(), 3u);

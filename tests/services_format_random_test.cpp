@@ -1,12 +1,12 @@
-#include "platform/format.h"
-#include "platform/random.h"
-
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <climits>
 #include <cmath>
 #include <vector>
+
+#include "platform/format.h"
+#include "platform/random.h"
 
 using namespace platform;
 
@@ -17,13 +17,12 @@ TEST(FormatFloat, RoundsHalfToEvenWithMinimumDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {0.5f, "0", "0"},     {1.5f, "0", "2"},     {2.5f, "0", "2"},     {3.5f, "0", "4"},
-        {-0.5f, "0", "0"},    {-1.5f, "0", "-2"},   {-2.5f, "0", "-2"},   {-0.4f, "0", "0"},
-        {0.49999997f, "0", "0"}, {2.5000002f, "0", "3"},
-        {7.0f, "00", "07"},   {7.0f, "0", "7"},     {0.0f, "00", "00"},   {-0.0f, "00", "00"},
-        {59.0f, "00", "59"},  {9.5f, "00", "10"},   {123.0f, "00", "123"}, {-7.0f, "00", "-07"},
-        {5.0f, "0", "5"},     {1e10f, "0", "10000000000"},
-        {7.0f, "", "7"},      // no digit placeholder: one digit still
+        {0.5f, "0", "0"},        {1.5f, "0", "2"},       {2.5f, "0", "2"},    {3.5f, "0", "4"},
+        {-0.5f, "0", "0"},       {-1.5f, "0", "-2"},     {-2.5f, "0", "-2"},  {-0.4f, "0", "0"},
+        {0.49999997f, "0", "0"}, {2.5000002f, "0", "3"}, {7.0f, "00", "07"},  {7.0f, "0", "7"},
+        {0.0f, "00", "00"},      {-0.0f, "00", "00"},    {59.0f, "00", "59"}, {9.5f, "00", "10"},
+        {123.0f, "00", "123"},   {-7.0f, "00", "-07"},   {5.0f, "0", "5"},    {1e10f, "0", "10000000000"},
+        {7.0f, "", "7"},  // no digit placeholder: one digit still
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " '" + c.pattern + "'");
@@ -37,7 +36,8 @@ TEST(FormatFloat, ClockTexts) {
         float time;
         const char* text;
     };
-    const Case cases[] = {{300.0f, "5:00"}, {67.9f, "1:07"}, {0.0f, "0:00"}, {59.99f, "0:59"}, {600.0f, "10:00"}};
+    const Case cases[] = {
+        {300.0f, "5:00"}, {67.9f, "1:07"}, {0.0f, "0:00"}, {59.99f, "0:59"}, {600.0f, "10:00"}};
     for (const Case& c : cases) {
         std::string text = formatFloat(std::floor(c.time / 60.0f), "0") + ":" +
                            formatFloat(std::floor(std::fmod(c.time, 60.0f)), "00");
@@ -194,7 +194,8 @@ TEST(Random, OutOfRangeForcedDrawNamesTheRange) {
         int forced, min, maxExclusive;
         const char* range;
     };
-    const Case cases[] = {{10, 1, 10, "[1, 10)"}, {0, 1, 10, "[1, 10)"}, {-1, 0, 4, "[0, 4)"}, {5, 5, 5, "[5, 5)"}};
+    const Case cases[] = {
+        {10, 1, 10, "[1, 10)"}, {0, 1, 10, "[1, 10)"}, {-1, 0, 4, "[0, 4)"}, {5, 5, 5, "[5, 5)"}};
     for (const Case& c : cases) {
         Random r(1);
         r.force(c.forced);

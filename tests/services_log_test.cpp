@@ -1,6 +1,6 @@
-#include "platform/log.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/log.h"
 
 using namespace platform;
 

@@ -1,17 +1,17 @@
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/settings.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/settings.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -109,11 +109,11 @@ TEST_F(SettingsFile, AnyByteStringRoundTripsAsValueAndAsKey) {
         std::string("nul\0inside\0", 11),
         std::string(1, '\0'),
         "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x88",  // valid UTF-8
-        "\xff\xfe",                                  // never valid
-        "\xc0\xaf",                                  // overlong slash
-        "\xed\xa0\x80",                              // surrogate half
-        "\xf4\x90\x80\x80",                          // above U+10FFFF
-        "\xe2\x82",                                  // cut short
+        "\xff\xfe",                                   // never valid
+        "\xc0\xaf",                                   // overlong slash
+        "\xed\xa0\x80",                               // surrogate half
+        "\xf4\x90\x80\x80",                           // above U+10FFFF
+        "\xe2\x82",                                   // cut short
         "base64:",
         "base64:QUJD",  // looks encoded; must come back as typed
         "base64",
@@ -148,15 +148,12 @@ TEST(SettingsText, EncodingIsExactAndRejectsMalformedBase64) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"hello", true, "hello"},
-        {"base64:", true, ""},
-        {"base64:QQ==", true, "A"},
-        {"base64:QUI=", true, "AB"},
-        {"base64:QUJD", true, "ABC"},
-        {"base64:QUJ", false, ""},    // not a multiple of four
-        {"base64:QU=D", false, ""},   // padding inside
-        {"base64:QR==", false, ""},   // stray bits: not canonical
-        {"base64:Q!==", false, ""},   // not in the alphabet
+        {"hello", true, "hello"},     {"base64:", true, ""},
+        {"base64:QQ==", true, "A"},   {"base64:QUI=", true, "AB"},
+        {"base64:QUJD", true, "ABC"}, {"base64:QUJ", false, ""},  // not a multiple of four
+        {"base64:QU=D", false, ""},                               // padding inside
+        {"base64:QR==", false, ""},                               // stray bits: not canonical
+        {"base64:Q!==", false, ""},                               // not in the alphabet
         {"base64:====", false, ""},
     };
     for (const Case& c : cases) {
@@ -304,7 +301,9 @@ TEST(Settings, InMemoryStoreNeedsNoFile) {
 namespace {
 
 // What the killed writers store: a number and a payload that spells it.
-std::string payload(int i) { return "begin-" + std::to_string(i) + "-" + std::string(20000, char('a' + i % 26)) + "-end"; }
+std::string payload(int i) {
+    return "begin-" + std::to_string(i) + "-" + std::string(20000, char('a' + i % 26)) + "-end";
+}
 
 int payloadNumber(const std::string& p) {
     int i = -1;

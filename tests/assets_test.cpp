@@ -148,7 +148,9 @@ TEST(GeneratedField, YardLinesLieEveryFiveYardsWithGrassBetween) {
         for (float x : {-20.0f, -8.0f, 0.0f, 8.0f, 20.0f}) {
             SCOPED_TRACE("z " + std::to_string(z) + " x " + std::to_string(x));
             EXPECT_TRUE(pixel(t, columnOf(x), rowOf(float(z))).chalk());
-            if (z < 100) EXPECT_TRUE(pixel(t, columnOf(x), rowOf(z + 2.5f)).grass());
+            if (z < 100) {
+                EXPECT_TRUE(pixel(t, columnOf(x), rowOf(z + 2.5f)).grass());
+            }
             EXPECT_TRUE(pixel(t, columnOf(x), rowOf(z + 0.5f)).grass()) << "line wider than a yard";
         }
 }
@@ -174,7 +176,9 @@ TEST(GeneratedField, HashMarksSidelinesAndEndZones) {
         SCOPED_TRACE(c.what);
         Rgba p = pixel(t, columnOf(c.x), rowOf(c.z));
         EXPECT_EQ(p.chalk(), c.chalk);
-        if (!c.chalk) EXPECT_TRUE(p.grass());
+        if (!c.chalk) {
+            EXPECT_TRUE(p.grass());
+        }
     }
     // End zones are darker than the field of play.
     EXPECT_LT(pixel(t, columnOf(10), rowOf(-5)).luminance(), pixel(t, columnOf(10), rowOf(2.5f)).luminance());

@@ -1,13 +1,37 @@
 // Player input gathered by the backend each frame: the steering stick, held
 // controls and pressed keys, in one place for the character controller.
+//
+// Sources, merged into `stick` by updateStick():
+//   keys      W A S D and the arrow keys (full deflection);
+//   gamepad   the left stick of the first pad;
+//   joystick  the on-screen virtual joystick: on a touch screen it appears
+//             where a thumb lands on the left half of the screen and follows
+//             the thumb until it lifts.
+// The strongest source wins, so a resting pad does not cancel the keys.
+// Held controls ("sprint") are names the game reads through held(); the
+// backend holds "sprint" while Shift, the pad's right shoulder or right
+// trigger is down. Scripts and tests use hold / release directly.
 #pragma once
 
 #include <glm/vec2.hpp>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// The on-screen stick: its centre stays where the thumb landed; the knob
+// follows the thumb up to `radius` pixels away.
+struct VirtualJoystick {
+    bool active = false;
+    int pointerId = -1;
+    glm::vec2 origin{0.0f};  // screen pixels, origin bottom-left
+    glm::vec2 knob{0.0f};
+    float radius = 90.0f;  // pixels; the backend sets it from the screen size
+    // -1..1 on each axis, length at most 1; zero while inactive.
+    glm::vec2 value() const;
+};
 
 class Input {
 public:
@@ -16,10 +40,40 @@ public:
     bool held(const std::string& control) const { return held_.count(control) > 0; }
     void hold(const std::string& control) { held_.insert(control); }
     void release(const std::string& control) { held_.erase(control); }
-    void releaseAll() { held_.clear(); stick = {0.0f, 0.0f}; }
+    void releaseAll() {
+        held_.clear();
+        stick = {0.0f, 0.0f};
+        keys_.clear();
+        pad = {0.0f, 0.0f};
+        joystick = VirtualJoystick{};
+    }
+
+    // --- Keys -----------------------------------------------------------------
+    // Key names: "A".."Z", "0".."9", "Space", "Shift", "Enter", "Escape",
+    // "Backspace", "Tab", "Up", "Down", "Left", "Right".
+    void setKey(const std::string& key, bool down);
+    bool keyDown(const std::string& key) const { return keys_.count(key) > 0; }
+    // Keys that went down since the last takePressedKeys(), in order.
+    std::vector<std::string> takePressedKeys();
+
+    // --- Gamepad and touch --------------------------------------------------
+    glm::vec2 pad{0.0f};  // left stick, x right, y forward
+    float padDeadZone = 0.2f;
+    VirtualJoystick joystick;
+    // A touch on the left half of the screen (not taken by a widget) starts
+    // the joystick; returns true when it did.
+    bool touchBegin(int pointerId, glm::vec2 pos, int screenWidth);
+    void touchMove(int pointerId, glm::vec2 pos);
+    void touchEnd(int pointerId);
+
+    // Merge the sources into `stick`; the window backend calls it once per
+    // display frame after the events (headless runs set `stick` directly).
+    void updateStick();
 
 private:
     std::set<std::string> held_;
+    std::set<std::string> keys_;
+    std::vector<std::string> pressed_;
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <cmath>
+
 namespace platform {
 
 TextureRef Material::mainTexture() const {
@@ -29,13 +31,22 @@ GRIDIRON_DEFINE_COMPONENT(Camera, Component)
 void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) { c.field("emitting", &ParticleSystem::emitting); }
 GRIDIRON_DEFINE_COMPONENT(ParticleSystem, Component)
 
-glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
+glm::mat4 Camera::viewMatrix() const {
     const SceneObject& o = object();
     glm::vec3 eye = o.worldPosition();
-    glm::mat4 view = glm::lookAt(eye, eye + o.forward(), glm::vec3(0, 1, 0));
+    glm::vec3 fwd = o.forward();
+    if (std::fabs(fwd.x) < 1e-6f && std::fabs(fwd.z) < 1e-6f) fwd.z = 1e-4f;  // straight down
+    // Mirror x so that the view is left-handed like the game's coordinates.
+    return glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * glm::lookAt(eye, eye + fwd, glm::vec3(0, 1, 0));
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+}
+
+glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
     float w = float(engine().screenWidth()), h = float(engine().screenHeight());
-    glm::mat4 proj = glm::perspective(glm::radians(fieldOfView), w / h, nearPlane, farPlane);
-    glm::vec4 clip = proj * view * glm::vec4(world, 1.0f);
+    glm::vec4 clip = projectionMatrix(w / h) * viewMatrix() * glm::vec4(world, 1.0f);
     if (clip.w <= 1e-6f) return {0.0f, 0.0f, -1.0f};
     glm::vec3 ndc = glm::vec3(clip) / clip.w;
     return {(ndc.x * 0.5f + 0.5f) * w, (ndc.y * 0.5f + 0.5f) * h, clip.w};

@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/resources.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -16,6 +17,10 @@
 
 namespace platform {
 
+// Unit shapes scaled by Renderer::size: Box, Sphere, Capsule and Cylinder
+// (upright, y up) fill size; Quad lies flat on the ground (x by z, facing
+// up; size.y unused); Ball is the football, its long axis along z; Ring a
+// flat ring on the ground of outer diameter size.x by size.z.
 enum class Mesh { Box, Sphere, Capsule, Cylinder, Quad, Ball, Ring };
 
 // A material instance belongs to one renderer: changing it changes only that
@@ -57,6 +62,10 @@ public:
     // Screen pixels (origin bottom-left, as the UI lays out) and depth; a
     // point behind the camera gets z < 0.
     glm::vec3 worldToScreen(const glm::vec3& world) const;
+    // World to view space. The view is left-handed, as the game's steering
+    // assumes: looking along +z, +x is to the right of the screen.
+    glm::mat4 viewMatrix() const;
+    glm::mat4 projectionMatrix(float aspect) const;
 };
 
 class ParticleSystem : public Component {

@@ -1,1 +1,330 @@
-// The window backend lives here (GLFW + GLES3 + OpenAL).
+#include "platform/gl/backend.h"
+
+#include "platform/engine.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/scene_draw.h"
+#include "platform/gl/ui_draw.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace platform::gl {
+
+namespace {
+
+// GLFW keys by the names Button::hotkey and Input use.
+std::string keyName(int key) {
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return std::string(1, char('A' + (key - GLFW_KEY_A)));
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9) return std::string(1, char('0' + (key - GLFW_KEY_0)));
+    switch (key) {
+        case GLFW_KEY_SPACE: return "Space";
+        case GLFW_KEY_LEFT_SHIFT:
+        case GLFW_KEY_RIGHT_SHIFT: return "Shift";
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER: return "Enter";
+        case GLFW_KEY_ESCAPE: return "Escape";
+        case GLFW_KEY_BACKSPACE: return "Backspace";
+        case GLFW_KEY_TAB: return "Tab";
+        case GLFW_KEY_UP: return "Up";
+        case GLFW_KEY_DOWN: return "Down";
+        case GLFW_KEY_LEFT: return "Left";
+        case GLFW_KEY_RIGHT: return "Right";
+        default: return "";
+    }
+}
+
+std::string utf8(unsigned int cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    } else {
+        s += char(0xF0 | (cp >> 18));
+        s += char(0x80 | ((cp >> 12) & 0x3F));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+}  // namespace
+
+// Events arrive in callbacks; they are queued and applied in pollEvents, when
+// the engine and its scene are at hand.
+struct Backend::State {
+    GLFWwindow* window = nullptr;
+    SceneDrawer scene;
+    UiDrawer ui;
+    UiSystem layout{1280, 720};
+    int fbWidth = 1280, fbHeight = 720;
+    bool touchScreen = false;
+    double clock = 0.0;  // presentation time, seconds
+
+    struct Event {
+        enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
+        std::string key;
+        bool down = false;
+        int pointer = 0;
+        glm::vec2 pos{0.0f};
+        bool touch = false;
+    };
+    std::vector<Event> events;
+
+    // Window coordinates (y down) to framebuffer pixels (y up).
+    glm::vec2 toPixels(double x, double y) const {
+        int ww = 1, wh = 1;
+        if (window) glfwGetWindowSize(window, &ww, &wh);
+        float sx = float(fbWidth) / float(std::max(ww, 1)), sy = float(fbHeight) / float(std::max(wh, 1));
+        return {float(x) * sx, float(fbHeight) - float(y) * sy};
+    }
+};
+
+Backend::Backend() : s_(std::make_unique<State>()) {}
+
+Backend::~Backend() {
+    if (s_->window) glfwDestroyWindow(s_->window);
+    glfwTerminate();
+}
+
+int Backend::width() const { return s_->fbWidth; }
+int Backend::height() const { return s_->fbHeight; }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// CSS pixels of the canvas to framebuffer pixels, y up.
+glm::vec2 canvasPixels(int fbWidth, int fbHeight, double x, double y) {
+    double cssW = 1, cssH = 1;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    float sx = float(fbWidth / std::max(cssW, 1.0)), sy = float(fbHeight / std::max(cssH, 1.0));
+    return {float(x) * sx, float(fbHeight) - float(y) * sy};
+}
+}  // namespace
+#endif
+
+bool Backend::open(const WindowDesc& desc) {
+    glfwSetErrorCallback([](int code, const char* what) { std::fprintf(stderr, "gridiron: GLFW %d: %s\n", code, what); });
+    if (!glfwInit()) {
+        std::fprintf(stderr, "gridiron: cannot open a window (no display?)\n");
+        return false;
+    }
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+#ifndef __EMSCRIPTEN__
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+#endif
+    s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
+    if (!s_->window) {
+        std::fprintf(stderr, "gridiron: cannot create an OpenGL ES 3.0 window\n");
+        return false;
+    }
+    glfwMakeContextCurrent(s_->window);
+    glfwSwapInterval(1);
+    glfwSetWindowUserPointer(s_->window, s_.get());
+    glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
+
+    glfwSetKeyCallback(s_->window, [](GLFWwindow* w, int key, int, int action, int) {
+        auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
+        std::string name = keyName(key);
+        if (name.empty() || action == GLFW_REPEAT) {
+            if (action == GLFW_REPEAT && name == "Backspace") s->events.push_back({State::Event::Key, name, true});
+            return;
+        }
+        s->events.push_back({State::Event::Key, name, action == GLFW_PRESS});
+    });
+    glfwSetCharCallback(s_->window, [](GLFWwindow* w, unsigned int cp) {
+        auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
+        s->events.push_back({State::Event::Char, utf8(cp)});
+    });
+#ifndef __EMSCRIPTEN__
+    glfwSetMouseButtonCallback(s_->window, [](GLFWwindow* w, int button, int action, int) {
+        if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+        auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
+        double x, y;
+        glfwGetCursorPos(w, &x, &y);
+        State::Event e{action == GLFW_PRESS ? State::Event::PointerDown : State::Event::PointerUp};
+        e.pos = s->toPixels(x, y);
+        s->events.push_back(e);
+    });
+    glfwSetCursorPosCallback(s_->window, [](GLFWwindow* w, double x, double y) {
+        auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
+        State::Event e{State::Event::PointerMove};
+        e.pos = s->toPixels(x, y);
+        s->events.push_back(e);
+    });
+#else
+    // In the browser, mouse and every touch come from the page's own events,
+    // so two thumbs (the stick and a control) work at once.
+    auto mouse = [](int type, const EmscriptenMouseEvent* m, void* user) -> EM_BOOL {
+        auto* s = static_cast<State*>(user);
+        if (m->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+        State::Event e{type == EMSCRIPTEN_EVENT_MOUSEDOWN ? State::Event::PointerDown
+                       : type == EMSCRIPTEN_EVENT_MOUSEUP ? State::Event::PointerUp
+                                                          : State::Event::PointerMove};
+        e.pos = canvasPixels(s->fbWidth, s->fbHeight, m->targetX, m->targetY);
+        s->events.push_back(e);
+        return EM_TRUE;
+    };
+    emscripten_set_mousedown_callback("#canvas", s_.get(), true, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s_.get(), true, mouse);
+    emscripten_set_mousemove_callback("#canvas", s_.get(), true, mouse);
+    auto touch = [](int type, const EmscriptenTouchEvent* t, void* user) -> EM_BOOL {
+        auto* s = static_cast<State*>(user);
+        s->touchScreen = true;
+        for (int i = 0; i < t->numTouches; ++i) {
+            const EmscriptenTouchPoint& p = t->touches[i];
+            if (!p.isChanged) continue;
+            State::Event e{type == EMSCRIPTEN_EVENT_TOUCHSTART ? State::Event::PointerDown
+                           : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? State::Event::PointerMove
+                                                                : State::Event::PointerUp};
+            e.pointer = int(p.identifier) + 1;
+            e.pos = canvasPixels(s->fbWidth, s->fbHeight, p.targetX, p.targetY);
+            e.touch = true;
+            s->events.push_back(e);
+        }
+        return EM_TRUE;
+    };
+    emscripten_set_touchstart_callback("#canvas", s_.get(), true, touch);
+    emscripten_set_touchmove_callback("#canvas", s_.get(), true, touch);
+    emscripten_set_touchend_callback("#canvas", s_.get(), true, touch);
+    emscripten_set_touchcancel_callback("#canvas", s_.get(), true, touch);
+#endif
+
+    if (!s_->scene.init() || !s_->ui.init(desc.fontFile, desc.boldFontFile)) {
+        std::fprintf(stderr, "gridiron: the renderer cannot start\n");
+        return false;
+    }
+    return true;
+}
+
+bool Backend::shouldClose() const { return !s_->window || glfwWindowShouldClose(s_->window); }
+
+void Backend::pollEvents(Engine& engine) {
+    glfwPollEvents();
+#ifdef __EMSCRIPTEN__
+    // Keep the drawing buffer at the canvas's displayed size in device pixels.
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    double dpr = emscripten_get_device_pixel_ratio();
+    int want[2] = {std::max(1, int(std::lround(cssW * dpr))), std::max(1, int(std::lround(cssH * dpr)))};
+    int have[2] = {0, 0};
+    emscripten_get_canvas_element_size("#canvas", &have[0], &have[1]);
+    if (want[0] != have[0] || want[1] != have[1]) emscripten_set_canvas_element_size("#canvas", want[0], want[1]);
+    s_->fbWidth = want[0];
+    s_->fbHeight = want[1];
+#else
+    glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
+#endif
+    engine.setScreenSize(s_->fbWidth, s_->fbHeight);
+    s_->layout.setScreen(s_->fbWidth, s_->fbHeight);
+    s_->ui.showHotkeys = !s_->touchScreen;
+
+    Input& in = engine.input();
+    in.joystick.radius = 0.11f * float(std::min(s_->fbWidth, s_->fbHeight)) + 20.0f;
+    Scene* scene = engine.scene();
+    for (const State::Event& e : s_->events) {
+        switch (e.kind) {
+            case State::Event::Key:
+                in.setKey(e.key, e.down);
+                if (e.down && scene) s_->layout.key(*scene, e.key);
+                break;
+            case State::Event::Char:
+                if (scene) s_->layout.typeText(*scene, e.key);
+                break;
+            case State::Event::PointerDown: {
+                bool taken = scene && s_->layout.pointerDown(*scene, e.pos);
+                if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
+                break;
+            }
+            case State::Event::PointerMove:
+                if (e.touch) in.touchMove(e.pointer, e.pos);
+                break;
+            case State::Event::PointerUp:
+                if (e.touch) in.touchEnd(e.pointer);
+                break;
+        }
+    }
+    s_->events.clear();
+    in.takePressedKeys();  // hotkeys went to the widgets above
+
+    // The first gamepad: left stick steers, face buttons are Space / X / Y / Z
+    // style controls, shoulders and triggers sprint.
+    bool padSprint = false;
+    in.pad = {0.0f, 0.0f};
+#ifndef __EMSCRIPTEN__
+    for (int jid = GLFW_JOYSTICK_1; jid <= GLFW_JOYSTICK_LAST; ++jid) {
+        GLFWgamepadstate pad;
+        if (!glfwJoystickIsGamepad(jid) || !glfwGetGamepadState(jid, &pad)) continue;
+        in.pad = {pad.axes[GLFW_GAMEPAD_AXIS_LEFT_X], -pad.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
+        padSprint = pad.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] || pad.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER] > 0.3f;
+        static unsigned char before[GLFW_GAMEPAD_BUTTON_LAST + 1] = {};
+        struct {
+            int button;
+            const char* key;
+        } faces[] = {{GLFW_GAMEPAD_BUTTON_A, "Space"}, {GLFW_GAMEPAD_BUTTON_X, "X"}, {GLFW_GAMEPAD_BUTTON_Y, "Y"},
+                     {GLFW_GAMEPAD_BUTTON_B, "Z"}, {GLFW_GAMEPAD_BUTTON_START, "Enter"},
+                     {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, "E"}};
+        for (auto f : faces) {
+            if (pad.buttons[f.button] && !before[f.button] && scene) s_->layout.key(*scene, f.key);
+            before[f.button] = pad.buttons[f.button];
+        }
+        break;
+    }
+#endif
+    if (in.keyDown("Shift") || padSprint) in.hold("sprint");
+    else in.release("sprint");
+    in.updateStick();
+}
+
+void Backend::render(Engine& engine, float dt) {
+    glViewport(0, 0, s_->fbWidth, s_->fbHeight);
+    glClearColor(0.05f, 0.08f, 0.14f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Scene* scene = engine.scene();
+    if (!scene) return;
+    if (mainCamera(*scene)) {
+        // A sky behind the stadium.
+        glClearColor(0.42f, 0.58f, 0.78f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    s_->clock += dt;
+    s_->scene.draw(*scene, s_->fbWidth, s_->fbHeight, float(s_->clock), dt);
+    s_->ui.draw(*scene, s_->layout, engine.input(), engine.resources(), s_->fbWidth, s_->fbHeight);
+}
+
+void Backend::swap() { glfwSwapBuffers(s_->window); }
+
+bool Backend::saveScreenshot(const std::string& path) const {
+    int w = s_->fbWidth, h = s_->fbHeight;
+    std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    stbi_flip_vertically_on_write(1);
+    return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,54 @@
+// The window backend: a GLFW window with an OpenGL ES 3.0 context (WebGL2 in
+// the browser), its input, and the drawing of each display frame from the
+// engine's current scene. The game program owns one.
+#pragma once
+
+#include "platform/ui_system.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::gl {
+
+struct WindowDesc {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Gridiron";
+    std::string fontFile;      // TrueType files for the UI text
+    std::string boldFontFile;
+};
+
+class Backend {
+public:
+    Backend();
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Opens the window and compiles the shaders; false (with a message on
+    // stderr) when there is no display or no GLES 3 context.
+    bool open(const WindowDesc& desc);
+    bool shouldClose() const;
+
+    // Polls window events into the engine's input and the scene's widgets,
+    // and tells the engine the screen size.
+    void pollEvents(Engine& engine);
+    // Draws the current scene; `dt` is the real time since the last frame.
+    void render(Engine& engine, float dt);
+    void swap();
+    // Writes the frame just drawn (before swap) as a PNG.
+    bool saveScreenshot(const std::string& path) const;
+
+    int width() const;
+    int height() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,180 @@
+#include "platform/gl/meshes.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace platform::gl {
+
+namespace {
+
+struct Vertex {
+    glm::vec3 p, n;
+    glm::vec2 uv;
+};
+using Vertices = std::vector<Vertex>;
+
+void quadTo(Vertices& v, Vertex a, Vertex b, Vertex c, Vertex d) {
+    for (const Vertex& x : {a, b, c, a, c, d}) v.push_back(x);
+}
+
+Vertices box() {
+    Vertices v;
+    // Each face: normal, and two in-face axes (u, v) chosen so faces read upright.
+    struct Face {
+        glm::vec3 n, u, up;
+    } faces[] = {
+        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    };
+    for (const Face& f : faces) {
+        glm::vec3 c = f.n * 0.5f, u = f.u * 0.5f, w = f.up * 0.5f;
+        quadTo(v, {c - u - w, f.n, {0, 1}}, {c + u - w, f.n, {1, 1}}, {c + u + w, f.n, {1, 0}},
+               {c - u + w, f.n, {0, 0}});
+    }
+    return v;
+}
+
+// A surface of revolution around y: radius(t) and height(t) for t 0 (top) .. 1
+// (bottom). u runs around from +x through +z (u = 0.25, the front), v = t.
+Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 32) {
+    Vertices v;
+    auto at = [&](int ring, int seg) {
+        float t = float(ring) / rings, u = float(seg) / segments;
+        glm::vec2 rh = profile(t);
+        float a = u * glm::two_pi<float>();
+        glm::vec3 dir(std::cos(a), 0.0f, std::sin(a));
+        // Normal from the profile's slope.
+        float dt = 1e-3f;
+        glm::vec2 d = profile(std::min(1.0f, t + dt)) - profile(std::max(0.0f, t - dt));
+        glm::vec3 n = glm::normalize(dir * -d.y + glm::vec3(0, d.x, 0) + glm::vec3(0, 1e-6f, 0));
+        if (rh.x < 1e-4f) n = glm::vec3(0, t < 0.5f ? 1.0f : -1.0f, 0);
+        return Vertex{dir * rh.x + glm::vec3(0, rh.y, 0), n, {u, t}};
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) quadTo(v, at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
+    return v;
+}
+
+void fixWinding(Vertices& v) {
+    // Make every triangle wind counter-clockwise seen from outside (normal side).
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+        glm::vec3 face = glm::cross(v[i + 1].p - v[i].p, v[i + 2].p - v[i].p);
+        glm::vec3 n = v[i].n + v[i + 1].n + v[i + 2].n;
+        if (glm::dot(face, n) < 0.0f) std::swap(v[i + 1], v[i + 2]);
+    }
+}
+
+Vertices sphere() {
+    return revolve([](float t) {
+        float a = t * glm::pi<float>();
+        return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
+    }, 16);
+}
+
+Vertices capsule() {
+    // Hemispheres of radius 0.5 joined by a straight part; height 1 overall
+    // at size 1, so a tall capsule keeps round ends only roughly.
+    return revolve([](float t) {
+        const float r = 0.25f;  // of the height, for each cap
+        if (t < 0.3f) {
+            float a = t / 0.3f * glm::half_pi<float>();
+            return glm::vec2(0.5f * std::sin(a), 0.5f - r + r * std::cos(a));
+        }
+        if (t > 0.7f) {
+            float a = (t - 0.7f) / 0.3f * glm::half_pi<float>();
+            return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
+        }
+        return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
+    }, 20);
+}
+
+Vertices cylinder() {
+    Vertices v = revolve([](float t) {
+        if (t < 0.05f) return glm::vec2(t / 0.05f * 0.5f, 0.5f);
+        if (t > 0.95f) return glm::vec2((1.0f - t) / 0.05f * 0.5f, -0.5f);
+        return glm::vec2(0.5f, 0.5f - (t - 0.05f) / 0.9f);
+    }, 20);
+    // Flat normals for the caps and the side.
+    for (Vertex& x : v) {
+        if (std::fabs(x.p.y) > 0.4999f && glm::length(glm::vec2(x.p.x, x.p.z)) < 0.4999f)
+            x.n = {0, x.p.y > 0 ? 1.0f : -1.0f, 0};
+        else if (std::fabs(x.p.y) < 0.4999f)
+            x.n = glm::normalize(glm::vec3(x.p.x, 0, x.p.z) + glm::vec3(1e-6f, 0, 0));
+    }
+    return v;
+}
+
+Vertices quad() {
+    Vertices v;
+    glm::vec3 n(0, 1, 0);
+    // u along +x, v along +z: the ground texture's rows run downfield.
+    quadTo(v, {{-0.5f, 0, -0.5f}, n, {0, 0}}, {{-0.5f, 0, 0.5f}, n, {0, 1}}, {{0.5f, 0, 0.5f}, n, {1, 1}},
+           {{0.5f, 0, -0.5f}, n, {1, 0}});
+    return v;
+}
+
+Vertices ball() {
+    // A sphere turned so its poles lie on z, tips sharpened a little.
+    Vertices v = revolve([](float t) {
+        float a = t * glm::pi<float>();
+        return glm::vec2(0.5f * std::pow(std::sin(a), 1.25f), 0.5f * std::cos(a));
+    }, 16);
+    for (Vertex& x : v) {
+        x.p = {x.p.x, x.p.z, x.p.y};
+        x.n = glm::normalize(glm::vec3(x.n.x, x.n.z, x.n.y * 0.6f));
+    }
+    return v;
+}
+
+Vertices ring() {
+    Vertices v;
+    const int segments = 48;
+    glm::vec3 n(0, 1, 0);
+    for (int s = 0; s < segments; ++s) {
+        float a0 = glm::two_pi<float>() * s / segments, a1 = glm::two_pi<float>() * (s + 1) / segments;
+        glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+        float u0 = float(s) / segments, u1 = float(s + 1) / segments;
+        quadTo(v, {d0 * 0.5f, n, {u0, 0}}, {d0 * 0.4f, n, {u0, 1}}, {d1 * 0.4f, n, {u1, 1}},
+               {d1 * 0.5f, n, {u1, 0}});
+    }
+    return v;
+}
+
+MeshBuffer upload(Vertices v) {
+    fixWinding(v);
+    MeshBuffer m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, p)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, n)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(v.size());
+    return m;
+}
+
+}  // namespace
+
+void MeshLibrary::build() {
+    meshes_[int(Mesh::Box)] = upload(box());
+    meshes_[int(Mesh::Sphere)] = upload(sphere());
+    meshes_[int(Mesh::Capsule)] = upload(capsule());
+    meshes_[int(Mesh::Cylinder)] = upload(cylinder());
+    meshes_[int(Mesh::Quad)] = upload(quad());
+    meshes_[int(Mesh::Ball)] = upload(ball());
+    meshes_[int(Mesh::Ring)] = upload(ring());
+}
+
+}  // namespace platform::gl

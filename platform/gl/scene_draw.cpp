@@ -1,0 +1,422 @@
+#include "platform/gl/scene_draw.h"
+
+#include "platform/animator.h"
+#include "platform/gl/player_pose.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace platform::gl {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormal * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProj * w;
+}
+)";
+
+// A warm sun from behind the user's side, a sky and ground hemisphere, and a
+// haze toward the distance.
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uEye;
+out vec4 outColor;
+void main() {
+    vec4 base = uColor * texture(uTex, vUv);
+    if (base.a < 0.02) discard;
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uEye - vWorld);
+        if (dot(n, toEye) < 0.0) n = -n;
+        vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
+        float diff = max(dot(n, sun), 0.0);
+        float hemi = 0.5 + 0.5 * n.y;
+        vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.50, 0.55, 0.62), hemi);
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
+        rgb = rgb * (ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72) + rim * vec3(0.9, 0.95, 1.0);
+    }
+    float d = length(vWorld - uEye);
+    float haze = clamp((d - 90.0) / 300.0, 0.0, 0.5);
+    outColor = vec4(mix(rgb, vec3(0.62, 0.70, 0.80), haze), base.a);
+}
+)";
+
+glm::mat4 localMatrix(const SceneObject& o) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), o.position);
+    m = glm::rotate(m, glm::radians(o.euler.y), {0, 1, 0});
+    m = glm::rotate(m, glm::radians(o.euler.x), {1, 0, 0});
+    m = glm::rotate(m, glm::radians(o.euler.z), {0, 0, 1});
+    return glm::scale(m, o.scale);
+}
+
+GLuint makeRadialTexture(float hardness, float peakAlpha, glm::vec3 rgb) {
+    const int n = 64;
+    std::vector<unsigned char> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1.0f - r) * hardness, 0.0f, 1.0f) * peakAlpha;
+            unsigned char* p = &px[(y * n + x) * 4];
+            p[0] = static_cast<unsigned char>(rgb.r * 255);
+            p[1] = static_cast<unsigned char>(rgb.g * 255);
+            p[2] = static_cast<unsigned char>(rgb.b * 255);
+            p[3] = static_cast<unsigned char>(a * 255);
+        }
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+bool nameMentions(const std::string& name, std::initializer_list<const char*> words) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* w : words)
+        if (lower.find(w) != std::string::npos) return true;
+    return false;
+}
+
+const Renderer* childRenderer(const SceneObject& o, const char* name) {
+    const SceneObject* c = o.findChild(name);
+    return c ? c->get<Renderer>() : nullptr;
+}
+
+bool isPlayerModel(const SceneObject& o) {
+    return o.get<Animator>() && o.findChild("Jersey") && o.findChild("Pants") && o.findChild("Legs") &&
+           o.findChild("helmet");
+}
+
+bool isRigPart(const SceneObject& c) {
+    return c.name == "helmet" || c.name == "Jersey" || c.name == "Legs" || c.name == "Pants" ||
+           nameMentions(c.name, {"arm", "face", "hand", "skin"});
+}
+
+}  // namespace
+
+glm::mat4 worldMatrix(const SceneObject& o) {
+    return o.parent() ? worldMatrix(*o.parent()) * localMatrix(o) : localMatrix(o);
+}
+
+bool SceneDrawer::init() {
+    program_ = buildProgram(kVertex, kFragment);
+    if (!program_) return false;
+    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uNormal_ = glGetUniformLocation(program_, "uNormal");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+    uLit_ = glGetUniformLocation(program_, "uLit");
+    uEye_ = glGetUniformLocation(program_, "uEye");
+    meshes_.build();
+    shadowTexture_ = makeRadialTexture(1.6f, 0.55f, {0.0f, 0.0f, 0.0f});
+    particleTexture_ = makeRadialTexture(2.5f, 1.0f, {1.0f, 1.0f, 1.0f});
+    return true;
+}
+
+void SceneDrawer::add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit) {
+    GLuint name = textureName(texture);
+    if (name && !textureHasAlpha_.count(name)) {
+        bool alpha = false;
+        for (std::size_t i = 3; i < texture->rgba.size(); i += 4)
+            if (texture->rgba[i] < 250) {
+                alpha = true;
+                break;
+            }
+        textureHasAlpha_[name] = alpha;
+    }
+    items_.push_back({mesh, model, color, name ? name : whiteTexture(), lit, 0.0f});
+}
+
+void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
+    glm::mat4 m = glm::scale(glm::translate(world, r.offset), r.size);
+    add(r.mesh, m, r.material.color, r.material.mainTexture().get());
+}
+
+// The figure: pelvis and legs below the hip joint, torso, shoulders, arms and
+// helmet above it, each part a unit shape placed by the pose.
+void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float time) {
+    const Animator& anim = *o.get<Animator>();
+    PlayerPose pose = poseFor(anim, time, float(o.serial() % 7) * 0.137f);
+
+    const Renderer* jersey = childRenderer(o, "Jersey");
+    const Renderer* pants = childRenderer(o, "Pants");
+    const Renderer* legs = childRenderer(o, "Legs");
+    const Renderer* helmet = childRenderer(o, "helmet");
+    const Renderer* skin = nullptr;
+    for (const SceneObject* c : o.children())
+        if (c->activeSelf() && nameMentions(c->name, {"arm", "face", "hand", "skin"}) && c->get<Renderer>()) {
+            skin = c->get<Renderer>();
+            break;
+        }
+    auto look = [](const Renderer* r, glm::vec4 fallback) {
+        return r ? std::pair<glm::vec4, Texture*>{r->material.color, r->material.mainTexture().get()}
+                 : std::pair<glm::vec4, Texture*>{fallback, nullptr};
+    };
+    auto [jerseyColor, jerseyTex] = look(jersey, {0.8f, 0.1f, 0.1f, 1});
+    auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});
+    auto [legsColor, legsTex] = look(legs, {0.8f, 0.1f, 0.1f, 1});
+    auto [helmetColor, helmetTex] = look(helmet, {0.8f, 0.1f, 0.1f, 1});
+    auto [skinColor, skinTex] = look(skin, {0.62f, 0.45f, 0.33f, 1});
+
+    const float thigh = 0.48f, shin = 0.50f;
+    auto legHeight = [&](float a, float k) {
+        return thigh * std::cos(glm::radians(a)) + shin * std::cos(glm::radians(a - k));
+    };
+    float hip = std::max(legHeight(pose.thighL, pose.kneeL), legHeight(pose.thighR, pose.kneeR)) + 0.05f;
+
+    glm::mat4 root = glm::translate(world, {0, pose.bodyLift, 0});
+    root = glm::rotate(root, glm::radians(pose.bodyPitch), {1, 0, 0});
+    const glm::mat4 hips = glm::translate(root, {0, hip, 0});
+    auto part = [&](const glm::mat4& at, glm::vec3 centre, glm::vec3 size) {
+        return glm::scale(glm::translate(at, centre), size);
+    };
+
+    // Pelvis and legs.
+    add(Mesh::Capsule, part(hips, {0, 0.02f, 0}, {0.46f, 0.30f, 0.30f}), pantsColor, pantsTex);
+    for (int side : {-1, 1}) {
+        float a = side < 0 ? pose.thighL : pose.thighR, k = side < 0 ? pose.kneeL : pose.kneeR;
+        glm::mat4 t = glm::translate(hips, {0.12f * side, 0, 0});
+        t = glm::rotate(t, glm::radians(-a), {1, 0, 0});
+        add(Mesh::Capsule, part(t, {0, -thigh * 0.5f, 0}, {0.2f, thigh + 0.08f, 0.2f}), pantsColor, pantsTex);
+        glm::mat4 knee = glm::rotate(glm::translate(t, {0, -thigh, 0}), glm::radians(k), {1, 0, 0});
+        add(Mesh::Capsule, part(knee, {0, -shin * 0.5f, 0}, {0.15f, shin + 0.04f, 0.15f}), legsColor, legsTex);
+        glm::mat4 ankle = glm::rotate(glm::translate(knee, {0, -shin + 0.03f, 0}), glm::radians(a - k), {1, 0, 0});
+        add(Mesh::Box, part(ankle, {0, -0.01f, 0.05f}, {0.13f, 0.08f, 0.27f}), {0.08f, 0.08f, 0.09f, 1}, nullptr);
+    }
+
+    // Torso, leaning about the hips.
+    const glm::mat4 torso = glm::rotate(hips, glm::radians(pose.torsoLean), {1, 0, 0});
+    add(Mesh::Cylinder, part(torso, {0, 0.32f, 0}, {0.52f, 0.52f, 0.34f}), jerseyColor, jerseyTex);
+    add(Mesh::Sphere, part(torso, {0, 0.58f, -0.01f}, {0.74f, 0.26f, 0.42f}), jerseyColor, jerseyTex);
+    add(Mesh::Cylinder, part(torso, {0, 0.7f, 0.0f}, {0.13f, 0.12f, 0.13f}), skinColor, skinTex);
+    add(Mesh::Sphere, part(torso, {0, 0.84f, 0.01f}, {0.32f, 0.31f, 0.34f}), helmetColor, helmetTex);
+    // Face mask bars in front of the helmet.
+    add(Mesh::Box, part(torso, {0, 0.8f, 0.17f}, {0.2f, 0.025f, 0.03f}), {0.85f, 0.85f, 0.85f, 1}, nullptr);
+    add(Mesh::Box, part(torso, {0, 0.75f, 0.16f}, {0.18f, 0.025f, 0.03f}), {0.85f, 0.85f, 0.85f, 1}, nullptr);
+
+    for (int side : {-1, 1}) {
+        float a = side < 0 ? pose.armL : pose.armR;
+        glm::mat4 s = glm::translate(torso, {0.3f * side, 0.56f, 0});
+        s = glm::rotate(s, glm::radians(pose.armSpread * side), {0, 0, 1});
+        s = glm::rotate(s, glm::radians(-a), {1, 0, 0});
+        add(Mesh::Capsule, part(s, {0, -0.15f, 0}, {0.16f, 0.34f, 0.16f}), jerseyColor, jerseyTex);
+        glm::mat4 e = glm::rotate(glm::translate(s, {0, -0.3f, 0}), glm::radians(-pose.elbow), {1, 0, 0});
+        add(Mesh::Capsule, part(e, {0, -0.14f, 0}, {0.12f, 0.3f, 0.12f}), skinColor, skinTex);
+        add(Mesh::Sphere, part(e, {0, -0.3f, 0}, {0.12f, 0.12f, 0.12f}), skinColor, skinTex);
+    }
+
+    // Everything else the model carries (number decals, markers) rides on the
+    // torso as if the player stood with the hips at 1 yard.
+    const glm::mat4 carry = glm::translate(torso, {0, -1.0f, 0});
+    std::vector<std::pair<const SceneObject*, glm::mat4>> stack;
+    for (const SceneObject* c : o.children())
+        if (!isRigPart(*c)) stack.push_back({c, carry});
+    while (!stack.empty()) {
+        auto [c, parentMatrix] = stack.back();
+        stack.pop_back();
+        if (!c->activeSelf()) continue;
+        glm::mat4 m = parentMatrix * localMatrix(*c);
+        if (const Renderer* r = c->get<Renderer>(); r && r->visible && r->enabled()) addRenderer(*r, m);
+        for (const SceneObject* g : c->children()) stack.push_back({g, m});
+    }
+}
+
+void SceneDrawer::collect(const Scene& scene, float time) {
+    items_.clear();
+    std::vector<const SceneObject*> skip;  // rig parts of the figures
+    for (const SceneObject* o : scene.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        bool insideFigure = false;
+        for (const SceneObject* a = o->parent(); a; a = a->parent())
+            if (isPlayerModel(*a)) insideFigure = true;
+        if (insideFigure) continue;  // drawn with its figure
+        glm::mat4 world = worldMatrix(*o);
+        if (isPlayerModel(*o)) {
+            addPlayer(*o, world, time);
+            glm::vec3 p = o->worldPosition();
+            glm::mat4 s = glm::scale(glm::translate(glm::mat4(1.0f), {p.x, 0.015f, p.z}), {1.1f, 1, 1.1f});
+            items_.push_back({Mesh::Quad, s, glm::vec4(1.0f), shadowTexture_, false, 0.0f});
+            textureHasAlpha_[shadowTexture_] = true;
+        }
+        if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
+            addRenderer(*r, world);
+            if (o->name == "FOOTBALL") {
+                glm::vec3 p = o->worldPosition();
+                if (p.y > 0.2f) {
+                    float size = std::clamp(0.9f - 0.02f * p.y, 0.3f, 0.9f);
+                    glm::mat4 s = glm::scale(glm::translate(glm::mat4(1.0f), {p.x, 0.02f, p.z}), {size, 1, size});
+                    items_.push_back({Mesh::Quad, s, glm::vec4(1, 1, 1, 0.8f), shadowTexture_, false, 0.0f});
+                }
+            }
+        }
+        if (const SpriteRenderer* sr = o->get<SpriteRenderer>(); sr && sr->enabled()) {
+            glm::mat4 m;
+            if (sr->flat) {
+                // A little above the ground so it never fights the field.
+                m = glm::translate(world, {0, 0.03f, 0});
+                m = glm::scale(m, {sr->size.x, 1.0f, sr->size.y});
+            } else {
+                glm::vec3 p = o->worldPosition();
+                m = glm::translate(glm::mat4(1.0f), p);
+                m[0] = glm::vec4(camRight_ * sr->size.x, 0);
+                m[1] = glm::vec4(0, 0, 0, 0);
+                m[2] = glm::vec4(camUp_ * sr->size.y, 0);
+                // Quad's z runs toward the texture's last row: put it at the bottom.
+                m[2] = -m[2];
+            }
+            add(Mesh::Quad, m, sr->color, sr->sprite.get(), false);
+        }
+    }
+    for (const auto& [ps, emitter] : emitters_)
+        for (const Particle& p : emitter.particles) {
+            float fade = 1.0f - p.age / p.life;
+            glm::mat4 m = glm::translate(glm::mat4(1.0f), p.p);
+            m[0] = glm::vec4(camRight_ * 0.22f, 0);
+            m[1] = glm::vec4(0);
+            m[2] = glm::vec4(camUp_ * 0.22f, 0);
+            glm::vec4 c = ps->color;
+            c.a *= fade;
+            items_.push_back({Mesh::Quad, m, c, particleTexture_, false, 0.0f});
+            textureHasAlpha_[particleTexture_] = true;
+        }
+}
+
+void SceneDrawer::updateParticles(const Scene& scene, float dt) {
+    if (&scene != lastScene_) {
+        emitters_.clear();
+        lastScene_ = &scene;
+    }
+    auto rnd = [this] {
+        seed_ = seed_ * 1664525u + 1013904223u;
+        return float(seed_ >> 8) / float(1u << 24);
+    };
+    std::map<const ParticleSystem*, Emitter> live;
+    for (const SceneObject* o : scene.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const ParticleSystem* ps = o->get<ParticleSystem>();
+        if (!ps) continue;
+        Emitter e = emitters_.count(ps) ? emitters_[ps] : Emitter{};
+        for (Particle& p : e.particles) {
+            p.age += dt;
+            p.v.y -= 3.0f * dt;
+            p.p += p.v * dt;
+        }
+        std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.life; });
+        if (ps->emitting && ps->enabled()) {
+            e.carry += ps->rate * dt;
+            glm::vec3 at = o->worldPosition();
+            while (e.carry >= 1.0f && e.particles.size() < 2000) {
+                e.carry -= 1.0f;
+                glm::vec3 v(rnd() * 2 - 1, 1.5f + rnd() * 2.5f, rnd() * 2 - 1);
+                e.particles.push_back({at + glm::vec3(rnd() - 0.5f, 0, rnd() - 0.5f) * 0.5f, v, 0.0f,
+                                       0.8f + rnd() * 0.8f});
+            }
+        } else {
+            e.carry = 0.0f;
+        }
+        live[ps] = std::move(e);
+    }
+    emitters_ = std::move(live);
+}
+
+bool SceneDrawer::isSeeThrough(const Item& item) const {
+    if (item.color.a < 0.999f) return true;
+    auto it = textureHasAlpha_.find(item.texture);
+    return it != textureHasAlpha_.end() && it->second;
+}
+
+bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, float dt) {
+    const Camera* cam = mainCamera(scene);
+    if (!cam || !program_) return false;
+    glm::mat4 view = cam->viewMatrix();
+    glm::mat4 viewProj = cam->projectionMatrix(float(width) / float(std::max(height, 1))) * view;
+    eye_ = cam->object().worldPosition();
+    glm::mat4 inv = glm::inverse(view);
+    camRight_ = glm::normalize(glm::vec3(inv[0]));
+    camUp_ = glm::normalize(glm::vec3(inv[1]));
+    // The view mirrors x: screen right is the negated camera x.
+    camRight_ = -camRight_;
+
+    updateParticles(scene, dt);
+    collect(scene, time);
+
+    std::vector<const Item*> solid, clear;
+    for (Item& it : items_) {
+        it.depth = glm::length(glm::vec3(it.model[3]) - eye_);
+        (isSeeThrough(it) ? clear : solid).push_back(&it);
+    }
+    // Ground-level see-through items (markings, shadows) first, then far to near.
+    std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
+        bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
+        if (ga != gb) return ga;
+        return a->depth > b->depth;
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(program_);
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(uEye_, 1, glm::value_ptr(eye_));
+    glUniform1i(uTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    auto drawItem = [&](const Item& it) {
+        glm::mat3 normal = it.lit ? glm::inverseTranspose(glm::mat3(it.model)) : glm::mat3(1.0f);
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
+        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
+        glUniform4fv(uColor_, 1, glm::value_ptr(it.color));
+        glUniform1i(uLit_, it.lit ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, it.texture);
+        const MeshBuffer& m = meshes_.get(it.mesh);
+        glBindVertexArray(m.vao);
+        glDrawArrays(GL_TRIANGLES, 0, m.count);
+    };
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Item* it : solid) drawItem(*it);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item* it : clear) drawItem(*it);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    return true;
+}
+
+}  // namespace platform::gl

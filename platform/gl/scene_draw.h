@@ -1,0 +1,77 @@
+// Draws a scene's 3D content from its main camera: every active Renderer
+// (players as posed figures), SpriteRenderers, particles while emitting and
+// soft shadows under the players and the ball.
+//
+// Players: an object with an Animator and the children "helmet", "Jersey",
+// "Legs" and "Pants" is drawn as an articulated figure posed from its
+// animator (see player_pose.h), using those children's materials; a child
+// whose name mentions "Arm", "Face", "Hand" or "Skin" gives the skin. Its
+// other children ride on the torso, placed as on a player standing upright
+// with the hips 1 yard above the ground.
+#pragma once
+
+#include "platform/gl/gl.h"
+#include "platform/gl/meshes.h"
+#include "platform/render.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <map>
+#include <vector>
+
+namespace platform {
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+namespace platform::gl {
+
+class SceneDrawer {
+public:
+    bool init();
+    // Returns false when the scene has no main camera (nothing drawn).
+    // `time` is the presentation clock in seconds, `dt` the real frame time.
+    bool draw(const Scene& scene, int width, int height, float time, float dt);
+
+private:
+    struct Item {
+        Mesh mesh;
+        glm::mat4 model;
+        glm::vec4 color;
+        GLuint texture;
+        bool lit;
+        float depth;  // for sorting see-through items
+    };
+    struct Particle {
+        glm::vec3 p, v;
+        float age, life;
+    };
+    struct Emitter {
+        std::vector<Particle> particles;
+        float carry = 0.0f;
+    };
+
+    void collect(const Scene& scene, float time);
+    void addPlayer(const SceneObject& o, const glm::mat4& world, float time);
+    void addRenderer(const Renderer& r, const glm::mat4& world);
+    void add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit = true);
+    void updateParticles(const Scene& scene, float dt);
+    bool isSeeThrough(const Item& item) const;
+
+    MeshLibrary meshes_;
+    GLuint program_ = 0;
+    GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColor_ = -1, uTex_ = -1, uLit_ = -1, uEye_ = -1;
+    GLuint shadowTexture_ = 0, particleTexture_ = 0;
+    std::vector<Item> items_;
+    std::map<GLuint, bool> textureHasAlpha_;
+    std::map<const ParticleSystem*, Emitter> emitters_;
+    const Scene* lastScene_ = nullptr;
+    glm::vec3 eye_{0.0f}, camRight_{1, 0, 0}, camUp_{0, 1, 0};
+    std::uint32_t seed_ = 12345u;
+};
+
+// The world matrix of an object: its parents', then position, yaw, pitch,
+// roll and scale.
+glm::mat4 worldMatrix(const SceneObject& o);
+
+}  // namespace platform::gl

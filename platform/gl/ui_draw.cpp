@@ -1,0 +1,256 @@
+#include "platform/gl/ui_draw.h"
+
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::gl {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uMode;  // 0: rgba texture, 1: font atlas coverage
+out vec4 outColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    outColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+// Button look without a sprite: a dark blue plate.
+const glm::vec4 kButtonColor{0.13f, 0.32f, 0.68f, 0.92f};
+
+}  // namespace
+
+bool UiDrawer::init(const std::string& fontFile, const std::string& boldFontFile) {
+    program_ = buildProgram(kVertex, kFragment);
+    if (!program_) return false;
+    uScreen_ = glGetUniformLocation(program_, "uScreen");
+    uMode_ = glGetUniformLocation(program_, "uMode");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    font_.load(fontFile, boldFontFile);
+    return true;
+}
+
+void UiDrawer::use(GLuint texture, int mode) {
+    if (!texture) texture = whiteTexture();
+    if (texture != batchTexture_ || mode != batchMode_) flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+}
+
+void UiDrawer::flush() {
+    if (batch_.empty() || !program_) {
+        batch_.clear();
+        return;
+    }
+    glUseProgram(program_);
+    glUniform2f(uScreen_, float(width_), float(height_));
+    glUniform1i(uMode_, batchMode_);
+    glUniform1i(uTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBindVertexArray(0);
+    batch_.clear();
+}
+
+void UiDrawer::rect(glm::vec2 a, glm::vec2 b, glm::vec4 c, GLuint texture, glm::vec2 uv0, glm::vec2 uv1) {
+    use(texture, 0);
+    Vertex v[4] = {{a.x, a.y, uv0.x, uv0.y, c.r, c.g, c.b, c.a},
+                   {b.x, a.y, uv1.x, uv0.y, c.r, c.g, c.b, c.a},
+                   {b.x, b.y, uv1.x, uv1.y, c.r, c.g, c.b, c.a},
+                   {a.x, b.y, uv0.x, uv1.y, c.r, c.g, c.b, c.a}};
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
+}
+
+void UiDrawer::text(const std::string& s, glm::vec2 pen, float px, glm::vec4 c, bool bold) {
+    if (!font_.loaded()) return;
+    use(font_.texture(), 1);
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t cp = nextCodepoint(s, i);
+        GlyphQuad g = font_.glyph(cp, bold, px);
+        glm::vec2 a = pen + g.min, b = pen + g.max;
+        Vertex v[4] = {{a.x, a.y, g.uvMin.x, g.uvMax.y, c.r, c.g, c.b, c.a},
+                       {b.x, a.y, g.uvMax.x, g.uvMax.y, c.r, c.g, c.b, c.a},
+                       {b.x, b.y, g.uvMax.x, g.uvMin.y, c.r, c.g, c.b, c.a},
+                       {a.x, b.y, g.uvMin.x, g.uvMin.y, c.r, c.g, c.b, c.a}};
+        for (int k : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[k]);
+        pen.x += font_.advance(cp, bold, px);
+    }
+}
+
+// Lays out styled runs in lines that wrap at word breaks within the rect, then
+// aligns the block: centred vertically, horizontally by the label's alignment.
+void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, float scale) {
+    if (!font_.loaded() || t.text.empty()) return;
+    std::vector<TextRun> runs = t.rich ? parseRichText(t.text, t.fontSize, t.color)
+                                       : std::vector<TextRun>{{t.text, t.fontSize, t.color, false, false}};
+    struct Piece {
+        std::string text;
+        const TextRun* run;
+        float width;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0.0f, height = 0.0f;
+    };
+    std::vector<Line> lines(1);
+    const float maxWidth = std::max(r.size.x, 1.0f);
+    for (const TextRun& run : runs) {
+        float px = run.size * scale;
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == '\n') {
+                lines.push_back({});
+                ++i;
+                continue;
+            }
+            // One word with the spaces after it.
+            std::size_t j = i;
+            while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
+            while (j < run.text.size() && run.text[j] == ' ') ++j;
+            std::string word = run.text.substr(i, j - i);
+            float w = font_.width(word, run.bold, px);
+            std::string trimmed = word.substr(0, word.find_last_not_of(' ') + 1);
+            if (lines.back().width > 0.0f && lines.back().width + font_.width(trimmed, run.bold, px) > maxWidth)
+                lines.push_back({});
+            lines.back().pieces.push_back({word, &run, w});
+            lines.back().width += w;
+            lines.back().height = std::max(lines.back().height, px * 1.2f);
+            i = j;
+        }
+    }
+    float total = 0.0f;
+    for (Line& l : lines) {
+        if (l.height == 0.0f) l.height = t.fontSize * scale * 1.2f;
+        total += l.height;
+    }
+    float y = r.min.y + 0.5f * (r.size.y + total);
+    for (const Line& l : lines) {
+        y -= l.height;
+        float x = t.align == TextAlign::Left     ? r.min.x
+                  : t.align == TextAlign::Right  ? r.max().x - l.width
+                                                 : r.min.x + 0.5f * (r.size.x - l.width);
+        // Baseline sits so that ascent and descent centre in the line.
+        for (const Piece& p : l.pieces) {
+            float px = p.run->size * scale;
+            float base = y + 0.5f * (l.height - (font_.ascent(px) + font_.descent(px)));
+            if (p.run->bold) text(p.text, {x, base}, px, p.run->color, true);
+            else text(p.text, {x, base}, px, p.run->color, false);
+            x += p.width;
+        }
+    }
+}
+
+void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources, int width,
+                    int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const float scale = ui.scale();
+
+    for (SceneObject* o : ui.drawOrder(scene)) {
+        ScreenRect r = ui.screenRect(*o);
+        const Image* image = o->get<Image>();
+        const Button* button = o->get<Button>();
+        const InputField* field = o->get<InputField>();
+        if (image && image->enabled()) {
+            Texture* tex = image->shown().get();
+            rect(r.min, r.max(), image->color, textureName(tex));
+        } else if (button) {
+            SpriteRef plate = resources.sprite("Sprites/UI/button");
+            glm::vec4 c = plate ? glm::vec4(1.0f) : kButtonColor;
+            rect(r.min, r.max(), c, textureName(plate.get()));
+        }
+        if (button && !button->interactable) rect(r.min, r.max(), {0.0f, 0.0f, 0.0f, 0.45f});
+        if (field) {
+            rect(r.min, r.max(), field->focused ? glm::vec4(1.0f) : glm::vec4(0.92f, 0.92f, 0.92f, 1.0f));
+            Text shown;
+            shown.text = field->text + (field->focused ? "|" : "");
+            shown.color = {0.05f, 0.05f, 0.1f, 1.0f};
+            shown.fontSize = std::min(32.0f, r.size.y / scale * 0.6f);
+            shown.align = TextAlign::Left;
+            ScreenRect inner{r.min + glm::vec2(8.0f * scale, 0.0f), r.size - glm::vec2(16.0f * scale, 0.0f)};
+            drawText(*o, shown, inner, scale);
+        }
+        const Text* t = o->get<Text>();
+        if (t && t->enabled() && !field) drawText(*o, *t, r, scale);
+        if (button) {
+            bool hasTextChild = t != nullptr;
+            for (SceneObject* c : o->children())
+                if (c->get<Text>()) hasTextChild = true;
+            if (!hasTextChild && !button->label.empty()) {
+                Text label;
+                label.text = button->label;
+                label.fontSize = std::min(30.0f, r.size.y / scale * 0.45f);
+                label.color = glm::vec4(1.0f);
+                drawText(*o, label, r, scale);
+            }
+            if (showHotkeys && !button->hotkey.empty() && button->interactable) {
+                float px = 15.0f * scale;
+                float w = font_.width(button->hotkey, true, px);
+                glm::vec2 at(r.max().x - w - 6.0f * scale, r.max().y - px * 1.3f);
+                rect(at - glm::vec2(3.0f * scale, px * 0.3f), at + glm::vec2(w + 3.0f * scale, px * 1.05f),
+                     {0.0f, 0.0f, 0.0f, 0.55f});
+                text(button->hotkey, at, px, {1.0f, 0.95f, 0.6f, 1.0f}, true);
+            }
+        }
+    }
+
+    // The virtual joystick, where the thumb rests.
+    if (input.joystick.active) {
+        float radius = input.joystick.radius;
+        SpriteRef ring = resources.sprite("Sprites/UI/joystickRing");
+        SpriteRef knob = resources.sprite("Sprites/UI/joystickKnob");
+        glm::vec2 o = input.joystick.origin, k = input.joystick.knob;
+        rect(o - glm::vec2(radius), o + glm::vec2(radius), ring ? glm::vec4(1, 1, 1, 0.7f) : glm::vec4(1, 1, 1, 0.15f),
+             textureName(ring.get()));
+        float kr = radius * 0.45f;
+        rect(k - glm::vec2(kr), k + glm::vec2(kr), knob ? glm::vec4(1, 1, 1, 0.9f) : glm::vec4(1, 1, 1, 0.4f),
+             textureName(knob.get()));
+    }
+    flush();
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,56 @@
+// Draws the UI widgets of a scene in UiSystem's order: images, texts and rich
+// texts, buttons with their labels, input fields, and the virtual joystick.
+#pragma once
+
+#include "platform/gl/font.h"
+#include "platform/gl/gl.h"
+#include "platform/ui_system.h"
+
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Scene;
+class Input;
+class Resources;
+class SceneObject;
+class Text;
+}  // namespace platform
+
+namespace platform::gl {
+
+class UiDrawer {
+public:
+    bool init(const std::string& fontFile, const std::string& boldFontFile);
+    // Screen size in pixels; origin bottom-left.
+    void draw(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources, int width,
+              int height);
+    // Desktop: show each button's hotkey in its corner.
+    bool showHotkeys = true;
+
+    // Immediate helpers (screen pixels), flushed by draw's end or flush().
+    void rect(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture = 0, glm::vec2 uv0 = {0, 1},
+              glm::vec2 uv1 = {1, 0});
+    void text(const std::string& utf8, glm::vec2 pen, float px, glm::vec4 color, bool bold = false);
+    void flush();
+    Font& font() { return font_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void use(GLuint texture, int mode);
+    void drawText(const SceneObject& o, const Text& t, const ScreenRect& r, float scale);
+
+    Font font_;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+    GLint uScreen_ = -1, uMode_ = -1, uTex_ = -1;
+    std::vector<Vertex> batch_;
+    GLuint batchTexture_ = 0;
+    int batchMode_ = 0;
+    int width_ = 1, height_ = 1;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,105 @@
+// Layout and pointer handling of the UI widgets (no drawing: the window
+// backend draws what this lays out, tests drive it headless).
+//
+// Canvas fit: widgets are laid out on the 1280 x 720 reference canvas and
+// drawn at scale = min(screenWidth / 1280, screenHeight / 720), so the whole
+// reference canvas always fits. The root rect is the whole screen in canvas
+// units (screen / scale): on a screen wider than 16:9, as most phones held in
+// landscape are, the root is wider than 1280 and widgets anchored to the left
+// or right edge stay at those edges; on a taller screen it is taller than 720.
+//
+// Rects: a widget's rect comes from its UiRect within its parent's rect (the
+// root for a widget whose parent has no UiRect); its object's scale (x, y),
+// and its ancestors', scales the size and offset about the anchor.
+// Screen pixels have their origin at the bottom-left, as worldToScreen.
+//
+// Order: a widget draws and takes hits at layer max(own layer, parent's),
+// then in creation order; the last drawn is the topmost.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace platform {
+
+class Engine;
+class Scene;
+class SceneObject;
+class Button;
+class InputField;
+
+struct ScreenRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+    glm::vec2 max() const { return min + size; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+};
+
+// One run of text with one style, from a label's markup.
+struct TextRun {
+    std::string text;
+    float size = 28.0f;
+    glm::vec4 color{1.0f};
+    bool bold = false;
+    bool italic = false;
+};
+
+// Splits rich text: <b>..</b>, <i>..</i>, <color=#rrggbb[aa]>..</color>,
+// <size=N>..</size>. Tags nest; an unknown or malformed tag is shown as text;
+// a closing tag with nothing open is dropped.
+std::vector<TextRun> parseRichText(const std::string& text, float size, glm::vec4 color);
+
+class UiSystem {
+public:
+    UiSystem(int screenWidth, int screenHeight) { setScreen(screenWidth, screenHeight); }
+    explicit UiSystem(const Engine& engine);
+    void setScreen(int screenWidth, int screenHeight);
+
+    float scale() const { return scale_; }
+    // The root rect in canvas units (at least 1280 x 720 in one dimension).
+    glm::vec2 rootSize() const { return root_; }
+
+    // The widget's rect on screen; an object without a UiRect covers its
+    // parent's rect (the whole screen at the root).
+    ScreenRect screenRect(const SceneObject& widget) const;
+    // Moves the widget (by its UiRect offset) so that its pivot lands on the
+    // screen point, e.g. a control riding on a world point through
+    // Camera::worldToScreen. Does nothing for an object without a UiRect.
+    void placeAtScreen(SceneObject& widget, glm::vec2 screenPoint) const;
+
+    // Active widgets with a UiRect in draw order (bottom first).
+    std::vector<SceneObject*> drawOrder(const Scene& scene) const;
+    int effectiveLayer(const SceneObject& widget) const;
+
+    // The topmost active, interactable Button under the point, or null.
+    Button* buttonAt(const Scene& scene, glm::vec2 screenPoint) const;
+    InputField* inputFieldAt(const Scene& scene, glm::vec2 screenPoint) const;
+
+    // A press: presses the topmost Button under the point (on the way down,
+    // so a control that rides on a moving circle is easy to catch), or
+    // focuses the InputField under it; a press elsewhere ends editing.
+    // Returns true when a widget took the press (the joystick then ignores it).
+    bool pointerDown(Scene& scene, glm::vec2 screenPoint);
+
+    // Keys: with a focused InputField, "Backspace" deletes a character and
+    // "Enter" ends editing; otherwise the topmost active Button whose hotkey
+    // matches (case-insensitive) is pressed. Returns true when the key was used.
+    bool key(Scene& scene, const std::string& keyName);
+    // Typed text (UTF-8) goes to the focused InputField.
+    void typeText(Scene& scene, const std::string& utf8);
+    InputField* focusedField(const Scene& scene) const;
+
+private:
+    float scale_ = 1.0f;
+    glm::vec2 root_{1280.0f, 720.0f};
+    void endEdit(InputField& field) const;
+};
+
+}  // namespace platform

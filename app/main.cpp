@@ -1,1 +1,158 @@
-int main() { return 0; }
+// The game program for the desktop and the browser: builds the engine with
+// its services, registers the scenes, opens the first one and runs the loop
+// (engine.advance with real time, draw, swap).
+//
+// The game takes no command line. Two environment variables exist for
+// screenshots and checks only:
+//   GRIDIRON_SCENE=NAME          open this registered scene first
+//   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
+//   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
+//                                time then advances exactly 1/60 s a frame.
+#include "platform/engine.h"
+#include "platform/gl/backend.h"
+#include "platform/identity.h"
+#include "platform/resources.h"
+#include "scenes/registry.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct App {
+    std::unique_ptr<platform::Engine> engine;
+    platform::gl::Backend backend;
+    std::string screenshot;
+    int screenshotFrame = 120;
+    int frame = 0;
+    double last = 0.0;
+    bool done = false;
+};
+
+std::string envOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+
+std::string assetRoot() {
+#ifdef __EMSCRIPTEN__
+    return "/assets";
+#else
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return (exe.parent_path().parent_path() / "assets").lexically_normal().string();
+#endif
+}
+
+std::string settingsPath() {
+#ifdef __EMSCRIPTEN__
+    return "/persistent/settings.json";  // IDBFS, synced to IndexedDB
+#else
+    fs::path base = envOr("XDG_DATA_HOME", "");
+    if (base.empty()) {
+        std::string home = envOr("HOME", "");
+        if (home.empty()) return {};  // nowhere to keep them: in memory only
+        base = fs::path(home) / ".local" / "share";
+    }
+    std::error_code ec;
+    fs::create_directories(base / "gridiron", ec);
+    return (base / "gridiron" / "settings.json").string();
+#endif
+}
+
+void frame(App& app) {
+    if (app.done) return;
+    double now = glfwGetTime();
+    double dt = app.screenshot.empty() ? now - app.last : 1.0 / 60.0;
+    app.last = now;
+    if (dt > 0.25) dt = 0.25;
+    app.backend.pollEvents(*app.engine);
+    app.engine->advance(dt);
+    app.backend.render(*app.engine, float(dt));
+    ++app.frame;
+    if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
+        bool ok = app.backend.saveScreenshot(app.screenshot);
+        std::fprintf(stderr, "gridiron: %s %s\n", ok ? "wrote" : "could not write", app.screenshot.c_str());
+        app.done = true;
+    }
+    app.backend.swap();
+#ifdef __EMSCRIPTEN__
+    // Keep the stored settings in IndexedDB; a sync costs little when nothing changed.
+    static int sinceSync = 0;
+    if (++sinceSync >= 120) {
+        sinceSync = 0;
+        EM_ASM(if (FS.syncfs) FS.syncfs(false, function(err) {}););
+    }
+#endif
+}
+
+void start(App& app) {
+    platform::EngineDesc desc;
+    desc.assetRoot = assetRoot();
+    desc.settingsPath = settingsPath();
+    desc.platformName = platform::hostPlatformName();
+    desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
+    app.engine = std::make_unique<platform::Engine>(std::move(desc));
+    platform::Engine& engine = *app.engine;
+    scenes::registerAll(engine);
+
+    std::string first = envOr("GRIDIRON_SCENE", "");
+    if (first.empty() || !engine.hasScene(first))
+        for (const char* name : {"menuMain", "Stadium", "demo"})
+            if (engine.hasScene(name)) {
+                first = name;
+                break;
+            }
+    engine.setScreenSize(app.backend.width(), app.backend.height());
+    engine.loadSceneNow(first);
+    app.last = glfwGetTime();
+}
+
+}  // namespace
+
+int main() {
+    static App app;
+    app.screenshot = envOr("GRIDIRON_SCREENSHOT", "");
+    app.screenshotFrame = std::max(1, std::atoi(envOr("GRIDIRON_SCREENSHOT_FRAME", "120").c_str()));
+
+    platform::Resources fonts(assetRoot());
+    platform::gl::WindowDesc window;
+    window.fontFile = fonts.file("Fonts/DejaVuSans.ttf");
+    window.boldFontFile = fonts.file("Fonts/DejaVuSans-Bold.ttf");
+    if (!app.backend.open(window)) return 1;
+
+#ifdef __EMSCRIPTEN__
+    // Mount the settings folder from IndexedDB before the engine reads it.
+    EM_ASM({
+        FS.mkdir('/persistent');
+        FS.mount(IDBFS, {}, '/persistent');
+        Module.settingsReady = false;
+        FS.syncfs(true, function(err) { Module.settingsReady = true; });
+    });
+    emscripten_set_main_loop([] {
+        if (!app.engine) {
+            if (!EM_ASM_INT({ return Module.settingsReady ? 1 : 0; })) return;
+            start(app);
+            EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+        }
+        frame(app);
+    }, 0, true);
+#else
+    start(app);
+    while (!app.done && !app.backend.shouldClose()) frame(app);
+#endif
+    return 0;
+}

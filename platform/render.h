@@ -19,7 +19,9 @@ namespace platform {
 
 // Unit shapes scaled by Renderer::size: Box, Sphere, Capsule and Cylinder
 // (upright, y up) fill size; Quad lies flat on the ground (x by z, facing
-// up; size.y unused); Ball is the football, its long axis along z; Ring a
+// up; size.y unused), its texture's first row along -z and first column
+// along +x, so that an image reads unmirrored (upright for a viewer looking
+// toward -z), as do flat SpriteRenderers; Ball is the football, its long axis along z; Ring a
 // flat ring on the ground of outer diameter size.x by size.z.
 enum class Mesh { Box, Sphere, Capsule, Cylinder, Quad, Ball, Ring };
 

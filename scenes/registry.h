@@ -11,4 +11,7 @@ namespace scenes {
 // Registers the eight scenes (and the demo scenes) with their builders.
 void registerAll(platform::Engine& engine);
 
+// "demo": the field, posed players and UI text (scenes/demo.cpp).
+void registerDemo(platform::Engine& engine);
+
 }  // namespace scenes

@@ -82,6 +82,8 @@ struct Backend::State {
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
+        explicit Event(Kind k, std::string name = {}, bool isDown = false)
+            : kind(k), key(std::move(name)), down(isDown) {}
         std::string key;
         bool down = false;
         int pointer = 0;
@@ -149,14 +151,14 @@ bool Backend::open(const WindowDesc& desc) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
         std::string name = keyName(key);
         if (name.empty() || action == GLFW_REPEAT) {
-            if (action == GLFW_REPEAT && name == "Backspace") s->events.push_back({State::Event::Key, name, true});
+            if (action == GLFW_REPEAT && name == "Backspace") s->events.push_back(State::Event(State::Event::Key, name, true));
             return;
         }
-        s->events.push_back({State::Event::Key, name, action == GLFW_PRESS});
+        s->events.push_back(State::Event(State::Event::Key, name, action == GLFW_PRESS));
     });
     glfwSetCharCallback(s_->window, [](GLFWwindow* w, unsigned int cp) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
-        s->events.push_back({State::Event::Char, utf8(cp)});
+        s->events.push_back(State::Event(State::Event::Char, utf8(cp)));
     });
 #ifndef __EMSCRIPTEN__
     glfwSetMouseButtonCallback(s_->window, [](GLFWwindow* w, int button, int action, int) {
@@ -164,13 +166,13 @@ bool Backend::open(const WindowDesc& desc) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
         double x, y;
         glfwGetCursorPos(w, &x, &y);
-        State::Event e{action == GLFW_PRESS ? State::Event::PointerDown : State::Event::PointerUp};
+        State::Event e(action == GLFW_PRESS ? State::Event::PointerDown : State::Event::PointerUp);
         e.pos = s->toPixels(x, y);
         s->events.push_back(e);
     });
     glfwSetCursorPosCallback(s_->window, [](GLFWwindow* w, double x, double y) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
-        State::Event e{State::Event::PointerMove};
+        State::Event e(State::Event::PointerMove);
         e.pos = s->toPixels(x, y);
         s->events.push_back(e);
     });
@@ -180,9 +182,9 @@ bool Backend::open(const WindowDesc& desc) {
     auto mouse = [](int type, const EmscriptenMouseEvent* m, void* user) -> EM_BOOL {
         auto* s = static_cast<State*>(user);
         if (m->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-        State::Event e{type == EMSCRIPTEN_EVENT_MOUSEDOWN ? State::Event::PointerDown
+        State::Event e(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? State::Event::PointerDown
                        : type == EMSCRIPTEN_EVENT_MOUSEUP ? State::Event::PointerUp
-                                                          : State::Event::PointerMove};
+                                                          : State::Event::PointerMove);
         e.pos = canvasPixels(s->fbWidth, s->fbHeight, m->targetX, m->targetY);
         s->events.push_back(e);
         return EM_TRUE;
@@ -196,9 +198,9 @@ bool Backend::open(const WindowDesc& desc) {
         for (int i = 0; i < t->numTouches; ++i) {
             const EmscriptenTouchPoint& p = t->touches[i];
             if (!p.isChanged) continue;
-            State::Event e{type == EMSCRIPTEN_EVENT_TOUCHSTART ? State::Event::PointerDown
+            State::Event e(type == EMSCRIPTEN_EVENT_TOUCHSTART ? State::Event::PointerDown
                            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? State::Event::PointerMove
-                                                                : State::Event::PointerUp};
+                                                                : State::Event::PointerUp);
             e.pointer = int(p.identifier) + 1;
             e.pos = canvasPixels(s->fbWidth, s->fbHeight, p.targetX, p.targetY);
             e.touch = true;

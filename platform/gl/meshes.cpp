@@ -113,9 +113,11 @@ Vertices cylinder() {
 Vertices quad() {
     Vertices v;
     glm::vec3 n(0, 1, 0);
-    // u along +x, v along +z: the ground texture's rows run downfield.
-    quadTo(v, {{-0.5f, 0, -0.5f}, n, {0, 0}}, {{-0.5f, 0, 0.5f}, n, {0, 1}}, {{0.5f, 0, 0.5f}, n, {1, 1}},
-           {{0.5f, 0, -0.5f}, n, {1, 0}});
+    // The first row along -z, the first column along +x: in the game's
+    // left-handed world an image then reads unmirrored (upright for a viewer
+    // looking toward -z).
+    quadTo(v, {{-0.5f, 0, -0.5f}, n, {1, 0}}, {{-0.5f, 0, 0.5f}, n, {1, 1}}, {{0.5f, 0, 0.5f}, n, {0, 1}},
+           {{0.5f, 0, -0.5f}, n, {0, 0}});
     return v;
 }
 

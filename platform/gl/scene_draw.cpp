@@ -164,7 +164,11 @@ void SceneDrawer::add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Textur
 }
 
 void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
-    glm::mat4 m = glm::scale(glm::translate(world, r.offset), r.size);
+    // A flat shape may come with zero thickness; keep the matrix invertible.
+    glm::vec3 size = r.size;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(size[i]) < 1e-4f) size[i] = 1e-4f;
+    glm::mat4 m = glm::scale(glm::translate(world, r.offset), size);
     add(r.mesh, m, r.material.color, r.material.mainTexture().get());
 }
 
@@ -243,23 +247,47 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
 
     // Everything else the model carries (number decals, markers) rides on the
     // torso as if the player stood with the hips at 1 yard.
+    // Markers on the ground (flat sprites) stay with the feet.
     const glm::mat4 carry = glm::translate(torso, {0, -1.0f, 0});
     std::vector<std::pair<const SceneObject*, glm::mat4>> stack;
-    for (const SceneObject* c : o.children())
-        if (!isRigPart(*c)) stack.push_back({c, carry});
+    for (const SceneObject* c : o.children()) {
+        if (isRigPart(*c)) continue;
+        const SpriteRenderer* sr = c->get<SpriteRenderer>();
+        stack.push_back({c, sr && sr->flat ? world : carry});
+    }
     while (!stack.empty()) {
         auto [c, parentMatrix] = stack.back();
         stack.pop_back();
         if (!c->activeSelf()) continue;
         glm::mat4 m = parentMatrix * localMatrix(*c);
         if (const Renderer* r = c->get<Renderer>(); r && r->visible && r->enabled()) addRenderer(*r, m);
+        if (const SpriteRenderer* sr = c->get<SpriteRenderer>(); sr && sr->enabled()) addSprite(*sr, m);
         for (const SceneObject* g : c->children()) stack.push_back({g, m});
     }
 }
 
+void SceneDrawer::addSprite(const SpriteRenderer& sr, const glm::mat4& world) {
+    glm::mat4 m;
+    if (sr.flat) {
+        // A little above the ground so it never fights the field.
+        m = glm::translate(world, {0, 0.03f, 0});
+        m = glm::scale(m, {sr.size.x, 1.0f, sr.size.y});
+    } else {
+        // Upright sprites face the camera; the quad's first column is at +x
+        // and its first row at -z, so map those to screen left and top.
+        m = glm::translate(glm::mat4(1.0f), glm::vec3(world[3]));
+        m[0] = glm::vec4(-camRight_ * sr.size.x, 0);
+        m[1] = glm::vec4(0, 0, 0, 0);
+        m[2] = glm::vec4(-camUp_ * sr.size.y, 0);
+    }
+    add(Mesh::Quad, m, sr.color, sr.sprite.get(), false);
+}
+
 void SceneDrawer::collect(const Scene& scene, float time) {
     items_.clear();
-    std::vector<const SceneObject*> skip;  // rig parts of the figures
+    // The ground around the field, out to the horizon.
+    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 50}), {900, 1, 900});
+    items_.push_back({Mesh::Quad, ground, {0.16f, 0.24f, 0.15f, 1}, whiteTexture(), true, 0.0f});
     for (const SceneObject* o : scene.objects()) {
         if (!o->activeInHierarchy()) continue;
         bool insideFigure = false;
@@ -285,23 +313,7 @@ void SceneDrawer::collect(const Scene& scene, float time) {
                 }
             }
         }
-        if (const SpriteRenderer* sr = o->get<SpriteRenderer>(); sr && sr->enabled()) {
-            glm::mat4 m;
-            if (sr->flat) {
-                // A little above the ground so it never fights the field.
-                m = glm::translate(world, {0, 0.03f, 0});
-                m = glm::scale(m, {sr->size.x, 1.0f, sr->size.y});
-            } else {
-                glm::vec3 p = o->worldPosition();
-                m = glm::translate(glm::mat4(1.0f), p);
-                m[0] = glm::vec4(camRight_ * sr->size.x, 0);
-                m[1] = glm::vec4(0, 0, 0, 0);
-                m[2] = glm::vec4(camUp_ * sr->size.y, 0);
-                // Quad's z runs toward the texture's last row: put it at the bottom.
-                m[2] = -m[2];
-            }
-            add(Mesh::Quad, m, sr->color, sr->sprite.get(), false);
-        }
+        if (const SpriteRenderer* sr = o->get<SpriteRenderer>(); sr && sr->enabled()) addSprite(*sr, world);
     }
     for (const auto& [ps, emitter] : emitters_)
         for (const Particle& p : emitter.particles) {

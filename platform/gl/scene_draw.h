@@ -7,7 +7,8 @@
 // animator (see player_pose.h), using those children's materials; a child
 // whose name mentions "Arm", "Face", "Hand" or "Skin" gives the skin. Its
 // other children ride on the torso, placed as on a player standing upright
-// with the hips 1 yard above the ground.
+// with the hips 1 yard above the ground; flat sprites (his marker circle)
+// stay on the ground at his feet.
 #pragma once
 
 #include "platform/gl/gl.h"
@@ -54,6 +55,7 @@ private:
     void collect(const Scene& scene, float time);
     void addPlayer(const SceneObject& o, const glm::mat4& world, float time);
     void addRenderer(const Renderer& r, const glm::mat4& world);
+    void addSprite(const SpriteRenderer& sr, const glm::mat4& world);
     void add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit = true);
     void updateParticles(const Scene& scene, float dt);
     bool isSeeThrough(const Item& item) const;

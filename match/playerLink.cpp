@@ -3,11 +3,12 @@
 #include "platform/animator.h"
 #include "platform/controller.h"
 #include "platform/reflect.h"
+#include "players/Player.h"
 
-// The Player class is reached through the component registry by the names of
-// its operations and fields, the same names scripts use; a player object
-// without a Player component (a bare fixture, a model under construction)
-// simply ignores the call.
+// A player object carries a Player (its position class); the controller calls
+// it directly. An object without one (a test's stand-in that speaks the same
+// operations) is reached through the component registry by operation and
+// field name, the names scripts use; an object with neither ignores the call.
 
 namespace playerLink {
 namespace {
@@ -16,10 +17,10 @@ using platform::Component;
 using platform::SceneObject;
 using platform::Value;
 
+Player* real(SceneObject* p) { return p ? p->get<Player>() : nullptr; }
+
 Component* playerOf(SceneObject* p) {
     if (!p) return nullptr;
-    if (Component* c = p->getByClass("Player")) return c;
-    // A stand-in that speaks the same operations (test fixtures).
     for (auto& c : p->components())
         if (c->classInfo().findOp("huddle")) return c.get();
     return nullptr;
@@ -39,18 +40,41 @@ void setField(SceneObject* p, const char* field, const Value& v) {
 
 }  // namespace
 
-void huddle(SceneObject* p, float z) { call(p, "huddle", {z}); }
+void huddle(SceneObject* p, float z) {
+    if (Player* r = real(p)) return r->huddle(z);
+    call(p, "huddle", {z});
+}
 void setFormation(SceneObject* p, float x, float z, const std::string& stance) {
+    if (Player* r = real(p)) return r->setFormation(x, z, stance);
     call(p, "setFormation", {x, z, stance});
 }
-void setPlay(SceneObject* p, const std::string& play) { call(p, "setPlay", {play}); }
-void setSpeed(SceneObject* p) { call(p, "setSpeed"); }
-void suitUp(SceneObject* p) { call(p, "suitUp"); }
-void releaseConstraints(SceneObject* p) { call(p, "releaseConstraints"); }
-void caughtPass(SceneObject* p) { call(p, "caughtPass"); }
-void spinMove(SceneObject* p) { call(p, "spinMove"); }
+void setPlay(SceneObject* p, const std::string& play) {
+    if (Player* r = real(p)) return r->setPlay(play);
+    call(p, "setPlay", {play});
+}
+void setSpeed(SceneObject* p) {
+    if (Player* r = real(p)) return r->setSpeed();
+    call(p, "setSpeed");
+}
+void suitUp(SceneObject* p) {
+    if (Player* r = real(p)) return r->suitUp();
+    call(p, "suitUp");
+}
+void releaseConstraints(SceneObject* p) {
+    if (Player* r = real(p)) return r->releaseConstraints();
+    call(p, "releaseConstraints");
+}
+void caughtPass(SceneObject* p) {
+    if (Player* r = real(p)) return r->caughtPass();
+    call(p, "caughtPass");
+}
+void spinMove(SceneObject* p) {
+    if (Player* r = real(p)) return r->spinMove();
+    call(p, "spinMove");
+}
 
 bool hasBall(SceneObject* p) {
+    if (Player* r = real(p)) return r->hasBall;
     Component* c = playerOf(p);
     if (!c) return false;
     const platform::FieldInfo* f = c->classInfo().findField("hasBall");
@@ -58,10 +82,17 @@ bool hasBall(SceneObject* p) {
     Value v = f->get(c);
     return std::holds_alternative<bool>(v) && std::get<bool>(v);
 }
-void setHasBall(SceneObject* p, bool on) { setField(p, "hasBall", on); }
-void setControllable(SceneObject* p, bool on) { setField(p, "isControllable", on); }
+void setHasBall(SceneObject* p, bool on) {
+    if (Player* r = real(p)) r->hasBall = on;
+    else setField(p, "hasBall", on);
+}
+void setControllable(SceneObject* p, bool on) {
+    if (Player* r = real(p)) r->isControllable = on;
+    else setField(p, "isControllable", on);
+}
 
 void addWaypoint(SceneObject* p, const glm::vec3& point) {
+    if (Player* r = real(p)) return r->addWaypoint(point);
     call(p, "addWaypoint", {point});
 }
 

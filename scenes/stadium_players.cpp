@@ -14,6 +14,9 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "players/Player.h"
+#include "players/healthComponent.h"
+#include "players/positions/registry.h"
 #include "state/globalScript.h"
 
 #include <array>
@@ -21,7 +24,6 @@
 using platform::Mesh;
 using platform::ObjectRef;
 using platform::SceneObject;
-using platform::Value;
 
 namespace scenes::stadium {
 namespace {
@@ -113,19 +115,6 @@ constexpr glm::vec4 kUserPants{0.95f, 0.78f, 0.25f, 1.0f};
 constexpr glm::vec4 kComputerJersey{0.92f, 0.92f, 0.92f, 1.0f};
 constexpr glm::vec4 kComputerPants{0.45f, 0.42f, 0.38f, 1.0f};
 
-// The position component of a player, from the players' factory.
-// HOOK: until the position classes exist the model carries no Player and
-// the controller's calls to it do nothing.
-platform::Component* addPositionComponent(SceneObject& /*player*/, const std::string& /*cls*/) {
-    return nullptr;
-}
-
-// Editor values go through the registry by field name, as a scene file would.
-void setField(platform::Component* c, const char* field, const Value& v) {
-    if (!c) return;
-    if (const platform::FieldInfo* f = c->classInfo().findField(field); f && f->set) f->set(c, v);
-}
-
 void buildModel(platform::Scene& scene, SceneObject& p, int team) {
     const glm::vec4 jersey = team == 1 ? kUserJersey : kComputerJersey;
     const glm::vec4 pants = team == 1 ? kUserPants : kComputerPants;
@@ -163,14 +152,16 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.position = {row.huddleX, 0.0f, los + row.huddleZ};
         p.euler.y = row.team == 1 ? 0.0f : 180.0f;
 
-        platform::Component* position = addPositionComponent(p, row.className);
-        setField(position, "team", row.team);
-        setField(position, "huddleX", row.huddleX);
-        setField(position, "huddleZ", row.huddleZ);
-        setField(position, "speed", row.speed);
-        setField(position, "strength", row.strength);
-        setField(position, "rusher", row.rusher);
-        setField(position, "receiver", row.receiver);
+        Player& position = players::addPositionComponent(p, row.className);
+        position.team = row.team;
+        position.huddleX = row.huddleX;
+        position.huddleZ = row.huddleZ;
+        position.speed = row.speed;
+        position.strength = row.strength;
+        position.rusher = row.rusher;
+        position.receiver = row.receiver;
+        // A positive health for the opening kick return, which runs before any huddle.
+        p.add<healthComponent>().health = 100;
 
         auto& body = p.add<platform::Body>();
         body.radius = 0.45f;
@@ -194,7 +185,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         SceneObject* d = scene.findAny(m.defender);
         SceneObject* r = scene.findAny(m.receiver);
         if (!d || !r) continue;
-        if (platform::Component* c = d->getByClass("Player")) setField(c, "manToCover", r->ref());
+        if (Player* c = d->get<Player>()) c->manToCover = r;
     }
 
     // The units on the field follow possession; the other two wait hidden.

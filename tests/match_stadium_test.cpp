@@ -166,3 +166,55 @@ TEST_F(StadiumScene, AMinuteOfFramesRunsWithoutAPlayCalled) {
     EXPECT_FLOAT_EQ(globalScript::time, 300.0f) << "the clock stands until a play is called";
     EXPECT_EQ(game->scoreboardTime->get<Text>()->text, "5:00");
 }
+
+TEST_F(StadiumScene, PlayersCarryTheirPositionClassAndHealth) {
+    for (const unitSlot& s : kAllPlayerSlots) {
+        SceneObject* p = scene->findAny(s.className);
+        Component* c = p->getByClass(s.className);
+        ASSERT_NE(c, nullptr) << s.className;
+        EXPECT_NE(p->getByClass("Player"), nullptr);
+        EXPECT_NE(p->getByClass("healthComponent"), nullptr) << s.className;
+    }
+}
+
+TEST_F(StadiumScene, HuddlesPutEachTeamOnItsSideOfTheLineFacingItsGoal) {
+    struct Case {
+        void (gameScript::*op)(float);
+        std::size_t first, second;
+    };
+    const Case cases[] = {{&gameScript::huddlePlayerOffense, 0, 33},
+                          {&gameScript::huddleComputerOffense, 11, 22}};
+    for (float los : {35.0f, 3.0f, 97.0f}) {
+        for (const Case& c : cases) {
+            (game->*c.op)(los);
+            for (std::size_t unit : {c.first, c.second}) {
+                for (std::size_t i = unit; i < unit + 11; ++i) {
+                    SceneObject* p = scene->findAny(kAllPlayerSlots[i].className);
+                    const bool user = i < 22;
+                    glm::vec3 at = p->position;
+                    EXPECT_FLOAT_EQ(at.y, 0.0f);
+                    if (user) {
+                        EXPECT_LT(at.z, los - 4.0f) << p->name;
+                        EXPECT_GT(at.z, los - 10.0f) << p->name;
+                    } else {
+                        EXPECT_GT(at.z, los + 4.0f) << p->name;
+                        EXPECT_LT(at.z, los + 10.0f) << p->name;
+                    }
+                    EXPECT_FLOAT_EQ(p->euler.y, user ? 0.0f : 180.0f) << p->name;
+                    EXPECT_EQ(p->get<Animator>()->state(), "preSnapWR");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StadiumScene, ManCoverageTakesTheReceiverOnEachDefendersSide) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"playerSS", "computerWR2"}, {"playerDB1", "computerWR3"}, {"playerDB2", "computerWR1"}};
+    for (auto [defender, receiver] : pairs) {
+        Value v = scene->findAny(defender)->getByClass("Player")->classInfo().findField("manToCover")->get(
+            scene->findAny(defender)->getByClass("Player"));
+        ASSERT_TRUE(std::holds_alternative<ObjectRef>(v)) << defender;
+        EXPECT_EQ(std::get<ObjectRef>(v)->name, receiver);
+    }
+}

@@ -143,7 +143,8 @@ void Player::describe(ClassBuilder<Player>& c) {
         .op("diveTackle", &Player::diveTackle)
         .op("playKicker", &Player::playKicker)
         .op("playKickerExtraPoint", &Player::playKickerExtraPoint)
-        .op("celebrate", &Player::celebrate);
+        .op("celebrate", &Player::celebrate)
+        .op("addWaypoint", &Player::addWaypoint);
 }
 GRIDIRON_DEFINE_COMPONENT(Player, platform::Component)
 

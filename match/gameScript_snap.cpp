@@ -212,6 +212,8 @@ void gameScript::userPass(bool& targetFlag) {
     SceneObject* qb = playerQB.get();
     playerLink::setSteered(qb, false);
     playerLink::setControllable(qb, false);
+    // The ball has left his hands: nobody holds it while it flies.
+    playerLink::setHasBall(qb, false);
     ballCarrier = nullptr;
     targetFlag = true;
     if (ball) {

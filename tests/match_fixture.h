@@ -101,8 +101,10 @@ struct MatchFixture : ::testing::Test {
                 o.add<platform::ControllerInput>().setEnabled(false);
                 o.add<platform::Footsteps>().setEnabled(false);
             } else {
+                // Windows, controls and circles start hidden, as the scene has them.
                 o.add<platform::UiRect>();
                 o.add<platform::Text>().text = "scene";
+                if (name != "FOOTBALL") o.setActive(false);
             }
             f->set(game, platform::Value(o.ref()));
         }

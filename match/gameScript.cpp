@@ -95,7 +95,7 @@ void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
     GS_FIELD(ballCarrier); GS_FIELD(ballFlipping); GS_FIELD(ballSpeed);
     GS_FIELD(ballPassedToX); GS_FIELD(ballPassedToY); GS_FIELD(ballPassedToZ);
     GS_FIELD(ballPassedToBotX); GS_FIELD(ballPassedToBotZ); GS_FIELD(audioKickPlayed);
-    GS_FIELD(player);
+    GS_FIELD(player); GS_FIELD(liveSeconds); GS_FIELD(stalledPlays);
 #undef GS_FIELD
     // Clips read as their resource path; absent when the scene gave none.
     auto clip = [&c](const char* name, platform::ClipRef gameScript::*m) {
@@ -270,6 +270,32 @@ void gameScript::update() {
     if (!G::onOffense && G::handingOff) {
         focusComputerTB();
         G::handingOff = false;
+    }
+
+    // Watchdog: a play that cannot end on its own (a player stuck with speed
+    // 0, a ball nobody reaches) must not stall the match.
+    if (G::ballSnapped) {
+        liveSeconds += deltaTime();
+        if (liveSeconds > kLivePlayLimit) whistleStalledPlay();
+    } else {
+        liveSeconds = 0.0f;
+    }
+}
+
+void gameScript::whistleStalledPlay() {
+    stalledPlays += 1;
+    liveSeconds = 0.0f;
+    if (SceneObject* carrier = ballCarrier.get()) {
+        // Down where he stands, as a tackle would leave him.
+        G::lineOfScrimmage = carrier->worldPosition().z;
+        G::ballSnapped = false;
+        G::gameTackled = true;
+    } else if (G::onOffense && G::ballPassed) {
+        incompletePass();
+    } else {
+        // A loose ball: back to the spot of the play.
+        G::ballSnapped = false;
+        G::gameTackled = true;
     }
 }
 

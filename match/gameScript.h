@@ -85,6 +85,12 @@ public:
     ObjectRef player;              // "playerLB2", found during a computer pass or onside kick
     platform::AudioSource* m_MyAudioSource = nullptr;  // fetched before every sound
 
+    // No down may stall: a play still live after kLivePlayLimit seconds of
+    // game time is whistled dead where the ball is (counted in stalledPlays).
+    static constexpr float kLivePlayLimit = 45.0f;
+    float liveSeconds = 0.0f;
+    int stalledPlays = 0;
+
     // --- Hooks ---------------------------------------------------------------
     void start() override;   // checkButtons, then initGame
     void update() override;  // the frame routine
@@ -232,6 +238,7 @@ private:
     void userPass(bool& targetFlag);
     void computerPass(bool& targetFlag);
     void controlsOffAll();
+    void whistleStalledPlay();
     void turnoverToUser(bool fumbled);
     bool extraPointFromSlider() const;
 };

@@ -1,0 +1,107 @@
+// Whole downs in the real "Stadium" scene with the real players: a run is
+// lined up through the controller's entry points, snapped, handed off and
+// ends in a result that sets the next down.
+#include "match/gameScript.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "scenes/registry.h"
+#include "state/globalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using G = globalScript;
+using namespace platform;
+
+namespace {
+
+struct StadiumPlay : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    gameScript* game = nullptr;
+    void SetUp() override {
+        G::restoreStartValues();
+        engine = std::make_unique<Engine>();
+        engine->log().echo = false;
+        scenes::registerAll(*engine);
+        Scene& s = engine->loadSceneNow("Stadium");
+        game = s.findAny("GAME_SCRIPT")->get<gameScript>();
+    }
+    void TearDown() override { G::restoreStartValues(); }
+
+    // The user's I formation and one assignment for all eleven; the
+    // computer's front A with three-deep coverage.
+    void lineUp(float L, const std::string& play) {
+        G::lineOfScrimmage = L;
+        G::down = 1;
+        G::lineToGain = L + 10.0f;
+        game->huddlePlayerOffense(L);
+        const float o = L - 0.5f;
+        game->setPlayerFormationOffense(-3, o, -1.5f, o, 0, o, 1.5f, o, 3, o, 0, L - 1.5f, 0,
+                                        L - 7.5f, 0, L - 4.5f, -18, o, 4.5f, o, 18, L - 1.5f);
+        game->setPlayerPlay(play, play, play, play, play, play, play, play, play, play, play);
+        const float d = L + 0.5f;
+        game->setComputerFormationDefense(-3, d, 0, d, 3, d, -6, d, -1.5f, L + 3.5f, 1.5f,
+                                          L + 3.5f, 6, d, -10, L + 4.5f, 0, L + 8.5f, -20,
+                                          L + 8.5f, 20, L + 8.5f);
+        game->setComputerDefenseCov(-10, L + 4.5f, 0, L + 8.5f, -20, L + 8.5f, 20, L + 8.5f);
+        game->setComputerScheme("cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3",
+                                "cov3", "cov3", "cov3");
+        G::gamePaused = false;
+    }
+    // Frames until the play ends (ballSnapped falls and the next huddle pauses).
+    int playOut(int maxFrames) {
+        int n = 0;
+        while (n < maxFrames) {
+            engine->stepFrame();
+            ++n;
+            if (!G::ballSnapped && G::gamePaused) break;
+        }
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(StadiumPlay, ARunIsHandedOffAndEndsInTheNextDown) {
+    lineUp(35.0f, "zoneRt");
+    game->snapBall();
+    ASSERT_TRUE(G::ballSnapped);
+    bool handedOff = false;
+    int frames = 0;
+    while (frames < 60 * 60 && (G::ballSnapped || !G::gamePaused)) {
+        engine->stepFrame();
+        ++frames;
+        handedOff = handedOff || game->ballCarrier == game->playerTB;
+    }
+    EXPECT_LT(frames, 60 * 20) << "a run ends within seconds";
+    EXPECT_TRUE(handedOff);
+    EXPECT_EQ(game->stalledPlays, 0);
+    EXPECT_FALSE(G::ballSnapped);
+    EXPECT_TRUE(G::gamePaused);
+    EXPECT_TRUE(std::isfinite(G::lineOfScrimmage));
+    // Either a next down or a new series: the scoreboard agrees with the state.
+    if (G::onOffense && G::down > 0) {
+        const char* texts[] = {"1st &", "2nd &", "3rd &", "4th &"};
+        EXPECT_EQ(game->scoreboardDown->get<Text>()->text, texts[G::down - 1]);
+    }
+    EXPECT_EQ(game->ball->worldPosition(), glm::vec3(0.0f, 1.0f, G::lineOfScrimmage));
+}
+
+TEST_F(StadiumPlay, TheSameSeedPlaysTheSameDown) {
+    auto run = [this](std::uint64_t seed) {
+        SetUp();
+        engine->random().seed(seed);
+        lineUp(35.0f, "zoneLt");
+        game->snapBall();
+        int n = playOut(60 * 60);
+        float spot = G::lineOfScrimmage;
+        TearDown();
+        return std::make_pair(n, spot);
+    };
+    auto a = run(7), b = run(7);
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+}

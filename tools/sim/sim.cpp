@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "scenes/registry.h"
+#include "tools/sim/downs.h"
 #include "tools/sim/script.h"
 
 #include <charconv>
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     }
     auto engine = makeEngine(options.seed, assetRootBeside(argc > 0 ? argv[0] : nullptr));
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
-    std::cerr << "gridiron-sim: the match modes need the Stadium scene, which this build lacks\n";
-    return 1;
+    if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
+    return runDrives(*engine, options, std::cout, std::cerr);
 }
 
 }  // namespace gridiron::sim

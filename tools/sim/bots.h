@@ -1,0 +1,84 @@
+// The simulator's stand-ins for a person: one that calls the downs by
+// pressing playbook buttons, one that steers the user's player with the
+// stick and presses the in-play controls (pass targets, big hit).
+//
+// Bots draw their own choices from their own seeded source, so the game's
+// random draws stay exactly those a person's session would make.
+#pragma once
+
+#include "platform/random.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+class SceneObject;
+}  // namespace platform
+
+namespace gridiron::sim {
+
+class MatchView;
+
+class CallerBot {
+public:
+    CallerBot(MatchView& match, std::uint64_t seed) : match_(match), rng_(seed ^ 0x5eedca11ull) {}
+
+    // Restricts the user's offensive calls: a single play by name, or none
+    // (empty) for a uniform pick among the plays the open window offers.
+    void setPlay(const std::string& op) { play_ = op; }
+    // Avoids these plays when picking freely (the running-downs mode).
+    void setAvoid(std::vector<std::string> ops) { avoid_ = std::move(ops); }
+
+    // One decision between downs: closes a result window, or presses the next
+    // playbook call. Returns the operation pressed ("" when nothing was to press).
+    std::string act();
+
+    // The calls pressed since the last take, joined with " + ".
+    std::string takeCalls();
+    // A named play the playbook never offered (--play with an unknown name).
+    bool playMissing() const { return playMissing_; }
+
+private:
+    std::string pressCall(std::vector<platform::Button*> calls);
+    std::string opOf(const platform::Button& b) const;
+
+    MatchView& match_;
+    platform::Random rng_;
+    std::string play_;
+    std::vector<std::string> avoid_;
+    std::vector<std::string> calls_;
+    std::vector<std::string> triedFormations_;
+    bool playMissing_ = false;
+};
+
+// Steers whoever the user controls, every frame of a live play.
+class SteerBot {
+public:
+    SteerBot(MatchView& match, std::uint64_t seed) : match_(match), rng_(seed ^ 0xb07b07ull) {}
+
+    void beginDown();
+    // Sets the stick and the sprint control, and presses X / Y / Z or the big
+    // hit when the moment comes. Call before each frame of a live play.
+    void frame();
+
+private:
+    void quarterback(platform::SceneObject& qb);
+    void carry(platform::SceneObject& carrier);
+    void chase(platform::SceneObject& lb);
+    void steerToward(const glm::vec2& direction, bool sprint);
+
+    MatchView& match_;
+    platform::Random rng_;
+    int framesLive_ = 0;
+    int qbFrames_ = 0;  // frames the quarterback has been steerable
+    bool thrown_ = false;
+    bool bigHitTried_ = false;
+    glm::vec3 lastCarrier_{0.0f};
+    bool haveLast_ = false;
+};
+
+}  // namespace gridiron::sim

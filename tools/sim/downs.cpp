@@ -1,0 +1,429 @@
+#include "tools/sim/downs.h"
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "state/globalScript.h"
+#include "tools/sim/bots.h"
+#include "tools/sim/match_view.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+using platform::SceneObject;
+using G = globalScript;
+using json = nlohmann::ordered_json;
+
+namespace gridiron::sim {
+
+namespace {
+
+// Frames the bots may spend between two downs (windows, playbook) before the
+// session counts as stuck.
+constexpr int kCallFrames = 20 * 60;
+
+struct Tally {
+    int home = 0, visitor = 0;
+    float los = 0.0f, toGain = 0.0f;
+    int down = 0;
+    bool onOffense = true;
+    int attempts = 0, completions = 0, interceptions = 0, fumbles = 0;
+};
+
+Tally tally() {
+    return {G::scoreHome, G::scoreVisitor,       G::lineOfScrimmage,   G::lineToGain,
+            G::down,      G::onOffense,          G::statsPassAttempts, G::statsCompletions,
+            G::statsInterceptions, G::statsFumbleRecoveries};
+}
+
+json rounded(double v, double step = 0.01) {
+    if (!std::isfinite(v)) return nullptr;
+    return std::round(v / step) * step;
+}
+
+std::string fixed1(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", double(v) == 0.0 ? 0.0 : double(v));
+    return buf;
+}
+
+const char* ordinal(int down) {
+    static const char* names[] = {"0th", "1st", "2nd", "3rd", "4th"};
+    return down >= 0 && down <= 4 ? names[down] : "?th";
+}
+
+// One session of seeded downs: the scene, the bots and the failure list.
+class Session {
+public:
+    Session(platform::Engine& engine, const Options& options, std::ostream& err)
+        : engine_(engine), options_(options), err_(err), view_(engine), caller_(view_, options.seed),
+          steer_(view_, options.seed) {}
+
+    MatchView& view() { return view_; }
+    CallerBot& caller() { return caller_; }
+    const std::vector<std::string>& failures() const { return failures_; }
+    void fail(const std::string& what) { failures_.push_back(what); }
+
+    // A fresh match scene with a series of the given side at spot.
+    bool begin(bool userOffense, float spot);
+    // Presses calls until the snap control shows; false when stuck.
+    bool call(DownRecord& r);
+    // Snaps and plays the down out; false when it stalled or broke.
+    bool play(DownRecord& r);
+
+private:
+    bool positionsFinite(std::string& which) const;
+
+    platform::Engine& engine_;
+    const Options& options_;
+    std::ostream& err_;
+    MatchView view_;
+    CallerBot caller_;
+    SteerBot steer_;
+    std::vector<std::string> failures_;
+};
+
+bool Session::begin(bool userOffense, float spot) {
+    G::restoreStartValues();
+    G::difficulty = options_.difficulty.value_or(1);
+    // A long clock: a series ends by its own result, never by the game's end.
+    G::time = 3600.0f;
+    if (!view_.load()) return false;
+    engine_.input().releaseAll();
+    view_.callGame("closeMainMenu");
+    G::gameStarted = true;
+    G::cameraSet = true;
+    G::lineOfScrimmage = spot;
+    G::down = 1;
+    if (userOffense) {
+        G::lineToGain = spot + 10.0f;
+    } else {
+        view_.callGame("changeToDefense");
+        G::lineToGain = spot - 10.0f;
+    }
+    if (SceneObject* book = view_.object("playBook")) book->setActive(true);
+    view_.callPlayBook(userOffense ? "openPlaybookOffense" : "openPlaybookDefense");
+    view_.callGame(userOffense ? "huddlePlayerOffense" : "huddleComputerOffense", {spot});
+    return true;
+}
+
+bool Session::call(DownRecord& r) {
+    for (int frame = 0; frame < kCallFrames; ++frame) {
+        SceneObject* book = view_.object("playBook");
+        if (view_.visibleButton("buttonSnap") && !(book && book->activeInHierarchy())) {
+            r.userCalls = caller_.takeCalls();
+            auto last = r.userCalls.rfind(" + ");
+            r.play = last == std::string::npos ? r.userCalls : r.userCalls.substr(last + 3);
+            r.formation = G::formation.value_or("");
+            return true;
+        }
+        // The computer answers inside the user's last call with one uniform
+        // draw; a copy of the source shows which row it drew.
+        platform::Random before = engine_.random();
+        std::uint64_t draws = engine_.random().draws();
+        bool userOffense = G::onOffense;
+        std::string op = caller_.act();
+        if (engine_.random().draws() > draws && before.forcedPending() == 0)
+            r.computerCall = userOffense ? "defense " + std::to_string(before.range(1, 5))
+                                         : "offense " + std::to_string(before.range(1, 16));
+        if (caller_.playMissing()) {
+            fail("no playbook window offers the play '" + options_.play + "'");
+            return false;
+        }
+        if (op.empty()) engine_.stepFrame();
+    }
+    fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+         ": no snap control after " + std::to_string(kCallFrames / 60) + " s between downs");
+    return false;
+}
+
+bool Session::positionsFinite(std::string& which) const {
+    auto finite = [](const SceneObject& o) {
+        glm::vec3 p = o.worldPosition();
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    };
+    for (bool user : {true, false})
+        for (SceneObject* o : view_.onField(user))
+            if (!finite(*o)) {
+                which = o->name;
+                return false;
+            }
+    if (SceneObject* ball = view_.object("FOOTBALL"); ball && !finite(*ball)) {
+        which = "FOOTBALL";
+        return false;
+    }
+    return true;
+}
+
+bool Session::play(DownRecord& r) {
+    platform::Button* snap = view_.visibleButton("buttonSnap");
+    if (!snap || !view_.press(*snap)) {
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the snap control did nothing");
+        return false;
+    }
+    Tally before = tally();
+    steer_.beginDown();
+    glm::vec3 carrierAt(0.0f);
+    bool sawCarrier = false;
+    long frames = 0;
+    bool ended = false;
+    while (frames < kStallFrames) {
+        steer_.frame();
+        glm::vec3 lastSeen = carrierAt;
+        engine_.stepFrame();
+        ++frames;
+        std::string bad;
+        if (!positionsFinite(bad)) {
+            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": position of " + bad +
+                 " is not a number at frame " + std::to_string(frames));
+            return false;
+        }
+        if (!G::ballSnapped && !G::gameTackled && !G::touchdown) {
+            carrierAt = lastSeen;  // this frame may already have huddled the carrier
+            ended = true;
+            break;
+        }
+        if (SceneObject* c = G::ballCarrier.get()) {
+            carrierAt = c->worldPosition();
+            sawCarrier = true;
+        }
+    }
+    engine_.input().releaseAll();
+    r.frames = frames;
+    if (!ended) {
+        r.result = "stalled";
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + " (" + r.userCalls +
+             "): the live play did not end within 60 s");
+        return false;
+    }
+
+    Tally after = tally();
+    const float dir = r.userOffense ? 1.0f : -1.0f;
+    int offensePoints = r.userOffense ? after.home - before.home : after.visitor - before.visitor;
+    int defensePoints = r.userOffense ? after.visitor - before.visitor : after.home - before.home;
+    r.completion = after.completions > before.completions;
+    bool changed = after.onOffense != before.onOffense;
+    if (offensePoints == 6) {
+        r.result = "touchdown";
+        r.points = 6;
+        r.yards = r.userOffense ? 100.0f - r.spot : r.spot;
+        float goal = r.userOffense ? 100.0f : 0.0f;
+        if (!sawCarrier || (goal - carrierAt.z) * dir > 1.5f)
+            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+                 ": touchdown scored with the carrier last seen at z " + fixed1(carrierAt.z));
+        return true;
+    }
+    if (defensePoints == 2) {
+        r.result = "safety";
+        r.points = 2;
+        r.yards = (after.los - r.spot) * dir;
+        return true;
+    }
+    if (offensePoints != 0 || defensePoints != 0) {
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the score moved by " +
+             std::to_string(offensePoints) + " / " + std::to_string(defensePoints) + " points");
+    }
+    if (after.interceptions > before.interceptions) {
+        r.result = "interception";
+        return true;
+    }
+    if (after.fumbles > before.fumbles) {
+        r.result = "fumble";
+        r.yards = (after.los - r.spot) * dir;
+        return true;
+    }
+    bool incomplete = r.userOffense && after.attempts > before.attempts && !r.completion;
+    if (incomplete) {
+        r.result = "incomplete";
+        if (after.los != r.spot)
+            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+                 ": an incompletion moved the ball from " + fixed1(r.spot) + " to " + fixed1(after.los));
+    } else {
+        r.result = sawCarrier && std::fabs(carrierAt.x) >= 24.0f ? "out of bounds" : "tackle";
+        r.yards = (after.los - r.spot) * dir;
+        if (sawCarrier && std::fabs(after.los - carrierAt.z) > 0.5f)
+            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the ball was spotted at " +
+                 fixed1(after.los) + " but the carrier went down at " + fixed1(carrierAt.z));
+    }
+    r.turnoverOnDowns = changed;
+    r.firstDown = !changed && after.down == 1;
+    return true;
+}
+
+std::string callsText(const DownRecord& r) {
+    std::string text = r.userCalls.empty() ? "-" : r.userCalls;
+    if (!r.computerCall.empty()) text += " | computer " + r.computerCall;
+    return text;
+}
+
+std::string resultText(const DownRecord& r) {
+    std::string text = r.result;
+    if (r.firstDown) text += ", first down";
+    if (r.turnoverOnDowns) text += ", turnover on downs";
+    return text;
+}
+
+json summaryOf(const std::vector<std::string>& failures) {
+    json f = json::array();
+    for (const std::string& s : failures) f.push_back(s);
+    return f;
+}
+
+}  // namespace
+
+// --- Running downs ------------------------------------------------------------
+
+int runDowns(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
+    Session session(engine, options, err);
+    if (!options.play.empty() && options.play != "random") session.caller().setPlay(options.play);
+    int n = *options.runs;
+    struct CallTotal {
+        int downs = 0;
+        double yards = 0.0;
+    };
+    std::map<std::string, CallTotal> byCall;
+    std::map<std::string, int> results;
+    double totalYards = 0.0;
+    long totalFrames = 0;
+    int played = 0, stalled = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!session.begin(true, options.from)) {
+            err << "gridiron-sim: this build has no \"Stadium\" scene\n";
+            return 1;
+        }
+        DownRecord r;
+        r.series = i;
+        r.spot = options.from;
+        if (!session.call(r)) break;
+        bool ok = session.play(r);
+        if (r.result == "stalled") ++stalled;
+        if (!ok && r.result != "stalled") break;
+        ++played;
+        ++results[r.result];
+        totalYards += r.yards;
+        totalFrames += r.frames;
+        auto& c = byCall[r.play];
+        ++c.downs;
+        c.yards += r.yards;
+        out << "down " << i << ": formation " << (r.formation.empty() ? "-" : r.formation) << ", play " << r.play
+            << ", " << fixed1(r.yards) << " yards, " << resultText(r) << ", " << r.frames << " frames\n";
+    }
+    json s;
+    s["mode"] = "runs";
+    s["seed"] = options.seed;
+    s["from"] = options.from;
+    s["downs"] = played;
+    s["totalYards"] = rounded(totalYards);
+    s["averageYards"] = played ? rounded(totalYards / played) : json(nullptr);
+    s["results"] = results;
+    s["averageFrames"] = played ? rounded(double(totalFrames) / played) : json(nullptr);
+    json calls = json::object();
+    for (auto& [name, c] : byCall) calls[name] = {{"downs", c.downs}, {"averageYards", rounded(c.yards / c.downs)}};
+    s["calls"] = calls;
+    s["stalled"] = stalled;
+    s["failures"] = summaryOf(session.failures());
+    out << s.dump() << "\n";
+    return session.failures().empty() ? 0 : 1;
+}
+
+// --- Series ---------------------------------------------------------------------
+
+int runDrives(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
+    Session session(engine, options, err);
+    int n = *options.drives;
+    std::map<std::string, int> results, seriesEnds;
+    struct Side {
+        int plays = 0;
+        double yards = 0.0;
+        int points = 0;
+    } user, computer;
+    int downs = 0, attempts = 0, completions = 0, interceptions = 0, stalled = 0;
+    long frames = 0;
+    for (int i = 1; i <= n; ++i) {
+        bool userOffense = i % 2 == 1;
+        const float start = 35.0f;
+        if (!session.begin(userOffense, start)) {
+            err << "gridiron-sim: this build has no \"Stadium\" scene\n";
+            return 1;
+        }
+        int scoreBefore = G::scoreHome + G::scoreVisitor;
+        int pointsSeen = 0;
+        std::string end;
+        for (int d = 0; d < 60 && end.empty(); ++d) {
+            DownRecord r;
+            r.series = i;
+            r.userOffense = userOffense;
+            r.down = G::down;
+            r.spot = G::lineOfScrimmage;
+            r.distance = userOffense ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
+            if (!session.call(r)) {
+                end = "stuck";
+                break;
+            }
+            if (G::lineOfScrimmage != r.spot)
+                session.fail("series " + std::to_string(i) + " down " + std::to_string(r.down) +
+                             ": the ball moved from " + fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) +
+                             " between downs");
+            int attemptsBefore = G::statsPassAttempts;
+            bool ok = session.play(r);
+            ++downs;
+            frames += r.frames;
+            ++results[r.result];
+            Side& side = userOffense ? user : computer;
+            ++side.plays;
+            side.yards += r.yards;
+            if (r.result == "touchdown") side.points += 6;
+            if (r.result == "safety") (userOffense ? computer : user).points += 2;
+            pointsSeen += r.points;
+            if (userOffense && G::statsPassAttempts > attemptsBefore) ++attempts;
+            if (userOffense && r.completion) ++completions;
+            if (r.result == "interception") ++interceptions;
+            out << "series " << i << " (" << (userOffense ? "user" : "computer") << " offense) " << ordinal(r.down)
+                << " & " << fixed1(r.distance) << " at " << fixed1(r.spot) << ": " << callsText(r) << " -> "
+                << resultText(r) << ", " << fixed1(r.yards) << " yards, " << r.frames << " frames\n";
+            if (!ok) {
+                if (r.result == "stalled") ++stalled;
+                end = r.result.empty() ? "broken" : r.result;
+            } else if (r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
+                       r.result == "fumble") {
+                end = r.result;
+            } else if (r.turnoverOnDowns) {
+                end = "turnover on downs";
+            }
+        }
+        if (end.empty()) end = "unfinished";
+        ++seriesEnds[end];
+        if (G::scoreHome + G::scoreVisitor - scoreBefore != pointsSeen)
+            session.fail("series " + std::to_string(i) + ": the score moved by " +
+                         std::to_string(G::scoreHome + G::scoreVisitor - scoreBefore) + " but its plays scored " +
+                         std::to_string(pointsSeen));
+        if (end == "stuck" || end == "broken") break;
+    }
+    auto perPlay = [](const Side& s) { return s.plays ? rounded(s.yards / s.plays) : json(nullptr); };
+    json s;
+    s["mode"] = "drives";
+    s["seed"] = options.seed;
+    s["difficulty"] = options.difficulty.value_or(1);
+    s["series"] = n;
+    s["downs"] = downs;
+    s["results"] = results;
+    s["seriesEnds"] = seriesEnds;
+    s["yardsPerPlay"] = {{"user", perPlay(user)}, {"computer", perPlay(computer)}};
+    s["points"] = {{"user", user.points}, {"computer", computer.points}};
+    s["passAttempts"] = attempts;
+    s["completions"] = completions;
+    s["completionRate"] = attempts ? rounded(double(completions) / attempts, 0.001) : json(nullptr);
+    s["interceptions"] = interceptions;
+    s["framesPerDown"] = downs ? rounded(double(frames) / downs) : json(nullptr);
+    s["stalled"] = stalled;
+    s["failures"] = summaryOf(session.failures());
+    out << s.dump() << "\n";
+    return session.failures().empty() ? 0 : 1;
+}
+
+}  // namespace gridiron::sim

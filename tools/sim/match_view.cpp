@@ -1,0 +1,103 @@
+#include "tools/sim/match_view.h"
+
+#include "platform/controller.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "tools/sim/state_access.h"
+
+#include <cmath>
+
+using platform::Button;
+using platform::Component;
+using platform::SceneObject;
+using platform::Value;
+
+namespace gridiron::sim {
+
+const std::array<const char*, 11> kOffensePositions = {"LT", "LG", "C",  "RG",  "RT", "QB",
+                                                       "TB", "FB", "WR1", "WR2", "WR3"};
+const std::array<const char*, 11> kDefensePositions = {"DL1", "DL2", "DL3", "LB1", "LB2", "LB3",
+                                                       "LB4", "SS",  "FS",  "DB1", "DB2"};
+
+bool MatchView::load() {
+    if (!engine_.hasScene("Stadium")) return false;
+    engine_.loadSceneNow("Stadium");
+    return true;
+}
+
+platform::Scene& MatchView::scene() const { return *engine_.scene(); }
+
+SceneObject* MatchView::object(const std::string& name) const {
+    return engine_.scene() ? engine_.scene()->findAny(name) : nullptr;
+}
+
+SceneObject* MatchView::player(bool user, const char* position) const {
+    return object(std::string(user ? "player" : "computer") + position);
+}
+
+std::vector<SceneObject*> MatchView::onField(bool user) const {
+    std::vector<SceneObject*> out;
+    for (const auto* unit : {&kOffensePositions, &kDefensePositions})
+        for (const char* pos : *unit)
+            if (SceneObject* o = player(user, pos); o && o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+void MatchView::callGame(const std::string& op, const std::vector<Value>& args) {
+    StateAccess(engine_).call("GAME_SCRIPT.gameScript." + op, args);
+}
+
+void MatchView::callPlayBook(const std::string& op) { StateAccess(engine_).call("playBook." + op, {}); }
+
+Value MatchView::field(const SceneObject& o, const std::string& name) const {
+    for (auto& c : o.components())
+        if (const platform::FieldInfo* f = c->classInfo().findField(name)) return f->get(c.get());
+    return Value();
+}
+
+Button* MatchView::visibleButton(const std::string& objectName) const {
+    SceneObject* o = object(objectName);
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    Button* b = o->get<Button>();
+    return b && b->interactable ? b : nullptr;
+}
+
+std::vector<Button*> MatchView::visibleButtons(const std::string& bindingPrefix) const {
+    std::vector<Button*> out;
+    if (!engine_.scene()) return out;
+    for (SceneObject* o : engine_.scene()->objects()) {
+        if (!o->activeInHierarchy()) continue;
+        Button* b = o->get<Button>();
+        if (b && b->interactable && b->binding.rfind(bindingPrefix, 0) == 0) out.push_back(b);
+    }
+    return out;
+}
+
+bool MatchView::press(Button& button) { return button.press(); }
+
+SceneObject* MatchView::steered() const {
+    for (SceneObject* o : onField(true)) {
+        auto* in = o->get<platform::ControllerInput>();
+        auto* cc = o->get<platform::CharacterController>();
+        if (in && cc && in->enabled() && cc->enabled()) return o;
+    }
+    return nullptr;
+}
+
+glm::vec2 MatchView::stickFor(const glm::vec2& dir) const {
+    // The controller steers relative to the main camera's yaw.
+    float yaw = 0.0f;
+    if (engine_.scene())
+        if (const platform::Camera* cam = platform::mainCamera(*engine_.scene()))
+            for (const SceneObject* o = &cam->object(); o; o = o->parent()) yaw += o->euler.y;
+    const float r = yaw * 3.14159265f / 180.0f;
+    const glm::vec2 forward(std::sin(r), std::cos(r));
+    const glm::vec2 right(std::cos(r), -std::sin(r));
+    glm::vec2 stick(dir.x * right.x + dir.y * right.y, dir.x * forward.x + dir.y * forward.y);
+    float len = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+    return len > 1.0f ? stick / len : stick;
+}
+
+}  // namespace gridiron::sim

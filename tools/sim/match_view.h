@@ -1,0 +1,68 @@
+// The "Stadium" scene as the simulator's bots see it: objects by name, the
+// on-screen controls, the players of both teams and the steering frame. The
+// bots act only by pressing the controls a person would press, holding the
+// steering input and, where no control exists (setting a series up), by the
+// match controller's operations, all reached by name through the registry.
+#pragma once
+
+#include "platform/value.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+class Component;
+class Engine;
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+namespace gridiron::sim {
+
+// The 22 positions, in the match controller's unit order.
+extern const std::array<const char*, 11> kOffensePositions;
+extern const std::array<const char*, 11> kDefensePositions;
+
+class MatchView {
+public:
+    explicit MatchView(platform::Engine& engine) : engine_(engine) {}
+
+    // Loads "Stadium" afresh; false when this build has no such scene.
+    bool load();
+    platform::Engine& engine() const { return engine_; }
+    platform::Scene& scene() const;
+
+    platform::SceneObject* object(const std::string& name) const;
+    // "player" + position or "computer" + position.
+    platform::SceneObject* player(bool user, const char* position) const;
+    // The players of one team now on the field (active), in unit order.
+    std::vector<platform::SceneObject*> onField(bool user) const;
+
+    // Operations of the match controller and the playbook, by name.
+    void callGame(const std::string& op, const std::vector<platform::Value>& args = {});
+    void callPlayBook(const std::string& op);
+    // A registered field of a component on an object (absent when missing).
+    platform::Value field(const platform::SceneObject& o, const std::string& name) const;
+
+    // A control the user could press now: active and interactable.
+    platform::Button* visibleButton(const std::string& objectName) const;
+    // Every pressable control whose binding starts with prefix, in creation order.
+    std::vector<platform::Button*> visibleButtons(const std::string& bindingPrefix) const;
+    // Presses as a touch would; false when the control ignores it.
+    bool press(platform::Button& button);
+
+    // The user player that takes the steering input now (null: none).
+    platform::SceneObject* steered() const;
+    // The stick that moves the steered player along a world direction (x, z).
+    glm::vec2 stickFor(const glm::vec2& worldDirection) const;
+
+private:
+    platform::Engine& engine_;
+};
+
+}  // namespace gridiron::sim

@@ -166,6 +166,9 @@ bool Session::play(DownRecord& r) {
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the snap control did nothing");
         return false;
     }
+    if (G::lineOfScrimmage != r.spot)
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the ball moved from " +
+             fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) + " between downs");
     Tally before = tally();
     steer_.beginDown();
     glm::vec3 carrierAt(0.0f);
@@ -292,15 +295,21 @@ int runDowns(platform::Engine& engine, const Options& options, std::ostream& out
     long totalFrames = 0;
     int played = 0, stalled = 0;
     for (int i = 1; i <= n; ++i) {
-        if (!session.begin(true, options.from)) {
-            err << "gridiron-sim: this build has no \"Stadium\" scene\n";
-            return 1;
-        }
         DownRecord r;
         r.series = i;
         r.spot = options.from;
-        if (!session.call(r)) break;
-        bool ok = session.play(r);
+        bool ok = false;
+        try {
+            if (!session.begin(true, options.from)) {
+                err << "gridiron-sim: this build has no \"Stadium\" scene\n";
+                return 1;
+            }
+            if (!session.call(r)) break;
+            ok = session.play(r);
+        } catch (const std::exception& e) {
+            session.fail("down " + std::to_string(i) + ": " + e.what());
+            break;
+        }
         if (r.result == "stalled") ++stalled;
         if (!ok && r.result != "stalled") break;
         ++played;
@@ -347,9 +356,14 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
     for (int i = 1; i <= n; ++i) {
         bool userOffense = i % 2 == 1;
         const float start = 35.0f;
-        if (!session.begin(userOffense, start)) {
-            err << "gridiron-sim: this build has no \"Stadium\" scene\n";
-            return 1;
+        try {
+            if (!session.begin(userOffense, start)) {
+                err << "gridiron-sim: this build has no \"Stadium\" scene\n";
+                return 1;
+            }
+        } catch (const std::exception& e) {
+            session.fail("series " + std::to_string(i) + ": " + e.what());
+            break;
         }
         int scoreBefore = G::scoreHome + G::scoreVisitor;
         int pointsSeen = 0;
@@ -361,16 +375,20 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
             r.down = G::down;
             r.spot = G::lineOfScrimmage;
             r.distance = userOffense ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
-            if (!session.call(r)) {
+            bool called = false, ok = false;
+            int attemptsBefore = G::statsPassAttempts;
+            try {
+                called = session.call(r);
+                if (called) ok = session.play(r);
+            } catch (const std::exception& e) {
+                session.fail("series " + std::to_string(i) + " down " + std::to_string(r.down) + ": " + e.what());
+                end = "broken";
+                break;
+            }
+            if (!called) {
                 end = "stuck";
                 break;
             }
-            if (G::lineOfScrimmage != r.spot)
-                session.fail("series " + std::to_string(i) + " down " + std::to_string(r.down) +
-                             ": the ball moved from " + fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) +
-                             " between downs");
-            int attemptsBefore = G::statsPassAttempts;
-            bool ok = session.play(r);
             ++downs;
             frames += r.frames;
             ++results[r.result];

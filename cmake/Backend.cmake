@@ -12,7 +12,10 @@ if(EMSCRIPTEN)
     -lopenal -lidbfs.js "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
     -sEXPORTED_RUNTIME_METHODS=['FS'])
   add_dependencies(gridiron gridiron_assets)
-  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/bin/index.html COPYONLY)
+  # Our own page (emscripten's HTML output needs tools Debian leaves out).
+  add_custom_command(TARGET gridiron POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/bin/index.html)
+  set_property(TARGET gridiron APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 else()
   target_link_libraries(gridiron_gl PUBLIC glfw ${OPENAL_LIBRARY} ${GLESV2_LIBRARY} ${EGL_LIBRARY})
   target_include_directories(gridiron_gl PRIVATE ${OPENAL_INCLUDE_DIR})

@@ -11,6 +11,7 @@
 #include <GLFW/glfw3.h>
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -212,6 +213,7 @@ bool Backend::open(const WindowDesc& desc) {
     emscripten_set_touchmove_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchend_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchcancel_callback("#canvas", s_.get(), true, touch);
+    s_->touchScreen = EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
 #endif
 
     if (!s_->scene.init() || !s_->ui.init(desc.fontFile, desc.boldFontFile)) {

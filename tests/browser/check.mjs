@@ -1,0 +1,95 @@
+// Serves the browser build, opens it in headless Chromium on a desktop and on
+// a phone viewport, and checks that the canvas draws a picture and that the
+// page logs no error. Screenshots go to build/screenshots/.
+//   node check.mjs [BIN_DIR]    (default: build/web/bin of the repository)
+import { chromium } from 'playwright-core';
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const binDir = path.resolve(process.argv[2] || path.join(root, 'build', 'web', 'bin'));
+const shotDir = path.join(root, 'build', 'screenshots');
+fs.mkdirSync(shotDir, { recursive: true });
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream', '.png': 'image/png' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = path.join(binDir, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(binDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', '--no-first-run'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args });
+
+const viewports = [
+  { name: 'desktop', options: { viewport: { width: 1280, height: 720 } } },
+  { name: 'phone', options: { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true,
+                              deviceScaleFactor: 2 } },
+];
+
+// Fraction of sampled pixels that differ from the most common colour, from
+// a screenshot (WebGL keeps no drawing buffer to read back): a blank or
+// single-colour page scores about 0.
+async function pictureVariety(page, png) {
+  return page.evaluate(async (dataUrl) => {
+    const img = new Image();
+    img.src = dataUrl;
+    await img.decode();
+    const probe = document.createElement('canvas');
+    probe.width = 96;
+    probe.height = 54;
+    const g = probe.getContext('2d');
+    g.drawImage(img, 0, 0, probe.width, probe.height);
+    const px = g.getImageData(0, 0, probe.width, probe.height).data;
+    const counts = new Map();
+    for (let i = 0; i < px.length; i += 4) {
+      const key = (px[i] >> 4) << 8 | (px[i + 1] >> 4) << 4 | (px[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const top = Math.max(...counts.values());
+    const c = document.getElementById('canvas');
+    return { variety: 1 - top / (px.length / 4), colours: counts.size, width: c.width, height: c.height };
+  }, 'data:image/png;base64,' + png.toString('base64'));
+}
+
+let failures = 0;
+for (const vp of viewports) {
+  const context = await browser.newContext(vp.options);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  // The loading text goes away once the game has started.
+  await page.waitForFunction(() => document.getElementById('status').style.display === 'none',
+                             null, { timeout: 60000 }).catch(() => errors.push('the game did not start'));
+  // Let a few frames draw; preserveDrawingBuffer is off, so read inside a frame.
+  await page.waitForTimeout(1500);
+  const shot = path.join(shotDir, `browser-${vp.name}.png`);
+  const png = await page.screenshot({ path: shot });
+  const v = await pictureVariety(page, png);
+  const blank = v.variety < 0.05 || v.colours < 8;
+  console.log(`${vp.name}: canvas ${v.width}x${v.height}, ${v.colours} colours, variety ${v.variety.toFixed(2)}` +
+              `, ${errors.length} errors; screenshot ${path.relative(root, shot)}`);
+  if (blank) console.log(`${vp.name}: FAIL the canvas looks blank`);
+  for (const e of errors) console.log(`${vp.name}: FAIL console error: ${e}`);
+  if (blank || errors.length) ++failures;
+  await context.close();
+}
+await browser.close();
+server.close();
+process.exit(failures ? 1 : 0);

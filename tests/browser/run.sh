@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The browser check: brings the web build up to date (./play --web
+# --build-only), installs the test's node modules if missing, then loads the
+# page in headless Chromium at 1280x720 and on an 844x390 phone and fails on a
+# blank canvas or any console error. Screenshots: build/screenshots/.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+# Always bring the web build up to date (quick when nothing changed).
+"$root/play" --web --build-only
+if [[ ! -d $here/node_modules/playwright-core ]]; then
+  (cd "$here" && { npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund; })
+fi
+exec node "$here/check.mjs" "$root/build/web/bin"

@@ -209,6 +209,7 @@ void buildStadium(platform::Scene& scene) {
     playBook.setActive(false);
     g.playBook = &playBook;
     // HOOK: buildPlaybook(scene, playBook) once the playbook builder exists.
+    buildWindowBehaviour(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the
     // two posts of the good zone, in slider units (canvas units).

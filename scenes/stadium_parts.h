@@ -23,6 +23,10 @@ void buildCarrierCircles(platform::Scene& scene, gameScript& game);
 // Scoreboard, on-screen controls, help panel, windows, opening panel.
 void buildInterface(platform::Scene& scene, gameScript& game);
 
+// The result windows' own behaviour: timers, animations and what each sets up
+// when it closes (needs the playbook object).
+void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
+
 // Field, end zones, poles, ball, target circles, camera and the set pieces.
 void buildField(platform::Scene& scene, gameScript& game);
 

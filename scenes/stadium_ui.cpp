@@ -6,6 +6,7 @@
 #include "assets/asset_paths.h"
 #include "match/gameScript.h"
 #include "match/plainWindows.h"
+#include "match/resultWindows.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -188,6 +189,78 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
     intro.setActive(false);
     game.windowIntro = &intro;
     game.menuMain = &menuMain;
+}
+
+namespace {
+
+template <class W>
+W& addTouchdownWindow(platform::Scene& scene, gameScript& game, SceneObject& window) {
+    W& w = window.add<W>();
+    SceneObject& jumbotron = scene.create("jumbotron", &window);
+    jumbotron.add<platform::UiRect>().size = {10, 10};
+    jumbotron.position = {0.0f, 40.0f, 0.0f};
+    w.jumbotron = &jumbotron;
+    // The window's own text is the one that drops onto the big screen.
+    SceneObject* text = window.findChild(window.name + "Text");
+    text->name = "touchdownText";
+    w.touchdownText = text;
+    const float sides[] = {-260.0f, 260.0f};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& c = scene.create(i == 0 ? "cheerleader1" : "cheerleader2", &window);
+        auto& r = c.add<platform::UiRect>();
+        r.offset = {sides[i], -40.0f};
+        r.size = {60, 120};
+        c.position = {sides[i], -40.0f, 0.0f};
+        c.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
+        (i == 0 ? w.cheerleader1 : w.cheerleader2) = &c;
+    }
+    w.playbookObject = game.playBook;
+    return w;
+}
+
+template <class W>
+W& addTryWindow(platform::Scene& scene, gameScript& game, SceneObject& window, bool guts) {
+    W& w = window.add<W>();
+    w.game = &game.object();
+    w.scripts = &game.object();
+    w.playbookObject = game.playBook;
+    if (guts) {
+        SceneObject& anchor = scene.create("ball", &window);
+        anchor.position = {0.0f, 0.0f, 0.0f};
+        anchor.add<platform::UiRect>().size = {1, 1};
+        SceneObject& g = scene.create("ballGuts", &window);
+        auto& r = g.add<platform::UiRect>();
+        r.size = {48, 48};
+        r.layer = 23;
+        g.add<platform::Image>().sprite =
+            scene.engine().resources().sprite(std::string(assets::kGlowball));
+        w.ball = &anchor;
+        w.ballGuts = &g;
+    }
+    return w;
+}
+
+}  // namespace
+
+void buildWindowBehaviour(platform::Scene& scene, gameScript& game) {
+    auto& td = addTouchdownWindow<windowTouchdownOffense>(scene, game, *game.windowTouchdownOffense);
+    // Covers the field while no celebration is filmed.
+    SceneObject& background = scene.create("backgroundStuff", game.windowTouchdownOffense.get());
+    auto& br = background.add<platform::UiRect>();
+    br.size = {platform::kCanvasWidth, platform::kCanvasHeight};
+    br.layer = 19;
+    background.add<platform::Image>().color = {0.05f, 0.1f, 0.2f, 0.85f};
+    td.backgroundStuff = &background;
+    td.cameraTD = game.cameraTD;
+    addTouchdownWindow<windowTouchdownDefense>(scene, game, *game.windowTouchdownDefense);
+
+    addTryWindow<windowExtraPointGood>(scene, game, *game.extraPointGoodWindow, true);
+    addTryWindow<windowExtraPointNoGood>(scene, game, *game.extraPointNoGoodWindow, true);
+    addTryWindow<windowExtraPointGoodDefense>(scene, game, *game.extraPointGoodWindowDefense, true);
+    addTryWindow<windowConversionGood>(scene, game, *game.windowConversionGood, false);
+    addTryWindow<windowConversionNoGood>(scene, game, *game.windowConversionNoGood, false);
+    addTryWindow<safetyWindow>(scene, game, *game.safetyWindow, false);
+    addTryWindow<safetyDefenseWindow>(scene, game, *game.safetyDefenseWindow, false);
 }
 
 }  // namespace scenes::stadium

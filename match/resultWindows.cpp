@@ -1,0 +1,204 @@
+#include "match/resultWindows.h"
+
+#include "match/playerLink.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
+
+using G = globalScript;
+using platform::ObjectRef;
+using platform::SceneObject;
+
+namespace {
+
+// Window graphics are placed by their object position (x, y in canvas
+// units); the layout reads the rect, so both move together.
+void putUi(SceneObject* o, glm::vec3 p) {
+    if (!o) return;
+    o->position = p;
+    if (auto* r = o->get<platform::UiRect>()) r->offset = {p.x, p.y};
+}
+void moveUi(SceneObject* o, float dx, float dy) {
+    if (o) putUi(o, o->position + glm::vec3(dx, dy, 0.0f));
+}
+
+void openPage(const ObjectRef& playbook, const char* page) {
+    playerLink::callOp(playbook.get(), "playBook", page);
+}
+
+}  // namespace
+
+// --- Touchdown windows ----------------------------------------------------------
+
+void touchdownWindowBase::resetText() {
+    if (!touchdownText || !jumbotron) return;
+    glm::vec3 j = jumbotron->position;
+    putUi(touchdownText.get(), {j.x, j.y + 600.0f, touchdownText->position.z});
+}
+
+void touchdownWindowBase::start() { resetText(); }
+
+void touchdownWindowBase::update() {
+    const float dt = deltaTime();
+    cheerleaderTimer += dt;
+    if (cheerleaderTimer > 0.15f) {
+        cheerleaderTimer = 0.0f;
+        for (ObjectRef* c : {&cheerleader1, &cheerleader2})
+            if (*c) (*c)->euler = {0.0f, (*c)->euler.y + 180.0f, 0.0f};
+    }
+    if (touchdownText && jumbotron) {
+        SceneObject* text = touchdownText.get();
+        if (text->position.y > jumbotron->position.y - 140.0f) {
+            moveUi(text, 0.0f, -60.0f);
+        } else if (touchdownTimer < 1.5f) {
+            moveUi(text, 0.0f, bounceHeight);
+            bounceHeight = -bounceHeight;
+        } else {
+            moveUi(text, 20.0f, 0.0f);
+        }
+        if (touchdownTimer > 1.7f) moveUi(text, -100.0f, 0.0f);
+    }
+    touchdownTimer += dt;
+    if (touchdownTimer > touchdownTime) closeWindow();
+}
+
+void windowTouchdownOffense::describe(platform::ClassBuilder<windowTouchdownOffense>& c) {
+    c.field<ObjectRef>("touchdownText", &windowTouchdownOffense::touchdownText)
+        .field<ObjectRef>("jumbotron", &windowTouchdownOffense::jumbotron)
+        .field<ObjectRef>("cheerleader1", &windowTouchdownOffense::cheerleader1)
+        .field<ObjectRef>("cheerleader2", &windowTouchdownOffense::cheerleader2)
+        .field<ObjectRef>("backgroundStuff", &windowTouchdownOffense::backgroundStuff)
+        .field<ObjectRef>("cameraTD", &windowTouchdownOffense::cameraTD)
+        .field<ObjectRef>("playbookObject", &windowTouchdownOffense::playbookObject)
+        .field<float>("bounceHeight", &windowTouchdownOffense::bounceHeight)
+        .field<float>("cheerleaderTimer", &windowTouchdownOffense::cheerleaderTimer)
+        .field<float>("touchdownTime", &windowTouchdownOffense::touchdownTime)
+        .field<float>("touchdownTimer", &windowTouchdownOffense::touchdownTimer);
+}
+GRIDIRON_DEFINE_COMPONENT(windowTouchdownOffense, platform::Component)
+
+void windowTouchdownOffense::start() {
+    touchdownWindowBase::start();
+    // The background covers the field unless the celebration camera films it.
+    if (backgroundStuff) backgroundStuff->setActive(!G::unlockedCelebrations);
+}
+
+void windowTouchdownOffense::closeWindow() {
+    resetText();
+    bounceHeight = 6.0f;
+    touchdownTimer = 0.0f;
+    if (playbookObject) playbookObject->setActive(true);
+    G::conversionAttempt = true;
+    G::lineOfScrimmage = 97.0f;
+    openPage(playbookObject, "openPlaybookSpecialTeams");
+    openPage(playbookObject, "openExtraPoint");
+    if (cameraTD) cameraTD->setActive(false);
+    object().setActive(false);
+    G::touchdown = false;
+}
+
+void windowTouchdownDefense::describe(platform::ClassBuilder<windowTouchdownDefense>& c) {
+    c.field<ObjectRef>("touchdownText", &windowTouchdownDefense::touchdownText)
+        .field<ObjectRef>("jumbotron", &windowTouchdownDefense::jumbotron)
+        .field<ObjectRef>("cheerleader1", &windowTouchdownDefense::cheerleader1)
+        .field<ObjectRef>("cheerleader2", &windowTouchdownDefense::cheerleader2)
+        .field<ObjectRef>("playbookObject", &windowTouchdownDefense::playbookObject)
+        .field<float>("bounceHeight", &windowTouchdownDefense::bounceHeight)
+        .field<float>("cheerleaderTimer", &windowTouchdownDefense::cheerleaderTimer)
+        .field<float>("touchdownTime", &windowTouchdownDefense::touchdownTime)
+        .field<float>("touchdownTimer", &windowTouchdownDefense::touchdownTimer);
+}
+GRIDIRON_DEFINE_COMPONENT(windowTouchdownDefense, platform::Component)
+
+void windowTouchdownDefense::closeWindow() {
+    resetText();
+    bounceHeight = 6.0f;
+    touchdownTimer = 0.0f;
+    if (playbookObject) playbookObject->setActive(true);
+    G::lineOfScrimmage = 3.0f;
+    openPage(playbookObject, "openPlaybookSpecialTeams");
+    openPage(playbookObject, "openExtraPointVisitors");
+    object().setActive(false);
+    G::touchdown = false;
+}
+
+// --- Try and safety windows -------------------------------------------------------
+
+namespace {
+// clang-format off
+//                                        ballGuts step  spot  toDefense kick page         ad     conv.  safety
+const tryWindowSteps kExtraPointGood        {{0, 20},    35.0f, true,  "openKickOff",    true,  false, false};
+const tryWindowSteps kExtraPointNoGood      {{10, 20},   35.0f, true,  "openKickOff",    true,  false, false};
+const tryWindowSteps kExtraPointGoodDefense {{0, 20},    65.0f, false, "openKickReturn", true,  false, false};
+const tryWindowSteps kConversionGood        {{0, 0},     35.0f, true,  "openKickOff",    true,  true,  false};
+const tryWindowSteps kConversionNoGood      {{0, 0},     35.0f, true,  "openKickOff",    true,  true,  false};
+const tryWindowSteps kSafetyDefense         {{0, 0},     35.0f, true,  "openKickOff",    false, false, true};
+const tryWindowSteps kSafety                {{0, 0},     65.0f, false, "openKickReturn", false, false, true};
+// clang-format on
+
+bool hasGuts(const tryWindowSteps& s) { return s.gutsStep != glm::vec2(0.0f); }
+}  // namespace
+
+void tryWindowBase::putGutsBack() {
+    if (!ballGuts || !ball) return;
+    glm::vec3 b = ball->position;
+    putUi(ballGuts.get(), {b.x, b.y - 300.0f, b.z});
+}
+
+void tryWindowBase::start() {
+    if (hasGuts(steps())) putGutsBack();
+}
+
+void tryWindowBase::update() {
+    displayTimer += deltaTime();
+    const tryWindowSteps& s = steps();
+    if (hasGuts(s)) moveUi(ballGuts.get(), s.gutsStep.x, s.gutsStep.y);
+    if (displayTimer > displayTime) closeWindow();
+}
+
+void tryWindowBase::closeWindow() {
+    const tryWindowSteps& s = steps();
+    if (s.conversion) G::conversionAttempt = false;
+    G::lineOfScrimmage = s.spot;
+    G::gamePaused = true;
+    G::ballSnapped = false;
+    // The controller changes possession: the kicking team takes the field.
+    SceneObject* controller = (s.safety ? scripts : game).get();
+    playerLink::callOp(controller, "gameScript", s.toDefense ? "changeToDefense" : "changeToOffense");
+    if (!s.safety) G::extraPoint = false;
+    displayTimer = 0.0f;
+    if (playbookObject) playbookObject->setActive(true);
+    if (s.safety) {
+        G::safety = false;
+        openPage(playbookObject, "openPlaybookSpecialTeams");
+    } else {
+        G::conversionAttempt = false;
+    }
+    openPage(playbookObject, s.kickPage);
+    if (hasGuts(s)) putGutsBack();
+    object().setActive(false);
+    if (s.requestAd) playerLink::callOp(controller, "gameScript", "ShowInterstitialAd");
+}
+
+#define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName)              \
+    void Class::describe(platform::ClassBuilder<Class>& c) {                         \
+        c.field<ObjectRef>("ball", &Class::ball)                                                \
+            .field<ObjectRef>("ballGuts", &Class::ballGuts)                                     \
+            .field<ObjectRef>("game", &Class::game)                                             \
+            .field<ObjectRef>("scripts", &Class::scripts)                                       \
+            .field<ObjectRef>("playbookObject", &Class::playbookObject)                         \
+            .field<ObjectRef>("jumbotron", &Class::jumbotron)                                   \
+            .field<float>(timeName, &Class::displayTime)                                    \
+            .field<float>(timerName, &Class::displayTimer);                                 \
+    }                                                                                \
+    GRIDIRON_DEFINE_COMPONENT(Class, platform::Component)                            \
+    const tryWindowSteps& Class::steps() const { return table; }
+
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointGood, kExtraPointGood, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointNoGood, kExtraPointNoGood, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointGoodDefense, kExtraPointGoodDefense, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionGood, kConversionGood, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionNoGood, kConversionNoGood, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(safetyWindow, kSafety, "countdownTime", "countdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(safetyDefenseWindow, kSafetyDefense, "countdownTime", "countdownTimer")
+#undef GRIDIRON_TRY_WINDOW_DESCRIBE

@@ -1,0 +1,55 @@
+// The user's defensive fronts, coverages and blitzes.
+#include "playcalling/callTables.h"
+
+#include <algorithm>
+
+namespace playcalling {
+
+namespace {
+
+// clang-format off
+//                                              DL1          DL2           DL3          LB1           LB2           LB3          LB4           SS          FS         DB1          DB2
+constexpr FrontRow kFronts[] = {
+    {"front34",         "34",            {{{-3, -1},    {0, -1},      {3, -1},     {-5.5f, -1},  {-1.5f, -5},  {1.5f, -5},  {5.5f, -1},  {-8, -6}, {0, -13}, {-20, -7}, {20, -7}}}},
+    {"front43",         "43",            {{{-4.5f, -1}, {-1.5f, -1},  {1.5f, -1},  {-4.5f, -5},  {0, -5},      {4.5f, -5},  {4.5f, -1},  {-8, -6}, {0, -13}, {-20, -7}, {20, -7}}}},
+    {"front61",         "61",            {{{-3, -1},    {-2, -1},     {2, -1},     {-5.5f, -1},  {0, -5},      {0, -1},     {5.5f, -1},  {-8, -6}, {0, -13}, {-20, -7}, {20, -7}}}},
+    {"frontBear",       "Bear",          {{{-1.5f, -1}, {0, -1},      {1.5f, -1},  {-5.5f, -1},  {-2.5f, -5},  {2.5f, -5},  {5.5f, -1},  {-8, -6}, {0, -13}, {-20, -7}, {20, -7}}}},
+    {"front3manRush",   "front3manRush", {{{-3, -1},    {0, -1},      {3, -1},     {-5.5f, -5},  {-1.5f, -5},  {1.5f, -5},  {5.5f, -5},  {-8, -6}, {0, -13}, {-20, -7}, {20, -7}}}},
+    {"frontGoaline",    "goaline",       {{{-2, -1},    {-0.75f, -1}, {0.75f, -1}, {-4.5f, -1},  {-2.5f, -5},  {4.5f, -1},  {2, -1},     {-4, -6}, {0, -9},  {-20, -4}, {20, -4}}}},
+    {"frontOverloadRt", "43",            {{{-4.5f, -1}, {0, -1},      {1.5f, -1},  {-4.5f, -5},  {0, -5},      {3, -1},     {5.5f, -1},  {-8, -6}, {0, -13}, {-20, -7}, {20, -7}}}},
+};
+
+//                              SS           FS           DB1          DB2
+constexpr CoverageRow kCoverages[] = {
+    {"cov1",        {{{-5, -11},  {5, -11},   {-20, -9},  {20, -9}}},  all("cov1")},
+    {"cov2",        {{{-8, -11},  {8, -11},   {-20, -5},  {20, -5}}},  all("cov2")},
+    {"cov3",        {{{-10, -5},  {0, -11},   {-20, -11}, {20, -11}}}, all("cov3")},
+    {"cov4",        {{{-5, -11},  {5, -11},   {-20, -9},  {20, -9}}},  all("cov4")},
+    {"edgeTwist",   {{{-10, -5},  {0, -11},   {-20, -11}, {20, -11}}},
+     //  DL1          DL2          DL3          LB1          LB2          LB3          LB4          SS      FS      DB1     DB2
+        {"edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "cov3", "cov3", "cov3", "cov3"}},
+    // Eight men rush and the user steers LB2; the free safety stays home as the
+    // one deep man ("cov3" drops him to L - 22) instead of standing on his spot.
+    {"allOutBlitz", {{{-8, -3},   {10, -6},   {-12, -2},  {12, -2}}},
+        {"cov3", "cov3", "cov3", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz"}},
+    {"zoneBlitz",   {{{-10, -5},  {0, -11},   {-20, -11}, {20, -11}}},
+        {"zoneBlitz", "cov3", "zoneBlitz", "cov3", "cov3", "zoneBlitz", "zoneBlitz", "cov3", "cov3", "cov3", "cov3"}},
+};
+// clang-format on
+static_assert(std::size(kCoverages) == kCoverageCount);
+static_assert(std::size(kFronts) == kFrontCount);
+
+template <class Row, std::size_t N>
+const Row* findOp(const Row (&rows)[N], std::string_view op) {
+    auto it = std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.op == op; });
+    return it == std::end(rows) ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::span<const FrontRow> fronts() { return kFronts; }
+std::span<const CoverageRow> coverages() { return kCoverages; }
+const FrontRow* findFront(std::string_view op) { return findOp(kFronts, op); }
+const CoverageRow* findCoverage(std::string_view op) { return findOp(kCoverages, op); }
+
+}  // namespace playcalling

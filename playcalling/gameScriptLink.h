@@ -1,0 +1,19 @@
+// The default controller link: the gameScript component on the object the
+// target function returns (looked up at every call, so a scene can set the
+// reference after the playbook is built).
+#pragma once
+
+#include "playcalling/controllerLink.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class SceneObject;
+}
+
+namespace playcalling {
+
+std::unique_ptr<ControllerLink> makeGameScriptLink(std::function<platform::SceneObject*()> target);
+
+}  // namespace playcalling

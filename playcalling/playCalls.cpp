@@ -1,0 +1,149 @@
+#include "playcalling/playCalls.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playcalling/gameScriptLink.h"
+#include "playcalling/playBook.h"
+#include "state/globalScript.h"
+
+using namespace playcalling;
+
+playCalls::playCalls() = default;
+playCalls::~playCalls() = default;
+
+void playCalls::setLink(std::unique_ptr<ControllerLink> link) { link_ = std::move(link); }
+
+ControllerLink& playCalls::link() {
+    if (!link_)
+        link_ = makeGameScriptLink([this] { return game ? game.get() : scene().findAny("GAME_SCRIPT"); });
+    return *link_;
+}
+
+::playBook* playCalls::book() const {
+    if (playBook) return playBook->get<::playBook>();
+    return scene().findComponent<::playBook>();
+}
+
+// --- The one routine's driver ---------------------------------------------------
+
+void playCalls::apply(const CallPlan& p) {
+    ControllerLink& c = link();
+
+    if (p.kickReturn) globalScript::kickReturn = true;
+    if (p.lineOfScrimmage) globalScript::lineOfScrimmage = *p.lineOfScrimmage;
+    if (p.kickOff) globalScript::kickOff = true;
+    if (p.kickOffOnside) globalScript::kickOffOnside = true;
+    if (p.extraPoint) globalScript::extraPoint = true;
+    if (p.showExtraPointSlider && extraPointSlider) extraPointSlider->setActive(true);
+    if (p.conversionAttempt) globalScript::conversionAttempt = true;
+    if (p.los) los = *p.los;
+
+    if (p.userOffense) c.setPlayerFormationOffense(spotArgs(*p.userOffense));
+    if (p.userDefense) c.setPlayerFormationDefense(spotArgs(*p.userDefense));
+    if (p.formation) globalScript::formation = std::string(*p.formation);
+    if (p.userCoverage) c.setPlayerDefenseCov(covArgs(*p.userCoverage));
+    if (p.userPlay) c.setPlayerPlay(nameArgs(*p.userPlay));
+    if (p.userScheme) c.setPlayerScheme(nameArgs(*p.userScheme));
+    if (p.circles) {
+        c.setPassPlayOffense(circleArgs(*p.circles));
+        globalScript::passPlay = true;
+    }
+
+    if (p.computerOffense) c.setComputerFormationOffense(spotArgs(*p.computerOffense));
+    if (p.computerPlay) c.setComputerPlay(nameArgs(*p.computerPlay));
+    if (p.computerDefense) c.setComputerFormationDefense(spotArgs(*p.computerDefense));
+    if (p.computerCoverage) c.setComputerDefenseCov(covArgs(*p.computerCoverage));
+    if (p.computerScheme) c.setComputerScheme(nameArgs(*p.computerScheme));
+
+    switch (p.then) {
+        case CallPlan::Then::Nothing: break;
+        case CallPlan::Then::OpenOffensePlays:
+            if (auto* b = book()) b->openPlaybookOffensePlays();
+            break;
+        case CallPlan::Then::OpenDefensePlays:
+            if (auto* b = book()) b->openPlaybookDefensePlays();
+            break;
+        case CallPlan::Then::RandomDefense: randomDefense(); break;
+        case CallPlan::Then::RandomOffense: randomOffense(); break;
+        case CallPlan::Then::SetPlay: setPlay(); break;
+    }
+
+    if (p.shotgun) globalScript::shotgun = true;
+    if (p.unpause) globalScript::gamePaused = false;
+    if (p.kickOffMiddle) globalScript::kickOffMiddle = *p.kickOffMiddle;
+    if (p.kickOffLt) globalScript::kickOffLt = *p.kickOffLt;
+    if (p.sprintButton) c.turnOnSprintButton();
+    if (p.crowdSound) c.playSoundCrowd();
+}
+
+void playCalls::randomOffense() {
+    const int r = engine().random().range(1, static_cast<int>(kComputerOffenseCount) + 1);
+    apply(planComputerOffense(computerOffense()[static_cast<std::size_t>(r - 1)], globalScript::lineOfScrimmage));
+}
+
+void playCalls::randomDefense() {
+    const int r = engine().random().range(1, static_cast<int>(kComputerDefenseCount) + 1);
+    apply(planComputerDefense(computerDefense()[static_cast<std::size_t>(r - 1)], globalScript::lineOfScrimmage));
+}
+
+void playCalls::setPlay() {
+    if (!globalScript::kickOff && !globalScript::kickReturn && buttonSnap) buttonSnap->setActive(true);
+    if (auto* b = book()) b->closePlayBook();
+    globalScript::gamePaused = false;
+    if (!globalScript::onOffense) link().focusLB2();
+}
+
+// --- Thin entries: one operation per table row ------------------------------------
+
+template <std::size_t I> void playCalls::formationOp() {
+    apply(planFormation(formations()[I], globalScript::lineOfScrimmage));
+}
+template <std::size_t I> void playCalls::playOp() {
+    apply(planPlay(plays()[I], globalScript::lineOfScrimmage));
+}
+template <std::size_t I> void playCalls::frontOp() {
+    apply(planFront(fronts()[I], globalScript::lineOfScrimmage));
+}
+template <std::size_t I> void playCalls::coverageOp() {
+    apply(planCoverage(coverages()[I], los));
+}
+template <std::size_t I> void playCalls::specialTeamsOp() {
+    apply(planSpecialTeams(specialTeams()[I], globalScript::lineOfScrimmage));
+}
+
+namespace {
+
+template <class Rows, class Builder, class Fn, std::size_t... I>
+void registerRows(Builder& c, Rows rows, std::index_sequence<I...>, Fn fn) {
+    (c.op(std::string(rows[I].op), fn(std::integral_constant<std::size_t, I>{})), ...);
+}
+
+}  // namespace
+
+void playCalls::describe(platform::ClassBuilder<playCalls>& c) {
+    c.field("buttonSnap", &playCalls::buttonSnap)
+        .field("circleTargetX", &playCalls::circleTargetX)
+        .field("circleTargetY", &playCalls::circleTargetY)
+        .field("circleTargetZ", &playCalls::circleTargetZ)
+        .field("extraPointSlider", &playCalls::extraPointSlider)
+        .field("game", &playCalls::game)
+        .field("los", &playCalls::los)
+        .field("playBook", &playCalls::playBook);
+
+    registerRows(c, formations(), std::make_index_sequence<kFormationCount>{},
+                 [](auto i) { return &playCalls::formationOp<decltype(i)::value>; });
+    registerRows(c, plays(), std::make_index_sequence<kPlayCount>{},
+                 [](auto i) { return &playCalls::playOp<decltype(i)::value>; });
+    registerRows(c, fronts(), std::make_index_sequence<kFrontCount>{},
+                 [](auto i) { return &playCalls::frontOp<decltype(i)::value>; });
+    registerRows(c, coverages(), std::make_index_sequence<kCoverageCount>{},
+                 [](auto i) { return &playCalls::coverageOp<decltype(i)::value>; });
+    registerRows(c, specialTeams(), std::make_index_sequence<kSpecialTeamsCount>{},
+                 [](auto i) { return &playCalls::specialTeamsOp<decltype(i)::value>; });
+
+    c.op("randomOffense", &playCalls::randomOffense)
+        .op("randomDefense", &playCalls::randomDefense)
+        .op("setPlay", &playCalls::setPlay);
+}
+GRIDIRON_DEFINE_COMPONENT(playCalls, platform::Component)

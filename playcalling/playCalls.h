@@ -1,0 +1,61 @@
+// playCalls: every call of the playbook. Each formation, play, front,
+// coverage and special-teams call is an operation of its own name, bound to a
+// playbook button; each is a thin entry that finds its row in the tables and
+// runs one routine (callPlans.h), then hands the result to the match
+// controller. The computer's calls are uniform draws through the engine's
+// random range. At start and every frame the component does nothing.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/value.h"
+#include "playcalling/callPlans.h"
+#include "playcalling/controllerLink.h"
+
+#include <memory>
+
+class playBook;
+
+class playCalls : public platform::Component {
+    GRIDIRON_COMPONENT(playCalls)
+public:
+    platform::ObjectRef buttonSnap;
+    platform::ObjectRef circleTargetX;  // the circles are driven through gameScript
+    platform::ObjectRef circleTargetY;
+    platform::ObjectRef circleTargetZ;
+    platform::ObjectRef extraPointSlider;
+    platform::ObjectRef game;  // carries gameScript; "GAME_SCRIPT" when unset
+    platform::ObjectRef playBook;
+
+    playCalls();
+    ~playCalls() override;
+
+    // The computer's answer to the user's call: a uniform draw of 1..15
+    // (offense) or 1..4 (defense), then setPlay.
+    void randomOffense();
+    void randomDefense();
+
+    // Carries a plan out in its fixed order (see CallPlan).
+    void apply(const playcalling::CallPlan& plan);
+
+    // Tests and tools put their own link in place of the match controller;
+    // null restores the default.
+    void setLink(std::unique_ptr<playcalling::ControllerLink> link);
+    float currentLos() const { return los; }
+
+private:
+    // The common last step of every call: snap button, playbook closed, clock
+    // running, LB2 to the user when he defends.
+    void setPlay();
+
+    template <std::size_t I> void formationOp();
+    template <std::size_t I> void playOp();
+    template <std::size_t I> void frontOp();
+    template <std::size_t I> void coverageOp();
+    template <std::size_t I> void specialTeamsOp();
+
+    playcalling::ControllerLink& link();
+    ::playBook* book() const;
+
+    float los = 0.0f;
+    std::unique_ptr<playcalling::ControllerLink> link_;
+};

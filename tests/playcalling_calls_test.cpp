@@ -1,0 +1,350 @@
+// The user's calls as they reach the match controller: spots measured from
+// the line of scrimmage, names, circles, flags and the windows that follow.
+#include "playcalling_expected.h"
+#include "playcalling_fixture.h"
+
+#include "platform/random.h"
+#include "playcalling/callTables.h"
+
+#include <algorithm>
+#include <map>
+
+using namespace pctest;
+
+namespace {
+
+// The three lines of scrimmage every placement is checked at: midfield and
+// both goal lines (where deep spots fall outside the field, unclamped).
+constexpr float kLines[] = {65.0f, 3.0f, 98.5f};
+
+std::vector<float> offenseArgs(const std::array<expected::XZ, 6>& backs, float L) {
+    std::vector<float> a = {-3, L - 1, -1.5f, L - 1, 0, L - 1, 1.5f, L - 1, 3, L - 1};
+    for (const auto& b : backs) {
+        a.push_back(b.x);
+        a.push_back(L + b.z);
+    }
+    return a;
+}
+
+template <std::size_t N>
+std::vector<float> args(const std::array<expected::XZ, N>& spots, float L) {
+    std::vector<float> a;
+    for (const auto& s : spots) {
+        a.push_back(s.x);
+        a.push_back(L + s.z);
+    }
+    return a;
+}
+
+template <std::size_t N>
+std::vector<std::string> strings(const std::array<std::string_view, N>& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
+const expected::Lineup* lineupOf(std::string_view play) {
+    for (const auto& l : expected::kLineups)
+        if (l.play == play) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+using PlayCalls = PlayCallFixture;
+
+TEST_F(PlayCalls, EachFormationPlacesElevenFromTheLineAndOpensItsPlays) {
+    for (float L : kLines) {
+        for (const auto& f : expected::kFormations) {
+            SCOPED_TRACE(std::string(f.op) + " at L=" + std::to_string(L));
+            log.clear();
+            globalScript::lineOfScrimmage = L;
+            globalScript::shotgun = false;
+            call(std::string(f.op));
+            auto placed = named("setPlayerFormationOffense");
+            ASSERT_EQ(placed.size(), 1u);
+            EXPECT_EQ(placed[0]->numbers, offenseArgs(f.backs, L));
+            EXPECT_EQ(log.size(), 1u) << "a formation gives no assignment";
+            EXPECT_EQ(globalScript::formation.value_or(""), f.name);
+            EXPECT_FLOAT_EQ(calls->currentLos(), L - 1);
+            EXPECT_EQ(globalScript::shotgun, f.name == "shotgun");
+            EXPECT_TRUE(pb->windowOffensePlays->activeSelf());
+            EXPECT_EQ(pb->windowIRtPlays->activeSelf(), f.name == "IRt");
+        }
+    }
+}
+
+TEST_F(PlayCalls, FormationEdgeCases) {
+    globalScript::lineOfScrimmage = 3.0f;
+    call("formationIRt");
+    call("formationIRt");
+    auto placed = named("setPlayerFormationOffense");
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0]->numbers, placed[1]->numbers);
+    EXPECT_FLOAT_EQ(placed[0]->numbers[2 * playcalling::TB + 1], -3.0f) << "the TB stands behind his goal line";
+
+    call("formationShotgun");
+    call("formationTwins");
+    EXPECT_TRUE(globalScript::shotgun) << "only the huddle clears the shotgun flag";
+    EXPECT_EQ(globalScript::formation.value_or(""), "twins");
+
+    globalScript::shotgun = false;
+    log.clear();
+    call("formationMotion");
+    EXPECT_FALSE(globalScript::shotgun);
+    EXPECT_FLOAT_EQ(named("setPlayerFormationOffense")[0]->numbers[2 * playcalling::QB + 1], 3.0f - 5.0f);
+}
+
+TEST_F(PlayCalls, EachPlaySendsItsNamesCirclesAndLetsTheComputerAnswer) {
+    ASSERT_EQ(std::size(expected::kPlays), 54u);
+    const float L = 40.0f;
+    globalScript::kickReturn = false;  // a fresh match opens on a kick return
+    for (const auto& p : expected::kPlays) {
+        SCOPED_TRACE(std::string(p.op));
+        log.clear();
+        globalScript::lineOfScrimmage = L;
+        globalScript::passPlay = false;
+        globalScript::gamePaused = true;
+        globalScript::formation = "trips";
+        engine.random().force(1);
+        pb->object().setActive(true);
+        snap->setActive(false);
+        call(std::string(p.op));
+
+        auto sent = named("setPlayerPlay");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]->names, strings(p.names));
+
+        const expected::Lineup* lineup = lineupOf(p.op);
+        std::vector<std::string> want;
+        if (lineup) want.push_back("setPlayerFormationOffense");
+        want.push_back("setPlayerPlay");
+        if (p.pass) want.push_back("setPassPlayOffense");
+        for (const char* c : {"setComputerFormationDefense", "setComputerDefenseCov", "setComputerScheme"})
+            want.push_back(c);
+        EXPECT_EQ(order(), want);
+        if (lineup) {
+            EXPECT_EQ(named("setPlayerFormationOffense")[0]->numbers, offenseArgs(lineup->backs, L));
+            EXPECT_FLOAT_EQ(calls->currentLos(), L + 0.5f) << "the computer's call measures last";
+        }
+        if (p.pass) {
+            EXPECT_EQ(named("setPassPlayOffense")[0]->numbers,
+                      (std::vector<float>{p.circles[0].x, p.circles[0].z, p.circles[1].x, p.circles[1].z,
+                                          p.circles[2].x, p.circles[2].z}));
+        }
+        EXPECT_EQ(globalScript::passPlay, p.pass);
+        EXPECT_EQ(globalScript::formation.value_or(""), p.op == "IRtPowerRt" ? "IRt" : "trips");
+        EXPECT_FALSE(globalScript::gamePaused);
+        EXPECT_FALSE(pb->object().activeSelf()) << "the playbook closes";
+        EXPECT_TRUE(snap->activeSelf());
+        EXPECT_TRUE(named("focusLB2").empty()) << "the user is on offense";
+    }
+}
+
+TEST_F(PlayCalls, EveryCatalogueOperationIsRegisteredByName) {
+    std::vector<std::string> ops;
+    for (const auto& f : expected::kFormations) ops.emplace_back(f.op);
+    for (const auto& p : expected::kPlays) ops.emplace_back(p.op);
+    for (const auto& f : expected::kFronts) ops.emplace_back(f.op);
+    for (const auto& c : expected::kCoverages) ops.emplace_back(c.op);
+    for (const char* k : {"kickReturnLeft", "kickReturnMiddle", "kickReturnRight", "kickReturnWallLeft",
+                          "kickReturnWallRight", "kickReturnCrossBlocks", "kickOff", "kickOffLt",
+                          "kickOffOnsideKick", "extraPointKick", "fgBlock", "conversionAttempt", "randomOffense",
+                          "randomDefense", "setPlay"})
+        ops.emplace_back(k);
+    for (const std::string& op : ops) {
+        const platform::OpInfo* info = playCalls::staticClass().findOp(op);
+        ASSERT_NE(info, nullptr) << op;
+        EXPECT_TRUE(info->params.empty()) << op;
+    }
+    for (const char* f : {"buttonSnap", "circleTargetX", "circleTargetY", "circleTargetZ", "extraPointSlider", "game",
+                          "los", "playBook"})
+        EXPECT_NE(playCalls::staticClass().findField(f), nullptr) << f;
+}
+
+TEST_F(PlayCalls, PlayCallsKeepOrReplaceTheChosenSpots) {
+    globalScript::lineOfScrimmage = 50.0f;
+    call("formationShotgun");
+    log.clear();
+    engine.random().force(2);
+    call("pass090");
+    EXPECT_TRUE(named("setPlayerFormationOffense").empty()) << "pass090 keeps the shotgun spots";
+
+    log.clear();
+    engine.random().force(2);
+    call("MotionIRtPowerRt");
+    ASSERT_EQ(named("setPlayerFormationOffense").size(), 1u);
+    EXPECT_FLOAT_EQ(named("setPlayerFormationOffense")[0]->numbers[2 * playcalling::QB + 1], 48.0f)
+        << "back under the center";
+    EXPECT_EQ(globalScript::formation.value_or(""), "shotgun") << "only IRtPowerRt writes a name";
+}
+
+TEST_F(PlayCalls, EachFrontPlacesTheDefenseAndOpensTheCoverages) {
+    for (float L : kLines) {
+        for (const auto& f : expected::kFronts) {
+            SCOPED_TRACE(std::string(f.op) + " at L=" + std::to_string(L));
+            log.clear();
+            globalScript::lineOfScrimmage = L;
+            pb->windowDefensePlays->setActive(false);
+            call(std::string(f.op));
+            EXPECT_EQ(order(), std::vector<std::string>{"setPlayerFormationDefense"});
+            EXPECT_EQ(log[0].numbers, args(f.spots, L));
+            EXPECT_EQ(globalScript::formation.value_or(""), f.name);
+            EXPECT_FLOAT_EQ(calls->currentLos(), L - 1);
+            EXPECT_TRUE(pb->windowDefensePlays->activeSelf());
+        }
+    }
+}
+
+TEST_F(PlayCalls, EachCoverageAfterAFrontPlacesTheBacksAndTheComputerAnswers) {
+    globalScript::onOffense = false;
+    for (float L : kLines) {
+        for (const auto& c : expected::kCoverages) {
+            SCOPED_TRACE(std::string(c.op) + " at L=" + std::to_string(L));
+            globalScript::lineOfScrimmage = L;
+            call("front43");
+            log.clear();
+            engine.random().force(3);
+            call(std::string(c.op));
+            EXPECT_EQ(order(), (std::vector<std::string>{"setPlayerDefenseCov", "setPlayerScheme",
+                                                         "setComputerFormationOffense", "setComputerPlay",
+                                                         "focusLB2"}));
+            EXPECT_EQ(log[0].numbers, args(c.backs, L));
+            EXPECT_EQ(log[1].names, strings(c.names));
+            EXPECT_FALSE(globalScript::gamePaused);
+        }
+    }
+}
+
+TEST_F(PlayCalls, ACoverageWithoutAFrontMeasuresFromTheLosLeftBehind) {
+    globalScript::lineOfScrimmage = 30.0f;
+    engine.random().force(1);
+    call("randomDefense");  // a computer call leaves los = L + 0.5
+    log.clear();
+    engine.random().force(1);
+    call("cov3");
+    ASSERT_FALSE(log.empty());
+    ASSERT_EQ(log[0].op, "setPlayerDefenseCov");
+    // cov3's SS stands five yards off a line measured from los + 1.
+    EXPECT_FLOAT_EQ(log[0].numbers[1], 30.5f + 1.0f - 5.0f);
+}
+
+TEST_F(PlayCalls, EdgeTwistZoneBlitzAndCov3ShareTheBacksSpots) {
+    auto backsOf = [&](const char* op) {
+        globalScript::lineOfScrimmage = 60.0f;
+        call("front34");
+        log.clear();
+        engine.random().force(1);
+        call(op);
+        return log.at(0).numbers;
+    };
+    const auto cov3 = backsOf("cov3");
+    EXPECT_EQ(backsOf("edgeTwist"), cov3);
+    EXPECT_EQ(backsOf("zoneBlitz"), cov3);
+    EXPECT_EQ(backsOf("cov1"), backsOf("cov4"));
+}
+
+TEST_F(PlayCalls, TheComputersOffenseRowsUnderForcedDraws) {
+    const float L = 55.0f;
+    globalScript::onOffense = false;
+    for (int r = 1; r <= 15; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        const auto& row = expected::kComputerOffense[r - 1];
+        log.clear();
+        globalScript::lineOfScrimmage = L;
+        engine.random().force(r);
+        call("randomOffense");
+        ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay", "focusLB2"}));
+        std::vector<float> want = {3, L + 0.5f, 1.5f, L + 0.5f, 0, L + 0.5f, -1.5f, L + 0.5f, -3, L + 0.5f, 0, L + 1.5f};
+        for (const auto& b : row.backs) {
+            want.push_back(b.x);
+            want.push_back(L + b.z);
+        }
+        EXPECT_EQ(log[0].numbers, want);
+        EXPECT_EQ(log[1].names, strings(row.names));
+        EXPECT_FLOAT_EQ(calls->currentLos(), L + 0.5f);
+    }
+}
+
+TEST_F(PlayCalls, TheComputersDefenseCombinationsUnderForcedDraws) {
+    const float L = 20.0f;
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE("combination " + std::to_string(r));
+        log.clear();
+        globalScript::lineOfScrimmage = L;
+        engine.random().force(r);
+        call("randomDefense");
+        ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationDefense", "setComputerDefenseCov",
+                                                     "setComputerScheme"}));
+        const auto& front = r <= 2 ? expected::kFrontA : expected::kFrontB;
+        const auto& backs = r % 2 == 1 ? expected::kThreeDeep : expected::kTwoDeep;
+        std::vector<float> placed = args(front, L);
+        EXPECT_EQ(std::vector<float>(log[0].numbers.begin(), log[0].numbers.begin() + 14), placed);
+        EXPECT_EQ(log[1].numbers, args(backs, L));
+        const std::string deep = r % 2 == 1 ? "cov3" : "cov2";
+        EXPECT_EQ(log[2].names, (std::vector<std::string>{"cov3", "cov3", "cov3", "cov3", deep, "cov3", "cov3", deep,
+                                                          deep, deep, deep}));
+    }
+}
+
+TEST_F(PlayCalls, OverManySeededDrawsEveryRowComesUpEvenly) {
+    // 15,000 and 4,000 draws: each count's standard deviation is about 30, so
+    // a band of +-200 around 1,000 is more than six deviations wide.
+    engine.random().seed(20261223);
+    std::map<std::string, int> offense, defense;
+    for (int i = 0; i < 15000; ++i) {
+        log.clear();
+        call("randomOffense");
+        const Call& placed = log.at(0);
+        const Call& names = log.at(1);
+        std::string key;
+        for (float v : placed.numbers) key += std::to_string(v) + ",";
+        for (const auto& n : names.names) key += n + ",";
+        ++offense[key];
+    }
+    for (int i = 0; i < 4000; ++i) {
+        log.clear();
+        call("randomDefense");
+        std::string key;
+        for (float v : log.at(0).numbers) key += std::to_string(v) + ",";
+        key += log.at(2).names[4];
+        ++defense[key];
+    }
+    // Rows 5 and 3 share their spots but not their names, so 15 distinct keys.
+    EXPECT_EQ(offense.size(), 15u);
+    EXPECT_EQ(defense.size(), 4u);
+    for (const auto& [key, n] : offense) EXPECT_NEAR(n, 1000, 200) << key;
+    for (const auto& [key, n] : defense) EXPECT_NEAR(n, 1000, 200) << key;
+}
+
+TEST_F(PlayCalls, SetPlayShowsTheSnapOnlyOnScrimmageDownsAndGivesTheDefenderLB2) {
+    struct Case {
+        bool kickOff, kickReturn, onOffense, snapShown, lb2;
+    };
+    const Case cases[] = {
+        {false, false, true, true, false},
+        {false, false, false, true, true},
+        {true, false, false, false, true},
+        {false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        snap->setActive(false);
+        pb->object().setActive(true);
+        globalScript::kickOff = c.kickOff;
+        globalScript::kickReturn = c.kickReturn;
+        globalScript::onOffense = c.onOffense;
+        globalScript::gamePaused = true;
+        call("setPlay");
+        EXPECT_EQ(snap->activeSelf(), c.snapShown);
+        EXPECT_EQ(!named("focusLB2").empty(), c.lb2);
+        EXPECT_FALSE(pb->object().activeSelf());
+        EXPECT_FALSE(globalScript::gamePaused);
+    }
+}
+
+TEST_F(PlayCalls, AForcedDrawOutsideTheComputersListIsRefused) {
+    engine.random().force(16);
+    EXPECT_THROW(call("randomOffense"), platform::ForcedDrawError);
+    engine.random().clearForced();
+    engine.random().force(0);
+    EXPECT_THROW(call("randomDefense"), platform::ForcedDrawError);
+}

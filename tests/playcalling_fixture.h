@@ -1,0 +1,112 @@
+// A small match-scene stand-in for play-calling tests: the playbook object with
+// its windows, the snap button, the slider and a playCalls whose controller
+// link records every call in order.
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/reflect.h"
+#include "platform/scene.h"
+#include "playcalling/controllerLink.h"
+#include "playcalling/playBook.h"
+#include "playcalling/playCalls.h"
+#include "state/globalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pctest {
+
+struct Call {
+    std::string op;
+    std::vector<float> numbers;
+    std::vector<std::string> names;
+};
+
+class Recorder : public playcalling::ControllerLink {
+public:
+    explicit Recorder(std::vector<Call>& log) : log_(log) {}
+    template <class A>
+    void nums(const char* op, const A& a) {
+        log_.push_back({op, std::vector<float>(a.begin(), a.end()), {}});
+    }
+    void strs(const char* op, const playcalling::NameArgs& a) {
+        log_.push_back({op, {}, std::vector<std::string>(a.begin(), a.end())});
+    }
+    void setPlayerFormationOffense(const playcalling::SpotArgs& s) override { nums("setPlayerFormationOffense", s); }
+    void setPlayerFormationDefense(const playcalling::SpotArgs& s) override { nums("setPlayerFormationDefense", s); }
+    void setPlayerDefenseCov(const playcalling::CovArgs& s) override { nums("setPlayerDefenseCov", s); }
+    void setPlayerPlay(const playcalling::NameArgs& n) override { strs("setPlayerPlay", n); }
+    void setPlayerScheme(const playcalling::NameArgs& n) override { strs("setPlayerScheme", n); }
+    void setPassPlayOffense(const playcalling::CircleArgs& c) override { nums("setPassPlayOffense", c); }
+    void setComputerFormationOffense(const playcalling::SpotArgs& s) override { nums("setComputerFormationOffense", s); }
+    void setComputerFormationDefense(const playcalling::SpotArgs& s) override { nums("setComputerFormationDefense", s); }
+    void setComputerDefenseCov(const playcalling::CovArgs& s) override { nums("setComputerDefenseCov", s); }
+    void setComputerPlay(const playcalling::NameArgs& n) override { strs("setComputerPlay", n); }
+    void setComputerScheme(const playcalling::NameArgs& n) override { strs("setComputerScheme", n); }
+    void focusLB2() override { log_.push_back({"focusLB2", {}, {}}); }
+    void turnOnSprintButton() override { log_.push_back({"turnOnSprintButton", {}, {}}); }
+    void playSoundCrowd() override { log_.push_back({"playSoundCrowd", {}, {}}); }
+
+private:
+    std::vector<Call>& log_;
+};
+
+class PlayCallFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        globalScript::restoreStartValues();
+        engine.registerScene("calls", [this](platform::Scene& s) {
+            platform::SceneObject& book = s.create("playBook");
+            pb = &book.add<playBook>();
+            for (const char* w : {"windowOffense", "windowOffensePlays", "windowSpecialTeams"}) {
+                platform::SceneObject& o = s.create(w, &book);
+                if (std::string(w) == "windowOffense") pb->windowOffense = o.ref();
+                if (std::string(w) == "windowOffensePlays") pb->windowOffensePlays = o.ref();
+                if (std::string(w) == "windowSpecialTeams") pb->windowSpecialTeams = o.ref();
+            }
+            pb->windowIRtPlays = s.create("windowIRtPlays", &book).ref();
+            pb->windowDefensePlays = s.create("windowDefensePlays", &book).ref();
+            snap = &s.create("buttonSnap");
+            snap->setActive(false);
+            slider = &s.create("extraPointSlider");
+            slider->setActive(false);
+            platform::SceneObject& o = s.create("playCalls");
+            calls = &o.add<playCalls>();
+            calls->playBook = book.ref();
+            calls->buttonSnap = snap->ref();
+            calls->extraPointSlider = slider->ref();
+            calls->setLink(std::make_unique<Recorder>(log));
+        });
+        engine.loadSceneNow("calls");
+    }
+    void TearDown() override { globalScript::restoreStartValues(); }
+
+    // Calls an operation by its registered name, as a button would.
+    void call(const std::string& op) {
+        const platform::OpInfo* info = playCalls::staticClass().findOp(op);
+        ASSERT_NE(info, nullptr) << op;
+        platform::invoke(*info, calls, {});
+    }
+    std::vector<const Call*> named(const std::string& op) const {
+        std::vector<const Call*> out;
+        for (const Call& c : log)
+            if (c.op == op) out.push_back(&c);
+        return out;
+    }
+    std::vector<std::string> order() const {
+        std::vector<std::string> out;
+        for (const Call& c : log) out.push_back(c.op);
+        return out;
+    }
+
+    platform::Engine engine;
+    std::vector<Call> log;
+    playBook* pb = nullptr;
+    playCalls* calls = nullptr;
+    platform::SceneObject* snap = nullptr;
+    platform::SceneObject* slider = nullptr;
+};
+
+}  // namespace pctest

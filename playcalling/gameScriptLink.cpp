@@ -2,8 +2,10 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/reflect.h"
 #include "platform/scene.h"
+#include "match/gameScript.h"
+
+#include <tuple>
 
 namespace playcalling {
 
@@ -42,47 +44,51 @@ NameArgs nameArgs(const Names& names) {
 
 namespace {
 
-// Calls the controller's operations by their registered names, so play calls
-// and scripted sessions reach exactly the same entry points.
+// Forwards to the gameScript on the target object; a scene without one is a
+// scene fault, reported once, and the call goes on without it.
 class GameScriptLink : public ControllerLink {
 public:
     explicit GameScriptLink(std::function<platform::SceneObject*()> target) : target_(std::move(target)) {}
 
-    void setPlayerFormationOffense(const SpotArgs& s) override { call("setPlayerFormationOffense", values(s)); }
-    void setPlayerFormationDefense(const SpotArgs& s) override { call("setPlayerFormationDefense", values(s)); }
-    void setPlayerDefenseCov(const CovArgs& s) override { call("setPlayerDefenseCov", values(s)); }
-    void setPlayerPlay(const NameArgs& n) override { call("setPlayerPlay", values(n)); }
-    void setPlayerScheme(const NameArgs& n) override { call("setPlayerScheme", values(n)); }
-    void setPassPlayOffense(const CircleArgs& c) override { call("setPassPlayOffense", values(c)); }
-    void setComputerFormationOffense(const SpotArgs& s) override { call("setComputerFormationOffense", values(s)); }
-    void setComputerFormationDefense(const SpotArgs& s) override { call("setComputerFormationDefense", values(s)); }
-    void setComputerDefenseCov(const CovArgs& s) override { call("setComputerDefenseCov", values(s)); }
-    void setComputerPlay(const NameArgs& n) override { call("setComputerPlay", values(n)); }
-    void setComputerScheme(const NameArgs& n) override { call("setComputerScheme", values(n)); }
-    void focusLB2() override { call("focusLB2", {}); }
-    void turnOnSprintButton() override { call("turnOnSprintButton", {}); }
-    void playSoundCrowd() override { call("playSoundCrowd", {}); }
-
-private:
-    template <class A>
-    static std::vector<platform::Value> values(const A& args) {
-        return std::vector<platform::Value>(args.begin(), args.end());
+    void setPlayerFormationOffense(const SpotArgs& s) override { spread(&gameScript::setPlayerFormationOffense, s); }
+    void setPlayerFormationDefense(const SpotArgs& s) override { spread(&gameScript::setPlayerFormationDefense, s); }
+    void setPlayerDefenseCov(const CovArgs& s) override { spread(&gameScript::setPlayerDefenseCov, s); }
+    void setPlayerPlay(const NameArgs& n) override { spread(&gameScript::setPlayerPlay, n); }
+    void setPlayerScheme(const NameArgs& n) override { spread(&gameScript::setPlayerScheme, n); }
+    void setPassPlayOffense(const CircleArgs& c) override { spread(&gameScript::setPassPlayOffense, c); }
+    void setComputerFormationOffense(const SpotArgs& s) override {
+        spread(&gameScript::setComputerFormationOffense, s);
+    }
+    void setComputerFormationDefense(const SpotArgs& s) override {
+        spread(&gameScript::setComputerFormationDefense, s);
+    }
+    void setComputerDefenseCov(const CovArgs& s) override { spread(&gameScript::setComputerDefenseCov, s); }
+    void setComputerPlay(const NameArgs& n) override { spread(&gameScript::setComputerPlay, n); }
+    void setComputerScheme(const NameArgs& n) override { spread(&gameScript::setComputerScheme, n); }
+    void focusLB2() override {
+        if (gameScript* g = controller()) g->focusLB2();
+    }
+    void turnOnSprintButton() override {
+        if (gameScript* g = controller()) g->turnOnSprintButton();
+    }
+    void playSoundCrowd() override {
+        if (gameScript* g = controller()) g->playSoundCrowd();
     }
 
-    void call(const char* op, const std::vector<platform::Value>& args) {
+private:
+    gameScript* controller() {
         platform::SceneObject* o = target_();
-        platform::Component* g = o ? o->getByClass("gameScript") : nullptr;
-        const platform::OpInfo* info = g ? g->classInfo().findOp(op) : nullptr;
-        if (!info) {
-            // A scene without the controller (or one that lacks this entry) is
-            // a scene fault: say so once and let the call go on.
-            if (o && !warned_) {
-                o->scene().engine().log().write(std::string("playCalls: no gameScript.") + op);
-                warned_ = true;
-            }
-            return;
+        gameScript* g = o ? o->get<gameScript>() : nullptr;
+        if (!g && !warned_ && o) {
+            o->scene().engine().log().write("playCalls: no gameScript on " + o->name);
+            warned_ = true;
         }
-        platform::invoke(*info, g, args);
+        return g;
+    }
+
+    template <class Fn, class A>
+    void spread(Fn fn, const A& args) {
+        if (gameScript* g = controller()) std::apply([&](const auto&... v) { (g->*fn)(v...); }, args);
     }
 
     std::function<platform::SceneObject*()> target_;

@@ -14,15 +14,20 @@ playCalls::~playCalls() = default;
 
 void playCalls::setLink(std::unique_ptr<ControllerLink> link) { link_ = std::move(link); }
 
+platform::SceneObject* playCalls::resolve(platform::ObjectRef& field, const char* objectName) {
+    // A reference the scene left unset is found by its conventional name.
+    if (!field) field = scene().findAny(objectName);
+    return field.get();
+}
+
 ControllerLink& playCalls::link() {
-    if (!link_)
-        link_ = makeGameScriptLink([this] { return game ? game.get() : scene().findAny("GAME_SCRIPT"); });
+    if (!link_) link_ = makeGameScriptLink([this] { return resolve(game, "GAME_SCRIPT"); });
     return *link_;
 }
 
-::playBook* playCalls::book() const {
-    if (playBook) return playBook->get<::playBook>();
-    return scene().findComponent<::playBook>();
+::playBook* playCalls::book() {
+    platform::SceneObject* o = resolve(playBook, "playBook");
+    return o ? o->get<::playBook>() : nullptr;
 }
 
 // --- The one routine's driver ---------------------------------------------------
@@ -35,7 +40,8 @@ void playCalls::apply(const CallPlan& p) {
     if (p.kickOff) globalScript::kickOff = true;
     if (p.kickOffOnside) globalScript::kickOffOnside = true;
     if (p.extraPoint) globalScript::extraPoint = true;
-    if (p.showExtraPointSlider && extraPointSlider) extraPointSlider->setActive(true);
+    if (p.showExtraPointSlider)
+        if (platform::SceneObject* slider = resolve(extraPointSlider, "extraPointSlider")) slider->setActive(true);
     if (p.conversionAttempt) globalScript::conversionAttempt = true;
     if (p.los) los = *p.los;
 
@@ -88,7 +94,8 @@ void playCalls::randomDefense() {
 }
 
 void playCalls::setPlay() {
-    if (!globalScript::kickOff && !globalScript::kickReturn && buttonSnap) buttonSnap->setActive(true);
+    if (!globalScript::kickOff && !globalScript::kickReturn)
+        if (platform::SceneObject* snap = resolve(buttonSnap, "buttonSnap")) snap->setActive(true);
     if (auto* b = book()) b->closePlayBook();
     globalScript::gamePaused = false;
     if (!globalScript::onOffense) link().focusLB2();

@@ -18,12 +18,14 @@ class playBook;
 class playCalls : public platform::Component {
     GRIDIRON_COMPONENT(playCalls)
 public:
+    // Scene references; one left unset is found by the object's name
+    // ("buttonSnap", "extraPointSlider", "GAME_SCRIPT", "playBook").
     platform::ObjectRef buttonSnap;
     platform::ObjectRef circleTargetX;  // the circles are driven through gameScript
     platform::ObjectRef circleTargetY;
     platform::ObjectRef circleTargetZ;
     platform::ObjectRef extraPointSlider;
-    platform::ObjectRef game;  // carries gameScript; "GAME_SCRIPT" when unset
+    platform::ObjectRef game;  // carries gameScript
     platform::ObjectRef playBook;
 
     playCalls();
@@ -54,7 +56,8 @@ private:
     template <std::size_t I> void specialTeamsOp();
 
     playcalling::ControllerLink& link();
-    ::playBook* book() const;
+    ::playBook* book();
+    platform::SceneObject* resolve(platform::ObjectRef& field, const char* objectName);
 
     float los = 0.0f;
     std::unique_ptr<playcalling::ControllerLink> link_;

@@ -106,7 +106,7 @@ constexpr ShapeRow kOffenseShapes[] = {
     S("counterLt",     bit(QB), M::HandOff, P(1, -2.5f), P(3, -9)),
     S("shotgunZoneRt", bit(QB), M::HandOff, P(-1, -1), P(-4, -1)),
     S("shotgunZoneLt", bit(QB), M::HandOff, P(1, -1), P(4, -1)),
-    S("shotgunQBDraw", bit(QB), M::DropBack, PL(0, -0.5f)),
+    S("shotgunQBDraw", bit(QB), M::Carry, PL(0, -0.5f)),  // he keeps the ball and runs
     S("pass",          bit(QB), M::DropBack, PL(0, -5)),
 
     // The tail back and full back.

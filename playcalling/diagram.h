@@ -29,6 +29,7 @@ struct DiagramStroke {
     Ink ink;
     End end = End::None;
     bool dashed = false;
+    bool operator==(const DiagramStroke&) const = default;
 };
 
 struct Diagram {

@@ -61,7 +61,9 @@ inline constexpr std::string_view kEndzoneVisitors = "Textures/Endzones/endzoneV
 //  helmet  256x128: shell; a stripe runs over the crown along u = 0.25 and
 //          u = 0.75 for v < 0.5; a team badge on each side (u = 0, 0.5) at v ~ 0.4.
 //  jersey  256x256: body colour with trim bands at the shoulders (v < 0.2) and
-//          the hem (v > 0.9); v 0.25..0.85 is left plain for the number decals.
+//          the hem (v > 0.9), thin piping down the sides, a V-neck at the
+//          front; u 0.1..0.4 and 0.6..0.9 by v 0.25..0.85 stay plain for the
+//          number decals.
 //  legs    128x128: socks in the body colour with trim bands, white tape at
 //          v 0.78..0.86, black shoes below.
 //  pants   128x128: pants colour, a trim stripe down each side (u = 0, 0.5),

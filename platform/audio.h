@@ -15,7 +15,7 @@ struct AudioClip {
     std::string path;
     int sampleRate = 22050;
     std::vector<std::int16_t> samples;  // mono
-    float length() const { return samples.empty() ? 0.0f : float(samples.size()) / sampleRate; }
+    float length() const { return samples.empty() || sampleRate <= 0 ? 0.0f : float(samples.size()) / sampleRate; }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 

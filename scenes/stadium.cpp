@@ -6,6 +6,8 @@
 #include "assets/asset_paths.h"
 #include "match/bigHitCollider.h"
 #include "match/cameraScript.h"
+#include "match/extraPointSlider.h"
+#include "match/fieldEffects.h"
 #include "match/fieldMarkers.h"
 #include "match/gameScript.h"
 #include "match/menus.h"
@@ -67,20 +69,18 @@ void buildField(platform::Scene& scene, gameScript& g) {
     gr.material.setTexture("_MainTex", res.texture(std::string(assets::kFieldTexture)));
 
     // End-zone art for the user's team at both ends (painted by their components later).
-    const std::string team = globalScript::teamNamePlayer.value_or("");
     const struct {
         const char* name;
-        std::string_view prefix;
         float z;
-    } endzones[] = {{"endzoneHome", assets::kEndzoneHome, -5.0f},
-                    {"endzoneVisitors", assets::kEndzoneVisitors, 105.0f}};
+    } endzones[] = {{"endzoneHome", -5.0f}, {"endzoneVisitors", 105.0f}};
     for (const auto& e : endzones) {
         SceneObject& o = scene.create(e.name);
         o.position = {0.0f, 0.02f, e.z};
         if (e.z > 50.0f) o.euler.y = 180.0f;
-        auto& s = o.add<platform::SpriteRenderer>();
-        s.sprite = res.sprite(assets::teamPath(e.prefix, team));
-        s.size = {2.0f * assets::kSidelineX, 10.0f};
+        // The end-zone components load the art of the user's team at start.
+        o.add<platform::SpriteRenderer>().size = {2.0f * assets::kSidelineX, 10.0f};
+        if (e.z < 50.0f) o.add<endzoneHome>();
+        else o.add<endzoneVisitors>();
     }
 
     // The stands carry the stadium shake of a touchdown.
@@ -89,7 +89,13 @@ void buildField(platform::Scene& scene, gameScript& g) {
         addMesh(scene, side < 0 ? "standsLeft" : "standsRight", &stadium, Mesh::Box,
                 {6.0f, 6.0f, 120.0f}, {side * 33.0f, 3.0f, 50.0f}, {0.35f, 0.35f, 0.4f, 1.0f});
     }
+    stadium.add<stadiumShake>();
     g.stadium = &stadium;
+
+    SceneObject& confetti = scene.create("particlesTouchdown");
+    confetti.position = {0.0f, 6.0f, 100.0f};
+    confetti.add<platform::ParticleSystem>();
+    confetti.add<particlesTouchdown>();
 
     SceneObject& flashes = scene.create("flashes1");
     flashes.position = {0.0f, 8.0f, 50.0f};
@@ -160,6 +166,13 @@ void buildField(platform::Scene& scene, gameScript& g) {
     SceneObject& celebrant = scene.create("cameraTDplayer");
     celebrant.position = {0.0f, 0.0f, 112.0f};
     celebrant.add<platform::Animator>();
+    celebrant.add<tdCelebrationPlayer>();
+    addMesh(scene, "Legs", &celebrant, Mesh::Box, {0.46f, 0.78f, 0.30f}, {0.0f, 0.39f, 0.0f},
+            {0.9f, 0.9f, 0.9f, 1.0f});
+    addMesh(scene, "Jersey", &celebrant, Mesh::Box, {0.80f, 0.62f, 0.40f}, {0.0f, 1.36f, 0.0f},
+            {0.72f, 0.08f, 0.14f, 1.0f});
+    addMesh(scene, "helmet", &celebrant, Mesh::Sphere, {0.34f, 0.34f, 0.34f},
+            {0.0f, 1.86f, 0.0f}, {0.72f, 0.08f, 0.14f, 1.0f});
     g.cameraTDplayer = &celebrant;
 
     g.promoAdsObject = &scene.create("promoAdsObject");
@@ -241,6 +254,13 @@ void buildStadium(platform::Scene& scene) {
         o.add<platform::Image>().sprite =
             scene.engine().resources().sprite(std::string(part.sprite));
         g.*part.field = &o;
+    }
+    auto& sliding = slider.add<extraPointSlider>();
+    sliding.glowBall = g.extraPointSliderGlowball;
+    for (float x : {-240.0f, 240.0f}) {
+        SceneObject& side = scene.create(x < 0 ? "sideLt" : "sideRt", &slider);
+        side.position = {x, 0.0f, 0.0f};
+        (x < 0 ? sliding.sideLt : sliding.sideRt) = &side;
     }
     slider.setActive(false);
     g.extraPointSlider = &slider;

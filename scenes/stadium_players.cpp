@@ -5,6 +5,7 @@
 #include "scenes/stadium_parts.h"
 
 #include "assets/asset_paths.h"
+#include "match/fieldEffects.h"
 #include "match/gameScript.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -226,6 +227,12 @@ void buildCarrierCircles(platform::Scene& scene, gameScript& game) {
         o.setActive(false);
         game.*c.circle = &o;
     }
+    // The user defender's marker always rides under LB2, pointing at the ball.
+    SceneObject* lb2Circle = game.circlePlayerLB2.get();
+    lb2Circle->get<platform::SpriteRenderer>()->sprite =
+        scene.engine().resources().sprite(std::string(assets::kCircleDefense));
+    lb2Circle->add<playerCircleDefense>().ball = game.ball;
+    lb2Circle->setActive(true);
 }
 
 }  // namespace scenes::stadium

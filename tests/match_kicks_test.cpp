@@ -1,0 +1,211 @@
+// The kicking game: kick flights, the onside kick, the accuracy slider and
+// both extra points.
+#include "match/extraPointSlider.h"
+#include "match_fixture.h"
+
+using G = globalScript;
+
+namespace {
+struct Kicks : MatchFixture {};
+}  // namespace
+
+TEST_F(Kicks, OpeningKickFliesFromTheSixtyFiveToTheReturnerAtTheGoalLine) {
+    G::kickReturn = true;
+    G::ballSnapped = true;
+    G::kickReturnKicked = true;
+    G::gamePaused = false;
+    G::startingYardage = 65.0f;
+    game->ball->setWorldPosition({0.0f, 1.0f, 65.0f});
+    float peak = 0.0f;
+    int frames = 0;
+    while (G::kickReturnKicked && frames < 400) {
+        engine.stepFrame();
+        ++frames;
+        peak = std::max(peak, game->ball->worldPosition().y);
+    }
+    EXPECT_FALSE(G::kickReturnKicked);
+    EXPECT_NEAR(frames, 218, 2) << "0.3 yards a frame over 65 yards";
+    EXPECT_GT(peak, 5.0f) << "the kick climbs";
+    EXPECT_FLOAT_EQ(G::startingYardage, 0.0f);
+    EXPECT_EQ(game->ballCarrier, game->playerTB);
+    EXPECT_EQ(obj("playerTB").tag, "Player");
+    EXPECT_FALSE(game->ballFlipping);
+    EXPECT_EQ(game->ballAnim->state(), "Idle");
+    int kicks = 0, catches = 0;
+    for (auto& p : played()) {
+        kicks += p.first == "footballKick";
+        catches += p.first == "soundCatch";
+    }
+    EXPECT_EQ(kicks, 1);
+    EXPECT_EQ(catches, 1);
+}
+
+TEST_F(Kicks, LeftKickOffDriftsUntilMinusFifteen) {
+    const std::pair<float, float> cases[] = {{0.0f, -15.0f}, {-15.0f, -15.0f}, {-20.0f, -20.0f}};
+    for (auto [startX, expectX] : cases) {
+        SetUp();
+        G::onOffense = false;
+        G::kickOff = true;
+        G::ballSnapped = true;
+        G::kickOffKicked = true;
+        G::kickOffMiddle = false;
+        G::kickOffLt = true;
+        game->ball->setWorldPosition({startX, 1.0f, 35.0f});
+        float minX = startX;
+        for (int i = 0; i < 400 && G::kickOffKicked; ++i) {
+            engine.stepFrame();
+            if (G::kickOffKicked) minX = std::min(minX, game->ball->worldPosition().x);
+        }
+        EXPECT_FALSE(G::kickOffKicked);
+        EXPECT_NEAR(minX, expectX, 0.1f) << startX;
+        EXPECT_GE(minX, expectX - 0.1f);
+        EXPECT_EQ(game->ballCarrier, game->computerTB);
+        TearDown();
+    }
+}
+
+TEST_F(Kicks, OnsideKickIsRecoveredNearLB2OnHighDraws) {
+    struct Case {
+        int difficulty, draw;
+        float lb2Distance;
+        bool recovered;
+    };
+    const Case cases[] = {{1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
+                          {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        G::onOffense = false;
+        G::difficulty = c.difficulty;
+        G::kickOff = true;
+        G::kickOffOnside = true;
+        G::ballSnapped = true;
+        G::kickOffKicked = true;
+        G::lineOfScrimmage = 35.0f;
+        place("computerTB", 0.0f, 46.0f);
+        place("playerLB2", c.lb2Distance, 46.0f);
+        game->ball->setWorldPosition({0.0f, 1.0f, 43.5f});
+        if (c.draw) engine.random().force(c.draw);
+        frames(2);
+        EXPECT_EQ(engine.random().forcedPending(), 0u);
+        EXPECT_EQ(G::onOffense, c.recovered) << c.difficulty << " " << c.draw;
+        if (c.recovered) {
+            EXPECT_EQ(G::statsFumbleRecoveries, 1);
+            EXPECT_FLOAT_EQ(G::lineOfScrimmage, 35.0f) << "1st and 10 at the spot of the kick";
+            EXPECT_EQ(G::down, 1);
+        } else {
+            EXPECT_EQ(game->ballCarrier, game->computerTB);
+            EXPECT_FALSE(G::kickOffKicked);
+        }
+        engine.random().clearForced();
+        TearDown();
+    }
+}
+
+TEST_F(Kicks, UserExtraPointIsFixedByTheSliderAtTheSnap) {
+    struct Case {
+        float marker;
+        bool good;
+    };
+    const Case cases[] = {{0.0f, true}, {-59.9f, true}, {-60.0f, false}, {60.0f, false}, {100.0f, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        G::kickReturn = false;
+        G::extraPoint = true;
+        G::lineOfScrimmage = 97.0f;
+        place("extraPointSliderMarkerLt", -60.0f, 0.0f);
+        place("extraPointSliderMarkerRt", 60.0f, 0.0f);
+        place("extraPointSliderGlowball", c.marker, 0.0f);
+        place("playerQB", 0.0f, 90.0f);
+        place("playerTB", -2.0f, 85.0f);
+        game->ball->setWorldPosition({0.0f, 1.0f, 97.0f});
+        game->snapBall();
+        EXPECT_EQ(G::extraPointAccurate, c.good) << c.marker;
+        EXPECT_EQ(obj("playerQB").tag, "Player");
+        EXPECT_TRUE(G::extraPointSnapped);
+        // The kicker walks up on his own; here he is at the ball at once.
+        frames(60);
+        place("playerTB", 0.0f, 95.0f);
+        for (int i = 0; i < 600 && (G::extraPointSnapped || G::extraPointKicked); ++i) frames(1);
+        EXPECT_FALSE(G::extraPointKicked);
+        EXPECT_EQ(G::scoreHome, c.good ? 1 : 0) << c.marker;
+        EXPECT_EQ(text("scoreboardHome"), c.good ? "1" : "0");
+        EXPECT_EQ(shown("extraPointGoodWindow"), c.good);
+        EXPECT_EQ(shown("extraPointNoGoodWindow"), !c.good);
+        EXPECT_FALSE(shown("extraPointSlider"));
+        EXPECT_EQ(obj("playerTB").tag, "Blocker");
+        TearDown();
+    }
+}
+
+TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
+    G::onOffense = false;
+    G::kickReturn = false;
+    G::extraPoint = true;
+    G::lineOfScrimmage = 3.0f;
+    place("computerQB", 0.0f, 10.0f);
+    place("computerTB", 0.0f, 15.0f);
+    game->ball->setWorldPosition({0.0f, 1.0f, 3.0f});
+    game->snapBall();
+    EXPECT_EQ(obj("computerQB").tag, "ComputerPlayer");
+    for (int i = 0; i < 900 && (G::extraPointSnapped || G::extraPointKicked); ++i) frames(1);
+    EXPECT_EQ(G::scoreVisitor, 1);
+    EXPECT_TRUE(shown("extraPointGoodWindowDefense"));
+    EXPECT_EQ(obj("computerTB").tag, "Blocker");
+}
+
+TEST_F(Kicks, ExtraPointAtZeroEndsTheGame) {
+    G::time = 0.0f;
+    G::extraPointAccurate = true;
+    G::extraPointKicked = true;
+    game->ball->setWorldPosition({0.0f, 20.0f, 112.0f});
+    frames(1);
+    EXPECT_TRUE(shown("windowGameOver"));
+}
+
+namespace {
+struct Slider : ::testing::Test {
+    platform::Engine engine;
+    extraPointSlider* slider = nullptr;
+    platform::SceneObject* ball = nullptr;
+    void SetUp() override {
+        globalScript::restoreStartValues();
+        engine.registerScene("slider", [this](platform::Scene& s) {
+            auto& root = s.create("extraPointSlider");
+            slider = &root.add<extraPointSlider>();
+            auto& lt = s.create("sideLt", &root);
+            lt.position.x = -10.0f;
+            auto& rt = s.create("sideRt", &root);
+            rt.position.x = 10.0f;
+            ball = &s.create("glowBall", &root);
+            slider->glowBall = ball;
+            slider->sideLt = &lt;
+            slider->sideRt = &rt;
+        });
+        engine.loadSceneNow("slider");
+    }
+    void TearDown() override { globalScript::restoreStartValues(); }
+};
+}  // namespace
+
+TEST_F(Slider, MarkerTurnsAtTheSidesWithTheDifficultysStep) {
+    const std::pair<int, float> cases[] = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
+    for (auto [difficulty, step] : cases) {
+        SetUp();
+        G::difficulty = difficulty;
+        // The first pass runs at the initial step of 1 until past the right side.
+        for (int i = 0; i < 11; ++i) engine.stepFrame();
+        EXPECT_FLOAT_EQ(ball->position.x, 11.0f);
+        EXPECT_FLOAT_EQ(slider->speed, -step) << difficulty;
+        engine.stepFrame();
+        EXPECT_FLOAT_EQ(ball->position.x, 11.0f - step);
+        TearDown();
+    }
+}
+
+TEST_F(Slider, MarkerStopsAtTheSnap) {
+    for (int i = 0; i < 5; ++i) engine.stepFrame();
+    G::ballSnapped = true;
+    const float at = ball->position.x;
+    for (int i = 0; i < 30; ++i) engine.stepFrame();
+    EXPECT_FLOAT_EQ(ball->position.x, at);
+}

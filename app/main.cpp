@@ -9,6 +9,7 @@
 //   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
 //                                time then advances exactly 1/60 s a frame.
 #include "platform/engine.h"
+#include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/identity.h"
 #include "platform/resources.h"
@@ -104,6 +105,7 @@ void start(App& app) {
     desc.assetRoot = assetRoot();
     desc.settingsPath = settingsPath();
     desc.platformName = platform::hostPlatformName();
+    desc.audio = platform::makeOpenALAudio();
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
     platform::Engine& engine = *app.engine;

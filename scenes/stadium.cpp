@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "scenes/stadium_parts.h"
+#include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
 
 using platform::Mesh;
@@ -216,12 +217,12 @@ void buildStadium(platform::Scene& scene) {
     sb.label = "PLAY";
     sb.hotkey = "Enter";
 
-    // The playbook screens; their content is built by the play-calling side.
+    // The playbook screens and the play calls behind their buttons.
     SceneObject& playBook = scene.create("playBook");
     playBook.add<platform::UiRect>().size = {platform::kCanvasWidth, platform::kCanvasHeight};
-    playBook.setActive(false);
     g.playBook = &playBook;
-    // HOOK: buildPlaybook(scene, playBook) once the playbook builder exists.
+    buildPlaybook(scene, playBook);
+    playBook.setActive(false);
     buildWindowBehaviour(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the

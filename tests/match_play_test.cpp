@@ -105,3 +105,52 @@ TEST_F(StadiumPlay, TheSameSeedPlaysTheSameDown) {
     EXPECT_EQ(a.first, b.first);
     EXPECT_EQ(a.second, b.second);
 }
+
+TEST_F(StadiumPlay, OpeningPanelThenCameraFlightThenTheKickReturnPage) {
+    Scene& s = *engine->scene();
+    SceneObject* cam = s.findAny("MainCamera");
+    const glm::vec3 before = cam->position;
+    for (int i = 0; i < 300; ++i) engine->stepFrame();
+    EXPECT_EQ(cam->position, before) << "the camera waits for the opening panel";
+    EXPECT_FALSE(game->playBook->activeSelf());
+
+    ASSERT_TRUE(s.findAny("buttonStart")->get<Button>()->press());
+    EXPECT_TRUE(G::gameStarted);
+    EXPECT_FALSE(game->menuMain->activeSelf());
+    int frames = 0;
+    while (!G::cameraSet && frames < 600) {
+        engine->stepFrame();
+        ++frames;
+    }
+    ASSERT_TRUE(G::cameraSet);
+    EXPECT_GT(cam->position.z, 30.0f);
+    EXPECT_TRUE(game->playBook->activeSelf());
+    EXPECT_TRUE(s.findAny("windowKickReturn")->activeInHierarchy());
+}
+
+TEST_F(StadiumPlay, TheOpeningKickIsReturnedAndStartsTheFirstSeries) {
+    Scene& s = *engine->scene();
+    s.findAny("buttonStart")->get<Button>()->press();
+    while (!G::cameraSet) engine->stepFrame();
+    Component* calls = s.findAny("playCalls")->getByClass("playCalls");
+    invoke(*calls->classInfo().findOp("kickReturnMiddle"), calls, {});
+    EXPECT_TRUE(G::kickReturn);
+    EXPECT_FALSE(G::gamePaused);
+    bool caught = false;
+    int frames = 0;
+    while (frames < 60 * 60 && !(caught && G::gamePaused)) {
+        engine->stepFrame();
+        ++frames;
+        caught = caught || game->ballCarrier == game->playerTB;
+    }
+    EXPECT_TRUE(caught) << "the returner gets the ball";
+    EXPECT_LT(frames, 60 * 30);
+    EXPECT_TRUE(G::onOffense);
+    if (G::scoreHome == 0 && G::scoreVisitor == 0) {
+        EXPECT_EQ(G::down, 1);
+        EXPECT_FLOAT_EQ(G::lineToGain, G::lineOfScrimmage + 10.0f);
+        EXPECT_EQ(game->scoreboardDown->get<Text>()->text, "1st &");
+        EXPECT_TRUE(s.findAny("windowOffense")->activeInHierarchy());
+    }
+    EXPECT_LT(G::time, 300.0f) << "the clock ran during the return";
+}

@@ -157,9 +157,6 @@ public:
 
     // Appends a waypoint (and records it as nextLocation).
     void addWaypoint(const glm::vec3& point);
-    // Frames the current computer drop has lasted (reset by huddle).
-    int dropFrames() const { return dropFrames_; }
-
     // Frames a computer quarterback may take over his drop before he throws
     // from where he stands: a drop stopped by contacts must still end.
     static constexpr int kMaxDropFrames = 180;
@@ -180,7 +177,7 @@ protected:
 private:
     void findClosestEnemyOp() { FindClosestEnemy(); }
     bool scoreLatched_ = false;  // the score step ran this play
-    int dropFrames_ = 0;
+    int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
 };
 
 // Gains in whole yards: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -39,6 +39,7 @@ TEST_F(Field, UserCarrierEndsThePlayByHealthSidelineOrGoalLine) {
         {"past the other sideline", -24.61f, 40, 100, false, true, false, false, 0},
         {"out beyond the goal line: out and a score", 25.0f, 101, 100, false, true, true, false, 66},
         {"a two-point try scores the conversion", 0, 100.2f, 100, true, false, false, true, 65},
+        {"down in his own end zone: the spot of a safety", 0, -0.5f, 0, false, true, false, false, -36},
     };
     for (const Case& c : cases) {
         globalScript::restoreStartValues();
@@ -126,6 +127,7 @@ TEST_F(Field, ComputerCarrierEndsThePlayByHealthSidelineOrGoalLine) {
         {"a tenth short he is down", 0, 0.1f, 0, true, false},
         {"past the sideline", 24.61f, 30, 100, true, false},
         {"on the sideline", -24.6f, 30, 100, false, false},
+        {"down in his own end zone: the spot of a safety", 0, 100.5f, 0, true, false},
     };
     for (const Case& c : cases) {
         globalScript::restoreStartValues();

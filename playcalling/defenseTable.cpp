@@ -28,10 +28,10 @@ constexpr CoverageRow kCoverages[] = {
     {"edgeTwist",   {{{-10, -5},  {0, -11},   {-20, -11}, {20, -11}}},
      //  DL1          DL2          DL3          LB1          LB2          LB3          LB4          SS      FS      DB1     DB2
         {"edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "cov3", "cov3", "cov3", "cov3"}},
-    // Eight men rush and the user steers LB2; the free safety stays home as the
-    // one deep man ("cov3" drops him to L - 22) instead of standing on his spot.
+    // The free safety's "allOutBlitz" keeps him home as the one deep man (his
+    // position's table drops him deep on a scrimmage down).
     {"allOutBlitz", {{{-8, -3},   {10, -6},   {-12, -2},  {12, -2}}},
-        {"cov3", "cov3", "cov3", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz"}},
+        {"cov3", "cov3", "cov3", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz"}},
     {"zoneBlitz",   {{{-10, -5},  {0, -11},   {-20, -11}, {20, -11}}},
         {"zoneBlitz", "cov3", "zoneBlitz", "cov3", "cov3", "zoneBlitz", "zoneBlitz", "cov3", "cov3", "cov3", "cov3"}},
 };

@@ -77,13 +77,19 @@ void addPath(World& w, const Path& p) {
     }
 }
 
-void addUnit(World& w, Unit unit, const Spots& spots, const Names* names, Ink ink) {
+void addUnit(World& w, Unit unit, const Spots& spots, const Names* names, Ink ink, bool onTry = false) {
+    std::array<Path, kUnit> paths;
     for (std::size_t i = 0; i < kUnit; ++i) {
         w.players.push_back({spots[i], ink});
-        if (names) addPath(w, assignmentPath(unit, i, (*names)[i], spots[i], w.line));
+        if (names) paths[i] = assignmentPath(unit, i, (*names)[i], spots[i], w.line, onTry);
         else if (unit == Unit::Defense && i == LB2)
             w.rings.push_back({spots[i], Ink::UserRing});
     }
+    if (!names) return;
+    // The quarterback's hand-off makes the tail back's path the carrier's.
+    if (unit == Unit::Offense && paths[QB].move == Move::HandOff && paths[TB].move == Move::Block)
+        paths[TB].move = Move::Carry;
+    for (const Path& p : paths) addPath(w, p);
 }
 
 void addPlayers(World& w, const Spots& spots, Ink ink) {
@@ -225,11 +231,11 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row) {
             break;
         }
         case KickCall::ExtraPoint:
-            addUnit(w, Unit::Offense, fromLine(k.userExtraPoint, w.line), &row.user, Ink::Offense);
+            addUnit(w, Unit::Offense, fromLine(k.userExtraPoint, w.line), &row.user, Ink::Offense, true);
             addPlayers(w, fromLine(k.computerExtraPointRush, w.line), Ink::Defense);
             break;
         case KickCall::Block:
-            addUnit(w, Unit::Defense, fromLine(k.userBlock, w.line), &row.user, Ink::Defense);
+            addUnit(w, Unit::Defense, fromLine(k.userBlock, w.line), &row.user, Ink::Defense, true);
             addPlayers(w, fromLine(k.computerExtraPoint, w.line), Ink::Offense);
             break;
         case KickCall::Conversion: break;

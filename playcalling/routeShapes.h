@@ -1,7 +1,7 @@
 // What each assignment name makes a player of the user's team do, as a path
-// from his spot: the waypoints the position tables give, in the form the
-// playbook diagrams draw (and the tests use to check that every pass circle
-// lies on its receiver's route). One table, keyed by name and position.
+// from his spot: the waypoints of his position's assignment table, in the form
+// the playbook diagrams draw (and the tests use to check that every pass
+// circle lies on its receiver's route).
 #pragma once
 
 #include "playcalling/callTables.h"
@@ -36,8 +36,9 @@ struct Path {
 };
 
 // The path of position `pos` of the user's unit given `name`, standing on
-// `spot` with the line of scrimmage at L.
-Path assignmentPath(Unit unit, std::size_t pos, std::string_view name, Spot spot, float L);
+// `spot` with the line of scrimmage at L; `onTry` picks the rows a position
+// runs on the try after a touchdown.
+Path assignmentPath(Unit unit, std::size_t pos, std::string_view name, Spot spot, float L, bool onTry = false);
 
 // Pre-snap motion ends at this x before the path starts (toward +x for
 // "motionRt", -x for "motionLt").

@@ -21,11 +21,9 @@ constexpr SpecialTeamsRow kCalls[] = {
     {"kickOffLt",             K::KickOff,    all("kickoff"),      all("returnMid"), true},
     {"kickOffOnsideKick",     K::Onside,     all("kickoff"),      all("handsTeam")},
     {"extraPointKick",        K::ExtraPoint, all("fieldGoal"),    all("fg")},
-    // The block team's three linemen rush the kick ("cov1" is their straight
-    // rush to L + 2) instead of standing on a name they have no behaviour for.
-    //                                        DL1     DL2     DL3     LB1            LB2            LB3            LB4            SS             FS             DB1            DB2
-    {"fgBlock",               K::Block,      {"cov1", "cov1", "cov1", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz"},
-                                             all("fieldGoal")},
+    // On the try every defender rushes the kick on "allOutBlitz", the linemen
+    // and the free safety included (their tables' rows for the try).
+    {"fgBlock",               K::Block,      all("allOutBlitz"),  all("fieldGoal")},
     {"conversionAttempt",     K::Conversion, {},                  {}},
 };
 

@@ -111,7 +111,7 @@ inline const Coverage kCoverages[] = {
     {"cov3", {{{-10.0f, -5.0f}, {0.0f, -11.0f}, {-20.0f, -11.0f}, {20.0f, -11.0f}}}, {"cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3"}},
     {"cov4", {{{-5.0f, -11.0f}, {5.0f, -11.0f}, {-20.0f, -9.0f}, {20.0f, -9.0f}}}, {"cov4", "cov4", "cov4", "cov4", "cov4", "cov4", "cov4", "cov4", "cov4", "cov4", "cov4"}},
     {"edgeTwist", {{{-10.0f, -5.0f}, {0.0f, -11.0f}, {-20.0f, -11.0f}, {20.0f, -11.0f}}}, {"edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "edgeTwist", "cov3", "cov3", "cov3", "cov3"}},
-    {"allOutBlitz", {{{-8.0f, -3.0f}, {10.0f, -6.0f}, {-12.0f, -2.0f}, {12.0f, -2.0f}}}, {"cov3", "cov3", "cov3", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz"}},
+    {"allOutBlitz", {{{-8.0f, -3.0f}, {10.0f, -6.0f}, {-12.0f, -2.0f}, {12.0f, -2.0f}}}, {"cov3", "cov3", "cov3", "allOutBlitz", "cov3", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz", "allOutBlitz"}},
     {"zoneBlitz", {{{-10.0f, -5.0f}, {0.0f, -11.0f}, {-20.0f, -11.0f}, {20.0f, -11.0f}}}, {"zoneBlitz", "cov3", "zoneBlitz", "cov3", "cov3", "zoneBlitz", "zoneBlitz", "cov3", "cov3", "cov3", "cov3"}},
 };
 

@@ -55,7 +55,9 @@ TEST(PlaycallingRoutes, EveryNameACallSendsIsOneItsPositionKnows) {
     for (const CoverageRow& c : coverages()) {
         const Spots s = fromLine(fronts()[0].spots, L);
         for (std::size_t i = 0; i < kUnit; ++i)
-            EXPECT_TRUE(assignmentPath(Unit::Defense, i, c.names[i], s[i], L).known)
+            // LB2 is the user's on every defensive down, whatever he is sent.
+            if (i != LB2)
+                EXPECT_TRUE(assignmentPath(Unit::Defense, i, c.names[i], s[i], L).known)
                 << c.op << " position " << i << " \"" << c.names[i] << "\"";
     }
 }
@@ -138,7 +140,12 @@ TEST(PlaycallingRoutes, PathsFollowTheirReferencePoints) {
             EXPECT_FLOAT_EQ(p.points[i + 1].z, c.want[i].z);
         }
     }
-    EXPECT_FALSE(assignmentPath(Unit::Defense, FS, "allOutBlitz", {0, 0}, L).known);
+    // The all-out blitz keeps the free safety deep; on the try he rushes the kick.
+    EXPECT_EQ(assignmentPath(Unit::Defense, FS, "allOutBlitz", {0, 30}, L).move, Move::Drop);
+    EXPECT_EQ(assignmentPath(Unit::Defense, FS, "allOutBlitz", {0, 30}, L, true).move, Move::Rush);
+    for (std::size_t dl : {DL1, DL2, DL3})
+        EXPECT_EQ(assignmentPath(Unit::Defense, dl, "allOutBlitz", {0, 39}, L, true).move, Move::Rush);
+    EXPECT_FALSE(assignmentPath(Unit::Defense, LB2, "edgeTwist", {0, 0}, L).known);
     EXPECT_FALSE(assignmentPath(Unit::Offense, WR2, "quickScreenLt2", {0, 0}, L).known);
     EXPECT_EQ(assignmentPath(Unit::Defense, LB2, "edgeTwist", {0, 0}, L).move, Move::User);
 }

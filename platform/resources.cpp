@@ -1,8 +1,8 @@
 #include "platform/resources.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -67,7 +67,12 @@ ClipRef Resources::clip(const std::string& path) {
         if (in) {
             clip = std::make_shared<AudioClip>();
             clip->path = path;
-            std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+            std::vector<char> bytes;
+            in.seekg(0, std::ios::end);
+            bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+            in.seekg(0);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
             // A stray last byte is half a sample: dropped.
             clip->samples.resize(bytes.size() / 2);
             for (std::size_t i = 0; i < clip->samples.size(); ++i)

@@ -110,6 +110,12 @@ constexpr std::array<manPair, 3> kManToCover{{
 }};
 // clang-format on
 
+// The steered player walks a little slower than his own running speed and
+// sprints only a little faster, so pursuit can catch a sprinting carrier at
+// the higher difficulties (computer speeds rise by 0.75 a level).
+constexpr float kSteeredWalkFactor = 0.9f;
+constexpr float kSprintFactor = 1.15f;
+
 // Uniform colours before the textures arrive (and for a team without art).
 constexpr glm::vec4 kUserJersey{0.72f, 0.08f, 0.14f, 1.0f};
 constexpr glm::vec4 kUserPants{0.95f, 0.78f, 0.25f, 1.0f};
@@ -170,7 +176,8 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<platform::Animator>().initialState = "preSnapWR";
         // Steering parts stay off until the controller hands this player to the user.
         auto& controller = p.add<platform::CharacterController>();
-        controller.walkSpeed = row.speed;
+        controller.walkSpeed = row.speed * kSteeredWalkFactor;
+        controller.sprintFactor = kSprintFactor;
         controller.maxStamina = globalScript::maxStamina;
         controller.stamina = globalScript::maxStamina;
         controller.setEnabled(false);

@@ -353,6 +353,21 @@ TEST(PlayersRegistry, FactoryMakesEveryPositionInUnitOrder) {
     EXPECT_NE(platform::findClass("playerLB2")->findOp("bigHit"), nullptr);
 }
 
+TEST(PlayersRegistry, TablesAreReadableWithoutAPlayer) {
+    // What a playbook diagram reads is what the player runs.
+    const players::AssignmentTable* wr2 = players::assignmentsOf("playerWR2");
+    ASSERT_NE(wr2, nullptr);
+    const players::Assignment* counter = players::findAssignment(*wr2, "counterRt");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->points.size(), 1u);
+    const glm::vec3 spot(4.5f, 0.0f, 34.5f);
+    EXPECT_EQ(counter->points[0].x.resolve(spot, 35.0f), 2.0f);
+    EXPECT_EQ(counter->points[0].z.resolve(spot, 35.0f), 32.0f);
+    EXPECT_EQ(players::findAssignment(*players::assignmentsOf("playerWR1"), "counterRt"), nullptr);
+    EXPECT_EQ(players::assignmentsOf("playerK"), nullptr);
+    EXPECT_EQ(players::assignmentsOf("playerLB2"), &playerLB2::table());
+}
+
 TEST(PlayersRegistry, ScriptsReachFieldsAndOperationsByName) {
     platform::Engine engine;
     engine.registerScene("R", [](platform::Scene&) {});

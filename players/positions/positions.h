@@ -46,17 +46,19 @@ public:
 
 }  // namespace players
 
-#define GRIDIRON_POSITION(Class, Side) \
-    class Class : public players::Side { \
-        GRIDIRON_COMPONENT(Class)        \
-    public:                              \
-        Class();                         \
+#define GRIDIRON_POSITION(Class, Side)                  \
+    class Class : public players::Side {                  \
+        GRIDIRON_COMPONENT(Class)                         \
+    public:                                               \
+        Class();                                          \
+        static const players::AssignmentTable& table();   \
     };
 
 // In the table files: binds a class to its table and registers it.
-#define GRIDIRON_DEFINE_POSITION(Class, Side, Table)          \
-    Class::Class() : players::Side(Table) {}                  \
-    void Class::describe(platform::ClassBuilder<Class>&) {}   \
+#define GRIDIRON_DEFINE_POSITION(Class, Side, Table)            \
+    Class::Class() : players::Side(Table) {}                    \
+    const players::AssignmentTable& Class::table() { return Table; } \
+    void Class::describe(platform::ClassBuilder<Class>&) {}     \
     GRIDIRON_DEFINE_COMPONENT(Class, Player)
 
 GRIDIRON_POSITION(playerLT, OffensePosition)
@@ -87,6 +89,7 @@ class playerLB2 : public players::DefensePosition {
     GRIDIRON_COMPONENT(playerLB2)
 public:
     playerLB2();
+    static const players::AssignmentTable& table();
     // Dispatcher, then the pre-snap limits: two yards short of the line on
     // scrimmage downs, the line itself on a kick-off.
     void update() override;

@@ -19,9 +19,10 @@ Player& make(platform::SceneObject& object) {
 struct Factory {
     std::string_view name;
     Player& (*create)(platform::SceneObject&);
+    const AssignmentTable& (*table)();
 };
 
-#define GRIDIRON_FACTORY(Class) Factory{#Class, &make<Class>}
+#define GRIDIRON_FACTORY(Class) Factory{#Class, &make<Class>, &Class::table}
 
 constexpr std::array<Factory, 44> kFactories{{
     // user offense
@@ -63,6 +64,11 @@ const std::array<const char*, 44> kPositionClasses = [] {
 }();
 
 bool isPositionClass(const std::string& className) { return findFactory(className) != nullptr; }
+
+const AssignmentTable* assignmentsOf(const std::string& className) {
+    const Factory* f = findFactory(className);
+    return f ? &f->table() : nullptr;
+}
 
 Player& addPositionComponent(platform::SceneObject& object, const std::string& className) {
     const Factory* f = findFactory(className);

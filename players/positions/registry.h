@@ -3,6 +3,7 @@
 #pragma once
 
 #include "players/Player.h"
+#include "players/positions/assignments.h"
 
 #include <array>
 #include <string>
@@ -24,5 +25,11 @@ bool isPositionClass(const std::string& className);
 // to the object and returns it. An unknown name is a scene-builder mistake and
 // throws std::invalid_argument.
 Player& addPositionComponent(platform::SceneObject& object, const std::string& className);
+
+// The assignment table of the named position class (what its setPlay reads),
+// for anything that must show or check an assignment without a player, such
+// as a playbook diagram; null for an unknown name. Resolve a row's points
+// with Coord::resolve against a spot and a line of scrimmage.
+const AssignmentTable* assignmentsOf(const std::string& className);
 
 }  // namespace players

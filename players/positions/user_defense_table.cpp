@@ -135,5 +135,6 @@ GRIDIRON_DEFINE_POSITION(playerDB1, CornerbackPosition, kDB1)
 GRIDIRON_DEFINE_POSITION(playerDB2, CornerbackPosition, kDB2)
 
 playerLB2::playerLB2() : players::DefensePosition(kLB2) {}
+const players::AssignmentTable& playerLB2::table() { return kLB2; }
 void playerLB2::describe(platform::ClassBuilder<playerLB2>& c) { c.op("bigHit", &playerLB2::bigHit); }
 GRIDIRON_DEFINE_COMPONENT(playerLB2, Player)

@@ -22,4 +22,8 @@ else()
   add_executable(gridiron ${APP_SOURCES})
   target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
   add_dependencies(gridiron gridiron_assets)
+  # Screenshots of a real down, driven by the simulator's bots.
+  add_executable(gridiron-shots app/shots/shots_main.cpp)
+  target_link_libraries(gridiron-shots PRIVATE gridiron_sim_lib gridiron_gl)
+  add_dependencies(gridiron-shots gridiron_assets)
 endif()

@@ -160,16 +160,18 @@ void SceneDrawer::add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Textur
             }
         textureHasAlpha_[name] = alpha;
     }
-    items_.push_back({mesh, model, color, name ? name : whiteTexture(), lit, 0.0f});
+    items_.push_back({mesh, model, color, name ? name : whiteTexture(), lit, 0.0f,
+                      lit ? glm::inverseTranspose(glm::mat3(model)) : glm::mat3(1.0f)});
 }
 
 void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
     // A flat shape may come with zero thickness; keep the matrix invertible.
-    glm::vec3 size = r.size;
+    glm::vec3 size = r.size, normalSize = r.size;
     for (int i = 0; i < 3; ++i)
-        if (std::fabs(size[i]) < 1e-4f) size[i] = 1e-4f;
-    glm::mat4 m = glm::scale(glm::translate(world, r.offset), size);
-    add(r.mesh, m, r.material.color, r.material.mainTexture().get());
+        if (std::fabs(size[i]) < 1e-4f) size[i] = 1e-4f, normalSize[i] = 1.0f;
+    glm::mat4 at = glm::translate(world, r.offset);
+    add(r.mesh, glm::scale(at, size), r.material.color, r.material.mainTexture().get());
+    items_.back().normal = glm::inverseTranspose(glm::mat3(glm::scale(at, normalSize)));
 }
 
 // The figure: pelvis and legs below the hip joint, torso, shoulders, arms and
@@ -409,7 +411,7 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);
     auto drawItem = [&](const Item& it) {
-        glm::mat3 normal = it.lit ? glm::inverseTranspose(glm::mat3(it.model)) : glm::mat3(1.0f);
+        const glm::mat3& normal = it.normal;
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
         glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
         glUniform4fv(uColor_, 1, glm::value_ptr(it.color));

@@ -42,6 +42,7 @@ private:
         GLuint texture;
         bool lit;
         float depth;  // for sorting see-through items
+        glm::mat3 normal{1.0f};
     };
     struct Particle {
         glm::vec3 p, v;

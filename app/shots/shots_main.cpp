@@ -1,0 +1,137 @@
+// gridiron-shots OUT_DIR [SEED [PLAY]]: plays one down of a real match in a
+// window, with the simulator's bots calling the play and steering, and
+// writes what a player would see at its moments:
+//   OUT_DIR/match-formation.png  the offense set in its formation before the snap
+//   OUT_DIR/match-play.png       1.5 s after the snap
+//   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
+// PLAY restricts the bot to one playbook call by name. Native only; under
+// Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
+#include "platform/engine.h"
+#include "platform/gl/backend.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "state/globalScript.h"
+#include "tools/sim/bots.h"
+#include "tools/sim/match_view.h"
+#include "tools/sim/sim.h"
+
+#include <cstdio>
+#include <exception>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using G = globalScript;
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gridiron-shots OUT_DIR [SEED [PLAY]]\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    std::filesystem::create_directories(out);
+
+    const std::string assets = gridiron::sim::assetRootBeside(argv[0]);
+    platform::Resources files(assets);
+    platform::gl::Backend backend;
+    platform::gl::WindowDesc desc;
+    desc.fontFile = files.file("Fonts/DejaVuSans.ttf");
+    desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
+    if (!backend.open(desc)) return 1;
+
+    auto engine = gridiron::sim::makeEngine(seed, assets);
+    gridiron::sim::MatchView view(*engine);
+    gridiron::sim::CallerBot caller(view, seed);
+    gridiron::sim::SteerBot steer(view, seed);
+    if (argc > 3) caller.setPlay(argv[3]);
+
+    auto show = [&](int frames, bool steering) {
+        for (int i = 0; i < frames; ++i) {
+            backend.pollEvents(*engine);
+            if (steering) steer.frame();
+            engine->stepFrame();
+            backend.render(*engine, 1.0f / 60.0f);
+            backend.swap();
+        }
+    };
+    auto shot = [&](const char* name) {
+        backend.pollEvents(*engine);
+        backend.render(*engine, 1.0f / 60.0f);
+        std::string path = out + "/" + name;
+        bool ok = backend.saveScreenshot(path);
+        std::fprintf(stderr, "gridiron-shots: %s %s\n", ok ? "wrote" : "could not write", path.c_str());
+        backend.swap();
+    };
+
+    G::restoreStartValues();
+    G::time = 3600.0f;
+    const float spot = 25.0f;
+    if (!view.load()) {
+        std::fprintf(stderr, "gridiron-shots: this build has no Stadium scene\n");
+        return 1;
+    }
+    engine->setScreenSize(backend.width(), backend.height());
+    view.callGame("closeMainMenu");
+    G::gameStarted = true;
+    G::cameraSet = true;
+    G::lineOfScrimmage = spot;
+    G::lineToGain = spot + 10.0f;
+    G::down = 1;
+    view.callGame("huddlePlayerOffense", {spot});
+    bool playbook = true;
+    try {
+        if (auto* book = view.object("playBook")) book->setActive(true);
+        view.callPlayBook("openPlaybookOffense");
+    } catch (const std::exception& e) {
+        // A build without the playbook: line both teams up by hand.
+        std::fprintf(stderr, "gridiron-shots: %s; setting a formation directly\n", e.what());
+        playbook = false;
+        if (auto* book = view.object("playBook")) book->setActive(false);
+        const float L = spot;
+        auto spots = [](std::initializer_list<float> v) {
+            std::vector<platform::Value> out;
+            for (float f : v) out.emplace_back(f);
+            return out;
+        };
+        view.callGame("setPlayerFormationOffense",
+                      spots({-4.4f, L - 1, -2.2f, L - 1, 0, L - 1, 2.2f, L - 1, 4.4f, L - 1, 0, L - 2, 0, L - 7,
+                             0, L - 4.5f, -16, L - 1, 9, L - 2.5f, 16, L - 1}));
+        view.callGame("setComputerFormationDefense",
+                      spots({-2.2f, L + 1, 0, L + 1, 2.2f, L + 1, -5.5f, L + 4.5f, -1.8f, L + 5, 1.8f, L + 5,
+                             5.5f, L + 4.5f, -7, L + 11, 7, L + 12, -16, L + 7, 16, L + 7}));
+        G::gamePaused = false;
+    }
+
+    // Call plays until the snap control shows with the playbook closed.
+    bool ready = !playbook;
+    for (int frame = 0; frame < 20 * 60 && !ready; ++frame) {
+        auto* book = view.object("playBook");
+        if (view.visibleButton("buttonSnap") && !(book && book->activeInHierarchy())) {
+            ready = true;
+            break;
+        }
+        if (caller.act().empty()) show(1, false);
+    }
+    if (!ready) {
+        std::fprintf(stderr, "gridiron-shots: no snap control after 20 s of play calling\n");
+        return 1;
+    }
+    std::fprintf(stderr, "gridiron-shots: called %s\n", caller.takeCalls().c_str());
+    show(45, false);
+    shot("match-formation.png");
+
+    platform::Button* snap = view.visibleButton("buttonSnap");
+    if (playbook && (!snap || !view.press(*snap))) {
+        std::fprintf(stderr, "gridiron-shots: the snap control did nothing\n");
+        return 1;
+    }
+    if (!playbook) view.callGame("snapBall");
+    steer.beginDown();
+    show(90, true);
+    shot("match-play.png");
+    for (int i = 0; i < 90 && G::ballSnapped; ++i) show(1, true);
+    shot("match-play-late.png");
+    return 0;
+}

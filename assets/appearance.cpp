@@ -1,9 +1,9 @@
 // Jersey-number digits and the three skin tones.
-#include "assets/asset_paths.h"
-#include "assets/generators.h"
-
 #include <array>
 #include <string>
+
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
 
 namespace gen {
 
@@ -12,7 +12,8 @@ namespace {
 using namespace assets;
 
 // Tones 1 to 3, light to dark.
-const std::array<Color, 3> kSkin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96), Color::rgb(112, 72, 48)};
+const std::array<Color, 3> kSkin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96),
+                                 Color::rgb(112, 72, 48)};
 
 void digits(Output& out) {
     for (int d = 0; d < 10; ++d) {

@@ -1,14 +1,14 @@
 // gridiron-assetgen OUT_DIR FONT_TTF: draws every texture and sprite and
 // synthesises every sound the game loads, into OUT_DIR. The output depends
 // only on the program and the font, never on time or chance.
-#include "assets/asset_paths.h"
-#include "assets/generators.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <thread>
 #include <vector>
+
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     }
     // The bold face sits beside the regular one in the font package; without
     // it the art falls back to the regular face.
-    fs::path boldFile = fontFile.parent_path() / (fontFile.stem().string() + "-Bold" + fontFile.extension().string());
+    fs::path boldFile =
+        fontFile.parent_path() / (fontFile.stem().string() + "-Bold" + fontFile.extension().string());
     out.bold = gen::Font::load(boldFile.string());
     if (!out.bold.valid()) {
         boldFile = fontFile;
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
 
     // Biggest first, so no thread is left with a long job at the end.
     std::vector<std::function<void()>> jobs{[&] { gen::drawField(out); }};
-    for (const assets::Team& team : assets::kTeams) jobs.push_back([&out, &team] { gen::drawTeamArt(out, team.name); });
+    for (const assets::Team& team : assets::kTeams)
+        jobs.push_back([&out, &team] { gen::drawTeamArt(out, team.name); });
     jobs.push_back([&] { gen::drawUiArt(out); });
     jobs.push_back([&] { gen::drawAppearance(out); });
     jobs.push_back([&] { gen::makeSounds(out); });

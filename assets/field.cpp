@@ -1,10 +1,10 @@
 // The field texture: the ground of the stadium seen from above, one texel
 // per 1/15 yard, laid out as asset_paths.h describes.
-#include "assets/asset_paths.h"
-#include "assets/generators.h"
-
 #include <cmath>
 #include <string>
+
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
 
 namespace gen {
 
@@ -42,9 +42,9 @@ void lineAcross(Image& img, float z, float width, float x0 = -kSidelineX, float 
 void grass(Image& img) {
     img.shadeAll([](float x, float y) {
         float z = kFieldMinZ + y / kPpy;
-        Color base = (z < 0.0f || z > 100.0f) ? kEndzoneGrass
-                                              : ((static_cast<int>(std::floor(z / 5.0f)) % 2 == 0) ? kGrassLight
-                                                                                                  : kGrassDark);
+        Color base = (z < 0.0f || z > 100.0f)
+                         ? kEndzoneGrass
+                         : ((static_cast<int>(std::floor(z / 5.0f)) % 2 == 0) ? kGrassLight : kGrassDark);
         // Patches a couple of yards wide, and blade-sized speckle.
         float patch = valueNoise(x / (2.5f * kPpy), y / (2.5f * kPpy), 11) - 0.5f;
         float blade = hashNoise(int(x), int(y), 12) - 0.5f;
@@ -66,7 +66,8 @@ void triangle(Image& img, float tipX, float tipY, float dirX, float dirY, float 
             return ((x - x0) * ey - (y - y0) * ex) / len;
         };
         // Counter-clockwise order gives negative inside for every edge.
-        float d = std::fmax(edge(tipX, tipY, ax1, ay1), std::fmax(edge(ax1, ay1, ax2, ay2), edge(ax2, ay2, tipX, tipY)));
+        float d = std::fmax(edge(tipX, tipY, ax1, ay1),
+                            std::fmax(edge(ax1, ay1, ax2, ay2), edge(ax2, ay2, tipX, tipY)));
         float d2 = std::fmax(-edge(tipX, tipY, ax1, ay1),
                              std::fmax(-edge(ax1, ay1, ax2, ay2), -edge(ax2, ay2, tipX, tipY)));
         return kChalk.withAlpha(cover(std::fmin(d, d2)));

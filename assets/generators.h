@@ -2,14 +2,14 @@
 // output folder under the resource paths of asset_paths.h.
 #pragma once
 
-#include "assets/image.h"
-#include "assets/text.h"
-
 #include <atomic>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "assets/image.h"
+#include "assets/text.h"
 
 namespace gen {
 
@@ -26,10 +26,10 @@ struct Output {
     void pcm(std::string_view resourcePath, const std::vector<float>& samples);
 };
 
-void drawField(Output& out);      // field.cpp
+void drawField(Output& out);                           // field.cpp
 void drawTeamArt(Output& out, std::string_view team);  // team_art.cpp: helmets, end zones, uniforms
-void drawAppearance(Output& out); // appearance.cpp: digits, skin tones
-void drawUiArt(Output& out);      // ui_art.cpp: controls, circles, ball, crowd
-void makeSounds(Output& out);     // sounds.cpp
+void drawAppearance(Output& out);                      // appearance.cpp: digits, skin tones
+void drawUiArt(Output& out);                           // ui_art.cpp: controls, circles, ball, crowd
+void makeSounds(Output& out);                          // sounds.cpp
 
 }  // namespace gen

@@ -53,8 +53,8 @@ float sdEllipse(float px, float py, float cx, float cy, float rx, float ry) {
 // --- Noise -------------------------------------------------------------------
 
 float hashNoise(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xFFFFFF) / 16777216.0f;
@@ -159,8 +159,8 @@ void Image::fillCircle(float cx, float cy, float radius, const Color& c) {
 
 void Image::ring(float cx, float cy, float radius, float thickness, const Color& c) {
     float h = thickness * 0.5f;
-    shade(int(cx - radius - h) - 2, int(cy - radius - h) - 2, int(cx + radius + h) + 2, int(cy + radius + h) + 2,
-          [&](float px, float py) {
+    shade(int(cx - radius - h) - 2, int(cy - radius - h) - 2, int(cx + radius + h) + 2,
+          int(cy + radius + h) + 2, [&](float px, float py) {
               float d = std::fabs(sdCircle(px, py, cx, cy, radius)) - h;
               return c.withAlpha(c.a * cover(d));
           });
@@ -175,8 +175,9 @@ void Image::roundRect(float x0, float y0, float x1, float y1, float radius, cons
 void Image::segment(float ax, float ay, float bx, float by, float thickness, const Color& c) {
     float h = thickness * 0.5f;
     shade(int(std::min(ax, bx) - h) - 2, int(std::min(ay, by) - h) - 2, int(std::max(ax, bx) + h) + 2,
-          int(std::max(ay, by) + h) + 2,
-          [&](float px, float py) { return c.withAlpha(c.a * cover(sdSegment(px, py, ax, ay, bx, by) - h)); });
+          int(std::max(ay, by) + h) + 2, [&](float px, float py) {
+              return c.withAlpha(c.a * cover(sdSegment(px, py, ax, ay, bx, by) - h));
+          });
 }
 
 void Image::drawMask(const Mask& m, float cx, float cy, const Color& c, float angle, float scale) {

@@ -110,7 +110,7 @@ public:
     explicit Rng(std::uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {}
     std::uint32_t next();
     float uniform() { return (next() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
-    float signedUnit() { return uniform() * 2.0f - 1.0f; }             // [-1, 1)
+    float signedUnit() { return uniform() * 2.0f - 1.0f; }            // [-1, 1)
 
 private:
     std::uint32_t s_;

@@ -1,9 +1,9 @@
 // Writing generated files under their resource paths.
-#include "assets/generators.h"
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+
+#include "assets/generators.h"
 
 namespace fs = std::filesystem;
 

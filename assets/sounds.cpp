@@ -3,12 +3,12 @@
 // and a footstep.
 // Every clip is mono at 22050 Hz, peak-normalised, and starts and ends at
 // silence so it can be laid over whatever plays.
-#include "assets/asset_paths.h"
-#include "assets/generators.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
 
 namespace gen {
 
@@ -124,12 +124,14 @@ Clip crowdCheer() {
         float dur = 0.6f + rng.uniform() * 1.2f;
         float base = 170.0f + rng.uniform() * 260.0f;
         float vib = 4.0f + rng.uniform() * 3.0f;
-        Biquad f1 = Biquad::bandPass(700 + rng.uniform() * 150, 5), f2 = Biquad::bandPass(1100 + rng.uniform() * 300, 6);
+        Biquad f1 = Biquad::bandPass(700 + rng.uniform() * 150, 5),
+               f2 = Biquad::bandPass(1100 + rng.uniform() * 300, 6);
         Clip shout = silence(dur);
         float phase = 0;
         for (std::size_t i = 0; i < shout.size(); ++i) {
             float t = timeOf(i);
-            float f = base * (1.0f + 0.15f * smoothstep(0, 0.3f, t)) * (1.0f + 0.02f * std::sin(kTwoPi * vib * t));
+            float f =
+                base * (1.0f + 0.15f * smoothstep(0, 0.3f, t)) * (1.0f + 0.02f * std::sin(kTwoPi * vib * t));
             phase += f / kRate;
             if (phase >= 1) phase -= 1;
             float src = 1.0f - 2.0f * phase;
@@ -143,7 +145,8 @@ Clip crowdCheer() {
         float at = 0.2f + rng.uniform() * 2.2f;
         Biquad bp = Biquad::bandPass(1500 + rng.uniform() * 1000, 1.5f);
         Clip clap = silence(0.03f);
-        for (std::size_t i = 0; i < clap.size(); ++i) clap[i] = bp(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.006f);
+        for (std::size_t i = 0; i < clap.size(); ++i)
+            clap[i] = bp(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.006f);
         mixInto(out, clap, at, 0.5f);
     }
     return finish(out, 0.85f);
@@ -188,7 +191,8 @@ Clip qbHut() {
     // "t": a short burst after the closure.
     Biquad burst = Biquad::highPass(3500);
     Clip tee = silence(0.03f);
-    for (std::size_t i = 0; i < tee.size(); ++i) tee[i] = burst(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.008f);
+    for (std::size_t i = 0; i < tee.size(); ++i)
+        tee[i] = burst(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.008f);
     mixInto(out, tee, 0.25f, 0.4f);
     return finish(out, 0.9f);
 }
@@ -201,7 +205,8 @@ Clip tackled() {
     Biquad body = Biquad::lowPass(220), pads = Biquad::bandPass(1100, 1.2f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(i);
-        out[i] = body(rng.signedUnit()) * hit(t, 0.003f, 0.09f) * 3.0f + pads(rng.signedUnit()) * hit(t, 0.001f, 0.02f);
+        out[i] = body(rng.signedUnit()) * hit(t, 0.003f, 0.09f) * 3.0f +
+                 pads(rng.signedUnit()) * hit(t, 0.001f, 0.02f);
     }
     Clip grunt = voice(0.16f, gruntPitch, {{500, 7, 1.0f}, {1000, 9, 0.5f}}, rng);
     for (std::size_t i = 0; i < grunt.size(); ++i) {
@@ -212,7 +217,8 @@ Clip tackled() {
     // A second, smaller bump as the carrier lands.
     Biquad land = Biquad::lowPass(300);
     Clip bump = silence(0.15f);
-    for (std::size_t i = 0; i < bump.size(); ++i) bump[i] = land(rng.signedUnit()) * hit(timeOf(i), 0.002f, 0.05f);
+    for (std::size_t i = 0; i < bump.size(); ++i)
+        bump[i] = land(rng.signedUnit()) * hit(timeOf(i), 0.002f, 0.05f);
     mixInto(out, bump, 0.22f, 1.5f);
     return finish(out, 0.9f);
 }
@@ -260,8 +266,8 @@ Clip block() {
         float t = timeOf(i);
         // Crackle: sparse clicks as the pads grind.
         float crackle = rng.uniform() < 0.02f * hit(t, 0.001f, 0.06f) ? rng.signedUnit() : 0.0f;
-        out[i] = pads(rng.signedUnit()) * hit(t, 0.001f, 0.05f) + low(rng.signedUnit()) * hit(t, 0.003f, 0.08f) * 2.5f +
-                 crackle * 0.6f;
+        out[i] = pads(rng.signedUnit()) * hit(t, 0.001f, 0.05f) +
+                 low(rng.signedUnit()) * hit(t, 0.003f, 0.08f) * 2.5f + crackle * 0.6f;
     }
     return finish(out, 0.85f);
 }
@@ -301,7 +307,8 @@ Clip footstep() {
     Biquad turf = Biquad::bandPass(420, 0.9f), cleat = Biquad::highPass(3000);
     for (std::size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(i);
-        out[i] = turf(rng.signedUnit()) * hit(t, 0.004f, 0.02f) + cleat(rng.signedUnit()) * hit(t, 0.001f, 0.004f) * 0.3f;
+        out[i] = turf(rng.signedUnit()) * hit(t, 0.004f, 0.02f) +
+                 cleat(rng.signedUnit()) * hit(t, 0.001f, 0.004f) * 0.3f;
     }
     return finish(out, 0.5f);
 }

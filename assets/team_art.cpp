@@ -1,12 +1,12 @@
 // Team art for every team of kTeams: the helmet picture of the menus and the
 // bracket, both end-zone pictures, and the four uniform textures.
-#include "assets/asset_paths.h"
-#include "assets/generators.h"
-#include "assets/team_colors.h"
-
 #include <cctype>
 #include <cmath>
 #include <string>
+
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
+#include "assets/team_colors.h"
 
 namespace gen {
 
@@ -39,12 +39,14 @@ std::string upper(std::string_view s) {
 
 // Cloth: a faint weave so flat colour reads as fabric.
 Color cloth(const Color& c, float x, float y, std::uint32_t seed) {
-    float weave = ((int(x) + int(y)) % 2 == 0 ? 0.02f : -0.02f) + (hashNoise(int(x), int(y), seed) - 0.5f) * 0.04f;
+    float weave =
+        ((int(x) + int(y)) % 2 == 0 ? 0.02f : -0.02f) + (hashNoise(int(x), int(y), seed) - 0.5f) * 0.04f;
     return c.scaled(1.0f + weave);
 }
 
 // A badge: a disc in the trim colour with the team's initial.
-void badge(Image& img, const TeamColors& t, const Font& font, float cx, float cy, float r, float squashX = 1.0f) {
+void badge(Image& img, const TeamColors& t, const Font& font, float cx, float cy, float r,
+           float squashX = 1.0f) {
     Color ring = standOut(t.trim, {t.helmet, kInk, kWhite});
     img.shade(int(cx - r * squashX) - 3, int(cy - r) - 3, int(cx + r * squashX) + 3, int(cy + r) + 3,
               [&](float x, float y) {
@@ -65,7 +67,7 @@ void helmetSprite(Output& out, const TeamColors& t) {
     auto shell = [&](float x, float y) {
         float d = sdEllipse(x, y, cx, cy, rx, ry);
         d = std::fmax(d, -sdRoundBox(x, y, 168, 126, 300, 300, 26));  // the face opening
-        d = std::fmax(d, y - 206);                                      // the bottom rim
+        d = std::fmax(d, y - 206);                                    // the bottom rim
         return d;
     };
     // Outline, then the shell with light from the upper left.
@@ -90,11 +92,13 @@ void helmetSprite(Output& out, const TeamColors& t) {
     // The cage: an outer bar curving round the face, a middle bar, and the
     // upright that joins them in front of the mouth.
     const float bar = 8.0f;
-    const float cage[][2] = {{168, 124}, {214, 126}, {236, 140}, {242, 166}, {238, 192}, {222, 210}, {174, 212}};
+    const float cage[][2] = {{168, 124}, {214, 126}, {236, 140}, {242, 166},
+                             {238, 192}, {222, 210}, {174, 212}};
     const float middle[][2] = {{170, 168}, {242, 168}};
     const float upright[][2] = {{208, 126}, {214, 168}, {210, 211}};
-    auto polyline = [&](const float (*pts)[2], int n, float width, const Color& c) {
-        for (int i = 0; i + 1 < n; ++i) img.segment(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], width, c);
+    auto polyline = [&](const float(*pts)[2], int n, float width, const Color& c) {
+        for (int i = 0; i + 1 < n; ++i)
+            img.segment(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], width, c);
     };
     for (float width : {bar + 3.0f, bar}) {
         Color c = width > bar ? kInk.withAlpha(0.6f) : t.mask;
@@ -117,7 +121,8 @@ void endzone(Output& out, const TeamColors& t, const Mask& name, const Mask& out
     Color border = standOut(bg, {t.trim, kWhite, kInk});
 
     img.shadeAll([&](float x, float y) {
-        float turf = (hashNoise(int(x), int(y), 21) - 0.5f) * 0.06f + (valueNoise(x / 40, y / 40, 22) - 0.5f) * 0.06f;
+        float turf =
+            (hashNoise(int(x), int(y), 21) - 0.5f) * 0.06f + (valueNoise(x / 40, y / 40, 22) - 0.5f) * 0.06f;
         return bg.scaled(1.0f + turf);
     });
     // An inner border and diagonal stripes at both ends.
@@ -149,8 +154,10 @@ void helmetTexture(Output& out, const TeamColors& t) {
         Color c = t.helmet.scaled(1.05f - 0.2f * v);
         float du = std::fmin(std::fabs(x - w * 0.25f), std::fabs(x - w * 0.75f));
         if (v < 0.5f) {
-            if (du < 7) c = t.trim;
-            else if (du < 10) c = pin;
+            if (du < 7)
+                c = t.trim;
+            else if (du < 10)
+                c = pin;
         }
         return c;
     });
@@ -169,8 +176,10 @@ void jerseyTexture(Output& out, const TeamColors& t) {
         float v = y / h;
         Color c = cloth(t.jersey, x, y, 31);
         auto band = [&](float a, float b) { return v >= a && v < b; };
-        if (band(0.0f, 0.03f) || band(0.08f, 0.115f) || band(0.15f, 0.185f) || band(0.915f, 0.95f)) c = stripe;
-        else if (band(0.115f, 0.15f)) c = stripe2.mix(t.jersey, 0.3f);
+        if (band(0.0f, 0.03f) || band(0.08f, 0.115f) || band(0.15f, 0.185f) || band(0.915f, 0.95f))
+            c = stripe;
+        else if (band(0.115f, 0.15f))
+            c = stripe2.mix(t.jersey, 0.3f);
         // Side piping down the sides (u = 0 and 0.5).
         float side = std::fmin(std::fmin(x, w - x), std::fabs(x - w * 0.5f));
         if (side < 2.5f && v > 0.2f && v < 0.9f) c = stripe;

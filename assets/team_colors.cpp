@@ -11,6 +11,7 @@ Color c(int r, int g, int b) { return Color::rgb(r, g, b); }
 // Two teams that meet should never look alike from the camera: the jersey
 // colours are spread over the wheel, and teams that share one differ in
 // helmet, trim and pants.
+// clang-format off
 const std::array<TeamColors, 14> kTeamColors{{
     //  name          helmet            jersey            trim              pants             facemask
     {"Chiefs",      c(200, 16, 46),   c(200, 16, 46),   c(255, 184, 28),  c(245, 245, 245), c(245, 245, 245)},
@@ -28,6 +29,7 @@ const std::array<TeamColors, 14> kTeamColors{{
     {"Seahawks",    c(0, 34, 68),     c(0, 34, 68),     c(105, 190, 40),  c(165, 172, 175), c(165, 172, 175)},
     {"Saints",      c(211, 188, 141), c(20, 20, 20),    c(211, 188, 141), c(211, 188, 141), c(20, 20, 20)},
 }};
+// clang-format on
 
 }  // namespace
 

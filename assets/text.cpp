@@ -16,7 +16,8 @@ Font Font::load(const std::string& file) {
     if (!in) return f;
     f.data_.assign(std::istreambuf_iterator<char>(in), {});
     stbtt_fontinfo info;
-    if (f.data_.empty() || !stbtt_InitFont(&info, f.data_.data(), stbtt_GetFontOffsetForIndex(f.data_.data(), 0)))
+    if (f.data_.empty() ||
+        !stbtt_InitFont(&info, f.data_.data(), stbtt_GetFontOffsetForIndex(f.data_.data(), 0)))
         f.data_.clear();
     return f;
 }

@@ -1,10 +1,10 @@
 // Text for the generated art, rasterised from a TrueType font.
 #pragma once
 
-#include "assets/image.h"
-
 #include <string>
 #include <vector>
+
+#include "assets/image.h"
 
 namespace gen {
 

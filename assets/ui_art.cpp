@@ -1,10 +1,10 @@
 // Controls, panels, the ground circles, the slider and the small objects:
 // the ball, the crowd and the shadow blob.
-#include "assets/asset_paths.h"
-#include "assets/generators.h"
-
 #include <array>
 #include <cmath>
+
+#include "assets/asset_paths.h"
+#include "assets/generators.h"
 
 namespace gen {
 
@@ -110,11 +110,13 @@ void glows(Output& out) {
 
 void slider(Output& out) {
     Image bar(512, 64);
-    const Color red = Color::rgb(220, 40, 30), yellow = Color::rgb(250, 210, 40), green = Color::rgb(40, 200, 70);
+    const Color red = Color::rgb(220, 40, 30), yellow = Color::rgb(250, 210, 40),
+                green = Color::rgb(40, 200, 70);
     bar.shadeAll([&](float x, float y) {
         float d = sdRoundBox(x, y, 2, 8, 510, 56, 14);
         float t = std::fabs(x - 256) / 254.0f;  // 0 in the middle, 1 at the ends
-        Color c = t < 0.5f ? green.mix(yellow, smoothstep(0.1f, 0.5f, t)) : yellow.mix(red, smoothstep(0.5f, 0.9f, t));
+        Color c = t < 0.5f ? green.mix(yellow, smoothstep(0.1f, 0.5f, t))
+                           : yellow.mix(red, smoothstep(0.5f, 0.9f, t));
         if (d > -3.0f) c = kWhite;
         return c.withAlpha(cover(d));
     });
@@ -149,11 +151,13 @@ void football(Output& out) {
 void crowd(Output& out) {
     const int w = 512, h = 128, cellW = 8, cellH = 12;
     Image img(w, h, Color::rgb(40, 42, 50));
-    const std::array<Color, 10> shirts{Color::rgb(200, 30, 40),  Color::rgb(240, 240, 240), Color::rgb(30, 60, 160),
-                                       Color::rgb(250, 190, 30), Color::rgb(30, 30, 34),    Color::rgb(0, 110, 90),
-                                       Color::rgb(120, 60, 160), Color::rgb(230, 110, 30),  Color::rgb(120, 130, 140),
-                                       Color::rgb(60, 160, 220)};
-    const std::array<Color, 3> skin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96), Color::rgb(112, 72, 48)};
+    const std::array<Color, 10> shirts{Color::rgb(200, 30, 40),   Color::rgb(240, 240, 240),
+                                       Color::rgb(30, 60, 160),   Color::rgb(250, 190, 30),
+                                       Color::rgb(30, 30, 34),    Color::rgb(0, 110, 90),
+                                       Color::rgb(120, 60, 160),  Color::rgb(230, 110, 30),
+                                       Color::rgb(120, 130, 140), Color::rgb(60, 160, 220)};
+    const std::array<Color, 3> skin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96),
+                                    Color::rgb(112, 72, 48)};
     for (int row = 0; row < h / cellH; ++row) {
         // Each row is a step of the stand, a little darker further back.
         float y0 = row * float(cellH);

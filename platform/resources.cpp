@@ -1,7 +1,7 @@
 #include "platform/resources.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -76,8 +76,9 @@ ClipRef Resources::clip(const std::string& path) {
             // A stray last byte is half a sample: dropped.
             clip->samples.resize(bytes.size() / 2);
             for (std::size_t i = 0; i < clip->samples.size(); ++i)
-                clip->samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                                             (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+                clip->samples[i] =
+                    static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                              (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
         }
     }
     clips_[path] = clip;

@@ -8,12 +8,12 @@
 // absolute path, a backslash, a drive colon, an empty part) names nothing.
 #pragma once
 
-#include "platform/audio.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/audio.h"
 
 namespace platform {
 

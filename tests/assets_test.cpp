@@ -1,8 +1,5 @@
 // Checks of the generated asset folder: what the game loads by path is there,
 // and the art says what it should where the game relies on it.
-#include "assets/asset_paths.h"
-#include "platform/resources.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +9,9 @@
 #include <set>
 #include <string>
 #include <tuple>
+
+#include "assets/asset_paths.h"
+#include "platform/resources.h"
 
 using platform::Resources;
 using platform::TextureRef;
@@ -35,7 +35,9 @@ Rgba pixel(const TextureRef& t, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-int distance(const Rgba& a, const Rgba& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int distance(const Rgba& a, const Rgba& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 }  // namespace
 
@@ -43,15 +45,19 @@ int distance(const Rgba& a, const Rgba& b) { return std::abs(a.r - b.r) + std::a
 
 TEST(GeneratedTeamArt, EveryTeamNameInTheGameLogicIsOffered) {
     // The initial values and the playoff bracket name these teams.
-    for (const char* name : {"Chargers", "Eagles", "Chiefs", "Buccaneers", "Raiders", "Browns", "Steelers", "Bills",
-                             "Ravens", "Packers", "Cardinals", "Rams", "Seahawks", "Saints"}) {
+    for (const char* name : {"Chargers", "Eagles", "Chiefs", "Buccaneers", "Raiders", "Browns", "Steelers",
+                             "Bills", "Ravens", "Packers", "Cardinals", "Rams", "Seahawks", "Saints"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::any_of(assets::kTeams.begin(), assets::kTeams.end(),
                                 [&](const assets::Team& t) { return t.name == name; }));
     }
     // The bracket assumes these sides.
-    for (auto [name, conference] : {std::pair{"Chiefs", 1}, {"Browns", 1}, {"Bills", 1}, {"Packers", 2},
-                                    {"Rams", 2}, {"Buccaneers", 2}}) {
+    for (auto [name, conference] : {std::pair{"Chiefs", 1},
+                                    {"Browns", 1},
+                                    {"Bills", 1},
+                                    {"Packers", 2},
+                                    {"Rams", 2},
+                                    {"Buccaneers", 2}}) {
         SCOPED_TRACE(name);
         auto it = std::find_if(assets::kTeams.begin(), assets::kTeams.end(),
                                [&](const assets::Team& t) { return t.name == name; });
@@ -66,8 +72,9 @@ TEST(GeneratedTeamArt, EveryTeamHasEveryPictureAndUniformTexture) {
         int width, height;
     };
     const Kind kinds[] = {
-        {assets::kHelmetSprite, 256, 256},   {assets::kEndzoneHome, 1024, 208}, {assets::kEndzoneVisitors, 1024, 208},
-        {assets::kHelmetTexture, 256, 128},  {assets::kJerseyTexture, 256, 256}, {assets::kLegsTexture, 128, 128},
+        {assets::kHelmetSprite, 256, 256},     {assets::kEndzoneHome, 1024, 208},
+        {assets::kEndzoneVisitors, 1024, 208}, {assets::kHelmetTexture, 256, 128},
+        {assets::kJerseyTexture, 256, 256},    {assets::kLegsTexture, 128, 128},
         {assets::kPantsTexture, 128, 128},
     };
     for (const assets::Team& team : assets::kTeams)
@@ -90,9 +97,12 @@ TEST(GeneratedTeamArt, TeamsCanBeToldApart) {
     std::set<std::tuple<int, int, int, int, int, int>> seen;
     for (const assets::Team& team : assets::kTeams) {
         SCOPED_TRACE(std::string(team.name));
-        Rgba helmet = pixel(generated().texture(assets::teamPath(assets::kHelmetTexture, team.name)), 100, 110);
-        Rgba jersey = pixel(generated().texture(assets::teamPath(assets::kJerseyTexture, team.name)), 64, 140);
-        auto key = std::make_tuple(helmet.r / 16, helmet.g / 16, helmet.b / 16, jersey.r / 16, jersey.g / 16, jersey.b / 16);
+        Rgba helmet =
+            pixel(generated().texture(assets::teamPath(assets::kHelmetTexture, team.name)), 100, 110);
+        Rgba jersey =
+            pixel(generated().texture(assets::teamPath(assets::kJerseyTexture, team.name)), 64, 140);
+        auto key = std::make_tuple(helmet.r / 16, helmet.g / 16, helmet.b / 16, jersey.r / 16, jersey.g / 16,
+                                   jersey.b / 16);
         EXPECT_TRUE(seen.insert(key).second) << "looks like another team";
     }
     // The default match-up must not put two red teams on the field.
@@ -110,7 +120,8 @@ TEST(GeneratedTeamArt, JerseyLeavesThePlainAreaForNumbers) {
         // Front (u 0.1..0.4) and back (u 0.6..0.9), v 0.25..0.85.
         for (float u : {0.12f, 0.25f, 0.38f, 0.62f, 0.75f, 0.88f})
             for (float v : {0.26f, 0.4f, 0.55f, 0.7f, 0.84f})
-                EXPECT_LT(distance(pixel(t, int(u * t->width), int(v * t->height)), body), 60) << u << "," << v;
+                EXPECT_LT(distance(pixel(t, int(u * t->width), int(v * t->height)), body), 60)
+                    << u << "," << v;
     }
 }
 
@@ -164,12 +175,18 @@ TEST(GeneratedField, HashMarksSidelinesAndEndZones) {
         const char* what;
     };
     const Case cases[] = {
-        {assets::kHashX + 0.3f, 1.0f, true, "right hash"},      {-assets::kHashX - 0.3f, 37.0f, true, "left hash"},
-        {assets::kHashX - 0.5f, 1.0f, false, "inside the hash"}, {assets::kHashX + 0.3f, 1.5f, false, "between hashes"},
-        {25.6f, 52.5f, true, "right sideline border"},            {-25.6f, 52.5f, true, "left sideline border"},
-        {24.3f, 52.5f, false, "just inside the sideline"},       {0.0f, 3.0f, true, "try mark"},
-        {0.0f, 97.0f, true, "try mark"},                          {0.0f, -5.0f, false, "user's end zone"},
-        {0.0f, 105.0f, false, "computer's end zone"},             {0.0f, -9.95f, true, "end line"},
+        {assets::kHashX + 0.3f, 1.0f, true, "right hash"},
+        {-assets::kHashX - 0.3f, 37.0f, true, "left hash"},
+        {assets::kHashX - 0.5f, 1.0f, false, "inside the hash"},
+        {assets::kHashX + 0.3f, 1.5f, false, "between hashes"},
+        {25.6f, 52.5f, true, "right sideline border"},
+        {-25.6f, 52.5f, true, "left sideline border"},
+        {24.3f, 52.5f, false, "just inside the sideline"},
+        {0.0f, 3.0f, true, "try mark"},
+        {0.0f, 97.0f, true, "try mark"},
+        {0.0f, -5.0f, false, "user's end zone"},
+        {0.0f, 105.0f, false, "computer's end zone"},
+        {0.0f, -9.95f, true, "end line"},
         {0.0f, 109.95f, true, "end line"},
     };
     for (const Case& c : cases) {
@@ -238,10 +255,11 @@ TEST(GeneratedAppearance, ThreeSkinTonesFromLightToDark) {
 // --- UI and objects ----------------------------------------------------------------
 
 TEST(GeneratedUi, EverySpriteExists) {
-    for (std::string_view path : {assets::kButton, assets::kButtonRound, assets::kPanel, assets::kCircleTarget,
-                                  assets::kCircleCarrier, assets::kCircleDefense, assets::kJoystickRing,
-                                  assets::kJoystickKnob, assets::kFlash, assets::kGlowball, assets::kSliderBar,
-                                  assets::kSliderMarker, assets::kFootball, assets::kCrowd, assets::kShadow}) {
+    for (std::string_view path :
+         {assets::kButton, assets::kButtonRound, assets::kPanel, assets::kCircleTarget,
+          assets::kCircleCarrier, assets::kCircleDefense, assets::kJoystickRing, assets::kJoystickKnob,
+          assets::kFlash, assets::kGlowball, assets::kSliderBar, assets::kSliderMarker, assets::kFootball,
+          assets::kCrowd, assets::kShadow}) {
         SCOPED_TRACE(std::string(path));
         TextureRef t = generated().texture(std::string(path));
         ASSERT_TRUE(t);

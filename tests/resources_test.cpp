@@ -21,8 +21,9 @@ namespace {
 class AssetFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("gridiron-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        base_ =
+            fs::temp_directory_path() /
+            ("gridiron-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(base_);
         root_ = base_ / "assets";
         fs::create_directories(root_ / "Textures" / "helmets");
@@ -106,11 +107,19 @@ TEST_F(AssetFolder, LoadsOnceAndCachesMissesToo) {
 
 TEST_F(AssetFolder, PathsCannotLeaveTheFolder) {
     // Each of these would reach "<base>/secret" or something outside the root.
-    const char* escapes[] = {"../secret",        "Textures/../../secret", "Textures/helmets/../../../secret",
-                             "./../secret",       "..",                    "/tmp/secret",
-                             "..\\secret",        "Textures\\..\\..\\secret", "C:/secret",
-                             "Textures//helmets/helmetChiefs", "./Textures/helmets/helmetChiefs",
-                             "Textures/./helmets/helmetChiefs", ""};
+    const char* escapes[] = {"../secret",
+                             "Textures/../../secret",
+                             "Textures/helmets/../../../secret",
+                             "./../secret",
+                             "..",
+                             "/tmp/secret",
+                             "..\\secret",
+                             "Textures\\..\\..\\secret",
+                             "C:/secret",
+                             "Textures//helmets/helmetChiefs",
+                             "./Textures/helmets/helmetChiefs",
+                             "Textures/./helmets/helmetChiefs",
+                             ""};
     Resources res(root_.string());
     for (const char* p : escapes) {
         SCOPED_TRACE(p);

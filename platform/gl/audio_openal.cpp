@@ -1,7 +1,5 @@
 #include "platform/gl/audio_openal.h"
 
-#include "platform/log.h"
-
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -10,6 +8,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/log.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // emscripten maps it onto Web Audio).
 #pragma once
 
-#include "platform/audio.h"
-
 #include <memory>
+
+#include "platform/audio.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
 // Loading generated assets: what a scene pays when it first asks for its
 // textures and clips, and what a preview model pays when it asks again every
 // frame (cached lookups).
-#include "assets/asset_paths.h"
-#include "platform/resources.h"
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+
+#include "assets/asset_paths.h"
+#include "platform/resources.h"
 
 namespace {
 

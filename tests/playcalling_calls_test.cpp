@@ -348,3 +348,120 @@ TEST_F(PlayCalls, AForcedDrawOutsideTheComputersListIsRefused) {
     engine.random().force(0);
     EXPECT_THROW(call("randomDefense"), platform::ForcedDrawError);
 }
+
+TEST_F(PlayCalls, SpecialTeamsCallsSetUpBothTeamsAndTheirFlags) {
+    struct Case {
+        const char* op;
+        std::vector<std::string> order;
+        std::string userName, computerName;
+    };
+    const std::vector<std::string> returnOrder = {"setPlayerFormationOffense", "setPlayerPlay",
+                                                  "setComputerFormationDefense", "setComputerScheme",
+                                                  "turnOnSprintButton", "playSoundCrowd"};
+    const std::vector<std::string> kickOrder = {"setPlayerFormationDefense", "setPlayerScheme",
+                                                "setComputerFormationOffense", "setComputerPlay", "focusLB2",
+                                                "turnOnSprintButton", "playSoundCrowd"};
+    const std::vector<Case> cases = {
+        {"kickReturnLeft", returnOrder, "returnLeft", "kickoff"},
+        {"kickReturnMiddle", returnOrder, "returnMid", "kickoff"},
+        {"kickReturnRight", returnOrder, "returnRight", "kickoff"},
+        {"kickReturnWallLeft", returnOrder, "returnWallLt", "kickoff"},
+        {"kickReturnWallRight", returnOrder, "returnWallRt", "kickoff"},
+        {"kickReturnCrossBlocks", returnOrder, "returnCross", "kickoff"},
+        {"kickOff", kickOrder, "kickoff", "returnMid"},
+        {"kickOffLt", kickOrder, "kickoff", "returnMid"},
+        {"kickOffOnsideKick",
+         {"setPlayerFormationDefense", "setPlayerScheme", "setComputerFormationOffense", "setComputerPlay",
+          "focusLB2", "turnOnSprintButton"},
+         "kickoff", "handsTeam"},
+        {"extraPointKick",
+         {"setPlayerFormationOffense", "setPlayerPlay", "setComputerFormationDefense", "setComputerScheme"},
+         "fieldGoal", "fg"},
+        {"fgBlock",
+         {"setPlayerFormationDefense", "setPlayerDefenseCov", "setPlayerScheme", "setComputerFormationOffense",
+          "setComputerPlay", "focusLB2"},
+         "allOutBlitz", "fieldGoal"},
+        {"conversionAttempt", {}, "", ""},
+    };
+    std::vector<float> returnSpots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        globalScript::restoreStartValues();
+        globalScript::kickReturn = false;
+        globalScript::onOffense = std::string(c.op).rfind("kickReturn", 0) == 0 || std::string(c.op) == "extraPointKick";
+        globalScript::lineOfScrimmage = 97.0f;
+        log.clear();
+        call(c.op);
+        EXPECT_EQ(order(), c.order);
+        for (const Call& l : log) {
+            if (l.op == "setPlayerPlay" || l.op == "setPlayerScheme")
+                EXPECT_EQ(l.names, std::vector<std::string>(11, c.userName));
+            if (l.op == "setComputerPlay" || l.op == "setComputerScheme")
+                EXPECT_EQ(l.names, std::vector<std::string>(11, c.computerName));
+        }
+        if (std::string(c.op).rfind("kickReturn", 0) == 0) {
+            EXPECT_TRUE(globalScript::kickReturn);
+            EXPECT_FALSE(globalScript::gamePaused);
+            // All six returns set up the same 22 spots.
+            std::vector<float> spots = log[0].numbers;
+            spots.insert(spots.end(), log[2].numbers.begin(), log[2].numbers.end());
+            if (returnSpots.empty()) returnSpots = spots;
+            EXPECT_EQ(spots, returnSpots);
+            EXPECT_FLOAT_EQ(spots[2 * playcalling::TB + 1], 0.0f) << "the returner on the goal line";
+        }
+    }
+}
+
+TEST_F(PlayCalls, KickOffFlagsFollowTheCall) {
+    globalScript::onOffense = false;
+    call("kickOffLt");
+    EXPECT_FLOAT_EQ(globalScript::lineOfScrimmage, 35.0f);
+    EXPECT_TRUE(globalScript::kickOff);
+    EXPECT_TRUE(globalScript::kickOffLt);
+    EXPECT_FALSE(globalScript::kickOffMiddle);
+    EXPECT_FLOAT_EQ(named("setComputerFormationOffense")[0]->numbers[2 * playcalling::TB], -15.0f);
+    EXPECT_FALSE(snap->activeSelf()) << "no snap on a kick-off";
+
+    log.clear();
+    call("kickOffOnsideKick");
+    EXPECT_TRUE(globalScript::kickOffOnside);
+    EXPECT_TRUE(globalScript::kickOffLt) << "the onside kick leaves the last kick's side";
+    EXPECT_TRUE(named("playSoundCrowd").empty());
+
+    log.clear();
+    call("kickOff");
+    EXPECT_TRUE(globalScript::kickOffMiddle);
+    EXPECT_FALSE(globalScript::kickOffLt);
+    EXPECT_FLOAT_EQ(named("setComputerFormationOffense")[0]->numbers[2 * playcalling::TB], 0.0f);
+}
+
+TEST_F(PlayCalls, TheTryCallsMeasureFromTheLine) {
+    globalScript::lineOfScrimmage = 97.0f;
+    globalScript::kickReturn = false;
+    call("extraPointKick");
+    EXPECT_TRUE(globalScript::extraPoint);
+    EXPECT_TRUE(slider->activeSelf());
+    EXPECT_FLOAT_EQ(calls->currentLos(), 95.5f);
+    const auto& kick = named("setPlayerFormationOffense")[0]->numbers;
+    EXPECT_FLOAT_EQ(kick[2 * playcalling::TB + 1], 97.0f - 11.5f);
+    EXPECT_FLOAT_EQ(named("setComputerFormationDefense")[0]->numbers[2 * playcalling::FS + 1], 97.0f + 6.5f);
+    EXPECT_FALSE(globalScript::formation.has_value()) << "the kick writes no formation name";
+    EXPECT_TRUE(snap->activeSelf());
+
+    globalScript::restoreStartValues();
+    globalScript::lineOfScrimmage = 3.0f;
+    log.clear();
+    call("fgBlock");
+    EXPECT_EQ(globalScript::formation.value_or(""), "fgBlock");
+    EXPECT_FLOAT_EQ(calls->currentLos(), 2.0f);
+    const auto& front = named("setPlayerFormationDefense")[0]->numbers;
+    const auto& cov = named("setPlayerDefenseCov")[0]->numbers;
+    EXPECT_EQ(cov, std::vector<float>(front.begin() + 2 * playcalling::SS, front.end()));
+    EXPECT_FLOAT_EQ(named("setComputerFormationOffense")[0]->numbers[2 * playcalling::QB + 1], 13.5f);
+
+    globalScript::restoreStartValues();
+    log.clear();
+    call("conversionAttempt");
+    EXPECT_TRUE(globalScript::conversionAttempt);
+    EXPECT_TRUE(log.empty());
+}

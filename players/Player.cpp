@@ -61,8 +61,7 @@ void Player::describe(ClassBuilder<Player>& c) {
                   [](const Player& p) { return objectOf(p.helmetRenderer); })
         .readOnly("jerseyRenderer", ValueType::Object,
                   [](const Player& p) { return objectOf(p.jerseyRenderer); })
-        .readOnly("legsRenderer", ValueType::Object,
-                  [](const Player& p) { return objectOf(p.legsRenderer); })
+        .readOnly("legsRenderer", ValueType::Object, [](const Player& p) { return objectOf(p.legsRenderer); })
         .readOnly("pantsRenderer", ValueType::Object,
                   [](const Player& p) { return objectOf(p.pantsRenderer); })
         .readOnly("helmetTexture", ValueType::String, [](const Player& p) { return pathOf(p.helmetTexture); })
@@ -197,8 +196,7 @@ void Player::callController(const char* op) {
 // --- Waypoint step ------------------------------------------------------------------
 
 Player::Step Player::waypointStep(bool face, float stepSpeed) {
-    if (locationCount < 0 || locationCount >= static_cast<int>(locationsList.size()))
-        return Step::None;
+    if (locationCount < 0 || locationCount >= static_cast<int>(locationsList.size())) return Step::None;
     const glm::vec3 w = locationsList[static_cast<std::size_t>(locationCount)];
     platform::SceneObject& self = object();
     if (face) self.lookAt(w);
@@ -239,9 +237,9 @@ void Player::huddle(float z) {
     object().position = glm::vec3(huddleX, 0.0f, huddleZ + z);
 
     if (!anim) anim = object().get<platform::Animator>();
-    for (const char* p : {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "tackling",
-                          "kicking", "blocking", "blocked", "sprinting", "droppingBack", "shuffling",
-                          "receiving", "passing", "GetUpFromBelly"})
+    for (const char* p :
+         {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "tackling", "kicking", "blocking",
+          "blocked", "sprinting", "droppingBack", "shuffling", "receiving", "passing", "GetUpFromBelly"})
         setAnim(p, false);
     setAnim("preSnapWR", true);
     if (anim) anim->play("preSnapWR");
@@ -289,8 +287,10 @@ void Player::releaseConstraints() {
 }
 
 void Player::revUpSpeed() {
-    if (speed < speedOriginal) speed = std::min(speed + 0.1f, speedOriginal);
-    else if (speed > speedOriginal) speed = speedOriginal;
+    if (speed < speedOriginal)
+        speed = std::min(speed + 0.1f, speedOriginal);
+    else if (speed > speedOriginal)
+        speed = speedOriginal;
 }
 
 // --- Dispatchers ---------------------------------------------------------------------

@@ -58,8 +58,7 @@ public:
     platform::Renderer* legsRenderer = nullptr;
     platform::Renderer* pantsRenderer = nullptr;
     platform::TextureRef helmetTexture, jerseyTexture, legsTexture, pantsTexture;
-    platform::TextureRef MainTexture_helmet, MainTexture_jersey, MainTexture_legs,
-        MainTexture_pants;
+    platform::TextureRef MainTexture_helmet, MainTexture_jersey, MainTexture_legs, MainTexture_pants;
 
     bool holding = false;
     float huddleX = 0.0f;  // scene-set: lateral huddle spot

@@ -148,17 +148,15 @@ void Player::chase() {
 }
 
 void Player::diveTackle() {
-    for (const char* p : {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "kicking",
-                          "blocking", "blocked", "droppingBack", "shuffling", "passing",
-                          "GetUpFromBelly"})
+    for (const char* p : {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "kicking", "blocking",
+                          "blocked", "droppingBack", "shuffling", "passing", "GetUpFromBelly"})
         setAnim(p, false);
     setAnim("tackling", true);
     tackling = true;
 }
 
 void Player::tackle() {
-    object().position =
-        platform::moveTowards(object().position, targetPostitionTackle, speed * deltaTime());
+    object().position = platform::moveTowards(object().position, targetPostitionTackle, speed * deltaTime());
     ++counterTackle;
     if (counterTackle <= kDiveFrames) return;
     setAnim("GetUpFromBelly", true);

@@ -36,7 +36,8 @@ void Player::suitUp() {
         const auto& name = team == 1 ? globalScript::teamNamePlayer : globalScript::teamNameComputer;
         std::string teamName = name.value_or(std::string());
         platform::Resources& res = engine().resources();
-        for (const UniformPart& part : kUniform) this->*part.texture = res.texture(assets::teamPath(part.prefix, teamName));
+        for (const UniformPart& part : kUniform)
+            this->*part.texture = res.texture(assets::teamPath(part.prefix, teamName));
         // A missing texture leaves the slot empty: the part shows its plain
         // material. A missing child is a scene fault and is skipped.
         for (const UniformPart& part : kUniform) {

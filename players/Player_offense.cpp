@@ -13,9 +13,7 @@ namespace {
 // Sidelines; a carrier exactly on one is still in bounds.
 constexpr float kSideline = 24.6f;
 
-bool playOver() {
-    return globalScript::gameTackled || globalScript::touchdown || globalScript::gamePaused;
-}
+bool playOver() { return globalScript::gameTackled || globalScript::touchdown || globalScript::gamePaused; }
 
 bool outOfBounds(float x) { return x < -kSideline || x > kSideline; }
 

@@ -8,10 +8,14 @@ namespace players {
 
 float Coord::resolve(const glm::vec3& spot, float lineOfScrimmage) const {
     switch (origin) {
-        case Origin::SpotX: return spot.x + offset;
-        case Origin::SpotZ: return spot.z + offset;
-        case Origin::Line: return lineOfScrimmage + offset;
-        case Origin::Field: break;
+        case Origin::SpotX:
+            return spot.x + offset;
+        case Origin::SpotZ:
+            return spot.z + offset;
+        case Origin::Line:
+            return lineOfScrimmage + offset;
+        case Origin::Field:
+            break;
     }
     return offset;
 }
@@ -26,9 +30,12 @@ namespace {
 
 bool holds(Situation when) {
     switch (when) {
-        case Situation::Any: return true;
-        case Situation::Try: return globalScript::extraPoint;
-        case Situation::Scrimmage: return !globalScript::extraPoint;
+        case Situation::Any:
+            return true;
+        case Situation::Try:
+            return globalScript::extraPoint;
+        case Situation::Scrimmage:
+            return !globalScript::extraPoint;
     }
     return false;
 }
@@ -47,8 +54,8 @@ bool applyAssignment(Player& player, const AssignmentTable& table, const std::st
     const glm::vec3 spot = player.object().position;
     const float los = globalScript::lineOfScrimmage;
     for (const Point& p : row->points)
-        player.addWaypoint(glm::vec3(p.x.resolve(spot, los), p.y == Height::Ground ? 0.0f : spot.y,
-                                     p.z.resolve(spot, los)));
+        player.addWaypoint(
+            glm::vec3(p.x.resolve(spot, los), p.y == Height::Ground ? 0.0f : spot.y, p.z.resolve(spot, los)));
     const Mode m = row->flags;
     auto raise = [m](Mode flag, bool& field) {
         if (m & flag) field = true;

@@ -26,7 +26,8 @@ struct Coord {
 
     constexpr Coord() = default;
     constexpr Coord(Origin o, float d) : origin(o), offset(d) {}
-    constexpr Coord(float absolute) : origin(Origin::Field), offset(absolute) {}  // NOLINT: implicit by design
+    constexpr Coord(float absolute)
+        : origin(Origin::Field), offset(absolute) {}  // NOLINT: implicit by design
 
     float resolve(const glm::vec3& spot, float lineOfScrimmage) const;
 };

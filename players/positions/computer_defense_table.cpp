@@ -9,6 +9,8 @@ namespace {
 
 using namespace players;
 
+// clang-format off
+
 // --- Linemen and the outside linebackers -----------------------------------------------------
 const AssignmentTable kDL1 = {
     {"kickoff", Rush, {{Px, L - 30}}},
@@ -68,6 +70,8 @@ const AssignmentTable kCornerback = {  // computerDB1, computerDB2
     {"cov3", Drop, {{Px, L + 18}}},
     {"fg", Rush | CrouchStance, {{Px, L - 4}}},
 };
+
+// clang-format on
 
 }  // namespace
 

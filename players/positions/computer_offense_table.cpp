@@ -8,6 +8,8 @@ namespace {
 
 using namespace players;
 
+// clang-format off
+
 // --- Line ---------------------------------------------------------------------------------
 // The two sides differ only on the dive: the center and right side go further.
 const AssignmentTable kLineLeft = {  // computerLT, computerLG
@@ -95,6 +97,8 @@ const AssignmentTable kWR3Own = {
 const AssignmentTable kWR1 = join({&kWR1Own, &kReceiverShared});
 const AssignmentTable kWR2 = join({&kWR2Own, &kReceiverShared});
 const AssignmentTable kWR3 = join({&kWR3Own, &kReceiverShared});
+
+// clang-format on
 
 }  // namespace
 

@@ -47,18 +47,18 @@ public:
 }  // namespace players
 
 #define GRIDIRON_POSITION(Class, Side)                  \
-    class Class : public players::Side {                  \
-        GRIDIRON_COMPONENT(Class)                         \
-    public:                                               \
-        Class();                                          \
-        static const players::AssignmentTable& table();   \
+    class Class : public players::Side {                \
+        GRIDIRON_COMPONENT(Class)                       \
+    public:                                             \
+        Class();                                        \
+        static const players::AssignmentTable& table(); \
     };
 
 // In the table files: binds a class to its table and registers it.
-#define GRIDIRON_DEFINE_POSITION(Class, Side, Table)            \
-    Class::Class() : players::Side(Table) {}                    \
+#define GRIDIRON_DEFINE_POSITION(Class, Side, Table)                 \
+    Class::Class() : players::Side(Table) {}                         \
     const players::AssignmentTable& Class::table() { return Table; } \
-    void Class::describe(platform::ClassBuilder<Class>&) {}     \
+    void Class::describe(platform::ClassBuilder<Class>&) {}          \
     GRIDIRON_DEFINE_COMPONENT(Class, Player)
 
 GRIDIRON_POSITION(playerLT, OffensePosition)

@@ -22,6 +22,7 @@ struct Factory {
     const AssignmentTable& (*table)();
 };
 
+// clang-format off
 #define GRIDIRON_FACTORY(Class) Factory{#Class, &make<Class>, &Class::table}
 
 constexpr std::array<Factory, 44> kFactories{{
@@ -48,6 +49,7 @@ constexpr std::array<Factory, 44> kFactories{{
 }};
 
 #undef GRIDIRON_FACTORY
+// clang-format on
 
 const Factory* findFactory(const std::string& className) {
     for (const Factory& f : kFactories)

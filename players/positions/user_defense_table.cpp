@@ -15,6 +15,8 @@ namespace {
 
 using namespace players;
 
+// clang-format off
+
 // --- Linemen ------------------------------------------------------------------------------
 // DL2 is the kick-off kicker; his run-up points lie on the ground.
 const AssignmentTable kDL1 = {
@@ -120,6 +122,8 @@ const AssignmentTable kDB2 = {
     {"cov4", Drop, {{Px, L - 18}}},
     {"allOutBlitz", Rush, {{10, L + 2}}},
 };
+
+// clang-format on
 
 }  // namespace
 

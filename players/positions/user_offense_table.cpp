@@ -11,6 +11,8 @@ namespace {
 
 using namespace players;
 
+// clang-format off
+
 // --- Kick returns: everyone but the returner runs back and blocks -----------------
 const AssignmentTable kReturnBlock = {
     {"returnLeft", NoFlag, {{Px, Pz - 30}, {Px - 10, Pz - 30}}},
@@ -172,6 +174,8 @@ const AssignmentTable kLG = join({&kLGOwn, &kReturnBlock, &kLineShared});
 const AssignmentTable kC = join({&kCOwn, &kReturnBlock, &kLineShared});
 const AssignmentTable kRG = join({&kRGOwn, &kReturnBlock, &kLineShared});
 const AssignmentTable kRT = join({&kRTOwn, &kReturnBlock, &kLineShared});
+
+// clang-format on
 
 }  // namespace
 

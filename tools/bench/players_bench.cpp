@@ -25,16 +25,16 @@ struct Spot {
 
 // A zone run to the right against a cover-3 look, the line of scrimmage at 35.
 const Spot kSpots[] = {
-    {"playerLT", -3, 34.5f, "zoneRt"},  {"playerLG", -1.5f, 34.5f, "zoneRt"},
-    {"playerC", 0, 34.5f, "zoneRt"},    {"playerRG", 1.5f, 34.5f, "zoneRt"},
-    {"playerRT", 3, 34.5f, "zoneRt"},   {"playerFB", 0, 30, "zoneRt"},
+    {"playerLT", -3, 34.5f, "zoneRt"},   {"playerLG", -1.5f, 34.5f, "zoneRt"},
+    {"playerC", 0, 34.5f, "zoneRt"},     {"playerRG", 1.5f, 34.5f, "zoneRt"},
+    {"playerRT", 3, 34.5f, "zoneRt"},    {"playerFB", 0, 30, "zoneRt"},
     {"playerWR1", -15, 34.5f, "zoneRt"}, {"playerWR2", 4.5f, 34.5f, "zoneRt"},
-    {"playerWR3", 15, 34.5f, "zoneRt"}, {"playerQB", 0, 33, "zoneRt"},
-    {"computerDL1", -3, 36, "cov3"},    {"computerDL2", 0, 36, "cov3"},
-    {"computerDL3", 3, 36, "cov3"},     {"computerLB1", -4.5f, 36, "cov3"},
-    {"computerLB2", 0, 40, "cov3"},     {"computerLB3", 4.5f, 40, "cov3"},
-    {"computerLB4", 5.5f, 36, "cov3"},  {"computerSS", -8, 41, "cov3"},
-    {"computerFS", 0, 48, "cov3"},      {"computerDB1", -20, 42, "cov3"},
+    {"playerWR3", 15, 34.5f, "zoneRt"},  {"playerQB", 0, 33, "zoneRt"},
+    {"computerDL1", -3, 36, "cov3"},     {"computerDL2", 0, 36, "cov3"},
+    {"computerDL3", 3, 36, "cov3"},      {"computerLB1", -4.5f, 36, "cov3"},
+    {"computerLB2", 0, 40, "cov3"},      {"computerLB3", 4.5f, 40, "cov3"},
+    {"computerLB4", 5.5f, 36, "cov3"},   {"computerSS", -8, 41, "cov3"},
+    {"computerFS", 0, 48, "cov3"},       {"computerDB1", -20, 42, "cov3"},
     {"computerDB2", 20, 42, "cov3"},
 };
 

@@ -45,10 +45,11 @@ void grass(Image& img) {
         Color base = (z < 0.0f || z > 100.0f)
                          ? kEndzoneGrass
                          : ((static_cast<int>(std::floor(z / 5.0f)) % 2 == 0) ? kGrassLight : kGrassDark);
-        // Patches a couple of yards wide, and blade-sized speckle.
+        // Patches a couple of yards wide, and a fine grain. Smooth noise, not
+        // per-texel: it looks the same from the camera and packs far smaller.
         float patch = valueNoise(x / (2.5f * kPpy), y / (2.5f * kPpy), 11) - 0.5f;
-        float blade = hashNoise(int(x), int(y), 12) - 0.5f;
-        return base.scaled(1.0f + patch * 0.10f + blade * 0.08f);
+        float grain = valueNoise(x / 6.0f, y / 6.0f, 12) - 0.5f;
+        return base.scaled(1.0f + patch * 0.10f + grain * 0.05f);
     });
 }
 

@@ -40,7 +40,7 @@ std::string upper(std::string_view s) {
 // Cloth: a faint weave so flat colour reads as fabric.
 Color cloth(const Color& c, float x, float y, std::uint32_t seed) {
     float weave =
-        ((int(x) + int(y)) % 2 == 0 ? 0.02f : -0.02f) + (hashNoise(int(x), int(y), seed) - 0.5f) * 0.04f;
+        ((int(x) + int(y)) % 2 == 0 ? 0.02f : -0.02f) + (valueNoise(x / 6, y / 6, seed) - 0.5f) * 0.04f;
     return c.scaled(1.0f + weave);
 }
 
@@ -121,8 +121,8 @@ void endzone(Output& out, const TeamColors& t, const Mask& name, const Mask& out
     Color border = standOut(bg, {t.trim, kWhite, kInk});
 
     img.shadeAll([&](float x, float y) {
-        float turf =
-            (hashNoise(int(x), int(y), 21) - 0.5f) * 0.06f + (valueNoise(x / 40, y / 40, 22) - 0.5f) * 0.06f;
+        // Smooth shading only: per-texel noise would make the file ten times bigger.
+        float turf = (valueNoise(x / 40, y / 40, 22) - 0.5f) * 0.08f;
         return bg.scaled(1.0f + turf);
     });
     // An inner border and diagonal stripes at both ends.

@@ -83,11 +83,36 @@ for (const vp of viewports) {
   const png = await page.screenshot({ path: shot });
   const v = await pictureVariety(page, png);
   const blank = v.variety < 0.05 || v.colours < 8;
+  const errorsBefore = errors.length;
   console.log(`${vp.name}: canvas ${v.width}x${v.height}, ${v.colours} colours, variety ${v.variety.toFixed(2)}` +
               `, ${errors.length} errors; screenshot ${path.relative(root, shot)}`);
   if (blank) console.log(`${vp.name}: FAIL the canvas looks blank`);
   for (const e of errors) console.log(`${vp.name}: FAIL console error: ${e}`);
   if (blank || errors.length) ++failures;
+
+  // Into the match: the opening panel's control, by key on the desktop and by
+  // a tap on the phone; the picture must change as the camera flies in.
+  const before = png;
+  if (vp.options.hasTouch) {
+    // The control sits 90 canvas units below the centre; the canvas scales by
+    // min(width / 1280, height / 720).
+    const vw = vp.options.viewport.width, vh = vp.options.viewport.height;
+    const scale = Math.min(vw / 1280, vh / 720);
+    await page.touchscreen.tap(vw / 2, vh / 2 + 90 * scale);
+  } else {
+    await page.keyboard.press('Enter');
+  }
+  await page.waitForTimeout(4000);
+  const playShot = path.join(shotDir, `browser-${vp.name}-match.png`);
+  const after = await page.screenshot({ path: playShot });
+  const same = Buffer.compare(before, after) === 0;
+  console.log(`${vp.name}: after the start control: screenshot ${path.relative(root, playShot)}`);
+  if (same) {
+    console.log(`${vp.name}: FAIL the picture did not change after the start control`);
+    ++failures;
+  }
+  for (const e of errors.slice(errorsBefore)) console.log(`${vp.name}: FAIL console error: ${e}`);
+  if (errors.length > errorsBefore) ++failures;
   await context.close();
 }
 await browser.close();

@@ -5,9 +5,7 @@
 // of the formation its table row names.
 #include "scenes/stadium_playbook.h"
 
-#include "assets/asset_paths.h"
 #include "platform/engine.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "playcalling/callDiagram.h"
@@ -44,7 +42,6 @@ struct Builder {
     SceneObject& book;
     playBook& pb;
     SceneObject& calls;
-    platform::SpriteRef panel;
 
     SceneObject& widget(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
                         glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
@@ -77,9 +74,8 @@ struct Builder {
     SceneObject& window(const std::string& name, SceneObject& parent, const std::string& title) {
         const float h = kPanelTop - kPanelBottom;
         SceneObject& o = widget(name, &parent, {0.5f, 0.0f}, {0, kPanelBottom}, {kPanelWidth, h}, {0.5f, 0.0f});
-        auto& img = o.add<platform::Image>();
-        img.sprite = panel;
-        img.color = panel ? glm::vec4(1.0f, 1.0f, 1.0f, 0.94f) : glm::vec4(0.05f, 0.09f, 0.07f, 0.92f);
+        // Opaque: nothing of the match's own panels shows through the calls.
+        o.add<platform::Image>().color = {0.06f, 0.10f, 0.09f, 1.0f};
         text(name + "Title", o, {0.5f, 1.0f}, {0, -30}, {700, 44}, title, 30);
         o.setActive(false);
         return o;
@@ -122,7 +118,7 @@ struct Builder {
                                       {0.5f, 1.0f});
             pic.add<platform::Image>();
             pic.add<callDiagram>().call = e.call;
-            text("label_" + e.call, o, {0.5f, 0.0f}, {0, 4}, {bw - 6, labelH}, e.label, 21, {0.5f, 0.0f});
+            text("label_" + e.call, o, {0.5f, 0.0f}, {0, 4}, {bw - 6, labelH}, e.label, 23, {0.5f, 0.0f});
         }
     }
 };
@@ -182,8 +178,7 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     pc.playBook = &bookObject;
     if (SceneObject* g = scene.findAny("GAME_SCRIPT")) pc.game = g;
 
-    Builder b{scene, bookObject, pb, callsObject,
-              scene.engine().resources().sprite(std::string(assets::kPanel))};
+    Builder b{scene, bookObject, pb, callsObject};
 
     // --- Offense: formations, then the plays window of the chosen one
     SceneObject& offense = b.frame("windowOffense", bookObject);
@@ -252,9 +247,7 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
              {-60, -140}, {56, 56});
     SceneObject& help = b.widget("windowInstructions", &bookObject, {0.5f, 0.5f}, {0, -40}, {860, 420});
     help.get<platform::UiRect>()->layer = kLayer + 2;
-    auto& helpImage = help.add<platform::Image>();
-    helpImage.sprite = b.panel;
-    helpImage.color = b.panel ? glm::vec4(1.0f) : glm::vec4(0.05f, 0.09f, 0.07f, 0.97f);
+    help.add<platform::Image>().color = {0.05f, 0.09f, 0.08f, 1.0f};
     b.text("windowInstructionsText", help, {0.5f, 0.5f}, {0, 30}, {800, 320}, kInstructions, 24);
     b.button("windowInstructionsClose", help, bookObject, "playBook.closeInstructions", "CLOSE", {0.5f, 0.0f},
              {0, 40}, {180, 52});

@@ -10,9 +10,11 @@
 //                                time then advances exactly 1/60 s a frame.
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
+#include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/identity.h"
 #include "platform/resources.h"
+#include "platform/settings.h"
 #include "scenes/registry.h"
 
 #include <GLFW/glfw3.h>
@@ -58,20 +60,15 @@ std::string assetRoot() {
 #endif
 }
 
+// Native: under $XDG_DATA_HOME (or ~/.local/share)/gridiron; the browser
+// keeps the same keys in localStorage.
 std::string settingsPath() {
-#ifdef __EMSCRIPTEN__
-    return "/persistent/settings.json";  // IDBFS, synced to IndexedDB
-#else
-    fs::path base = envOr("XDG_DATA_HOME", "");
-    if (base.empty()) {
-        std::string home = envOr("HOME", "");
-        if (home.empty()) return {};  // nowhere to keep them: in memory only
-        base = fs::path(home) / ".local" / "share";
-    }
+    std::string path = platform::defaultSettingsPath();
+#ifndef __EMSCRIPTEN__
     std::error_code ec;
-    fs::create_directories(base / "gridiron", ec);
-    return (base / "gridiron" / "settings.json").string();
+    if (!path.empty()) fs::create_directories(fs::path(path).parent_path(), ec);
 #endif
+    return path;
 }
 
 void frame(App& app) {
@@ -90,14 +87,6 @@ void frame(App& app) {
         app.done = true;
     }
     app.backend.swap();
-#ifdef __EMSCRIPTEN__
-    // Keep the stored settings in IndexedDB; a sync costs little when nothing changed.
-    static int sinceSync = 0;
-    if (++sinceSync >= 120) {
-        sinceSync = 0;
-        EM_ASM(if (FS.syncfs) FS.syncfs(false, function(err) {}););
-    }
-#endif
 }
 
 void start(App& app) {
@@ -105,6 +94,7 @@ void start(App& app) {
     desc.assetRoot = assetRoot();
     desc.settingsPath = settingsPath();
     desc.platformName = platform::hostPlatformName();
+    desc.audio = platform::makeOpenALAudio();
     desc.audio = platform::makeOpenALAudio();
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
@@ -137,21 +127,9 @@ int main() {
     if (!app.backend.open(window)) return 1;
 
 #ifdef __EMSCRIPTEN__
-    // Mount the settings folder from IndexedDB before the engine reads it.
-    EM_ASM({
-        FS.mkdir('/persistent');
-        FS.mount(IDBFS, {}, '/persistent');
-        Module.settingsReady = false;
-        FS.syncfs(true, function(err) { Module.settingsReady = true; });
-    });
-    emscripten_set_main_loop([] {
-        if (!app.engine) {
-            if (!EM_ASM_INT({ return Module.settingsReady ? 1 : 0; })) return;
-            start(app);
-            EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
-        }
-        frame(app);
-    }, 0, true);
+    start(app);
+    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+    emscripten_set_main_loop([] { frame(app); }, 0, true);
 #else
     start(app);
     while (!app.done && !app.backend.shouldClose()) frame(app);

@@ -9,7 +9,7 @@ if(EMSCRIPTEN)
   set_target_properties(gridiron PROPERTIES SUFFIX ".js")
   target_link_options(gridiron PRIVATE
     -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-    -lopenal -lidbfs.js "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
+    -lopenal "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
     -sEXPORTED_RUNTIME_METHODS=['FS'])
   add_dependencies(gridiron gridiron_assets)
   # Our own page (emscripten's HTML output needs tools Debian leaves out).

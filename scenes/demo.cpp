@@ -101,8 +101,8 @@ void buildDemo(platform::Scene& s) {
     if (!fr.material.mainTexture()) fr.material.color = {0.2f, 0.5f, 0.2f, 1.0f};
 
     SceneObject& cam = s.create("MainCamera");
-    cam.position = {-9.0f, 7.0f, 8.0f};
-    cam.euler = {22.0f, 20.0f, 0.0f};
+    cam.position = {-6.5f, 3.6f, 11.5f};
+    cam.euler = {14.0f, 28.0f, 0.0f};
     cam.add<platform::Camera>();
 
     // One team in each stance, the other facing it, and a carrier on the run.

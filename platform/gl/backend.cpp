@@ -311,7 +311,7 @@ void Backend::render(Engine& engine, float dt) {
     if (!scene) return;
     if (mainCamera(*scene)) {
         // A sky behind the stadium.
-        glClearColor(0.42f, 0.58f, 0.78f, 1.0f);
+        glClearColor(0.60f, 0.69f, 0.80f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     s_->clock += dt;

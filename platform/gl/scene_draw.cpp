@@ -65,8 +65,8 @@ void main() {
         rgb = rgb * (ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72) + rim * vec3(0.9, 0.95, 1.0);
     }
     float d = length(vWorld - uEye);
-    float haze = clamp((d - 90.0) / 300.0, 0.0, 0.5);
-    outColor = vec4(mix(rgb, vec3(0.62, 0.70, 0.80), haze), base.a);
+    float haze = clamp((d - 80.0) / 320.0, 0.0, 0.9);
+    outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), haze * haze * (3.0 - 2.0 * haze)), base.a);
 }
 )";
 

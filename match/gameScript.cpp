@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "state/globalScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 using G = globalScript;
@@ -299,6 +300,9 @@ void gameScript::whistleStalledPlay() {
     }
 }
 
+// Canvas height kept clear for the scoreboard along the top edge.
+constexpr float kScoreboardBand = 100.0f;
+
 // The X, Y and Z controls ride on their target circles as the main camera sees them.
 void gameScript::placePassButtons() {
     platform::Camera* cam = platform::mainCamera(scene());
@@ -311,8 +315,15 @@ void gameScript::placePassButtons() {
         if (!*button || !*circle) continue;
         glm::vec3 screen = cam->worldToScreen((*circle)->worldPosition());
         if (auto* rect = (*button)->get<platform::UiRect>()) {
+            // A circle beyond the edge of the view keeps its control on screen,
+            // below the scoreboard, so it can still be pressed.
+            const glm::vec2 half = rect->size * 0.5f;
+            glm::vec2 at{screen.x * sx, screen.y * sy};
+            if (screen.z < 0.0f) at.y = platform::kCanvasHeight;  // behind the camera: far ahead
+            at.x = std::clamp(at.x, half.x, platform::kCanvasWidth - half.x);
+            at.y = std::clamp(at.y, half.y, platform::kCanvasHeight - kScoreboardBand - half.y);
             rect->anchor = {0.0f, 0.0f};
-            rect->offset = {screen.x * sx, screen.y * sy};
+            rect->offset = at;
         }
     }
 }

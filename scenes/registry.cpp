@@ -8,6 +8,7 @@ namespace scenes {
 // One line per scene; each builder lives in its own file under scenes/.
 void registerAll(platform::Engine& engine) {
     engine.registerScene("Stadium", buildStadium);
+    registerStadiumDemos(engine);
     registerDemo(engine);
 }
 

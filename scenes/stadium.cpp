@@ -33,7 +33,11 @@ namespace {
 // which ends 20 yards up behind the kick-off spot.
 constexpr glm::vec3 kCameraScenePosition{0.0f, 60.0f, -10.0f};
 constexpr glm::vec3 kCameraStartPosition{0.0f, 20.0f, 60.0f};
-constexpr float kCameraPitch = 62.0f;  // degrees down; the camera stays 20 up, 5 behind
+// The camera follows from 20 up and 5 behind the ball; looking 63 degrees down
+// with a 65-degree field of view it sees from 2 yards behind itself (the
+// deepest backs) to about 34 yards ahead (the deep pass targets).
+constexpr float kCameraPitch = 63.0f;
+constexpr float kCameraFieldOfView = 65.0f;
 
 void addSounds(platform::Resources& res, gameScript& g) {
     auto clip = [&res](std::string_view path) { return res.clip(std::string(path)); };
@@ -270,7 +274,9 @@ void buildStadium(platform::Scene& scene) {
     SceneObject& cam = scene.create("MainCamera");
     cam.position = kCameraScenePosition;
     cam.euler.x = kCameraPitch;
-    cam.add<platform::Camera>().isMain = true;
+    auto& camera = cam.add<platform::Camera>();
+    camera.isMain = true;
+    camera.fieldOfView = kCameraFieldOfView;
     auto& follow = cam.add<cameraScript>();
     follow.ball = g.ball;
     follow.flashes1 = g.flashes1;

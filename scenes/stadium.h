@@ -5,11 +5,16 @@
 #pragma once
 
 namespace platform {
+class Engine;
 class Scene;
 }
 
 namespace scenes {
 
 void buildStadium(platform::Scene& scene);
+
+// "StadiumFormation", "StadiumRun", "StadiumPass": the match scene with a play
+// lined up (and snapped, thrown) on its own, for screenshots.
+void registerStadiumDemos(platform::Engine& engine);
 
 }  // namespace scenes

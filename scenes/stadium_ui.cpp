@@ -137,9 +137,9 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         b.hotkey = c.hotkey;
         game.*c.field = &o;
     }
-    // The pass targets and sprint wait for a play that uses them.
+    // The pass targets, sprint and spin wait for a play that uses them.
     for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ,
-                  &gameScript::buttonSprint})
+                  &gameScript::buttonSprint, &gameScript::buttonSpin})
         (game.*r)->setActive(false);
 
     SceneObject& help = addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}},

@@ -308,3 +308,30 @@ TEST_F(Snap, FocusMovesTagsCirclesAndControlFromQuarterbackToCarrier) {
                         G::maxStamina);
     }
 }
+
+TEST_F(Snap, PassControlsRideTheirCirclesAndStayOnScreen) {
+    callUserPassPlay();
+    game->snapBall();
+    struct Case {
+        float x, z;
+        bool onScreenAsSeen;  // the circle itself is in view
+    };
+    const Case cases[] = {{0.0f, 45.0f, true}, {0.0f, 300.0f, false}, {-80.0f, 45.0f, false}};
+    auto* cam = platform::mainCamera(*scene);
+    ASSERT_NE(cam, nullptr);
+    for (const Case& c : cases) {
+        obj("circleTargetY").position = {c.x, 0.1f, c.z};
+        frames(1);
+        auto* rect = obj("buttonY").get<platform::UiRect>();
+        glm::vec2 at = rect->offset;
+        EXPECT_GE(at.x, rect->size.x * 0.5f) << c.z;
+        EXPECT_LE(at.x, platform::kCanvasWidth - rect->size.x * 0.5f) << c.z;
+        EXPECT_GE(at.y, rect->size.y * 0.5f) << c.z;
+        EXPECT_LE(at.y, platform::kCanvasHeight - 100.0f) << c.z << ": below the scoreboard";
+        if (c.onScreenAsSeen) {
+            glm::vec3 s = cam->worldToScreen({c.x, 0.1f, c.z});
+            EXPECT_NEAR(at.x, s.x * platform::kCanvasWidth / engine.screenWidth(), 0.5f);
+            EXPECT_NEAR(at.y, s.y * platform::kCanvasHeight / engine.screenHeight(), 0.5f);
+        }
+    }
+}

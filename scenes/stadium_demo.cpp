@@ -1,0 +1,93 @@
+// Living examples of the match scene, for screenshots and a quick look: the
+// real "Stadium" with a play lined up and, on a timer, snapped and thrown.
+//   "StadiumFormation"  the user's I formation against a 4-3, before the snap
+//   "StadiumRun"        the same, snapped: the hand-off and the run
+//   "StadiumPass"       a four-wide pass, thrown to target X
+#include "match/gameScript.h"
+#include "platform/engine.h"
+#include "platform/reflect.h"
+#include "platform/scene.h"
+#include "scenes/stadium.h"
+#include "state/globalScript.h"
+
+#include <string>
+#include <vector>
+
+namespace scenes {
+namespace {
+
+using G = globalScript;
+
+struct demoStep {
+    int frame;
+    const char* object;  // "playCalls", "GAME_SCRIPT"
+    const char* cls;
+    const char* op;
+};
+
+// Drives the scene through a script of controller and play-call operations,
+// as the controls would, on given frames after the start.
+class stadiumDemo : public platform::Component {
+    GRIDIRON_COMPONENT(stadiumDemo)
+public:
+    std::vector<demoStep> steps;
+    int frame = 0;
+
+    void start() override {
+        // Past the opening: the panel closed, the camera in its place.
+        G::gameStarted = G::cameraSet = true;
+        G::kickReturn = false;
+        G::lineOfScrimmage = 35.0f;
+        G::lineToGain = 45.0f;
+        G::down = 1;
+        if (auto* menu = scene().findAny("menuMain")) menu->setActive(false);
+        if (auto* cam = scene().findAny("MainCamera")) cam->position = {0.0f, 20.0f, 30.0f};
+        if (auto* g = scene().findAny("GAME_SCRIPT")) {
+            auto* game = g->get<gameScript>();
+            game->huddlePlayerOffense(35.0f);
+            game->setScoreboard();
+        }
+        run(0);
+    }
+    void update() override { run(++frame); }
+
+private:
+    void run(int at) {
+        for (const demoStep& s : steps) {
+            if (s.frame != at) continue;
+            platform::SceneObject* o = scene().findAny(s.object);
+            platform::Component* c = o ? o->getByClass(s.cls) : nullptr;
+            const platform::OpInfo* op = c ? c->classInfo().findOp(s.op) : nullptr;
+            if (op) platform::invoke(*op, c, {});
+        }
+    }
+};
+
+void stadiumDemo::describe(platform::ClassBuilder<stadiumDemo>& c) {
+    c.field("frame", &stadiumDemo::frame);
+}
+GRIDIRON_DEFINE_COMPONENT(stadiumDemo, platform::Component)
+
+platform::SceneBuilder demo(std::vector<demoStep> steps) {
+    return [steps](platform::Scene& scene) {
+        buildStadium(scene);
+        scene.create("stadiumDemo").add<stadiumDemo>().steps = steps;
+    };
+}
+
+}  // namespace
+
+void registerStadiumDemos(platform::Engine& engine) {
+    const demoStep formation[] = {{0, "playCalls", "playCalls", "formationIRt"},
+                                  {0, "playCalls", "playCalls", "IRtPowerRt"}};
+    engine.registerScene("StadiumFormation", demo({std::begin(formation), std::end(formation)}));
+    std::vector<demoStep> run(std::begin(formation), std::end(formation));
+    run.push_back({30, "GAME_SCRIPT", "gameScript", "snapBall"});
+    engine.registerScene("StadiumRun", demo(run));
+    engine.registerScene("StadiumPass", demo({{0, "playCalls", "playCalls", "formationEmpty"},
+                                              {0, "playCalls", "playCalls", "pass99Go"},
+                                              {30, "GAME_SCRIPT", "gameScript", "snapBall"},
+                                              {100, "GAME_SCRIPT", "gameScript", "passedToX"}}));
+}
+
+}  // namespace scenes

@@ -3,12 +3,12 @@
 // the windows it opens; after that the texture stays on the image.
 #pragma once
 
-#include "platform/component.h"
-#include "playcalling/diagram.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/component.h"
+#include "playcalling/diagram.h"
 
 class callDiagram : public platform::Component {
     GRIDIRON_COMPONENT(callDiagram)

@@ -4,9 +4,9 @@
 // directly; the diagrams draw from the same rows.
 #pragma once
 
-#include "playcalling/callTables.h"
-
 #include <optional>
+
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 

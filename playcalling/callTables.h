@@ -55,7 +55,7 @@ struct FormationRow {
     std::string_view op;    // "formationIRt"
     std::string_view name;  // written to globalScript.formation; keys the plays window
     Backs backs;
-    bool shotgun = false;   // also sets globalScript.shotgun
+    bool shotgun = false;  // also sets globalScript.shotgun
 };
 
 // The linemen's x at z = L - 1 (LT, LG, C, RG, RT).
@@ -87,7 +87,7 @@ struct PlayRow {
     std::string_view window;
     Names names{};
     bool pass = false;
-    std::array<Spot, 3> circles{};  // X from WR1, Y from WR2, Z from WR3
+    std::array<Spot, 3> circles{};     // X from WR1, Y from WR2, Z from WR3
     std::string_view writesFormation;  // empty: leaves globalScript.formation alone
 };
 
@@ -144,25 +144,25 @@ enum class KickCall { Return, KickOff, Onside, ExtraPoint, Block, Conversion };
 struct SpecialTeamsRow {
     std::string_view op;
     KickCall kind;
-    Names user;      // the user's unit
-    Names computer;  // the computer's unit
-    bool returnerLeft = false;      // kickOffLt: the computer's returner at x = -15
+    Names user;                 // the user's unit
+    Names computer;             // the computer's unit
+    bool returnerLeft = false;  // kickOffLt: the computer's returner at x = -15
 };
 std::span<const SpecialTeamsRow> specialTeams();
 const SpecialTeamsRow* findSpecialTeams(std::string_view op);
 
 // Spot sheets of the kicking game (absolute unless noted).
 struct KickSpots {
-    Spots userReturn;           // the user's offense receiving a kick-off
-    Spots computerKickOff;      // the computer's defense kicking off
-    Spots userKickOff;          // kickOff, kickOffLt
-    Spots userOnside;           // kickOffOnsideKick
-    Spots computerReturn;       // kickOff (kickOffLt moves the TB)
-    Spots computerHandsTeam;    // kickOffOnsideKick
-    Spots userExtraPoint;       // offsets from L
+    Spots userReturn;              // the user's offense receiving a kick-off
+    Spots computerKickOff;         // the computer's defense kicking off
+    Spots userKickOff;             // kickOff, kickOffLt
+    Spots userOnside;              // kickOffOnsideKick
+    Spots computerReturn;          // kickOff (kickOffLt moves the TB)
+    Spots computerHandsTeam;       // kickOffOnsideKick
+    Spots userExtraPoint;          // offsets from L
     Spots computerExtraPointRush;  // offsets from L
-    Spots userBlock;            // offsets from L
-    Spots computerExtraPoint;   // offsets from L
+    Spots userBlock;               // offsets from L
+    Spots computerExtraPoint;      // offsets from L
 };
 const KickSpots& kickSpots();
 

@@ -12,7 +12,7 @@ namespace playcalling {
 enum class CallKind { Formation, Play, Front, Coverage, SpecialTeams };
 
 struct CatalogueEntry {
-    std::string_view name;       // the playCalls operation
+    std::string_view name;  // the playCalls operation
     CallKind kind;
     std::string_view formation;  // Play: the formation name its window serves ("IRt"); else empty
     std::string_view before;     // the operation to call first ("formationIRt", "front43"); may be empty

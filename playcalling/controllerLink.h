@@ -4,10 +4,10 @@
 // `game` field names; tests can put a recorder in its place.
 #pragma once
 
-#include "playcalling/callPlans.h"
-
 #include <array>
 #include <string>
+
+#include "playcalling/callPlans.h"
 
 namespace playcalling {
 

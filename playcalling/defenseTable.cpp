@@ -1,7 +1,7 @@
 // The user's defensive fronts, coverages and blitzes.
-#include "playcalling/callTables.h"
-
 #include <algorithm>
+
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 

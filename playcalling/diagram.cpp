@@ -3,13 +3,13 @@
 // pixel centre from the shape, so edges stay smooth at any size.
 #include "playcalling/diagram.h"
 
-#include "playcalling/callPlans.h"
-#include "playcalling/routeShapes.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+
+#include "playcalling/callPlans.h"
+#include "playcalling/routeShapes.h"
 
 namespace playcalling {
 
@@ -45,7 +45,9 @@ void addPath(World& w, const Path& p) {
         if (pts.size() >= 2) w.strokes.push_back({std::move(pts), ink, end, dashed});
     };
     switch (p.move) {
-        case Move::Block: stroke(p.points, Ink::Block, End::Bar); break;
+        case Move::Block:
+            stroke(p.points, Ink::Block, End::Bar);
+            break;
         case Move::Carry: {
             // The carrier is steered from the end of his path on; carry it on
             // in the same direction to just past the line, where he is aimed.
@@ -61,19 +63,36 @@ void addPath(World& w, const Path& p) {
             stroke(pts, Ink::Carry, End::Arrow);
             break;
         }
-        case Move::Route: stroke(p.points, Ink::Route, End::Arrow); break;
-        case Move::HandOff: stroke(p.points, Ink::Quarterback, End::None); break;
-        case Move::DropBack: stroke(p.points, Ink::Quarterback, End::None, true); break;
+        case Move::Route:
+            stroke(p.points, Ink::Route, End::Arrow);
+            break;
+        case Move::HandOff:
+            stroke(p.points, Ink::Quarterback, End::None);
+            break;
+        case Move::DropBack:
+            stroke(p.points, Ink::Quarterback, End::None, true);
+            break;
         case Move::Motion:
             stroke({p.points[0], p.points[1]}, Ink::Quarterback, End::None, true);
             stroke(std::vector<Spot>(p.points.begin() + 1, p.points.end()), Ink::Block, End::Bar);
             break;
-        case Move::Kick: stroke(p.points, Ink::Carry, End::Arrow); break;
-        case Move::Rush: stroke(p.points, Ink::Rush, End::Arrow); break;
-        case Move::Drop: stroke(p.points, Ink::Drop, End::Arrow); break;
-        case Move::Man: w.rings.push_back({from, Ink::ManRing}); break;
-        case Move::User: w.rings.push_back({from, Ink::UserRing}); break;
-        case Move::Hold: break;
+        case Move::Kick:
+            stroke(p.points, Ink::Carry, End::Arrow);
+            break;
+        case Move::Rush:
+            stroke(p.points, Ink::Rush, End::Arrow);
+            break;
+        case Move::Drop:
+            stroke(p.points, Ink::Drop, End::Arrow);
+            break;
+        case Move::Man:
+            w.rings.push_back({from, Ink::ManRing});
+            break;
+        case Move::User:
+            w.rings.push_back({from, Ink::UserRing});
+            break;
+        case Move::Hold:
+            break;
     }
 }
 
@@ -81,7 +100,8 @@ void addUnit(World& w, Unit unit, const Spots& spots, const Names* names, Ink in
     std::array<Path, kUnit> paths;
     for (std::size_t i = 0; i < kUnit; ++i) {
         w.players.push_back({spots[i], ink});
-        if (names) paths[i] = assignmentPath(unit, i, (*names)[i], spots[i], w.line, onTry);
+        if (names)
+            paths[i] = assignmentPath(unit, i, (*names)[i], spots[i], w.line, onTry);
         else if (unit == Unit::Defense && i == LB2)
             w.rings.push_back({spots[i], Ink::UserRing});
     }
@@ -238,7 +258,8 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row) {
             addUnit(w, Unit::Defense, fromLine(k.userBlock, w.line), &row.user, Ink::Defense, true);
             addPlayers(w, fromLine(k.computerExtraPoint, w.line), Ink::Offense);
             break;
-        case KickCall::Conversion: break;
+        case KickCall::Conversion:
+            break;
     }
     return fit(w);
 }
@@ -253,17 +274,28 @@ struct Rgb {
 
 Rgb inkColor(Ink ink) {
     switch (ink) {
-        case Ink::Offense: return {0.96f, 0.96f, 0.96f};
-        case Ink::Defense: return {1.00f, 0.50f, 0.16f};
-        case Ink::Route: return {1.00f, 0.86f, 0.10f};
-        case Ink::Carry: return {0.10f, 0.88f, 1.00f};
-        case Ink::Block: return {0.78f, 0.80f, 0.78f};
-        case Ink::Rush: return {1.00f, 0.26f, 0.26f};
-        case Ink::Drop: return {0.50f, 0.72f, 1.00f};
-        case Ink::Quarterback: return {0.96f, 0.96f, 0.96f};
-        case Ink::Target: return {1.00f, 0.86f, 0.10f};
-        case Ink::UserRing: return {0.10f, 0.88f, 1.00f};
-        case Ink::ManRing: return {0.50f, 0.72f, 1.00f};
+        case Ink::Offense:
+            return {0.96f, 0.96f, 0.96f};
+        case Ink::Defense:
+            return {1.00f, 0.50f, 0.16f};
+        case Ink::Route:
+            return {1.00f, 0.86f, 0.10f};
+        case Ink::Carry:
+            return {0.10f, 0.88f, 1.00f};
+        case Ink::Block:
+            return {0.78f, 0.80f, 0.78f};
+        case Ink::Rush:
+            return {1.00f, 0.26f, 0.26f};
+        case Ink::Drop:
+            return {0.50f, 0.72f, 1.00f};
+        case Ink::Quarterback:
+            return {0.96f, 0.96f, 0.96f};
+        case Ink::Target:
+            return {1.00f, 0.86f, 0.10f};
+        case Ink::UserRing:
+            return {0.10f, 0.88f, 1.00f};
+        case Ink::ManRing:
+            return {0.50f, 0.72f, 1.00f};
     }
     return {1, 1, 1};
 }
@@ -275,8 +307,10 @@ public:
     // Coverage callback: alpha (0..1) for the pixel centre (x, y).
     template <class Coverage>
     void paint(float x0, float y0, float x1, float y1, Rgb c, Coverage cover) {
-        const int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-        const int ix1 = std::min(w_ - 1, static_cast<int>(std::ceil(x1))), iy1 = std::min(h_ - 1, static_cast<int>(std::ceil(y1)));
+        const int ix0 = std::max(0, static_cast<int>(std::floor(x0))),
+                  iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+        const int ix1 = std::min(w_ - 1, static_cast<int>(std::ceil(x1))),
+                  iy1 = std::min(h_ - 1, static_cast<int>(std::ceil(y1)));
         for (int y = iy0; y <= iy1; ++y)
             for (int x = ix0; x <= ix1; ++x) {
                 const float a = std::clamp(cover(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
@@ -293,9 +327,8 @@ public:
 
     void ring(glm::vec2 c, float r, float width, Rgb color) {
         const float o = r + width;
-        paint(c.x - o - 1, c.y - o - 1, c.x + o + 1, c.y + o + 1, color, [&](float x, float y) {
-            return width * 0.5f + 0.5f - std::abs(length(x - c.x, y - c.y) - r);
-        });
+        paint(c.x - o - 1, c.y - o - 1, c.x + o + 1, c.y + o + 1, color,
+              [&](float x, float y) { return width * 0.5f + 0.5f - std::abs(length(x - c.x, y - c.y) - r); });
     }
 
     // A polyline of round-capped segments. Each segment writes its coverage
@@ -313,7 +346,8 @@ public:
             const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y) - pad));
             const int x1 = std::min(w_ - 1, static_cast<int>(std::max(a.x, b.x) + pad));
             const int y1 = std::min(h_ - 1, static_cast<int>(std::max(a.y, b.y) + pad));
-            ux0 = std::min(ux0, x0), uy0 = std::min(uy0, y0), ux1 = std::max(ux1, x1), uy1 = std::max(uy1, y1);
+            ux0 = std::min(ux0, x0), uy0 = std::min(uy0, y0), ux1 = std::max(ux1, x1),
+            uy1 = std::max(uy1, y1);
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
                     const float fx = x + 0.5f - a.x, fy = y + 0.5f - a.y;
@@ -363,7 +397,9 @@ public:
     }
 
 private:
-    static unsigned char byte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    static unsigned char byte(float v) {
+        return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
     static float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
     int w_, h_;
@@ -407,7 +443,8 @@ platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std:
             // Stop the shaft inside the head so the tip stays sharp.
             const float h = std::min(head, len);
             const glm::vec2 cut = tip - dir * h * 0.6f;
-            while (pts.size() > 2 && std::hypot(pts[pts.size() - 2].x - tip.x, pts[pts.size() - 2].y - tip.y) < h * 0.6f)
+            while (pts.size() > 2 &&
+                   std::hypot(pts[pts.size() - 2].x - tip.x, pts[pts.size() - 2].y - tip.y) < h * 0.6f)
                 pts.pop_back();
             pts.back() = cut;
             cv.polyline(pts, pen, c, s.dashed ? pen * 1.6f : 0.0f);

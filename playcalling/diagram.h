@@ -5,13 +5,12 @@
 // downfield); renderDiagram rasterises it into an RGBA texture for a UI image.
 #pragma once
 
-#include "platform/resources.h"
-#include "playcalling/callTables.h"
-
 #include <glm/vec2.hpp>
-
 #include <string>
 #include <vector>
+
+#include "platform/resources.h"
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 
@@ -33,13 +32,13 @@ struct DiagramStroke {
 };
 
 struct Diagram {
-    float aspect = 4.0f / 3.0f;  // width / height of the box
-    float lineY = 0.5f;          // the line of scrimmage
-    float yardsPerUnit = 1.0f;   // yards across the box at the middle (wide and deep play is squeezed)
+    float aspect = 4.0f / 3.0f;    // width / height of the box
+    float lineY = 0.5f;            // the line of scrimmage
+    float yardsPerUnit = 1.0f;     // yards across the box at the middle (wide and deep play is squeezed)
     std::vector<float> yardLines;  // every five yards from the line
     std::vector<DiagramStroke> strokes;
     std::vector<DiagramDot> players;
-    std::vector<DiagramDot> rings;    // pass targets, the user's man, man coverage
+    std::vector<DiagramDot> rings;  // pass targets, the user's man, man coverage
 };
 
 Diagram formationDiagram(const FormationRow& row);

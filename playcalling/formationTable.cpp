@@ -1,7 +1,7 @@
 // Offensive formations and the lineups some plays re-place the players in.
-#include "playcalling/callTables.h"
-
 #include <algorithm>
+
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 

@@ -1,11 +1,11 @@
 #include "playcalling/gameScriptLink.h"
 
+#include <tuple>
+
+#include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "match/gameScript.h"
-
-#include <tuple>
 
 namespace playcalling {
 
@@ -50,8 +50,12 @@ class GameScriptLink : public ControllerLink {
 public:
     explicit GameScriptLink(std::function<platform::SceneObject*()> target) : target_(std::move(target)) {}
 
-    void setPlayerFormationOffense(const SpotArgs& s) override { spread(&gameScript::setPlayerFormationOffense, s); }
-    void setPlayerFormationDefense(const SpotArgs& s) override { spread(&gameScript::setPlayerFormationDefense, s); }
+    void setPlayerFormationOffense(const SpotArgs& s) override {
+        spread(&gameScript::setPlayerFormationOffense, s);
+    }
+    void setPlayerFormationDefense(const SpotArgs& s) override {
+        spread(&gameScript::setPlayerFormationDefense, s);
+    }
     void setPlayerDefenseCov(const CovArgs& s) override { spread(&gameScript::setPlayerDefenseCov, s); }
     void setPlayerPlay(const NameArgs& n) override { spread(&gameScript::setPlayerPlay, n); }
     void setPlayerScheme(const NameArgs& n) override { spread(&gameScript::setPlayerScheme, n); }

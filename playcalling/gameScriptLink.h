@@ -3,10 +3,10 @@
 // reference after the playbook is built).
 #pragma once
 
-#include "playcalling/controllerLink.h"
-
 #include <functional>
 #include <memory>
+
+#include "playcalling/controllerLink.h"
 
 namespace platform {
 class SceneObject;

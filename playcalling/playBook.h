@@ -4,11 +4,11 @@
 // frame with fronts and coverages, special-teams frame with four windows).
 #pragma once
 
-#include "platform/component.h"
-#include "platform/value.h"
-
 #include <array>
 #include <string_view>
+
+#include "platform/component.h"
+#include "platform/value.h"
 
 class playBook : public platform::Component {
     GRIDIRON_COMPONENT(playBook)

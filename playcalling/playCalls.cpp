@@ -41,7 +41,8 @@ void playCalls::apply(const CallPlan& p) {
     if (p.kickOffOnside) globalScript::kickOffOnside = true;
     if (p.extraPoint) globalScript::extraPoint = true;
     if (p.showExtraPointSlider)
-        if (platform::SceneObject* slider = resolve(extraPointSlider, "extraPointSlider")) slider->setActive(true);
+        if (platform::SceneObject* slider = resolve(extraPointSlider, "extraPointSlider"))
+            slider->setActive(true);
     if (p.conversionAttempt) globalScript::conversionAttempt = true;
     if (p.los) los = *p.los;
 
@@ -63,16 +64,23 @@ void playCalls::apply(const CallPlan& p) {
     if (p.computerScheme) c.setComputerScheme(nameArgs(*p.computerScheme));
 
     switch (p.then) {
-        case CallPlan::Then::Nothing: break;
+        case CallPlan::Then::Nothing:
+            break;
         case CallPlan::Then::OpenOffensePlays:
             if (auto* b = book()) b->openPlaybookOffensePlays();
             break;
         case CallPlan::Then::OpenDefensePlays:
             if (auto* b = book()) b->openPlaybookDefensePlays();
             break;
-        case CallPlan::Then::RandomDefense: randomDefense(); break;
-        case CallPlan::Then::RandomOffense: randomOffense(); break;
-        case CallPlan::Then::SetPlay: setPlay(); break;
+        case CallPlan::Then::RandomDefense:
+            randomDefense();
+            break;
+        case CallPlan::Then::RandomOffense:
+            randomOffense();
+            break;
+        case CallPlan::Then::SetPlay:
+            setPlay();
+            break;
     }
 
     if (p.shotgun) globalScript::shotgun = true;
@@ -85,12 +93,14 @@ void playCalls::apply(const CallPlan& p) {
 
 void playCalls::randomOffense() {
     const int r = engine().random().range(1, static_cast<int>(kComputerOffenseCount) + 1);
-    apply(planComputerOffense(computerOffense()[static_cast<std::size_t>(r - 1)], globalScript::lineOfScrimmage));
+    apply(planComputerOffense(computerOffense()[static_cast<std::size_t>(r - 1)],
+                              globalScript::lineOfScrimmage));
 }
 
 void playCalls::randomDefense() {
     const int r = engine().random().range(1, static_cast<int>(kComputerDefenseCount) + 1);
-    apply(planComputerDefense(computerDefense()[static_cast<std::size_t>(r - 1)], globalScript::lineOfScrimmage));
+    apply(planComputerDefense(computerDefense()[static_cast<std::size_t>(r - 1)],
+                              globalScript::lineOfScrimmage));
 }
 
 void playCalls::setPlay() {
@@ -103,19 +113,24 @@ void playCalls::setPlay() {
 
 // --- Thin entries: one operation per table row ------------------------------------
 
-template <std::size_t I> void playCalls::formationOp() {
+template <std::size_t I>
+void playCalls::formationOp() {
     apply(planFormation(formations()[I], globalScript::lineOfScrimmage));
 }
-template <std::size_t I> void playCalls::playOp() {
+template <std::size_t I>
+void playCalls::playOp() {
     apply(planPlay(plays()[I], globalScript::lineOfScrimmage));
 }
-template <std::size_t I> void playCalls::frontOp() {
+template <std::size_t I>
+void playCalls::frontOp() {
     apply(planFront(fronts()[I], globalScript::lineOfScrimmage));
 }
-template <std::size_t I> void playCalls::coverageOp() {
+template <std::size_t I>
+void playCalls::coverageOp() {
     apply(planCoverage(coverages()[I], los));
 }
-template <std::size_t I> void playCalls::specialTeamsOp() {
+template <std::size_t I>
+void playCalls::specialTeamsOp() {
     apply(planSpecialTeams(specialTeams()[I], globalScript::lineOfScrimmage));
 }
 

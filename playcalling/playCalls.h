@@ -6,12 +6,12 @@
 // random range. At start and every frame the component does nothing.
 #pragma once
 
+#include <memory>
+
 #include "platform/component.h"
 #include "platform/value.h"
 #include "playcalling/callPlans.h"
 #include "playcalling/controllerLink.h"
-
-#include <memory>
 
 class playBook;
 
@@ -49,11 +49,16 @@ private:
     // running, LB2 to the user when he defends.
     void setPlay();
 
-    template <std::size_t I> void formationOp();
-    template <std::size_t I> void playOp();
-    template <std::size_t I> void frontOp();
-    template <std::size_t I> void coverageOp();
-    template <std::size_t I> void specialTeamsOp();
+    template <std::size_t I>
+    void formationOp();
+    template <std::size_t I>
+    void playOp();
+    template <std::size_t I>
+    void frontOp();
+    template <std::size_t I>
+    void coverageOp();
+    template <std::size_t I>
+    void specialTeamsOp();
 
     playcalling::ControllerLink& link();
     ::playBook* book();

@@ -5,9 +5,9 @@
 // keeps the chosen spots is listed under the one formation whose spots suit its
 // assignments (flats and "locate" aim at absolute x, so those plays sit where
 // their circle falls on the receiver's path).
-#include "playcalling/callTables.h"
-
 #include <algorithm>
+
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 
@@ -116,7 +116,8 @@ static_assert(std::size(kPlays) == kPlayCount);
 std::span<const PlayRow> plays() { return kPlays; }
 
 const PlayRow* findPlay(std::string_view op) {
-    auto it = std::find_if(std::begin(kPlays), std::end(kPlays), [&](const PlayRow& r) { return r.op == op; });
+    auto it =
+        std::find_if(std::begin(kPlays), std::end(kPlays), [&](const PlayRow& r) { return r.op == op; });
     return it == std::end(kPlays) ? nullptr : &*it;
 }
 

@@ -3,11 +3,11 @@
 // flags into the way the path is drawn.
 #include "playcalling/routeShapes.h"
 
-#include "players/positions/positions.h"
-
 #include <array>
 #include <memory>
 #include <string>
+
+#include "players/positions/positions.h"
 
 namespace playcalling {
 
@@ -22,19 +22,23 @@ std::array<std::unique_ptr<::Player>, kUnit> unitOf() {
 
 const players::AssignmentTable& tableOf(Unit unit, std::size_t pos) {
     // One instance of each of the user's 22 classes, kept only for its table.
-    static const auto offense = unitOf<playerLT, playerLG, playerC, playerRG, playerRT, playerQB, playerTB, playerFB,
-                                       playerWR1, playerWR2, playerWR3>();
-    static const auto defense = unitOf<playerDL1, playerDL2, playerDL3, playerLB1, playerLB2, playerLB3, playerLB4,
-                                       playerSS, playerFS, playerDB1, playerDB2>();
-    if (unit == Unit::Offense) return static_cast<const players::OffensePosition&>(*offense[pos]).assignments();
+    static const auto offense = unitOf<playerLT, playerLG, playerC, playerRG, playerRT, playerQB, playerTB,
+                                       playerFB, playerWR1, playerWR2, playerWR3>();
+    static const auto defense = unitOf<playerDL1, playerDL2, playerDL3, playerLB1, playerLB2, playerLB3,
+                                       playerLB4, playerSS, playerFS, playerDB1, playerDB2>();
+    if (unit == Unit::Offense)
+        return static_cast<const players::OffensePosition&>(*offense[pos]).assignments();
     return static_cast<const players::DefensePosition&>(*defense[pos]).assignments();
 }
 
 bool applies(players::Situation when, bool onTry) {
     switch (when) {
-        case players::Situation::Any: return true;
-        case players::Situation::Try: return onTry;
-        case players::Situation::Scrimmage: return !onTry;
+        case players::Situation::Any:
+            return true;
+        case players::Situation::Try:
+            return onTry;
+        case players::Situation::Scrimmage:
+            return !onTry;
     }
     return false;
 }
@@ -80,7 +84,8 @@ Path assignmentPath(Unit unit, std::size_t pos, std::string_view name, Spot spot
     const bool motionLeft = (unsigned(row->flags) & unsigned(players::MotioningLt)) != 0;
     const bool motion = motionLeft || (unsigned(row->flags) & unsigned(players::MotioningRt)) != 0;
     if (motion) path.points.push_back({motionLeft ? -kMotionX : kMotionX, spot.z});
-    for (const players::Point& p : row->points) path.points.push_back({p.x.resolve(at, L), p.z.resolve(at, L)});
+    for (const players::Point& p : row->points)
+        path.points.push_back({p.x.resolve(at, L), p.z.resolve(at, L)});
     path.move = moveOf(unit, row->flags, path);
     // The quarterback hands off at his first point; the rest is never walked.
     if (path.move == Move::HandOff && path.points.size() > 2) path.points.resize(2);

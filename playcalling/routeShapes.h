@@ -4,10 +4,10 @@
 // circle lies on its receiver's route).
 #pragma once
 
-#include "playcalling/callTables.h"
-
 #include <string_view>
 #include <vector>
+
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 
@@ -38,7 +38,8 @@ struct Path {
 // The path of position `pos` of the user's unit given `name`, standing on
 // `spot` with the line of scrimmage at L; `onTry` picks the rows a position
 // runs on the try after a touchdown.
-Path assignmentPath(Unit unit, std::size_t pos, std::string_view name, Spot spot, float L, bool onTry = false);
+Path assignmentPath(Unit unit, std::size_t pos, std::string_view name, Spot spot, float L,
+                    bool onTry = false);
 
 // Pre-snap motion ends at this x before the path starts (toward +x for
 // "motionRt", -x for "motionLt").

@@ -1,7 +1,7 @@
 // Kick-offs, kick returns and tries: both teams are set up by the same call.
-#include "playcalling/callTables.h"
-
 #include <algorithm>
+
+#include "playcalling/callTables.h"
 
 namespace playcalling {
 
@@ -52,7 +52,8 @@ static_assert(std::size(kCalls) == kSpecialTeamsCount);
 std::span<const SpecialTeamsRow> specialTeams() { return kCalls; }
 
 const SpecialTeamsRow* findSpecialTeams(std::string_view op) {
-    auto it = std::find_if(std::begin(kCalls), std::end(kCalls), [&](const SpecialTeamsRow& r) { return r.op == op; });
+    auto it = std::find_if(std::begin(kCalls), std::end(kCalls),
+                           [&](const SpecialTeamsRow& r) { return r.op == op; });
     return it == std::end(kCalls) ? nullptr : &*it;
 }
 

@@ -5,6 +5,11 @@
 // of the formation its table row names.
 #include "scenes/stadium_playbook.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -12,11 +17,6 @@
 #include "playcalling/callTables.h"
 #include "playcalling/playBook.h"
 #include "playcalling/playCalls.h"
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
 
 using platform::ObjectRef;
 using platform::SceneObject;
@@ -55,8 +55,8 @@ struct Builder {
         return o;
     }
 
-    void text(const std::string& name, SceneObject& parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-              const std::string& s, float fontSize, glm::vec2 pivot = {0.5f, 0.5f}) {
+    void text(const std::string& name, SceneObject& parent, glm::vec2 anchor, glm::vec2 offset,
+              glm::vec2 size, const std::string& s, float fontSize, glm::vec2 pivot = {0.5f, 0.5f}) {
         SceneObject& o = widget(name, &parent, anchor, offset, size, pivot);
         auto& t = o.add<platform::Text>();
         t.text = s;
@@ -65,7 +65,8 @@ struct Builder {
 
     // A frame: a full-canvas group without a picture of its own.
     SceneObject& frame(const std::string& name, SceneObject& parent) {
-        SceneObject& o = widget(name, &parent, {0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight});
+        SceneObject& o =
+            widget(name, &parent, {0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight});
         o.setActive(false);
         return o;
     }
@@ -73,7 +74,8 @@ struct Builder {
     // A window: the dark panel with a title, hidden until its page opens.
     SceneObject& window(const std::string& name, SceneObject& parent, const std::string& title) {
         const float h = kPanelTop - kPanelBottom;
-        SceneObject& o = widget(name, &parent, {0.5f, 0.0f}, {0, kPanelBottom}, {kPanelWidth, h}, {0.5f, 0.0f});
+        SceneObject& o =
+            widget(name, &parent, {0.5f, 0.0f}, {0, kPanelBottom}, {kPanelWidth, h}, {0.5f, 0.0f});
         // Opaque: nothing of the match's own panels shows through the calls.
         o.add<platform::Image>().color = {0.06f, 0.10f, 0.09f, 1.0f};
         text(name + "Title", o, {0.5f, 1.0f}, {0, -30}, {700, 44}, title, 30);
@@ -114,8 +116,8 @@ struct Builder {
             b.target = &calls;
             b.binding = "playCalls." + e.call;
             b.label = e.label;
-            SceneObject& pic = widget("diagram_" + e.call, &o, {0.5f, 1.0f}, {0, -5}, {diagramW, diagramH},
-                                      {0.5f, 1.0f});
+            SceneObject& pic =
+                widget("diagram_" + e.call, &o, {0.5f, 1.0f}, {0, -5}, {diagramW, diagramH}, {0.5f, 1.0f});
             pic.add<platform::Image>();
             pic.add<callDiagram>().call = e.call;
             text("label_" + e.call, o, {0.5f, 0.0f}, {0, 4}, {bw - 6, labelH}, e.label, 23, {0.5f, 0.0f});
@@ -128,9 +130,12 @@ const char* frontLabel(std::string_view op) {
         std::string_view op;
         const char* label;
     };
-    static constexpr L kLabels[] = {{"front34", "3-4"},          {"front43", "4-3"},
-                                    {"front61", "6-1"},          {"frontBear", "Bear"},
-                                    {"front3manRush", "3 Man Rush"}, {"frontGoaline", "Goal Line"},
+    static constexpr L kLabels[] = {{"front34", "3-4"},
+                                    {"front43", "4-3"},
+                                    {"front61", "6-1"},
+                                    {"frontBear", "Bear"},
+                                    {"front3manRush", "3 Man Rush"},
+                                    {"frontGoaline", "Goal Line"},
                                     {"frontOverloadRt", "Overload Right"}};
     for (const L& l : kLabels)
         if (l.op == op) return l.label;
@@ -142,9 +147,10 @@ const char* coverageLabel(std::string_view op) {
         std::string_view op;
         const char* label;
     };
-    static constexpr L kLabels[] = {{"cov1", "Cover 1 (man)"}, {"cov2", "Cover 2"},  {"cov3", "Cover 3"},
-                                    {"cov4", "Cover 4"},       {"edgeTwist", "Edge Twist"},
-                                    {"allOutBlitz", "All-Out Blitz"}, {"zoneBlitz", "Zone Blitz"}};
+    static constexpr L kLabels[] = {{"cov1", "Cover 1 (man)"},   {"cov2", "Cover 2"},
+                                    {"cov3", "Cover 3"},         {"cov4", "Cover 4"},
+                                    {"edgeTwist", "Edge Twist"}, {"allOutBlitz", "All-Out Blitz"},
+                                    {"zoneBlitz", "Zone Blitz"}};
     for (const L& l : kLabels)
         if (l.op == op) return l.label;
     return "";
@@ -186,13 +192,15 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     SceneObject& formations = b.window("windowOffenseFormations", offense, "OFFENSE: CHOOSE A FORMATION");
     pb.windowOffenseFormations = &formations;
     std::vector<Entry> formationEntries;
-    for (const auto& f : playcalling::formations()) formationEntries.push_back({std::string(f.op), std::string(f.name)});
+    for (const auto& f : playcalling::formations())
+        formationEntries.push_back({std::string(f.op), std::string(f.name)});
     b.grid(formations, formationEntries);
 
     SceneObject& playsFrame = b.frame("windowOffensePlays", offense);
     pb.windowOffensePlays = &playsFrame;
     for (const playBook::PlaysWindow& w : playBook::playsWindows()) {
-        SceneObject& win = b.window(std::string(w.field), playsFrame, std::string(w.formation) + ": CHOOSE A PLAY");
+        SceneObject& win =
+            b.window(std::string(w.field), playsFrame, std::string(w.formation) + ": CHOOSE A PLAY");
         pb.*w.window = &win;
         std::vector<Entry> entries;
         for (const auto& p : playcalling::plays())
@@ -213,7 +221,8 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     SceneObject& coverages = b.window("windowDefensePlays", defense, "DEFENSE: CHOOSE A COVERAGE OR BLITZ");
     pb.windowDefensePlays = &coverages;
     std::vector<Entry> coverageEntries;
-    for (const auto& c : playcalling::coverages()) coverageEntries.push_back({std::string(c.op), coverageLabel(c.op)});
+    for (const auto& c : playcalling::coverages())
+        coverageEntries.push_back({std::string(c.op), coverageLabel(c.op)});
     b.grid(coverages, coverageEntries);
     b.button("windowDefensePlaysBack", coverages, bookObject, "playBook.openPlaybookDefense", "BACK",
              {0.0f, 1.0f}, {90, -30}, {150, 46});
@@ -222,18 +231,26 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     SceneObject& special = b.frame("windowSpecialTeams", bookObject);
     pb.windowSpecialTeams = &special;
     const SpecialWindow kSpecial[] = {
-        {&playBook::windowKickOff, "windowKickOff", "KICK-OFF",
+        {&playBook::windowKickOff,
+         "windowKickOff",
+         "KICK-OFF",
          {{"kickOff", "Kick Off"}, {"kickOffLt", "Kick Off Left"}, {"kickOffOnsideKick", "Onside Kick"}}},
-        {&playBook::windowKickReturn, "windowKickReturn", "KICK RETURN",
+        {&playBook::windowKickReturn,
+         "windowKickReturn",
+         "KICK RETURN",
          {{"kickReturnLeft", "Return Left"},
           {"kickReturnMiddle", "Return Middle"},
           {"kickReturnRight", "Return Right"},
           {"kickReturnWallLeft", "Wall Left"},
           {"kickReturnWallRight", "Wall Right"},
           {"kickReturnCrossBlocks", "Cross Blocks"}}},
-        {&playBook::windowExtraPoint, "windowExtraPoint", "TOUCHDOWN! THE TRY",
+        {&playBook::windowExtraPoint,
+         "windowExtraPoint",
+         "TOUCHDOWN! THE TRY",
          {{"extraPointKick", "Kick Extra Point"}, {"conversionAttempt", "Go For Two"}}},
-        {&playBook::windowExtraPointVisitors, "windowExtraPointVisitors", "BLOCK THE EXTRA POINT",
+        {&playBook::windowExtraPointVisitors,
+         "windowExtraPointVisitors",
+         "BLOCK THE EXTRA POINT",
          {{"fgBlock", "Block The Kick"}}},
     };
     for (const SpecialWindow& w : kSpecial) {

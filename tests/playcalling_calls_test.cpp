@@ -1,13 +1,12 @@
 // The user's calls as they reach the match controller: spots measured from
 // the line of scrimmage, names, circles, flags and the windows that follow.
-#include "playcalling_expected.h"
-#include "playcalling_fixture.h"
+#include <algorithm>
+#include <map>
 
 #include "platform/random.h"
 #include "playcalling/callTables.h"
-
-#include <algorithm>
-#include <map>
+#include "playcalling_expected.h"
+#include "playcalling_fixture.h"
 
 using namespace pctest;
 
@@ -79,7 +78,8 @@ TEST_F(PlayCalls, FormationEdgeCases) {
     auto placed = named("setPlayerFormationOffense");
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->numbers, placed[1]->numbers);
-    EXPECT_FLOAT_EQ(placed[0]->numbers[2 * playcalling::TB + 1], -3.0f) << "the TB stands behind his goal line";
+    EXPECT_FLOAT_EQ(placed[0]->numbers[2 * playcalling::TB + 1], -3.0f)
+        << "the TB stands behind his goal line";
 
     call("formationShotgun");
     call("formationTwins");
@@ -145,18 +145,18 @@ TEST_F(PlayCalls, EveryCatalogueOperationIsRegisteredByName) {
     for (const auto& p : expected::kPlays) ops.emplace_back(p.op);
     for (const auto& f : expected::kFronts) ops.emplace_back(f.op);
     for (const auto& c : expected::kCoverages) ops.emplace_back(c.op);
-    for (const char* k : {"kickReturnLeft", "kickReturnMiddle", "kickReturnRight", "kickReturnWallLeft",
-                          "kickReturnWallRight", "kickReturnCrossBlocks", "kickOff", "kickOffLt",
-                          "kickOffOnsideKick", "extraPointKick", "fgBlock", "conversionAttempt", "randomOffense",
-                          "randomDefense", "setPlay"})
+    for (const char* k :
+         {"kickReturnLeft", "kickReturnMiddle", "kickReturnRight", "kickReturnWallLeft",
+          "kickReturnWallRight", "kickReturnCrossBlocks", "kickOff", "kickOffLt", "kickOffOnsideKick",
+          "extraPointKick", "fgBlock", "conversionAttempt", "randomOffense", "randomDefense", "setPlay"})
         ops.emplace_back(k);
     for (const std::string& op : ops) {
         const platform::OpInfo* info = playCalls::staticClass().findOp(op);
         ASSERT_NE(info, nullptr) << op;
         EXPECT_TRUE(info->params.empty()) << op;
     }
-    for (const char* f : {"buttonSnap", "circleTargetX", "circleTargetY", "circleTargetZ", "extraPointSlider", "game",
-                          "los", "playBook"})
+    for (const char* f : {"buttonSnap", "circleTargetX", "circleTargetY", "circleTargetZ", "extraPointSlider",
+                          "game", "los", "playBook"})
         EXPECT_NE(playCalls::staticClass().findField(f), nullptr) << f;
 }
 
@@ -252,8 +252,10 @@ TEST_F(PlayCalls, TheComputersOffenseRowsUnderForcedDraws) {
         globalScript::lineOfScrimmage = L;
         engine.random().force(r);
         call("randomOffense");
-        ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay", "focusLB2"}));
-        std::vector<float> want = {3, L + 0.5f, 1.5f, L + 0.5f, 0, L + 0.5f, -1.5f, L + 0.5f, -3, L + 0.5f, 0, L + 1.5f};
+        ASSERT_EQ(order(),
+                  (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay", "focusLB2"}));
+        std::vector<float> want = {3,     L + 0.5f, 1.5f, L + 0.5f, 0, L + 0.5f,
+                                   -1.5f, L + 0.5f, -3,   L + 0.5f, 0, L + 1.5f};
         for (const auto& b : row.backs) {
             want.push_back(b.x);
             want.push_back(L + b.z);
@@ -280,8 +282,8 @@ TEST_F(PlayCalls, TheComputersDefenseCombinationsUnderForcedDraws) {
         EXPECT_EQ(std::vector<float>(log[0].numbers.begin(), log[0].numbers.begin() + 14), placed);
         EXPECT_EQ(log[1].numbers, args(backs, L));
         const std::string deep = r % 2 == 1 ? "cov3" : "cov2";
-        EXPECT_EQ(log[2].names, (std::vector<std::string>{"cov3", "cov3", "cov3", "cov3", deep, "cov3", "cov3", deep,
-                                                          deep, deep, deep}));
+        EXPECT_EQ(log[2].names, (std::vector<std::string>{"cov3", "cov3", "cov3", "cov3", deep, "cov3",
+                                                          "cov3", deep, deep, deep, deep}));
     }
 }
 
@@ -355,12 +357,16 @@ TEST_F(PlayCalls, SpecialTeamsCallsSetUpBothTeamsAndTheirFlags) {
         std::vector<std::string> order;
         std::string userName, computerName;
     };
-    const std::vector<std::string> returnOrder = {"setPlayerFormationOffense", "setPlayerPlay",
+    const std::vector<std::string> returnOrder = {"setPlayerFormationOffense",   "setPlayerPlay",
                                                   "setComputerFormationDefense", "setComputerScheme",
-                                                  "turnOnSprintButton", "playSoundCrowd"};
-    const std::vector<std::string> kickOrder = {"setPlayerFormationDefense", "setPlayerScheme",
-                                                "setComputerFormationOffense", "setComputerPlay", "focusLB2",
-                                                "turnOnSprintButton", "playSoundCrowd"};
+                                                  "turnOnSprintButton",          "playSoundCrowd"};
+    const std::vector<std::string> kickOrder = {"setPlayerFormationDefense",
+                                                "setPlayerScheme",
+                                                "setComputerFormationOffense",
+                                                "setComputerPlay",
+                                                "focusLB2",
+                                                "turnOnSprintButton",
+                                                "playSoundCrowd"};
     const std::vector<Case> cases = {
         {"kickReturnLeft", returnOrder, "returnLeft", "kickoff"},
         {"kickReturnMiddle", returnOrder, "returnMid", "kickoff"},
@@ -373,14 +379,17 @@ TEST_F(PlayCalls, SpecialTeamsCallsSetUpBothTeamsAndTheirFlags) {
         {"kickOffOnsideKick",
          {"setPlayerFormationDefense", "setPlayerScheme", "setComputerFormationOffense", "setComputerPlay",
           "focusLB2", "turnOnSprintButton"},
-         "kickoff", "handsTeam"},
+         "kickoff",
+         "handsTeam"},
         {"extraPointKick",
          {"setPlayerFormationOffense", "setPlayerPlay", "setComputerFormationDefense", "setComputerScheme"},
-         "fieldGoal", "fg"},
+         "fieldGoal",
+         "fg"},
         {"fgBlock",
-         {"setPlayerFormationDefense", "setPlayerDefenseCov", "setPlayerScheme", "setComputerFormationOffense",
-          "setComputerPlay", "focusLB2"},
-         "allOutBlitz", "fieldGoal"},
+         {"setPlayerFormationDefense", "setPlayerDefenseCov", "setPlayerScheme",
+          "setComputerFormationOffense", "setComputerPlay", "focusLB2"},
+         "allOutBlitz",
+         "fieldGoal"},
         {"conversionAttempt", {}, "", ""},
     };
     std::vector<float> returnSpots;
@@ -388,7 +397,8 @@ TEST_F(PlayCalls, SpecialTeamsCallsSetUpBothTeamsAndTheirFlags) {
         SCOPED_TRACE(c.op);
         globalScript::restoreStartValues();
         globalScript::kickReturn = false;
-        globalScript::onOffense = std::string(c.op).rfind("kickReturn", 0) == 0 || std::string(c.op) == "extraPointKick";
+        globalScript::onOffense =
+            std::string(c.op).rfind("kickReturn", 0) == 0 || std::string(c.op) == "extraPointKick";
         globalScript::lineOfScrimmage = 97.0f;
         log.clear();
         call(c.op);

@@ -1,11 +1,11 @@
 // The call catalogue the simulator sets downs up from.
-#include "playcalling/catalogue.h"
-#include "playcalling/playCalls.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+
+#include "playcalling/catalogue.h"
+#include "playcalling/playCalls.h"
 
 using namespace playcalling;
 
@@ -16,7 +16,8 @@ TEST(PlaycallingCatalogue, ListsEveryCallOnceWithWhatComesBeforeIt) {
     for (const CatalogueEntry& e : all) {
         EXPECT_TRUE(names.insert(e.name).second) << e.name << " listed twice";
         EXPECT_NE(playCalls::staticClass().findOp(std::string(e.name)), nullptr) << e.name;
-        if (!e.before.empty()) EXPECT_NE(playCalls::staticClass().findOp(std::string(e.before)), nullptr) << e.name;
+        if (!e.before.empty())
+            EXPECT_NE(playCalls::staticClass().findOp(std::string(e.before)), nullptr) << e.name;
         ++perKind[e.kind];
     }
     EXPECT_EQ(perKind[CallKind::Formation], 9);

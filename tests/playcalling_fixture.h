@@ -3,6 +3,11 @@
 // link records every call in order.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
@@ -10,11 +15,6 @@
 #include "playcalling/playBook.h"
 #include "playcalling/playCalls.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace pctest {
 
@@ -34,14 +34,22 @@ public:
     void strs(const char* op, const playcalling::NameArgs& a) {
         log_.push_back({op, {}, std::vector<std::string>(a.begin(), a.end())});
     }
-    void setPlayerFormationOffense(const playcalling::SpotArgs& s) override { nums("setPlayerFormationOffense", s); }
-    void setPlayerFormationDefense(const playcalling::SpotArgs& s) override { nums("setPlayerFormationDefense", s); }
+    void setPlayerFormationOffense(const playcalling::SpotArgs& s) override {
+        nums("setPlayerFormationOffense", s);
+    }
+    void setPlayerFormationDefense(const playcalling::SpotArgs& s) override {
+        nums("setPlayerFormationDefense", s);
+    }
     void setPlayerDefenseCov(const playcalling::CovArgs& s) override { nums("setPlayerDefenseCov", s); }
     void setPlayerPlay(const playcalling::NameArgs& n) override { strs("setPlayerPlay", n); }
     void setPlayerScheme(const playcalling::NameArgs& n) override { strs("setPlayerScheme", n); }
     void setPassPlayOffense(const playcalling::CircleArgs& c) override { nums("setPassPlayOffense", c); }
-    void setComputerFormationOffense(const playcalling::SpotArgs& s) override { nums("setComputerFormationOffense", s); }
-    void setComputerFormationDefense(const playcalling::SpotArgs& s) override { nums("setComputerFormationDefense", s); }
+    void setComputerFormationOffense(const playcalling::SpotArgs& s) override {
+        nums("setComputerFormationOffense", s);
+    }
+    void setComputerFormationDefense(const playcalling::SpotArgs& s) override {
+        nums("setComputerFormationDefense", s);
+    }
     void setComputerDefenseCov(const playcalling::CovArgs& s) override { nums("setComputerDefenseCov", s); }
     void setComputerPlay(const playcalling::NameArgs& n) override { strs("setComputerPlay", n); }
     void setComputerScheme(const playcalling::NameArgs& n) override { strs("setComputerScheme", n); }

@@ -1,6 +1,11 @@
 // The playbook screens as built for the match: which windows each opening and
 // closing operation switches, what every window holds, and the diagrams on
 // its buttons.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
@@ -13,19 +18,29 @@
 #include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
-#include <set>
-
 namespace {
 
-const char* const kWindows[] = {
-    "windowSpecialTeams", "windowKickOff",      "windowKickReturn",  "windowExtraPoint",   "windowExtraPointVisitors",
-    "windowDefense",      "windowDefenseFormations", "windowDefensePlays", "windowOffense", "windowOffenseFormations",
-    "windowOffensePlays", "windowEmptyPlays",   "windowIRtPlays",    "windowSpreadPlays",  "windowTripsPlays",
-    "windowTwinsPlays",   "windowSplitPlays",   "windowPowerILtPlays", "windowShotgunPlays", "windowMotionPlays",
-    "windowInstructions"};
+const char* const kWindows[] = {"windowSpecialTeams",
+                                "windowKickOff",
+                                "windowKickReturn",
+                                "windowExtraPoint",
+                                "windowExtraPointVisitors",
+                                "windowDefense",
+                                "windowDefenseFormations",
+                                "windowDefensePlays",
+                                "windowOffense",
+                                "windowOffenseFormations",
+                                "windowOffensePlays",
+                                "windowEmptyPlays",
+                                "windowIRtPlays",
+                                "windowSpreadPlays",
+                                "windowTripsPlays",
+                                "windowTwinsPlays",
+                                "windowSplitPlays",
+                                "windowPowerILtPlays",
+                                "windowShotgunPlays",
+                                "windowMotionPlays",
+                                "windowInstructions"};
 
 const std::vector<std::string> kPlaysWindows = {
     "windowEmptyPlays", "windowIRtPlays",      "windowSpreadPlays",  "windowTripsPlays", "windowTwinsPlays",
@@ -93,20 +108,26 @@ TEST_F(Playbook, OpeningAndClosingSwitchExactlyTheirWindows) {
         std::vector<std::string> shows, hides;
     };
     const std::vector<Case> cases = {
-        {"openPlaybookOffense", {"windowOffense", "windowOffenseFormations"},
+        {"openPlaybookOffense",
+         {"windowOffense", "windowOffenseFormations"},
          {"windowDefense", "windowOffensePlays", "windowSpecialTeams"}},
-        {"openPlaybookDefense", {"windowDefense", "windowDefenseFormations"},
+        {"openPlaybookDefense",
+         {"windowDefense", "windowDefenseFormations"},
          {"windowOffense", "windowSpecialTeams", "windowOffenseFormations", "windowOffensePlays",
           "windowDefensePlays"}},
         {"openPlaybookDefensePlays", {"windowDefensePlays"}, {"windowDefenseFormations"}},
         {"openPlaybookSpecialTeams", {"windowSpecialTeams"}, {"windowOffense", "windowDefense"}},
-        {"openKickReturn", {"windowSpecialTeams", "windowKickReturn"},
+        {"openKickReturn",
+         {"windowSpecialTeams", "windowKickReturn"},
          {"windowExtraPoint", "windowExtraPointVisitors", "windowKickOff"}},
-        {"openExtraPoint", {"windowSpecialTeams", "windowExtraPoint"},
+        {"openExtraPoint",
+         {"windowSpecialTeams", "windowExtraPoint"},
          {"windowKickReturn", "windowExtraPointVisitors", "windowKickOff"}},
-        {"openExtraPointVisitors", {"windowSpecialTeams", "windowExtraPointVisitors"},
+        {"openExtraPointVisitors",
+         {"windowSpecialTeams", "windowExtraPointVisitors"},
          {"windowKickReturn", "windowExtraPoint", "windowKickOff"}},
-        {"openKickOff", {"windowSpecialTeams", "windowKickOff"},
+        {"openKickOff",
+         {"windowSpecialTeams", "windowKickOff"},
          {"windowKickReturn", "windowExtraPoint", "windowExtraPointVisitors"}},
         {"openInstructions", {"windowInstructions"}, {}},
         {"closeInstructions", {}, {"windowInstructions"}},
@@ -134,11 +155,12 @@ TEST_F(Playbook, ThePlaysWindowFollowsTheFormationName) {
         const char* shown;  // null: only the empty frame
     };
     std::vector<Case> cases;
-    for (const auto& w : playBook::playsWindows()) cases.push_back({std::string(w.formation), w.field.data()});
-    cases.push_back({"34", nullptr});        // a front's name
+    for (const auto& w : playBook::playsWindows())
+        cases.push_back({std::string(w.formation), w.field.data()});
+    cases.push_back({"34", nullptr});  // a front's name
     cases.push_back({"", nullptr});
     cases.push_back({std::nullopt, nullptr});
-    cases.push_back({"irt", nullptr});       // names compare exactly
+    cases.push_back({"irt", nullptr});  // names compare exactly
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formation.value_or("(absent)"));
         setAll(true);
@@ -146,7 +168,8 @@ TEST_F(Playbook, ThePlaysWindowFollowsTheFormationName) {
         call("openPlaybookOffensePlays");
         EXPECT_TRUE(window("windowOffensePlays").activeSelf());
         EXPECT_FALSE(window("windowOffenseFormations").activeSelf());
-        for (const std::string& w : kPlaysWindows) EXPECT_EQ(window(w).activeSelf(), c.shown && w == c.shown) << w;
+        for (const std::string& w : kPlaysWindows)
+            EXPECT_EQ(window(w).activeSelf(), c.shown && w == c.shown) << w;
         EXPECT_TRUE(window("windowDefense").activeSelf()) << "other groups are left alone";
     }
 }
@@ -160,16 +183,16 @@ TEST_F(Playbook, EachWindowHoldsTheCallsOfItsSituation) {
     };
     EXPECT_EQ(calls("windowOffenseFormations"),
               (std::set<std::string>{"formationIRt", "formationSplitLt", "formationEmpty", "formationSpread",
-                                     "formationTrips", "formationTwins", "formationPowerILt", "formationShotgun",
-                                     "formationMotion"}));
+                                     "formationTrips", "formationTwins", "formationPowerILt",
+                                     "formationShotgun", "formationMotion"}));
     EXPECT_EQ(calls("windowDefenseFormations"),
-              (std::set<std::string>{"front34", "front43", "front61", "frontBear", "front3manRush", "frontGoaline",
-                                     "frontOverloadRt"}));
+              (std::set<std::string>{"front34", "front43", "front61", "frontBear", "front3manRush",
+                                     "frontGoaline", "frontOverloadRt"}));
     EXPECT_EQ(calls("windowDefensePlays"), (std::set<std::string>{"cov1", "cov2", "cov3", "cov4", "edgeTwist",
-                                                                   "allOutBlitz", "zoneBlitz"}));
+                                                                  "allOutBlitz", "zoneBlitz"}));
     EXPECT_EQ(calls("windowKickReturn"),
-              (std::set<std::string>{"kickReturnLeft", "kickReturnMiddle", "kickReturnRight", "kickReturnWallLeft",
-                                     "kickReturnWallRight", "kickReturnCrossBlocks"}));
+              (std::set<std::string>{"kickReturnLeft", "kickReturnMiddle", "kickReturnRight",
+                                     "kickReturnWallLeft", "kickReturnWallRight", "kickReturnCrossBlocks"}));
     EXPECT_EQ(calls("windowKickOff"), (std::set<std::string>{"kickOff", "kickOffLt", "kickOffOnsideKick"}));
     EXPECT_EQ(calls("windowExtraPoint"), (std::set<std::string>{"extraPointKick", "conversionAttempt"}));
     EXPECT_EQ(calls("windowExtraPointVisitors"), (std::set<std::string>{"fgBlock"}));
@@ -276,9 +299,12 @@ TEST(PlaybookDiagrams, RasterIsOpaqueAndKeepsItsInksApart) {
     for (std::size_t i = 0; i < tex->rgba.size(); i += 4) {
         const int r = tex->rgba[i], g = tex->rgba[i + 1], b = tex->rgba[i + 2];
         EXPECT_EQ(tex->rgba[i + 3], 255);
-        if (r > 230 && g > 190 && b < 80) ++yellow;
-        else if (r > 230 && g > 230 && b > 230) ++white;
-        else if (g > r + 40 && g > b + 40) ++green;
+        if (r > 230 && g > 190 && b < 80)
+            ++yellow;
+        else if (r > 230 && g > 230 && b > 230)
+            ++white;
+        else if (g > r + 40 && g > b + 40)
+            ++green;
     }
     EXPECT_GT(yellow, 300);
     EXPECT_GT(white, 200);

@@ -1,15 +1,15 @@
 // The catalogue against the assignment paths: every name a call sends is one
 // its position knows, and every pass circle lies on its receiver's route from
 // the spots the play is drawn (and listed) with.
-#include "playcalling/callPlans.h"
-#include "playcalling/callTables.h"
-#include "playcalling/routeShapes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "playcalling/callPlans.h"
+#include "playcalling/callTables.h"
+#include "playcalling/routeShapes.h"
 
 using namespace playcalling;
 
@@ -58,7 +58,7 @@ TEST(PlaycallingRoutes, EveryNameACallSendsIsOneItsPositionKnows) {
             // LB2 is the user's on every defensive down, whatever he is sent.
             if (i != LB2)
                 EXPECT_TRUE(assignmentPath(Unit::Defense, i, c.names[i], s[i], L).known)
-                << c.op << " position " << i << " \"" << c.names[i] << "\"";
+                    << c.op << " position " << i << " \"" << c.names[i] << "\"";
     }
 }
 
@@ -107,7 +107,8 @@ TEST(PlaycallingRoutes, EveryFormationWindowListsPlaysAndEveryPlayOneWindow) {
         ++perWindow[p.window];
     }
     EXPECT_EQ(perWindow.size(), formations().size());
-    for (const auto& [w, n] : perWindow) EXPECT_LE(n, 8) << w << " holds more plays than its window has room for";
+    for (const auto& [w, n] : perWindow)
+        EXPECT_LE(n, 8) << w << " holds more plays than its window has room for";
 }
 
 TEST(PlaycallingRoutes, PathsFollowTheirReferencePoints) {
@@ -120,7 +121,7 @@ TEST(PlaycallingRoutes, PathsFollowTheirReferencePoints) {
     };
     const float L = 40.0f;
     const Case cases[] = {
-        {Unit::Offense, WR2, "flatRt", {20, 39}, {{18, 43}}},               // absolute x, z from the line
+        {Unit::Offense, WR2, "flatRt", {20, 39}, {{18, 43}}},                // absolute x, z from the line
         {Unit::Offense, WR1, "slantLt", {-16, 39}, {{-16, 44}, {-26, 54}}},  // from his spot
         {Unit::Offense, QB, "zoneLt", {0, 38}, {{1, 36}}},                   // hands off at the first point
         {Unit::Offense, QB, "pass", {0, 35}, {{0, 35}}},                     // drops to L - 5

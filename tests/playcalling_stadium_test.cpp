@@ -1,16 +1,16 @@
 // The playbook in the real match scene: its buttons reach the play calls, the
 // calls reach the controller and the players line up and get their names.
+#include <gtest/gtest.h>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "players/Player.h"
 #include "playcalling/playBook.h"
+#include "players/Player.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
 
 using G = globalScript;
 

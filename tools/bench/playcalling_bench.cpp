@@ -1,6 +1,8 @@
 // Play calling: drawing one button's diagram (the cost of opening a playbook
 // window is one per button shown), and a whole user call in the match scene:
 // a formation, a play and the computer's answer through the controller.
+#include <benchmark/benchmark.h>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reflect.h"
@@ -11,8 +13,6 @@
 #include "playcalling/playCalls.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -34,7 +34,8 @@ void BM_EveryDiagram(benchmark::State& state) {
     for (const auto& s : playcalling::specialTeams()) calls.emplace_back(s.op);
     for (auto _ : state)
         for (const std::string& c : calls)
-            if (auto d = playcalling::diagramFor(c)) benchmark::DoNotOptimize(playcalling::renderDiagram(*d, 256, 192, c));
+            if (auto d = playcalling::diagramFor(c))
+                benchmark::DoNotOptimize(playcalling::renderDiagram(*d, 256, 192, c));
     state.counters["diagrams"] = double(calls.size() - 1);
 }
 BENCHMARK(BM_EveryDiagram)->Unit(benchmark::kMillisecond);

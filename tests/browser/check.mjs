@@ -111,6 +111,22 @@ for (const vp of viewports) {
     console.log(`${vp.name}: FAIL the picture did not change after the start control`);
     ++failures;
   }
+  if (vp.options.hasTouch) {
+    // A thumb held on the left half shows the virtual joystick where it landed.
+    const cdp = await context.newCDPSession(page);
+    const at = { x: 70, y: vp.options.viewport.height - 90 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x + 30, y: at.y - 25 }] });
+    await page.waitForTimeout(500);
+    const stickShot = path.join(shotDir, `browser-${vp.name}-joystick.png`);
+    const held = await page.screenshot({ path: stickShot });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    console.log(`${vp.name}: thumb on the stick: screenshot ${path.relative(root, stickShot)}`);
+    if (Buffer.compare(held, after) === 0) {
+      console.log(`${vp.name}: FAIL nothing changed while the thumb was held`);
+      ++failures;
+    }
+  }
   for (const e of errors.slice(errorsBefore)) console.log(`${vp.name}: FAIL console error: ${e}`);
   if (errors.length > errorsBefore) ++failures;
   await context.close();

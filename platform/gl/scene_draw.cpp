@@ -179,6 +179,12 @@ void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
 void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float time) {
     const Animator& anim = *o.get<Animator>();
     PlayerPose pose = poseFor(anim, time, float(o.serial() % 7) * 0.137f);
+    const bool carrying = &o == carrier_;
+    if (carrying && pose.bodyPitch < 30.0f) {
+        pose.armR = 30.0f;
+        pose.elbow = 100.0f;
+        pose.armSpread = 8.0f;
+    }
 
     const Renderer* jersey = childRenderer(o, "Jersey");
     const Renderer* pants = childRenderer(o, "Pants");
@@ -247,6 +253,13 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
         add(Mesh::Sphere, part(e, {0, -0.3f, 0}, {0.12f, 0.12f, 0.12f}), skinColor, skinTex);
     }
 
+    if (carrying) {
+        const Renderer& r = *ball_->get<Renderer>();
+        glm::mat4 m = glm::translate(torso, {0.25f, 0.36f, 0.16f});
+        m = glm::rotate(m, glm::radians(-20.0f), {1, 0, 0});
+        add(r.mesh, glm::scale(m, glm::max(r.size, glm::vec3(1e-3f))), r.material.color, r.material.mainTexture().get());
+    }
+
     // Everything else the model carries (number decals, markers) rides on the
     // torso as if the player stood with the hips at 1 yard.
     // Markers on the ground (flat sprites) stay with the feet.
@@ -287,6 +300,23 @@ void SceneDrawer::addSprite(const SpriteRenderer& sr, const glm::mat4& world) {
 
 void SceneDrawer::collect(const Scene& scene, float time) {
     items_.clear();
+    // A ball carried at a player's middle is drawn tucked under his arm.
+    ball_ = nullptr;
+    carrier_ = nullptr;
+    if (SceneObject* b = scene.find("FOOTBALL"))
+        if (const Renderer* r = b->get<Renderer>(); r && r->visible && r->enabled()) ball_ = b;
+    if (ball_ && ball_->worldPosition().y > 0.5f && ball_->worldPosition().y < 1.5f) {
+        glm::vec3 b = ball_->worldPosition();
+        float best = 0.35f;
+        for (const SceneObject* o : scene.objects())
+            if (o->activeInHierarchy() && isPlayerModel(*o)) {
+                glm::vec3 me = o->worldPosition();
+                if (float d = std::hypot(b.x - me.x, b.z - me.z); d < best) {
+                    best = d;
+                    carrier_ = o;
+                }
+            }
+    }
     // The ground around the field, out to the horizon.
     glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 50}), {900, 1, 900});
     items_.push_back({Mesh::Quad, ground, {0.16f, 0.24f, 0.15f, 1}, whiteTexture(), true, 0.0f});
@@ -305,6 +335,7 @@ void SceneDrawer::collect(const Scene& scene, float time) {
             textureHasAlpha_[shadowTexture_] = true;
         }
         if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
+            if (o == ball_ && carrier_) continue;
             addRenderer(*r, world);
             if (o->name == "FOOTBALL") {
                 glm::vec3 p = o->worldPosition();

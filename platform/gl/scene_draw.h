@@ -69,6 +69,8 @@ private:
     std::map<GLuint, bool> textureHasAlpha_;
     std::map<const ParticleSystem*, Emitter> emitters_;
     const Scene* lastScene_ = nullptr;
+    const SceneObject* ball_ = nullptr;
+    const SceneObject* carrier_ = nullptr;  // the player the ball is tucked on
     glm::vec3 eye_{0.0f}, camRight_{1, 0, 0}, camUp_{0, 1, 0};
     std::uint32_t seed_ = 12345u;
 };

@@ -209,14 +209,25 @@ TEST_F(Playbook, EachWindowHoldsTheCallsOfItsSituation) {
 }
 
 TEST_F(Playbook, EveryButtonReachesAnOperation) {
-    for (const std::string& b : bindings(*scene->findAny("playBook"))) {
-        const auto dot = b.find('.');
-        ASSERT_NE(dot, std::string::npos) << b;
-        const platform::ClassInfo* cls = platform::findClass(b.substr(0, dot));
-        ASSERT_NE(cls, nullptr) << b;
-        const platform::OpInfo* op = cls->findOp(b.substr(dot + 1));
-        ASSERT_NE(op, nullptr) << b;
-        EXPECT_TRUE(op->params.empty()) << b;
+    // Resolved as a press resolves it: the class on the button's target.
+    std::vector<platform::Button*> buttons;
+    std::vector<platform::SceneObject*> stack{scene->findAny("playBook")};
+    while (!stack.empty()) {
+        platform::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (auto* b = o->get<platform::Button>()) buttons.push_back(b);
+        for (auto* c : o->children()) stack.push_back(c);
+    }
+    EXPECT_GT(buttons.size(), 100u);
+    for (platform::Button* b : buttons) {
+        const auto dot = b->binding.find('.');
+        ASSERT_NE(dot, std::string::npos) << b->binding;
+        ASSERT_TRUE(b->target) << b->binding;
+        platform::Component* c = b->target->getByClass(b->binding.substr(0, dot));
+        ASSERT_NE(c, nullptr) << b->binding;
+        const platform::OpInfo* op = c->classInfo().findOp(b->binding.substr(dot + 1));
+        ASSERT_NE(op, nullptr) << b->binding;
+        EXPECT_TRUE(op->params.empty()) << b->binding;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "match/plainWindows.h"
 
+#include "platform/format.h"
 #include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
 
 void windowBigHit::describe(platform::ClassBuilder<windowBigHit>& c) {
     c.op("closeWindow", &windowBigHit::closeWindow);
@@ -15,3 +18,39 @@ void windowInterception::describe(platform::ClassBuilder<windowInterception>& c)
 GRIDIRON_DEFINE_COMPONENT(windowInterception, platform::Component)
 
 void windowInterception::closeWindow() { object().setActive(false); }
+
+void windowStats::describe(platform::ClassBuilder<windowStats>& c) {
+    c.field("statsCompletions", &windowStats::statsCompletions)
+        .field("statsFumbleRecoveries", &windowStats::statsFumbleRecoveries)
+        .field("statsInterceptions", &windowStats::statsInterceptions)
+        .field("statsPassYards", &windowStats::statsPassYards)
+        .field("statsRushYards", &windowStats::statsRushYards)
+        .field("statsSafeties", &windowStats::statsSafeties)
+        .field("statsTackles", &windowStats::statsTackles)
+        .field("statsTotalYards", &windowStats::statsTotalYards)
+        .field("statsTouchdowns", &windowStats::statsTouchdowns)
+        .field("statsYardsAllowed", &windowStats::statsYardsAllowed)
+        .op("openWindow", &windowStats::openWindow)
+        .op("closeWindow", &windowStats::closeWindow);
+}
+GRIDIRON_DEFINE_COMPONENT(windowStats, platform::Component)
+
+void windowStats::openWindow() { object().setActive(true); }
+void windowStats::closeWindow() { object().setActive(false); }
+
+void windowStats::update() {
+    using G = globalScript;
+    auto put = [](const platform::ObjectRef& o, const std::string& text) {
+        if (o)
+            if (auto* t = o->get<platform::Text>()) t->text = text;
+    };
+    put(statsCompletions,
+        platform::formatInt(G::statsCompletions) + "/" + platform::formatInt(G::statsPassAttempts));
+    const std::pair<const platform::ObjectRef*, int> rows[] = {
+        {&statsFumbleRecoveries, G::statsFumbleRecoveries}, {&statsInterceptions, G::statsInterceptions},
+        {&statsPassYards, G::statsPassYards},               {&statsRushYards, G::statsRushYards},
+        {&statsSafeties, G::statsSafeties},                 {&statsTackles, G::statsTackles},
+        {&statsTotalYards, G::statsTotalYards},             {&statsTouchdowns, G::statsTouchdowns},
+        {&statsYardsAllowed, G::statsYardsAllowed}};
+    for (auto [o, v] : rows) put(*o, platform::formatInt(v));
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/value.h"
 
 class windowBigHit : public platform::Component {
     GRIDIRON_COMPONENT(windowBigHit)
@@ -13,4 +14,17 @@ class windowInterception : public platform::Component {
     GRIDIRON_COMPONENT(windowInterception)
 public:
     void closeWindow();  // hides the window's own object
+};
+
+// The user team's statistics, redrawn every frame while shown.
+class windowStats : public platform::Component {
+    GRIDIRON_COMPONENT(windowStats)
+public:
+    platform::ObjectRef statsCompletions, statsFumbleRecoveries, statsInterceptions,
+        statsPassYards, statsRushYards, statsSafeties, statsTackles, statsTotalYards,
+        statsTouchdowns, statsYardsAllowed;
+
+    void openWindow();   // shows the window's own object
+    void closeWindow();  // hides it
+    void update() override;
 };

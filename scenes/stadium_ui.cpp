@@ -81,7 +81,8 @@ constexpr const char* kHelpText =
     "Snap: Space\n"
     "Sprint: hold Shift\n"
     "Pass to X / Y / Z: 1 / 2 / 3\n"
-    "Spin: E    Big hit: Q";
+    "Spin: E    Big hit: Q\n"
+    "Stats: Tab";
 
 // --- Windows: a panel with a text, hidden until a result shows it ------------------
 struct windowRow {
@@ -173,6 +174,61 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         }
         o.setActive(false);
         game.*w.field = &o;
+    }
+
+    // The statistics window and the control that opens it.
+    {
+        SceneObject& stats = scene.create("windowStats");
+        auto& sr = stats.add<platform::UiRect>();
+        sr.size = {520, 520};
+        sr.layer = 24;
+        stats.add<platform::Image>().sprite = panel;
+        auto& w = stats.add<windowStats>();
+        addText(scene, "windowStatsTitle", &stats, {{0.5f, 1.0f}, {0, -36}, {480, 44}}, "TEAM STATS", 34, 25);
+        const std::pair<platform::ObjectRef windowStats::*, const char*> rows[] = {
+            {&windowStats::statsCompletions, "Completions"}, {&windowStats::statsPassYards, "Passing yards"},
+            {&windowStats::statsRushYards, "Rushing yards"}, {&windowStats::statsTotalYards, "Total yards"},
+            {&windowStats::statsTouchdowns, "Touchdowns"},   {&windowStats::statsTackles, "Tackles"},
+            {&windowStats::statsInterceptions, "Interceptions"},
+            {&windowStats::statsFumbleRecoveries, "Fumbles recovered"},
+            {&windowStats::statsSafeties, "Safeties"},       {&windowStats::statsYardsAllowed, "Yards allowed"}};
+        float y = -90.0f;
+        static const char* const kNames[] = {"statsCompletions", "statsPassYards", "statsRushYards",
+                                             "statsTotalYards", "statsTouchdowns", "statsTackles",
+                                             "statsInterceptions", "statsFumbleRecoveries",
+                                             "statsSafeties", "statsYardsAllowed"};
+        int k = 0;
+        for (auto [field, label] : rows) {
+            SceneObject& l = addText(scene, std::string(kNames[k]) + "Label", &stats,
+                                     {{0.5f, 1.0f}, {-90, y}, {300, 34}}, label, 24, 25);
+            l.get<platform::Text>()->align = platform::TextAlign::Left;
+            w.*field = &addText(scene, kNames[k], &stats, {{0.5f, 1.0f}, {170, y}, {120, 34}}, "0", 24, 25);
+            y -= 38.0f;
+            ++k;
+        }
+        SceneObject& close = scene.create("windowStatsClose", &stats);
+        auto& cr = close.add<platform::UiRect>();
+        cr.anchor = {0.5f, 0.0f};
+        cr.offset = {0, 40};
+        cr.size = {160, 56};
+        cr.layer = 26;
+        auto& cb = close.add<platform::Button>();
+        cb.target = &stats;
+        cb.binding = "windowStats.closeWindow";
+        cb.label = "CLOSE";
+        stats.setActive(false);
+
+        SceneObject& open = scene.create("buttonStats");
+        auto& orr = open.add<platform::UiRect>();
+        orr.anchor = {1.0f, 1.0f};
+        orr.offset = {-80, -110};
+        orr.size = {120, 44};
+        orr.layer = 10;
+        auto& ob = open.add<platform::Button>();
+        ob.target = &stats;
+        ob.binding = "windowStats.openWindow";
+        ob.label = "STATS";
+        ob.hotkey = "Tab";
     }
 
     // The opening panel: the match-up (the intro window) and the start control.

@@ -147,7 +147,7 @@ TEST_F(StadiumScene, ControlsBindToTheControllerWithDesktopKeys) {
         }
     }
     const std::string help = scene->findAny("helpPanel")->get<Text>()->text;
-    for (const char* key : {"Space", "Shift", "1 / 2 / 3", "E", "Q", "WASD"})
+    for (const char* key : {"Space", "Shift", "1 / 2 / 3", "E", "Q", "WASD", "Tab"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

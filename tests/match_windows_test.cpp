@@ -148,3 +148,25 @@ TEST_F(Windows, PlainWindowsCloseOnTheirControl) {
         EXPECT_FALSE(w->activeSelf()) << w->name;
     }
 }
+
+TEST_F(Windows, StatsWindowShowsTheTeamsFiguresWhileOpen) {
+    SceneObject* w = scene->findAny("windowStats");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->activeSelf());
+    ASSERT_TRUE(scene->findAny("buttonStats")->get<Button>()->press());
+    EXPECT_TRUE(w->activeSelf());
+    frames(1);
+    auto text = [&](const char* n) { return scene->findAny(n)->get<Text>()->text; };
+    EXPECT_EQ(text("statsCompletions"), "0/0");
+    G::statsCompletions = 7;
+    G::statsPassAttempts = 12;
+    G::statsRushYards = 48;
+    G::statsTackles = 5;
+    frames(1);
+    EXPECT_EQ(text("statsCompletions"), "7/12");
+    EXPECT_EQ(text("statsRushYards"), "48");
+    EXPECT_EQ(text("statsTackles"), "5");
+    EXPECT_EQ(text("statsYardsAllowed"), "0");
+    ASSERT_TRUE(scene->findAny("windowStatsClose")->get<Button>()->press());
+    EXPECT_FALSE(w->activeSelf());
+}

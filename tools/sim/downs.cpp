@@ -41,9 +41,11 @@ Tally tally() {
             G::statsInterceptions, G::statsFumbleRecoveries};
 }
 
-json rounded(double v, double step = 0.01) {
+// Summary figures to a fixed number of decimals, so they print short.
+json rounded(double v, int decimals = 2) {
     if (!std::isfinite(v)) return nullptr;
-    return std::round(v / step) * step;
+    double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
 }
 
 std::string fixed1(float v) {
@@ -57,45 +59,23 @@ const char* ordinal(int down) {
     return down >= 0 && down <= 4 ? names[down] : "?th";
 }
 
-// One session of seeded downs: the scene, the bots and the failure list.
-class Session {
-public:
-    Session(platform::Engine& engine, const Options& options, std::ostream& err)
-        : engine_(engine), options_(options), err_(err), view_(engine), caller_(view_, options.seed),
-          steer_(view_, options.seed) {}
+}  // namespace
 
-    MatchView& view() { return view_; }
-    CallerBot& caller() { return caller_; }
-    const std::vector<std::string>& failures() const { return failures_; }
-    void fail(const std::string& what) { failures_.push_back(what); }
+MatchSession::MatchSession(platform::Engine& engine, const Options& options)
+    : engine_(engine), options_(options), view_(std::make_unique<MatchView>(engine)),
+      caller_(std::make_unique<CallerBot>(*view_, options.seed)),
+      steer_(std::make_unique<SteerBot>(*view_, options.seed)) {}
 
-    // A fresh match scene with a series of the given side at spot.
-    bool begin(bool userOffense, float spot);
-    // Presses calls until the snap control shows; false when stuck.
-    bool call(DownRecord& r);
-    // Snaps and plays the down out; false when it stalled or broke.
-    bool play(DownRecord& r);
+MatchSession::~MatchSession() = default;
 
-private:
-    bool positionsFinite(std::string& which) const;
-
-    platform::Engine& engine_;
-    const Options& options_;
-    std::ostream& err_;
-    MatchView view_;
-    CallerBot caller_;
-    SteerBot steer_;
-    std::vector<std::string> failures_;
-};
-
-bool Session::begin(bool userOffense, float spot) {
+bool MatchSession::begin(bool userOffense, float spot) {
     G::restoreStartValues();
     G::difficulty = options_.difficulty.value_or(1);
     // A long clock: a series ends by its own result, never by the game's end.
     G::time = 3600.0f;
-    if (!view_.load()) return false;
+    if (!view_->load()) return false;
     engine_.input().releaseAll();
-    view_.callGame("closeMainMenu");
+    view_->callGame("closeMainMenu");
     G::gameStarted = true;
     G::cameraSet = true;
     G::lineOfScrimmage = spot;
@@ -103,20 +83,20 @@ bool Session::begin(bool userOffense, float spot) {
     if (userOffense) {
         G::lineToGain = spot + 10.0f;
     } else {
-        view_.callGame("changeToDefense");
+        view_->callGame("changeToDefense");
         G::lineToGain = spot - 10.0f;
     }
-    if (SceneObject* book = view_.object("playBook")) book->setActive(true);
-    view_.callPlayBook(userOffense ? "openPlaybookOffense" : "openPlaybookDefense");
-    view_.callGame(userOffense ? "huddlePlayerOffense" : "huddleComputerOffense", {spot});
+    if (SceneObject* book = view_->object("playBook")) book->setActive(true);
+    view_->callPlayBook(userOffense ? "openPlaybookOffense" : "openPlaybookDefense");
+    view_->callGame(userOffense ? "huddlePlayerOffense" : "huddleComputerOffense", {spot});
     return true;
 }
 
-bool Session::call(DownRecord& r) {
+bool MatchSession::call(DownRecord& r) {
     for (int frame = 0; frame < kCallFrames; ++frame) {
-        SceneObject* book = view_.object("playBook");
-        if (view_.visibleButton("buttonSnap") && !(book && book->activeInHierarchy())) {
-            r.userCalls = caller_.takeCalls();
+        SceneObject* book = view_->object("playBook");
+        if (view_->visibleButton("buttonSnap") && !(book && book->activeInHierarchy())) {
+            r.userCalls = caller_->takeCalls();
             auto last = r.userCalls.rfind(" + ");
             r.play = last == std::string::npos ? r.userCalls : r.userCalls.substr(last + 3);
             r.formation = G::formation.value_or("");
@@ -127,11 +107,11 @@ bool Session::call(DownRecord& r) {
         platform::Random before = engine_.random();
         std::uint64_t draws = engine_.random().draws();
         bool userOffense = G::onOffense;
-        std::string op = caller_.act();
+        std::string op = caller_->act();
         if (engine_.random().draws() > draws && before.forcedPending() == 0)
             r.computerCall = userOffense ? "defense " + std::to_string(before.range(1, 5))
                                          : "offense " + std::to_string(before.range(1, 16));
-        if (caller_.playMissing()) {
+        if (caller_->playMissing()) {
             fail("no playbook window offers the play '" + options_.play + "'");
             return false;
         }
@@ -142,27 +122,27 @@ bool Session::call(DownRecord& r) {
     return false;
 }
 
-bool Session::positionsFinite(std::string& which) const {
+bool MatchSession::positionsFinite(std::string& which) const {
     auto finite = [](const SceneObject& o) {
         glm::vec3 p = o.worldPosition();
         return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     };
     for (bool user : {true, false})
-        for (SceneObject* o : view_.onField(user))
+        for (SceneObject* o : view_->onField(user))
             if (!finite(*o)) {
                 which = o->name;
                 return false;
             }
-    if (SceneObject* ball = view_.object("FOOTBALL"); ball && !finite(*ball)) {
+    if (SceneObject* ball = view_->object("FOOTBALL"); ball && !finite(*ball)) {
         which = "FOOTBALL";
         return false;
     }
     return true;
 }
 
-bool Session::play(DownRecord& r) {
-    platform::Button* snap = view_.visibleButton("buttonSnap");
-    if (!snap || !view_.press(*snap)) {
+bool MatchSession::play(DownRecord& r) {
+    platform::Button* snap = view_->visibleButton("buttonSnap");
+    if (!snap || !view_->press(*snap)) {
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the snap control did nothing");
         return false;
     }
@@ -170,13 +150,13 @@ bool Session::play(DownRecord& r) {
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the ball moved from " +
              fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) + " between downs");
     Tally before = tally();
-    steer_.beginDown();
+    steer_->beginDown();
     glm::vec3 carrierAt(0.0f);
     bool sawCarrier = false;
     long frames = 0;
     bool ended = false;
     while (frames < kStallFrames) {
-        steer_.frame();
+        steer_->frame();
         glm::vec3 lastSeen = carrierAt;
         engine_.stepFrame();
         ++frames;
@@ -258,6 +238,8 @@ bool Session::play(DownRecord& r) {
     return true;
 }
 
+namespace {
+
 std::string callsText(const DownRecord& r) {
     std::string text = r.userCalls.empty() ? "-" : r.userCalls;
     if (!r.computerCall.empty()) text += " | computer " + r.computerCall;
@@ -282,7 +264,7 @@ json summaryOf(const std::vector<std::string>& failures) {
 // --- Running downs ------------------------------------------------------------
 
 int runDowns(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
-    Session session(engine, options, err);
+    MatchSession session(engine, options);
     if (!options.play.empty() && options.play != "random") session.caller().setPlay(options.play);
     int n = *options.runs;
     struct CallTotal {
@@ -342,8 +324,58 @@ int runDowns(platform::Engine& engine, const Options& options, std::ostream& out
 
 // --- Series ---------------------------------------------------------------------
 
+std::string MatchSession::playSeries(int index, bool userOffense, std::vector<DownRecord>& downs) {
+    const float start = 35.0f;
+    try {
+        if (!begin(userOffense, start)) return "no stadium";
+    } catch (const std::exception& e) {
+        fail("series " + std::to_string(index) + ": " + e.what());
+        return "broken";
+    }
+    int scoreBefore = G::scoreHome + G::scoreVisitor;
+    int pointsSeen = 0;
+    std::string end;
+    // No series lasts 40 downs: each four gain ten yards or hand the ball over.
+    for (int d = 0; d < 40 && end.empty(); ++d) {
+        DownRecord r;
+        r.series = index;
+        r.userOffense = userOffense;
+        r.down = G::down;
+        r.spot = G::lineOfScrimmage;
+        r.distance = userOffense ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
+        bool called = false, ok = false;
+        int attemptsBefore = G::statsPassAttempts;
+        try {
+            called = call(r);
+            if (called) ok = play(r);
+        } catch (const std::exception& e) {
+            fail("series " + std::to_string(index) + " down " + std::to_string(r.down) + ": " + e.what());
+            return "broken";
+        }
+        if (!called) return "stuck";
+        r.passAttempt = G::statsPassAttempts > attemptsBefore;
+        pointsSeen += r.points;
+        downs.push_back(r);
+        if (!ok) end = r.result == "stalled" ? "stalled" : "broken";
+        else if (r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
+                 r.result == "fumble")
+            end = r.result;
+        else if (r.turnoverOnDowns)
+            end = "turnover on downs";
+    }
+    if (end.empty()) {
+        fail("series " + std::to_string(index) + " did not end in 40 downs");
+        end = "unfinished";
+    }
+    int moved = G::scoreHome + G::scoreVisitor - scoreBefore;
+    if (moved != pointsSeen)
+        fail("series " + std::to_string(index) + ": the score moved by " + std::to_string(moved) +
+             " but its plays scored " + std::to_string(pointsSeen));
+    return end;
+}
+
 int runDrives(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
-    Session session(engine, options, err);
+    MatchSession session(engine, options);
     int n = *options.drives;
     std::map<std::string, int> results, seriesEnds;
     struct Side {
@@ -355,40 +387,14 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
     long frames = 0;
     for (int i = 1; i <= n; ++i) {
         bool userOffense = i % 2 == 1;
-        const float start = 35.0f;
-        try {
-            if (!session.begin(userOffense, start)) {
-                err << "gridiron-sim: this build has no \"Stadium\" scene\n";
-                return 1;
-            }
-        } catch (const std::exception& e) {
-            session.fail("series " + std::to_string(i) + ": " + e.what());
-            break;
+        std::vector<DownRecord> series;
+        std::string end = session.playSeries(i, userOffense, series);
+        if (end == "no stadium") {
+            err << "gridiron-sim: this build has no \"Stadium\" scene\n";
+            return 1;
         }
-        int scoreBefore = G::scoreHome + G::scoreVisitor;
-        int pointsSeen = 0;
-        std::string end;
-        for (int d = 0; d < 60 && end.empty(); ++d) {
-            DownRecord r;
-            r.series = i;
-            r.userOffense = userOffense;
-            r.down = G::down;
-            r.spot = G::lineOfScrimmage;
-            r.distance = userOffense ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
-            bool called = false, ok = false;
-            int attemptsBefore = G::statsPassAttempts;
-            try {
-                called = session.call(r);
-                if (called) ok = session.play(r);
-            } catch (const std::exception& e) {
-                session.fail("series " + std::to_string(i) + " down " + std::to_string(r.down) + ": " + e.what());
-                end = "broken";
-                break;
-            }
-            if (!called) {
-                end = "stuck";
-                break;
-            }
+        ++seriesEnds[end];
+        for (const DownRecord& r : series) {
             ++downs;
             frames += r.frames;
             ++results[r.result];
@@ -397,29 +403,14 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
             side.yards += r.yards;
             if (r.result == "touchdown") side.points += 6;
             if (r.result == "safety") (userOffense ? computer : user).points += 2;
-            pointsSeen += r.points;
-            if (userOffense && G::statsPassAttempts > attemptsBefore) ++attempts;
+            if (r.result == "stalled") ++stalled;
+            if (userOffense && r.passAttempt) ++attempts;
             if (userOffense && r.completion) ++completions;
             if (r.result == "interception") ++interceptions;
             out << "series " << i << " (" << (userOffense ? "user" : "computer") << " offense) " << ordinal(r.down)
                 << " & " << fixed1(r.distance) << " at " << fixed1(r.spot) << ": " << callsText(r) << " -> "
                 << resultText(r) << ", " << fixed1(r.yards) << " yards, " << r.frames << " frames\n";
-            if (!ok) {
-                if (r.result == "stalled") ++stalled;
-                end = r.result.empty() ? "broken" : r.result;
-            } else if (r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
-                       r.result == "fumble") {
-                end = r.result;
-            } else if (r.turnoverOnDowns) {
-                end = "turnover on downs";
-            }
         }
-        if (end.empty()) end = "unfinished";
-        ++seriesEnds[end];
-        if (G::scoreHome + G::scoreVisitor - scoreBefore != pointsSeen)
-            session.fail("series " + std::to_string(i) + ": the score moved by " +
-                         std::to_string(G::scoreHome + G::scoreVisitor - scoreBefore) + " but its plays scored " +
-                         std::to_string(pointsSeen));
         if (end == "stuck" || end == "broken") break;
     }
     auto perPlay = [](const Side& s) { return s.plays ? rounded(s.yards / s.plays) : json(nullptr); };
@@ -435,7 +426,7 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
     s["points"] = {{"user", user.points}, {"computer", computer.points}};
     s["passAttempts"] = attempts;
     s["completions"] = completions;
-    s["completionRate"] = attempts ? rounded(double(completions) / attempts, 0.001) : json(nullptr);
+    s["completionRate"] = attempts ? rounded(double(completions) / attempts, 3) : json(nullptr);
     s["interceptions"] = interceptions;
     s["framesPerDown"] = downs ? rounded(double(frames) / downs) : json(nullptr);
     s["stalled"] = stalled;

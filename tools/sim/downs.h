@@ -9,13 +9,19 @@
 #include "tools/sim/sim.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
 }
 
 namespace gridiron::sim {
+
+class CallerBot;
+class MatchView;
+class SteerBot;
 
 // What one down did.
 struct DownRecord {
@@ -34,11 +40,47 @@ struct DownRecord {
     bool firstDown = false;
     bool turnoverOnDowns = false;
     bool completion = false;
+    bool passAttempt = false;
     int points = 0;  // scored by the offense (touchdown 6) or the defense (safety 2)
 };
 
 // Frames a live play may last before it counts as stalled: 60 s.
 constexpr long kStallFrames = 60 * 60;
+
+// The match scene, the bots and the faults they found: what a run of downs
+// or series is made of (the modes below, tests and benchmarks).
+class MatchSession {
+public:
+    MatchSession(platform::Engine& engine, const Options& options);
+    ~MatchSession();
+
+    MatchView& view() { return *view_; }
+    CallerBot& caller() { return *caller_; }
+    const std::vector<std::string>& failures() const { return failures_; }
+    void fail(const std::string& what) { failures_.push_back(what); }
+
+    // A fresh match scene with a new series at spot (field z) for the user's
+    // offense or the computer's; false when the build has no "Stadium".
+    bool begin(bool userOffense, float spot);
+    // Presses calls until the snap control shows; false when stuck.
+    bool call(DownRecord& r);
+    // Snaps and plays the down out; false when it stalled or broke.
+    bool play(DownRecord& r);
+    // One series from the user's 35 (either offense) until it ends; returns
+    // how: touchdown, safety, interception, fumble, turnover on downs,
+    // stalled, stuck, broken, or "no stadium".
+    std::string playSeries(int index, bool userOffense, std::vector<DownRecord>& downs);
+
+private:
+    bool positionsFinite(std::string& which) const;
+
+    platform::Engine& engine_;
+    const Options& options_;
+    std::unique_ptr<MatchView> view_;
+    std::unique_ptr<CallerBot> caller_;
+    std::unique_ptr<SteerBot> steer_;
+    std::vector<std::string> failures_;
+};
 
 int runDowns(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err);
 int runDrives(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err);

@@ -69,7 +69,8 @@ std::string CallerBot::act() {
     auto isFormation = [&](Button* b) { return opOf(*b).rfind("formation", 0) == 0; };
     bool formationsPage = std::any_of(calls.begin(), calls.end(), isFormation);
 
-    if (!play_.empty() && G::onOffense) {
+    if (!plays_.empty() && G::onOffense) {
+        if (play_.empty()) play_ = plays_[static_cast<std::size_t>(rng_.range(0, int(plays_.size())))];
         for (Button* b : calls)
             if (opOf(*b) == play_) return pressCall({b});
         if (formationsPage) {
@@ -88,15 +89,14 @@ std::string CallerBot::act() {
         }
         if (!triedFormations_.empty()) {
             // Not under this formation: back to the formations page.
+            for (Button* b : match_.visibleButtons("playBook.openPlaybookOffense"))
+                if (match_.press(*b)) return "openPlaybookOffense";
             match_.callPlayBook("openPlaybookOffense");
             return "openPlaybookOffense";
         }
     }
 
-    std::vector<Button*> allowed;
-    for (Button* b : calls)
-        if (std::find(avoid_.begin(), avoid_.end(), opOf(*b)) == avoid_.end()) allowed.push_back(b);
-    return pressCall(allowed.empty() ? calls : allowed);
+    return pressCall(calls);
 }
 
 std::string CallerBot::takeCalls() {
@@ -106,6 +106,7 @@ std::string CallerBot::takeCalls() {
         // Only the formation the play was found under counts as called.
         out = triedFormations_.back() + " + " + play_;
     }
+    play_.clear();
     calls_.clear();
     triedFormations_.clear();
     return out;
@@ -142,7 +143,7 @@ void SteerBot::frame() {
         ++qbFrames_;
         if (G::passPlay && !G::ballPassed) return quarterback(*me);
         // On a run the hand-off comes first; keep the stick still until then.
-        if (qbFrames_ < 90) return steerToward({0.0f, 0.0f}, false);
+        if (qbFrames_ < 30) return steerToward({0.0f, 0.0f}, false);
     }
     if (holdsBall(match_, *me)) return carry(*me);
     steerToward({0.0f, 0.0f}, false);

@@ -27,11 +27,10 @@ class CallerBot {
 public:
     CallerBot(MatchView& match, std::uint64_t seed) : match_(match), rng_(seed ^ 0x5eedca11ull) {}
 
-    // Restricts the user's offensive calls: a single play by name, or none
-    // (empty) for a uniform pick among the plays the open window offers.
-    void setPlay(const std::string& op) { play_ = op; }
-    // Avoids these plays when picking freely (the running-downs mode).
-    void setAvoid(std::vector<std::string> ops) { avoid_ = std::move(ops); }
+    // Restricts the user's offensive calls to these plays, one drawn
+    // uniformly for each down and looked for under each formation in turn.
+    // Empty: every choice is a uniform pick among the buttons on show.
+    void setPlays(std::vector<std::string> ops) { plays_ = std::move(ops); }
 
     // One decision between downs: closes a result window, or presses the next
     // playbook call. Returns the operation pressed ("" when nothing was to press).
@@ -41,6 +40,7 @@ public:
     std::string takeCalls();
     // A named play the playbook never offered (--play with an unknown name).
     bool playMissing() const { return playMissing_; }
+    const std::string& wantedPlay() const { return play_; }
 
 private:
     std::string pressCall(std::vector<platform::Button*> calls);
@@ -48,8 +48,8 @@ private:
 
     MatchView& match_;
     platform::Random rng_;
-    std::string play_;
-    std::vector<std::string> avoid_;
+    std::vector<std::string> plays_;
+    std::string play_;  // this down's play when restricted
     std::vector<std::string> calls_;
     std::vector<std::string> triedFormations_;
     bool playMissing_ = false;

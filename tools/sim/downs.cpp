@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "playcalling/callTables.h"
 #include "state/globalScript.h"
 #include "tools/sim/bots.h"
 #include "tools/sim/match_view.h"
@@ -112,7 +113,7 @@ bool MatchSession::call(DownRecord& r) {
             r.computerCall = userOffense ? "defense " + std::to_string(before.range(1, 5))
                                          : "offense " + std::to_string(before.range(1, 16));
         if (caller_->playMissing()) {
-            fail("no playbook window offers the play '" + options_.play + "'");
+            fail("no playbook window offers the play '" + caller_->wantedPlay() + "'");
             return false;
         }
         if (op.empty()) engine_.stepFrame();
@@ -265,7 +266,21 @@ json summaryOf(const std::vector<std::string>& failures) {
 
 int runDowns(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
     MatchSession session(engine, options);
-    if (!options.play.empty() && options.play != "random") session.caller().setPlay(options.play);
+    if (options.play == "random") {
+        // Any call the playbook offers, for both sides.
+    } else if (!options.play.empty()) {
+        if (!playcalling::findPlay(options.play)) {
+            err << "gridiron-sim: --play: no play is named '" << options.play << "'\n";
+            return 2;
+        }
+        session.caller().setPlays({options.play});
+    } else {
+        // Running downs: a run drawn from the catalogue for every down.
+        std::vector<std::string> runs;
+        for (const playcalling::PlayRow& p : playcalling::plays())
+            if (!p.pass) runs.emplace_back(p.op);
+        session.caller().setPlays(runs);
+    }
     int n = *options.runs;
     struct CallTotal {
         int downs = 0;

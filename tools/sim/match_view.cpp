@@ -24,13 +24,25 @@ const std::array<const char*, 11> kDefensePositions = {"DL1", "DL2", "DL3", "LB1
 bool MatchView::load() {
     if (!engine_.hasScene("Stadium")) return false;
     engine_.loadSceneNow("Stadium");
+    cache_.clear();
+    camera_ = nullptr;
+    for (int user = 0; user < 2; ++user)
+        for (int i = 0; i < 22; ++i) {
+            const char* pos = i < 11 ? kOffensePositions[i] : kDefensePositions[i - 11];
+            players_[user][i] = engine_.scene()->findAny(std::string(user ? "player" : "computer") + pos);
+        }
     return true;
 }
 
 platform::Scene& MatchView::scene() const { return *engine_.scene(); }
 
 SceneObject* MatchView::object(const std::string& name) const {
-    return engine_.scene() ? engine_.scene()->findAny(name) : nullptr;
+    if (!engine_.scene()) return nullptr;
+    auto it = cache_.find(name);
+    if (it != cache_.end() && it->second) return it->second.get();
+    SceneObject* o = engine_.scene()->findAny(name);
+    if (o) cache_[name] = o;
+    return o;
 }
 
 SceneObject* MatchView::player(bool user, const char* position) const {
@@ -39,9 +51,9 @@ SceneObject* MatchView::player(bool user, const char* position) const {
 
 std::vector<SceneObject*> MatchView::onField(bool user) const {
     std::vector<SceneObject*> out;
-    for (const auto* unit : {&kOffensePositions, &kDefensePositions})
-        for (const char* pos : *unit)
-            if (SceneObject* o = player(user, pos); o && o->activeInHierarchy()) out.push_back(o);
+    out.reserve(11);
+    for (const platform::ObjectRef& r : players_[user ? 1 : 0])
+        if (SceneObject* o = r.get(); o && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
@@ -89,9 +101,13 @@ SceneObject* MatchView::steered() const {
 glm::vec2 MatchView::stickFor(const glm::vec2& dir) const {
     // The controller steers relative to the main camera's yaw.
     float yaw = 0.0f;
-    if (engine_.scene())
-        if (const platform::Camera* cam = platform::mainCamera(*engine_.scene()))
-            for (const SceneObject* o = &cam->object(); o; o = o->parent()) yaw += o->euler.y;
+    SceneObject* camera = camera_.get();
+    if (!camera || !camera->activeInHierarchy()) {
+        const platform::Camera* cam = engine_.scene() ? platform::mainCamera(*engine_.scene()) : nullptr;
+        camera_ = cam ? &cam->object() : nullptr;
+        camera = camera_.get();
+    }
+    for (const SceneObject* o = camera; o; o = o->parent()) yaw += o->euler.y;
     const float r = yaw * 3.14159265f / 180.0f;
     const glm::vec2 forward(std::sin(r), std::cos(r));
     const glm::vec2 right(std::cos(r), -std::sin(r));

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
 
 private:
     platform::Engine& engine_;
+    // Looked up once per scene: the bots ask for the same objects every frame.
+    mutable std::map<std::string, platform::ObjectRef> cache_;
+    std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
+    mutable platform::ObjectRef camera_;  // the main camera's object
 };
 
 }  // namespace gridiron::sim

@@ -151,6 +151,13 @@ bool MatchSession::play(DownRecord& r) {
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the ball moved from " +
              fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) + " between downs");
     Tally before = tally();
+    auto watchdog = [this] {
+        SceneObject* game = view_->object("GAME_SCRIPT");
+        platform::Value v = game ? view_->field(*game, "stalledPlays") : platform::Value();
+        return std::holds_alternative<int>(v) ? std::get<int>(v) : 0;
+    };
+    const int whistledBefore = watchdog();
+    if (afterSnap) afterSnap();
     steer_->beginDown();
     glm::vec3 carrierAt(0.0f);
     bool sawCarrier = false;
@@ -179,10 +186,13 @@ bool MatchSession::play(DownRecord& r) {
     }
     engine_.input().releaseAll();
     r.frames = frames;
+    // The controller whistles a play dead that runs too long; that is a
+    // stalled down all the same.
+    if (watchdog() > whistledBefore) ended = false;
     if (!ended) {
         r.result = "stalled";
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + " (" + r.userCalls +
-             "): the live play did not end within 60 s");
+             "): the live play did not end by itself within " + std::to_string(frames / 60) + " s");
         return false;
     }
 

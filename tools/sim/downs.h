@@ -8,6 +8,7 @@
 
 #include "tools/sim/sim.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -66,6 +67,8 @@ public:
     bool call(DownRecord& r);
     // Snaps and plays the down out; false when it stalled or broke.
     bool play(DownRecord& r);
+    // Runs right after each snap (tests break plays with it).
+    std::function<void()> afterSnap;
     // One series from the user's 35 (either offense) until it ends; returns
     // how: touchdown, safety, interception, fumble, turnover on downs,
     // stalled, stuck, broken, or "no stadium".

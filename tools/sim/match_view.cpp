@@ -58,7 +58,7 @@ std::vector<SceneObject*> MatchView::onField(bool user) const {
 }
 
 void MatchView::callGame(const std::string& op, const std::vector<Value>& args) {
-    StateAccess(engine_).call("GAME_SCRIPT.gameScript." + op, args);
+    StateAccess(engine_).call("GAME_SCRIPT." + op, args);
 }
 
 void MatchView::callPlayBook(const std::string& op) { StateAccess(engine_).call("playBook." + op, {}); }

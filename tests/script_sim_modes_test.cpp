@@ -1,0 +1,179 @@
+// The simulator's seeded modes in the real "Stadium" scene: running downs
+// (--runs, --play) and series (--drives). Same seed, same bytes; the lines and
+// the summary agree; a down that cannot end is reported as a failure.
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "playcalling/callTables.h"
+#include "state/globalScript.h"
+#include "tools/sim/bots.h"
+#include "tools/sim/downs.h"
+#include "tools/sim/sim.h"
+#include "tools/sim/state_access.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <sstream>
+
+using namespace gridiron::sim;
+
+namespace {
+
+struct Output {
+    int code = 0;
+    std::vector<std::string> lines;  // the play-by-play
+    nlohmann::json summary;
+    std::string text;
+};
+
+Output simulate(Options options) {
+    auto engine = makeEngine(options.seed, GRIDIRON_ASSET_DIR);
+    engine->log().echo = false;
+    std::ostringstream out, err;
+    Output o;
+    o.code = options.runs ? runDowns(*engine, options, out, err) : runDrives(*engine, options, out, err);
+    o.text = out.str();
+    std::istringstream in(o.text);
+    for (std::string line; std::getline(in, line);) o.lines.push_back(line);
+    if (!o.lines.empty() && o.lines.back().starts_with("{")) {
+        o.summary = nlohmann::json::parse(o.lines.back());
+        o.lines.pop_back();
+    }
+    globalScript::restoreStartValues();
+    return o;
+}
+
+Options runs(int n, std::uint64_t seed, std::string play = {}) {
+    Options o;
+    o.runs = n;
+    o.seed = seed;
+    o.play = std::move(play);
+    return o;
+}
+
+Options drives(int n, std::uint64_t seed) {
+    Options o;
+    o.drives = n;
+    o.seed = seed;
+    return o;
+}
+
+const std::regex kDownLine(R"(down (\d+): formation (\S+), play (\S+), (-?\d+\.\d) yards, ([a-z ,]+), (\d+) frames)");
+
+}  // namespace
+
+TEST(SimModes, SameSeedSameOutputByteForByte) {
+    const Options cases[] = {runs(3, 11), runs(3, 12, "random"), drives(3, 13)};
+    std::string last;
+    for (const Options& c : cases) {
+        Output a = simulate(c), b = simulate(c);
+        EXPECT_EQ(a.code, 0) << a.text;
+        EXPECT_FALSE(a.lines.empty());
+        EXPECT_EQ(a.text, b.text);
+        last = a.text;
+    }
+    // The seed matters: the computer's calls follow it.
+    EXPECT_NE(last, simulate(drives(3, 14)).text);
+}
+
+TEST(SimModes, RunningDownsCallRunsAndTheSummaryAddsUp) {
+    Output o = simulate(runs(8, 5));
+    ASSERT_EQ(o.code, 0) << o.text;
+    ASSERT_EQ(o.lines.size(), 8u);
+    double yards = 0.0;
+    int calls = 0;
+    for (std::size_t i = 0; i < o.lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(o.lines[i], m, kDownLine)) << o.lines[i];
+        EXPECT_EQ(std::stoi(m[1]), int(i) + 1);
+        const playcalling::PlayRow* row = playcalling::findPlay(m[3].str());
+        ASSERT_NE(row, nullptr) << m[3];
+        EXPECT_FALSE(row->pass) << m[3] << " is a pass";
+        std::string formation(row->writesFormation.empty() ? row->window : row->writesFormation);
+        EXPECT_EQ(m[2].str(), formation) << o.lines[i];
+        yards += std::stod(m[4]);
+    }
+    const auto& s = o.summary;
+    EXPECT_EQ(s["downs"], 8);
+    int results = 0;
+    for (auto& [kind, n] : s["results"].items()) results += n.get<int>();
+    EXPECT_EQ(results, 8);
+    for (auto& [name, c] : s["calls"].items()) calls += c["downs"].get<int>();
+    EXPECT_EQ(calls, 8);
+    EXPECT_NEAR(s["totalYards"].get<double>(), yards, 0.05 * 8);
+    EXPECT_NEAR(s["averageYards"].get<double>() * 8, s["totalYards"].get<double>(), 0.05);
+    EXPECT_TRUE(s["failures"].empty());
+}
+
+TEST(SimModes, PlayOptionCallsThatPlayUnderItsOwnFormation) {
+    for (const char* play : {"pass54", "QBdrawRt"}) {
+        Output o = simulate(runs(2, 3, play));
+        ASSERT_EQ(o.code, 0) << o.text;
+        ASSERT_EQ(o.lines.size(), 2u);
+        for (const std::string& line : o.lines) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(line, m, kDownLine)) << line;
+            EXPECT_EQ(m[3].str(), play);
+        }
+        EXPECT_EQ(o.summary["calls"][play]["downs"], 2);
+    }
+    Output bad = simulate(runs(2, 3, "pass999"));
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.lines.empty());
+}
+
+TEST(SimModes, DrivesAlternateOffensesAndEverySeriesEnds) {
+    Output o = simulate(drives(6, 21));
+    ASSERT_EQ(o.code, 0) << o.text;
+    const std::regex line(R"(series (\d+) \((user|computer) offense\) (1st|2nd|3rd|4th) & \d+\.\d at \d+\.\d: .+ -> .+, -?\d+\.\d yards, \d+ frames)");
+    int lastSeries = 0, userTouchdowns = 0, computerTouchdowns = 0;
+    for (const std::string& l : o.lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        int series = std::stoi(m[1]);
+        EXPECT_TRUE(series == lastSeries || series == lastSeries + 1) << l;
+        lastSeries = series;
+        EXPECT_EQ(m[2].str(), series % 2 ? "user" : "computer") << l;
+        if (l.find("-> touchdown") != std::string::npos) ++(series % 2 ? userTouchdowns : computerTouchdowns);
+    }
+    EXPECT_EQ(lastSeries, 6);
+    const auto& s = o.summary;
+    int ends = 0;
+    for (auto& [kind, n] : s["seriesEnds"].items()) {
+        EXPECT_NE(kind, "stalled");
+        ends += n.get<int>();
+    }
+    EXPECT_EQ(ends, 6);
+    EXPECT_EQ(s["downs"], int(o.lines.size()));
+    EXPECT_EQ(s["points"]["user"].get<int>() % 2, 0);
+    EXPECT_GE(s["points"]["user"].get<int>(), 6 * userTouchdowns);
+    EXPECT_GE(s["points"]["computer"].get<int>(), 6 * computerTouchdowns);
+    EXPECT_TRUE(s["failures"].empty()) << s["failures"];
+}
+
+TEST(SimModes, ADownThatCannotEndIsAStalledFailure) {
+    Options options = runs(1, 1, "IRtPowerRt");
+    auto engine = makeEngine(1, GRIDIRON_ASSET_DIR);
+    engine->log().echo = false;
+    MatchSession session(*engine, options);
+    session.caller().setPlays({"IRtPowerRt"});
+    // Nobody moves and nobody defends: the play can only run out of time.
+    session.afterSnap = [&] {
+        StateAccess state(*engine);
+        for (const char* p : {"playerQB", "playerTB"}) {
+            state.write(std::string(p) + ".Player.speed", 0.0f);
+            state.write(std::string(p) + ".walkSpeed", 0.0f);
+        }
+        for (const char* p : {"DL1", "DL2", "DL3", "LB1", "LB2", "LB3", "LB4", "SS", "FS", "DB1", "DB2"})
+            state.write(std::string("computer") + p + ".active", false);
+    };
+    ASSERT_TRUE(session.begin(true, 35.0f));
+    DownRecord r;
+    ASSERT_TRUE(session.call(r));
+    EXPECT_FALSE(session.play(r));
+    EXPECT_EQ(r.result, "stalled");
+    ASSERT_EQ(session.failures().size(), 1u);
+    EXPECT_NE(session.failures()[0].find("did not end by itself"), std::string::npos) << session.failures()[0];
+    globalScript::restoreStartValues();
+}

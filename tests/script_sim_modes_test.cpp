@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 using namespace gridiron::sim;
@@ -59,7 +59,51 @@ Options drives(int n, std::uint64_t seed) {
     return o;
 }
 
-const std::regex kDownLine(R"(down (\d+): formation (\S+), play (\S+), (-?\d+\.\d) yards, ([a-z ,]+), (\d+) frames)");
+// "down 3: formation IRt, play powerRt, 4.2 yards, tackle, 311 frames"
+struct DownLine {
+    int index = 0;
+    std::string formation, play, result;
+    double yards = 0.0;
+    long frames = 0;
+};
+
+bool parseDownLine(const std::string& line, DownLine& d) {
+    char formation[64], play[64];
+    int used = 0;
+    if (std::sscanf(line.c_str(), "down %d: formation %63[^,], play %63[^,], %lf yards, %n", &d.index, formation,
+                    play, &d.yards, &used) != 4 || used == 0)
+        return false;
+    d.formation = formation;
+    d.play = play;
+    std::string rest = line.substr(std::size_t(used));
+    auto comma = rest.rfind(", ");
+    if (comma == std::string::npos || !rest.ends_with(" frames")) return false;
+    d.result = rest.substr(0, comma);
+    d.frames = std::stol(rest.substr(comma + 2));
+    return true;
+}
+
+// "series 2 (computer offense) 3rd & 4.5 at 31.0: calls -> tackle, 2.0 yards, 200 frames"
+struct SeriesLine {
+    int series = 0;
+    std::string side, down;
+    std::string result;
+};
+
+bool parseSeriesLine(const std::string& line, SeriesLine& s) {
+    char side[16], down[8];
+    float distance = 0, spot = 0;
+    int used = 0;
+    if (std::sscanf(line.c_str(), "series %d (%15[a-z] offense) %7s & %f at %f: %n", &s.series, side, down,
+                    &distance, &spot, &used) != 5 || used == 0)
+        return false;
+    s.side = side;
+    s.down = down;
+    auto arrow = line.find(" -> ", std::size_t(used));
+    if (arrow == std::string::npos || !line.ends_with(" frames")) return false;
+    s.result = line.substr(arrow + 4);
+    return true;
+}
 
 }  // namespace
 
@@ -84,15 +128,16 @@ TEST(SimModes, RunningDownsCallRunsAndTheSummaryAddsUp) {
     double yards = 0.0;
     int calls = 0;
     for (std::size_t i = 0; i < o.lines.size(); ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(o.lines[i], m, kDownLine)) << o.lines[i];
-        EXPECT_EQ(std::stoi(m[1]), int(i) + 1);
-        const playcalling::PlayRow* row = playcalling::findPlay(m[3].str());
-        ASSERT_NE(row, nullptr) << m[3];
-        EXPECT_FALSE(row->pass) << m[3] << " is a pass";
+        DownLine d;
+        ASSERT_TRUE(parseDownLine(o.lines[i], d)) << o.lines[i];
+        EXPECT_EQ(d.index, int(i) + 1);
+        const playcalling::PlayRow* row = playcalling::findPlay(d.play);
+        ASSERT_NE(row, nullptr) << d.play;
+        EXPECT_FALSE(row->pass) << d.play << " is a pass";
         std::string formation(row->writesFormation.empty() ? row->window : row->writesFormation);
-        EXPECT_EQ(m[2].str(), formation) << o.lines[i];
-        yards += std::stod(m[4]);
+        EXPECT_EQ(d.formation, formation) << o.lines[i];
+        EXPECT_GT(d.frames, 0);
+        yards += d.yards;
     }
     const auto& s = o.summary;
     EXPECT_EQ(s["downs"], 8);
@@ -112,9 +157,9 @@ TEST(SimModes, PlayOptionCallsThatPlayUnderItsOwnFormation) {
         ASSERT_EQ(o.code, 0) << o.text;
         ASSERT_EQ(o.lines.size(), 2u);
         for (const std::string& line : o.lines) {
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(line, m, kDownLine)) << line;
-            EXPECT_EQ(m[3].str(), play);
+            DownLine d;
+            ASSERT_TRUE(parseDownLine(line, d)) << line;
+            EXPECT_EQ(d.play, play);
         }
         EXPECT_EQ(o.summary["calls"][play]["downs"], 2);
     }
@@ -126,16 +171,15 @@ TEST(SimModes, PlayOptionCallsThatPlayUnderItsOwnFormation) {
 TEST(SimModes, DrivesAlternateOffensesAndEverySeriesEnds) {
     Output o = simulate(drives(6, 21));
     ASSERT_EQ(o.code, 0) << o.text;
-    const std::regex line(R"(series (\d+) \((user|computer) offense\) (1st|2nd|3rd|4th) & \d+\.\d at \d+\.\d: .+ -> .+, -?\d+\.\d yards, \d+ frames)");
     int lastSeries = 0, userTouchdowns = 0, computerTouchdowns = 0;
     for (const std::string& l : o.lines) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
-        int series = std::stoi(m[1]);
-        EXPECT_TRUE(series == lastSeries || series == lastSeries + 1) << l;
-        lastSeries = series;
-        EXPECT_EQ(m[2].str(), series % 2 ? "user" : "computer") << l;
-        if (l.find("-> touchdown") != std::string::npos) ++(series % 2 ? userTouchdowns : computerTouchdowns);
+        SeriesLine line;
+        ASSERT_TRUE(parseSeriesLine(l, line)) << l;
+        EXPECT_TRUE(line.series == lastSeries || line.series == lastSeries + 1) << l;
+        lastSeries = line.series;
+        EXPECT_EQ(line.side, line.series % 2 ? "user" : "computer") << l;
+        EXPECT_TRUE(line.down == "1st" || line.down == "2nd" || line.down == "3rd" || line.down == "4th") << l;
+        if (line.result.starts_with("touchdown")) ++(line.series % 2 ? userTouchdowns : computerTouchdowns);
     }
     EXPECT_EQ(lastSeries, 6);
     const auto& s = o.summary;

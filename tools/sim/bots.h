@@ -31,6 +31,8 @@ public:
     // uniformly for each down and looked for under each formation in turn.
     // Empty: every choice is a uniform pick among the buttons on show.
     void setPlays(std::vector<std::string> ops) { plays_ = std::move(ops); }
+    // One play for every down ("" lifts the restriction).
+    void setPlay(const std::string& op) { plays_ = op.empty() ? std::vector<std::string>{} : std::vector<std::string>{op}; }
 
     // One decision between downs: closes a result window, or presses the next
     // playbook call. Returns the operation pressed ("" when nothing was to press).

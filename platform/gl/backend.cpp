@@ -80,6 +80,7 @@ struct Backend::State {
     int fbWidth = 1280, fbHeight = 720;
     bool touchScreen = false;
     double clock = 0.0;  // presentation time, seconds
+    unsigned char padBefore[32] = {};  // last frame's pad buttons
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -273,8 +274,9 @@ void Backend::pollEvents(Engine& engine) {
     s_->events.clear();
     in.takePressedKeys();  // hotkeys went to the widgets above
 
-    // The first gamepad: left stick steers, face buttons are Space / X / Y / Z
-    // style controls, shoulders and triggers sprint.
+    // The first gamepad: the left stick steers, the face buttons press the
+    // controls bound to Space / X / Y / Z (or 1 / 2 / 3), the left shoulder
+    // spins (E), Back is the big hit (Q); the right shoulder or trigger sprints.
     bool padSprint = false;
     in.pad = {0.0f, 0.0f};
 #ifndef __EMSCRIPTEN__
@@ -283,15 +285,20 @@ void Backend::pollEvents(Engine& engine) {
         if (!glfwJoystickIsGamepad(jid) || !glfwGetGamepadState(jid, &pad)) continue;
         in.pad = {pad.axes[GLFW_GAMEPAD_AXIS_LEFT_X], -pad.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
         padSprint = pad.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] || pad.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER] > 0.3f;
-        static unsigned char before[GLFW_GAMEPAD_BUTTON_LAST + 1] = {};
+        unsigned char* before = s_->padBefore;
+        // Each face button stands for the keys the controls may be bound to,
+        // tried in order until a control takes one.
         struct {
             int button;
-            const char* key;
-        } faces[] = {{GLFW_GAMEPAD_BUTTON_A, "Space"}, {GLFW_GAMEPAD_BUTTON_X, "X"}, {GLFW_GAMEPAD_BUTTON_Y, "Y"},
-                     {GLFW_GAMEPAD_BUTTON_B, "Z"}, {GLFW_GAMEPAD_BUTTON_START, "Enter"},
-                     {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, "E"}};
-        for (auto f : faces) {
-            if (pad.buttons[f.button] && !before[f.button] && scene) s_->layout.key(*scene, f.key);
+            std::initializer_list<const char*> keys;
+        } faces[] = {{GLFW_GAMEPAD_BUTTON_A, {"Space", "Enter"}},   {GLFW_GAMEPAD_BUTTON_X, {"X", "1"}},
+                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},           {GLFW_GAMEPAD_BUTTON_B, {"Z", "3"}},
+                     {GLFW_GAMEPAD_BUTTON_START, {"Enter", "Space"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
+                     {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
+        for (const auto& f : faces) {
+            if (pad.buttons[f.button] && !before[f.button] && scene)
+                for (const char* k : f.keys)
+                    if (s_->layout.key(*scene, k)) break;
             before[f.button] = pad.buttons[f.button];
         }
         break;

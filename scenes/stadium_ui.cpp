@@ -71,16 +71,16 @@ const std::array<controlRow, 8> kControls{{
     {&gameScript::buttonSpin, "buttonSpin", "gameScript.activateSpinMove", "SPIN", "E", {{1, 0}, {-280, 100}, {130, 130}}},
     {&gameScript::buttonBigHit, "buttonBigHit", "gameScript.activateBigHit", "BIG HIT", "Q", {{1, 0}, {-280, 100}, {130, 130}}},
     {&gameScript::buttonCrouch, "buttonCrouch", "", "CROUCH", "C", {{1, 0}, {-280, 260}, {110, 110}}},
-    {&gameScript::buttonX, "buttonX", "gameScript.passedToX", "X", "1", {{0, 0}, {0, 0}, {90, 90}}},
-    {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "Y", "2", {{0, 0}, {0, 0}, {90, 90}}},
-    {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "Z", "3", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonX, "buttonX", "gameScript.passedToX", "X", "X", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "Y", "Y", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "Z", "Z", {{0, 0}, {0, 0}, {90, 90}}},
 }};
 
 constexpr const char* kHelpText =
     "Steer: WASD / arrow keys\n"
     "Snap: Space\n"
     "Sprint: hold Shift\n"
-    "Pass to X / Y / Z: 1 / 2 / 3\n"
+    "Pass to X / Y / Z: X / Y / Z keys\n"
     "Spin: E    Big hit: Q\n"
     "Stats: Tab";
 

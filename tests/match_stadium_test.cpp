@@ -126,9 +126,9 @@ TEST_F(StadiumScene, ControlsBindToTheControllerWithDesktopKeys) {
         {"buttonSnap", "gameScript.snapBall", "Space"},
         {"buttonSpin", "gameScript.activateSpinMove", "E"},
         {"buttonBigHit", "gameScript.activateBigHit", "Q"},
-        {"buttonX", "gameScript.passedToX", "1"},
-        {"buttonY", "gameScript.passedToY", "2"},
-        {"buttonZ", "gameScript.passedToZ", "3"},
+        {"buttonX", "gameScript.passedToX", "X"},
+        {"buttonY", "gameScript.passedToY", "Y"},
+        {"buttonZ", "gameScript.passedToZ", "Z"},
         {"buttonSprint", "", "Shift"},
     };
     for (const Row& r : rows) {
@@ -147,7 +147,7 @@ TEST_F(StadiumScene, ControlsBindToTheControllerWithDesktopKeys) {
         }
     }
     const std::string help = scene->findAny("helpPanel")->get<Text>()->text;
-    for (const char* key : {"Space", "Shift", "1 / 2 / 3", "E", "Q", "WASD", "Tab"})
+    for (const char* key : {"Space", "Shift", "X / Y / Z keys", "E", "Q", "WASD", "Tab"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

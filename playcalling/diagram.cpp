@@ -31,6 +31,10 @@ struct WorldStroke {
 
 struct World {
     float line = kDrawLine;
+    // Where the depth is drawn at full scale (the line on scrimmage downs;
+    // kicks spread over half the field and centre on their players).
+    float focus = kDrawLine;
+    bool showLine = true;
     std::vector<std::pair<Spot, Ink>> players;
     std::vector<WorldStroke> strokes;
     std::vector<std::pair<Spot, Ink>> rings;
@@ -127,7 +131,7 @@ float squeezed(float d, float full) {
     return d < 0 ? -m : m;
 }
 
-Spot squeeze(Spot s, float line) { return {squeezed(s.x, kFullX), line + squeezed(s.z - line, kFullZ)}; }
+Spot squeeze(Spot s, float focus) { return {squeezed(s.x, kFullX), focus + squeezed(s.z - focus, kFullZ)}; }
 
 // Straight runs are cut into short pieces before squeezing, so a route bends
 // where the scale changes and passes through the same squeezed points (the
@@ -147,14 +151,15 @@ std::vector<Spot> subdivide(const std::vector<Spot>& pts) {
 
 Diagram fit(const World& w) {
     Diagram d;
-    float zMin = w.line, zMax = w.line, xMax = squeezed(kFieldHalfWidth, kFullX) - 1.0f;
+    float zMin = 1e9f, zMax = -1e9f, xMax = squeezed(kFieldHalfWidth, kFullX) - 1.0f;
     auto take = [&](Spot s) {
         if (!drawable(s)) return;
-        const Spot q = squeeze(s, w.line);
+        const Spot q = squeeze(s, w.focus);
         zMin = std::min(zMin, q.z);
         zMax = std::max(zMax, q.z);
         xMax = std::max(xMax, std::abs(q.x));
     };
+    if (w.showLine) take({0, w.line});
     for (const auto& p : w.players) take(p.first);
     for (const auto& s : w.strokes)
         for (Spot p : s.points) take(p);
@@ -167,12 +172,12 @@ Diagram fit(const World& w) {
     height = width / d.aspect;
     const float zMid = 0.5f * (zMin + zMax);
     auto at = [&](Spot s) {
-        const Spot q = squeeze(s, w.line);
+        const Spot q = squeeze(s, w.focus);
         return glm::vec2(0.5f + q.x / width, 0.5f + (q.z - zMid) / height);
     };
 
     d.yardsPerUnit = width;
-    d.lineY = at({0, w.line}).y;
+    d.lineY = w.showLine ? at({0, w.line}).y : -1.0f;
     for (int k = -20; k <= 20; ++k)
         if (k != 0) d.yardLines.push_back(at({0, w.line + 5.0f * static_cast<float>(k)}).y);
     for (const auto& s : w.strokes) {
@@ -236,13 +241,16 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row) {
     World w;
     switch (row.kind) {
         case KickCall::Return:
-            w.line = 65.0f;  // the computer kicks off from its 35
+            // The return team only: its blocks and lanes are the call; the
+            // kicking team stands far up the field at the same spots every time.
+            w.line = 65.0f;
+            w.focus = 25.0f;
+            w.showLine = false;
             addUnit(w, Unit::Offense, k.userReturn, &row.user, Ink::Offense);
-            addPlayers(w, k.computerKickOff, Ink::Defense);
             break;
         case KickCall::KickOff:
         case KickCall::Onside: {
-            w.line = 35.0f;
+            w.line = w.focus = 35.0f;
             const bool onside = row.kind == KickCall::Onside;
             addUnit(w, Unit::Defense, onside ? k.userOnside : k.userKickOff, &row.user, Ink::Defense);
             Spots receivers = onside ? k.computerHandsTeam : k.computerReturn;

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "playcalling/callPlans.h"
 #include "playcalling/callTables.h"
 #include "playcalling/routeShapes.h"
+#include "players/positions/positions.h"
 
 using namespace playcalling;
 
@@ -149,4 +151,43 @@ TEST(PlaycallingRoutes, PathsFollowTheirReferencePoints) {
     EXPECT_FALSE(assignmentPath(Unit::Defense, LB2, "edgeTwist", {0, 0}, L).known);
     EXPECT_FALSE(assignmentPath(Unit::Offense, WR2, "quickScreenLt2", {0, 0}, L).known);
     EXPECT_EQ(assignmentPath(Unit::Defense, LB2, "edgeTwist", {0, 0}, L).move, Move::User);
+}
+
+TEST(PlaycallingRoutes, TheComputersPositionsKnowEveryNameItsCallsSend) {
+    auto knows = [](const players::AssignmentTable& table, std::string_view name) {
+        return std::any_of(table.begin(), table.end(),
+                           [&](const players::Assignment& a) { return a.name == name; });
+    };
+    const std::array<std::unique_ptr<::Player>, kUnit> offense = {
+        std::make_unique<computerLT>(),  std::make_unique<computerLG>(), std::make_unique<computerC>(),
+        std::make_unique<computerRG>(),  std::make_unique<computerRT>(), std::make_unique<computerQB>(),
+        std::make_unique<computerTB>(),  std::make_unique<computerFB>(), std::make_unique<computerWR1>(),
+        std::make_unique<computerWR2>(), std::make_unique<computerWR3>()};
+    const std::array<std::unique_ptr<::Player>, kUnit> defense = {
+        std::make_unique<computerDL1>(), std::make_unique<computerDL2>(), std::make_unique<computerDL3>(),
+        std::make_unique<computerLB1>(), std::make_unique<computerLB2>(), std::make_unique<computerLB3>(),
+        std::make_unique<computerLB4>(), std::make_unique<computerSS>(),  std::make_unique<computerFS>(),
+        std::make_unique<computerDB1>(), std::make_unique<computerDB2>()};
+    auto offenseTable = [&](std::size_t i) -> const players::AssignmentTable& {
+        return static_cast<const players::OffensePosition&>(*offense[i]).assignments();
+    };
+    auto defenseTable = [&](std::size_t i) -> const players::AssignmentTable& {
+        return static_cast<const players::DefensePosition&>(*defense[i]).assignments();
+    };
+    for (std::size_t r = 0; r < computerOffense().size(); ++r)
+        for (std::size_t i = 0; i < kUnit; ++i)
+            EXPECT_TRUE(knows(offenseTable(i), computerOffense()[r].names[i]))
+                << "row " << r + 1 << " position " << i;
+    for (std::size_t r = 0; r < computerDefense().size(); ++r)
+        for (std::size_t i = 0; i < kUnit; ++i)
+            EXPECT_TRUE(knows(defenseTable(i), computerDefense()[r].names[i]))
+                << "row " << r + 1 << " position " << i;
+    for (const SpecialTeamsRow& s : specialTeams()) {
+        if (s.kind == KickCall::Conversion) continue;
+        const bool computerOnOffense =
+            s.kind == KickCall::KickOff || s.kind == KickCall::Onside || s.kind == KickCall::Block;
+        for (std::size_t i = 0; i < kUnit; ++i)
+            EXPECT_TRUE(knows(computerOnOffense ? offenseTable(i) : defenseTable(i), s.computer[i]))
+                << s.op << " " << i;
+    }
 }

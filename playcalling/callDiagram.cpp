@@ -22,8 +22,10 @@ std::optional<Diagram> diagramFor(std::string_view call) {
 void callDiagram::paint() {
     platform::Image* image = object().get<platform::Image>();
     if (!image) return;
-    if (auto d = playcalling::diagramFor(call))
+    if (auto d = playcalling::diagramFor(call)) {
         image->sprite = playcalling::renderDiagram(*d, width, height, "diagram:" + call);
+        image->color = glm::vec4(1.0f);
+    }
 }
 
 void callDiagram::describe(platform::ClassBuilder<callDiagram>& c) {

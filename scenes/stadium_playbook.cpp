@@ -118,7 +118,8 @@ struct Builder {
             b.label = e.label;
             SceneObject& pic =
                 widget("diagram_" + e.call, &o, {0.5f, 1.0f}, {0, -5}, {diagramW, diagramH}, {0.5f, 1.0f});
-            pic.add<platform::Image>();
+            // Field green until the first frame the button is shown paints it.
+            pic.add<platform::Image>().color = {0.11f, 0.37f, 0.17f, 1.0f};
             pic.add<callDiagram>().call = e.call;
             text("label_" + e.call, o, {0.5f, 0.0f}, {0, 4}, {bw - 6, labelH}, e.label, 23, {0.5f, 0.0f});
         }

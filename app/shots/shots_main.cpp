@@ -2,6 +2,7 @@
 // window, with the simulator's bots calling the play and steering, and
 // writes what a player would see at its moments:
 //   OUT_DIR/match-formation.png  the offense set in its formation before the snap
+//   OUT_DIR/match-field-overview.png, match-field-far-end.png  the whole field
 //   OUT_DIR/match-play.png       1.5 s after the snap
 //   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
 // PLAY restricts the bot to one playbook call by name. Native only; under
@@ -121,6 +122,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gridiron-shots: called %s\n", caller.takeCalls().c_str());
     show(45, false);
     shot("match-formation.png");
+    // The whole field from behind the user's end zone, then from the far end.
+    if (platform::SceneObject* cam = view.object("MainCamera")) {
+        const glm::vec3 keep = cam->position, keepEuler = cam->euler;
+        cam->position = {0.0f, 28.0f, -32.0f};
+        cam->euler = {32.0f, 0.0f, 0.0f};
+        shot("match-field-overview.png");
+        cam->position = {0.0f, 22.0f, 128.0f};
+        cam->euler = {30.0f, 180.0f, 0.0f};
+        shot("match-field-far-end.png");
+        cam->position = keep;
+        cam->euler = keepEuler;
+    }
 
     platform::Button* snap = view.visibleButton("buttonSnap");
     if (playbook && (!snap || !view.press(*snap))) {

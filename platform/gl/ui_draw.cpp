@@ -228,9 +228,13 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
                 drawText(*o, label, r, scale);
             }
             if (showHotkeys && !button->hotkey.empty() && button->interactable) {
+                // A small key badge on the top-right corner, mostly outside the
+                // control so it never covers the label; kept on screen.
                 float px = 15.0f * scale;
                 float w = font_.width(button->hotkey, true, px);
-                glm::vec2 at(r.max().x - w - 6.0f * scale, r.max().y - px * 1.3f);
+                glm::vec2 at(r.max().x - w * 0.5f, r.max().y - px * 0.35f);
+                at.x = std::min(at.x, float(width_) - w - 4.0f * scale);
+                at.y = std::min(at.y, float(height_) - px * 1.1f);
                 rect(at - glm::vec2(3.0f * scale, px * 0.3f), at + glm::vec2(w + 3.0f * scale, px * 1.05f),
                      {0.0f, 0.0f, 0.0f, 0.55f});
                 text(button->hotkey, at, px, {1.0f, 0.95f, 0.6f, 1.0f}, true);

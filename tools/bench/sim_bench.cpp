@@ -65,6 +65,45 @@ void BM_StadiumLiveRunFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StadiumLiveRunFrame)->Unit(benchmark::kMicrosecond);
 
+// Lines up a pass, snaps it and throws to X as soon as the quarterback may.
+bool startLivePass(MatchSession& session, platform::Engine& engine) {
+    if (!session.begin(true, 35.0f)) return false;
+    DownRecord r;
+    if (!session.call(r)) return false;
+    platform::Button* snap = session.view().visibleButton("buttonSnap");
+    if (!snap || !session.view().press(*snap)) return false;
+    engine.input().stick = {0.0f, 0.0f};
+    for (int i = 0; i < 240 && G::ballSnapped && !G::ballPassed; ++i) {
+        engine.stepFrame();
+        if (platform::Button* x = session.view().visibleButton("buttonX"); x && i > 60) session.view().press(*x);
+    }
+    return G::ballSnapped && G::ballPassed;
+}
+
+// One frame of the match scene while a pass is in the air and then run after
+// the catch: receivers on their routes, coverage, the ball's flight.
+void BM_StadiumLivePassFrame(benchmark::State& state) {
+    auto engine = benchEngine(4);
+    Options options;
+    options.runs = 1;
+    MatchSession session(*engine, options);
+    session.caller().setPlays({"pass54"});
+    if (!startLivePass(session, *engine)) {
+        state.SkipWithError("no pass in the air in the Stadium scene");
+        return;
+    }
+    for (auto _ : state) {
+        engine->stepFrame();
+        if (!G::ballSnapped) {
+            state.PauseTiming();
+            startLivePass(session, *engine);
+            state.ResumeTiming();
+        }
+    }
+    G::restoreStartValues();
+}
+BENCHMARK(BM_StadiumLivePassFrame)->Unit(benchmark::kMicrosecond);
+
 // A running down from the call to the result, as --runs plays it.
 void BM_SimulatedRunningDown(benchmark::State& state) {
     auto engine = benchEngine(2);

@@ -85,7 +85,7 @@ TEST(MatchSoak, WholeMatchesReachTheGameOverWindow) {
         scenes::registerAll(engine);
         Scene& scene = engine.loadSceneNow("Stadium");
         gameScript& game = *scene.findAny("GAME_SCRIPT")->get<gameScript>();
-        MatchBot bot{engine, scene, game};
+        MatchBot bot{engine, scene, game, 0, {}};
         scene.findAny("buttonStart")->get<Button>()->press();
 
         int frames = 0, scoresSeen = 0, lastTotal = 0;

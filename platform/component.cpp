@@ -18,6 +18,13 @@ Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return object_->scene().engine(); }
 float Component::deltaTime() const { return engine().deltaTime(); }
 
+void Component::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    // A component switched on may still owe its start hook.
+    if (on && object_) object_->scene().touchStructure();
+}
+
 void Component::waitSeconds(float seconds, std::function<void()> then) {
     scene().schedule(this, seconds, false, std::move(then));
 }

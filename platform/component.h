@@ -35,7 +35,7 @@ public:
     float deltaTime() const;
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
+    void setEnabled(bool on);
     bool started() const { return started_; }
 
     // Delayed routines owned by this component: they are dropped when the

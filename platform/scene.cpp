@@ -44,6 +44,7 @@ void Scene::destroy(SceneObject& object) {
         stack.pop_back();
         physics_->forget(*this, *o);
         o->destroyed_pending_ = true;
+        touchStructure();
         doomed_.push_back(o);
         for (SceneObject* c : o->children_) stack.push_back(c);
     }
@@ -99,6 +100,9 @@ int Scene::countWithTag(const std::string& tag) const {
 }
 
 void Scene::runPendingStarts() {
+    // Nothing can be waiting for a start unless the structure changed.
+    if (startsScannedAt_ == structureEpoch_) return;
+    std::uint64_t epoch = structureEpoch_;  // start hooks may change it again
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject* o = objects_[i];
         if (!o->activeInHierarchy()) continue;
@@ -110,6 +114,7 @@ void Scene::runPendingStarts() {
             }
         }
     }
+    startsScannedAt_ = epoch;
 }
 
 void Scene::frame(int physicsSteps) {

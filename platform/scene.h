@@ -66,6 +66,10 @@ public:
     void cancelRoutinesBelow(const SceneObject& root);
 
     void runPendingStarts();
+    // Bumped by anything that can change which objects are active in the
+    // hierarchy or which components wait for their start hook.
+    void touchStructure() { ++structureEpoch_; }
+    std::uint64_t structureEpoch() const { return structureEpoch_; }
     void dispatchContact(SceneObject& a, SceneObject& b, bool begin);
 
 private:
@@ -80,6 +84,8 @@ private:
     std::unique_ptr<Physics> physics_;
     std::uint32_t nextSerial_ = 0;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t structureEpoch_ = 1;
+    std::uint64_t startsScannedAt_ = 0;
 
     struct Routine {
         Component* owner;

@@ -74,15 +74,19 @@ void SceneObject::lookAt(const glm::vec3& point) {
 }
 
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_pending_;
+    if (activeEpoch_ == scene_->structureEpoch_) return activeCached_;
+    bool active = !destroyed_pending_;
+    for (const SceneObject* o = this; o && active; o = o->parent_) active = o->active_;
+    activeCached_ = active;
+    activeEpoch_ = scene_->structureEpoch_;
+    return active;
 }
 
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    scene_->touchStructure();
     if (wasActive && !active) {
         // As with coroutines: deactivating stops the routines of the subtree
         // and ends its contacts.
@@ -104,6 +108,7 @@ void SceneObject::setParent(SceneObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    scene_->touchStructure();
 }
 
 SceneObject* SceneObject::findChild(const std::string& childName) const {
@@ -124,6 +129,7 @@ Component* SceneObject::getByClass(const std::string& className) const {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));
 }

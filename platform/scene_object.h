@@ -85,6 +85,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool destroyed_pending_ = false;
     class Body* body_ = nullptr;
+    // activeInHierarchy is asked constantly; cache it per structure change.
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
 };
 
 }  // namespace platform

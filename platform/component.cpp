@@ -9,6 +9,7 @@ const ClassInfo& Component::staticClass() {
     static const ClassInfo info = [] {
         ClassInfo i;
         i.name = "Component";
+        i.type = &typeid(Component);
         return i;
     }();
     return info;

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -45,6 +46,7 @@ struct OpInfo {
 struct ClassInfo {
     std::string name;
     const ClassInfo* base = nullptr;
+    const std::type_info* type = nullptr;  // the class this entry describes
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
 
@@ -217,6 +219,7 @@ private:
             ::platform::ClassInfo i;                                             \
             i.name = #Class;                                                     \
             i.base = &Base::staticClass();                                       \
+            i.type = &typeid(Class);                                             \
             ::platform::ClassBuilder<Class> b(i);                                \
             Class::describe(b);                                                  \
             return i;                                                            \

@@ -59,6 +59,10 @@ void Scene::flushDestroyed() {
                                   [](SceneObject* o) { return o->destroyed_pending_; }),
                    objects_.end());
     for (SceneObject* o : doomed_) {
+        if (o->tag != "Untagged") {
+            auto& list = byTag_[o->tag.str()];
+            list.erase(std::remove(list.begin(), list.end(), o), list.end());
+        }
         auto& slot = table_->slots[o->slot_];
         ++slot.generation;
         table_->freeSlots.push_back(o->slot_);
@@ -79,24 +83,62 @@ SceneObject* Scene::findAny(const std::string& objectName) const {
     return nullptr;
 }
 
+namespace {
+const std::vector<SceneObject*> kNoObjects;
+}
+
+const std::vector<SceneObject*>& Scene::tagged(const std::string& tag) const {
+    if (tag == "Untagged") return kNoObjects;
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? kNoObjects : it->second;
+}
+
 SceneObject* Scene::findWithTag(const std::string& tag) const {
-    for (SceneObject* o : objects_)
-        if (o->tag == tag && o->activeInHierarchy()) return o;
+    if (tag == "Untagged") {
+        for (SceneObject* o : objects_)
+            if (o->tag == tag && o->activeInHierarchy()) return o;
+        return nullptr;
+    }
+    for (SceneObject* o : tagged(tag))
+        if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    for (SceneObject* o : objects_)
-        if (o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+    if (tag == "Untagged") {
+        for (SceneObject* o : objects_)
+            if (o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+        return out;
+    }
+    for (SceneObject* o : tagged(tag))
+        if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
 int Scene::countWithTag(const std::string& tag) const {
+    if (tag == "Untagged") {
+        int n = 0;
+        for (SceneObject* o : objects_)
+            if (o->tag == tag && o->activeInHierarchy()) ++n;
+        return n;
+    }
     int n = 0;
-    for (SceneObject* o : objects_)
-        if (o->tag == tag && o->activeInHierarchy()) ++n;
+    for (SceneObject* o : tagged(tag))
+        if (o->activeInHierarchy()) ++n;
     return n;
+}
+
+void Scene::retag(SceneObject& object, const std::string& oldTag) {
+    auto bySerial = [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); };
+    if (oldTag != "Untagged") {
+        auto& list = byTag_[oldTag];
+        list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+    }
+    if (object.tag != "Untagged") {
+        auto& list = byTag_[object.tag.str()];
+        list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
+    }
 }
 
 void Scene::runPendingStarts() {

@@ -5,6 +5,7 @@
 #include "platform/scene_object.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     void cancelRoutinesBelow(const SceneObject& root);
 
     void runPendingStarts();
+    // Keeps the tag index current; called by Tag on assignment.
+    void retag(SceneObject& object, const std::string& oldTag);
     // Bumped by anything that can change which objects are active in the
     // hierarchy or which components wait for their start hook.
     void touchStructure() { ++structureEpoch_; }
@@ -76,11 +79,14 @@ private:
     friend class ObjectRef;
     friend class SceneObject;
     void flushDestroyed();
+    const std::vector<SceneObject*>& tagged(const std::string& tag) const;
 
     Engine& engine_;
     std::string name_;
     std::shared_ptr<ObjectTable> table_;
     std::vector<SceneObject*> objects_;
+    // Objects by tag, each list in creation order ("Untagged" is not indexed).
+    std::map<std::string, std::vector<SceneObject*>, std::less<>> byTag_;
     std::unique_ptr<Physics> physics_;
     std::uint32_t nextSerial_ = 0;
     std::uint64_t frameCount_ = 0;

@@ -29,6 +29,14 @@ SceneObject* ObjectRef::get() const {
     return slot.object.get();
 }
 
+Tag& Tag::operator=(const std::string& value) {
+    if (value == value_) return *this;
+    std::string old = std::move(value_);
+    value_ = value;
+    owner_.scene().retag(owner_, old);
+    return *this;
+}
+
 SceneObject::SceneObject(Scene& scene, std::string n, std::uint32_t serial)
     : name(std::move(n)), scene_(&scene), serial_(serial) {}
 

@@ -8,12 +8,39 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 class Scene;
+class SceneObject;
+
+// An object's tag. Reads and compares like a string; assigning it keeps the
+// scene's tag index current, so finds by tag never scan the whole scene.
+class Tag {
+public:
+    explicit Tag(SceneObject& owner) : owner_(owner), value_("Untagged") {}
+    Tag(const Tag&) = delete;
+    Tag& operator=(const Tag& other) { return *this = other.value_; }
+    Tag& operator=(const std::string& value);
+    Tag& operator=(const char* value) { return *this = std::string(value); }
+
+    const std::string& str() const { return value_; }
+    operator const std::string&() const { return value_; }  // NOLINT: reads as a string
+    const char* c_str() const { return value_.c_str(); }
+    bool empty() const { return value_.empty(); }
+    std::size_t size() const { return value_.size(); }
+    bool operator==(const std::string& other) const { return value_ == other; }
+    bool operator==(const char* other) const { return value_ == other; }
+    bool operator==(const Tag& other) const { return value_ == other.value_; }
+    friend std::ostream& operator<<(std::ostream& out, const Tag& tag) { return out << tag.value_; }
+
+private:
+    SceneObject& owner_;
+    std::string value_;
+};
 
 class SceneObject {
 public:
@@ -23,7 +50,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag{*this};
 
     // Transform, relative to the parent (roots: world). Euler angles in
     // degrees; yaw (euler.y) 0 faces +z, 90 faces +x.
@@ -57,6 +84,16 @@ public:
     // First component of type T (or derived from it).
     template <class T>
     T* get() const {
+        // Registered classes answer by walking their class entries (pointer
+        // compares); anything else falls back to dynamic_cast.
+        if constexpr (requires { T::staticClass(); }) {
+            const ClassInfo& want = T::staticClass();
+            if (want.type == &typeid(T)) {
+                for (auto& c : components_)
+                    if (c->classInfo().isA(want)) return static_cast<T*>(c.get());
+                return nullptr;
+            }
+        }
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;

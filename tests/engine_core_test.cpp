@@ -275,3 +275,59 @@ TEST(MatchState, RegistryReachesEveryRosterSlotByName) {
     EXPECT_NE(k.findOp("resetGlobalVars"), nullptr);
     globalScript::restoreStartValues();
 }
+
+TEST(SceneFinds, TagIndexFollowsRetagsAndDestroys) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        for (const char* n : {"a", "b", "c"}) s.create(n).tag = "Enemy";
+    });
+    Scene& s = engine.loadSceneNow("t");
+    SceneObject* a = s.find("a");
+    SceneObject* c = s.find("c");
+    a->tag = "Player";
+    EXPECT_EQ(s.findWithTag("Player"), a);
+    EXPECT_EQ(s.countWithTag("Enemy"), 2);
+    a->tag = "Enemy";  // back in, and still first in creation order
+    EXPECT_EQ(s.findAllWithTag("Enemy").front(), a);
+    c->tag = s.find("b")->tag;  // assigning one tag from another keeps owners apart
+    EXPECT_EQ(c->tag, "Enemy");
+    s.destroy(*a);
+    engine.stepFrame();
+    EXPECT_EQ(s.findWithTag("Enemy")->name, "b");
+    EXPECT_EQ(s.findWithTag("Player"), nullptr);
+    EXPECT_EQ(s.countWithTag("Untagged"), 0);
+    s.create("d");
+    EXPECT_EQ(s.findWithTag("Untagged")->name, "d");
+}
+
+namespace {
+class Base : public Component {
+    GRIDIRON_COMPONENT(Base)
+};
+void Base::describe(ClassBuilder<Base>&) {}
+GRIDIRON_DEFINE_COMPONENT(Base, Component)
+class Registered : public Base {
+    GRIDIRON_COMPONENT(Registered)
+};
+void Registered::describe(ClassBuilder<Registered>&) {}
+GRIDIRON_DEFINE_COMPONENT(Registered, Base)
+// Derives without registering: lookups must not mistake a Base for it.
+class Unregistered : public Base {};
+}  // namespace
+
+TEST(Components, LookupByTypeHonoursDerivation) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        s.create("base").add<Base>();
+        s.create("derived").add<Registered>();
+        s.create("plain").add<Unregistered>();
+    });
+    Scene& s = engine.loadSceneNow("t");
+    EXPECT_NE(s.find("derived")->get<Base>(), nullptr);
+    EXPECT_NE(s.find("derived")->get<Registered>(), nullptr);
+    EXPECT_EQ(s.find("base")->get<Registered>(), nullptr);
+    EXPECT_EQ(s.find("base")->get<Unregistered>(), nullptr);
+    EXPECT_NE(s.find("plain")->get<Unregistered>(), nullptr);
+    EXPECT_NE(s.find("plain")->get<Base>(), nullptr);
+    EXPECT_EQ(s.find("plain")->get<Body>(), nullptr);
+}

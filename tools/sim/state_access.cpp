@@ -220,7 +220,7 @@ Value StateAccess::read(const std::string& path) const {
     if (seg.size() == 2) {
         if (key == "yaw") return o.yaw();
         if (key == "active") return o.activeInHierarchy();
-        if (key == "tag") return o.tag;
+        if (key == "tag") return o.tag.str();
         if (key == "text") {
             std::string* text = textOf(o);
             return text ? Value(*text) : Value();
@@ -455,7 +455,7 @@ json StateAccess::dumpGlobal() const { return fieldsJson(globalScript::info(), &
 json StateAccess::dumpObject(const SceneObject& o) const {
     json j = json::object();
     j["active"] = o.activeInHierarchy();
-    j["tag"] = o.tag;
+    j["tag"] = o.tag.str();
     j["position"] = toJson(o.worldPosition());
     j["yaw"] = floatJson(o.yaw());
     if (std::string* text = textOf(const_cast<SceneObject&>(o))) j["text"] = *text;

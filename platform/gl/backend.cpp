@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -145,6 +146,21 @@ bool Backend::open(const WindowDesc& desc) {
         return false;
     }
     glfwMakeContextCurrent(s_->window);
+#ifndef __EMSCRIPTEN__
+    // A software renderer spends half its time on multisampling: drop it there.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                     std::strstr(renderer, "SwiftShader"))) {
+        glfwDestroyWindow(s_->window);
+        glfwWindowHint(GLFW_SAMPLES, 0);
+        s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
+        if (!s_->window) {
+            std::fprintf(stderr, "gridiron: cannot create an OpenGL ES 3.0 window\n");
+            return false;
+        }
+        glfwMakeContextCurrent(s_->window);
+    }
+#endif
     glfwSwapInterval(1);
     glfwSetWindowUserPointer(s_->window, s_.get());
     glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);

@@ -42,7 +42,7 @@ Vertices box() {
 
 // A surface of revolution around y: radius(t) and height(t) for t 0 (top) .. 1
 // (bottom). u runs around from +x through +z (u = 0.25, the front), v = t.
-Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 32) {
+Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 18) {
     Vertices v;
     auto at = [&](int ring, int seg) {
         float t = float(ring) / rings, u = float(seg) / segments;
@@ -74,7 +74,7 @@ Vertices sphere() {
     return revolve([](float t) {
         float a = t * glm::pi<float>();
         return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
-    }, 16);
+    }, 10);
 }
 
 Vertices capsule() {
@@ -91,21 +91,25 @@ Vertices capsule() {
             return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
         }
         return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
-    }, 20);
+    }, 10);
 }
 
 Vertices cylinder() {
-    Vertices v = revolve([](float t) {
-        if (t < 0.05f) return glm::vec2(t / 0.05f * 0.5f, 0.5f);
-        if (t > 0.95f) return glm::vec2((1.0f - t) / 0.05f * 0.5f, -0.5f);
-        return glm::vec2(0.5f, 0.5f - (t - 0.05f) / 0.9f);
-    }, 20);
-    // Flat normals for the caps and the side.
-    for (Vertex& x : v) {
-        if (std::fabs(x.p.y) > 0.4999f && glm::length(glm::vec2(x.p.x, x.p.z)) < 0.4999f)
-            x.n = {0, x.p.y > 0 ? 1.0f : -1.0f, 0};
-        else if (std::fabs(x.p.y) < 0.4999f)
-            x.n = glm::normalize(glm::vec3(x.p.x, 0, x.p.z) + glm::vec3(1e-6f, 0, 0));
+    // The side, then the two caps; u runs around as on the other shapes.
+    Vertices v;
+    const int segments = 18;
+    for (int i = 0; i < segments; ++i) {
+        float u0 = float(i) / segments, u1 = float(i + 1) / segments;
+        float a0 = u0 * glm::two_pi<float>(), a1 = u1 * glm::two_pi<float>();
+        glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+        glm::vec3 top(0, 0.5f, 0), bottom(0, -0.5f, 0);
+        quadTo(v, {d0 * 0.5f + top, d0, {u0, 0.1f}}, {d0 * 0.5f + bottom, d0, {u0, 0.9f}},
+               {d1 * 0.5f + bottom, d1, {u1, 0.9f}}, {d1 * 0.5f + top, d1, {u1, 0.1f}});
+        const glm::vec3 up(0, 1, 0), down(0, -1, 0);
+        for (const Vertex& x : {Vertex{top, up, {u0, 0}}, Vertex{d0 * 0.5f + top, up, {u0, 0.1f}},
+                                Vertex{d1 * 0.5f + top, up, {u1, 0.1f}}, Vertex{bottom, down, {u0, 1}},
+                                Vertex{d1 * 0.5f + bottom, down, {u1, 0.9f}}, Vertex{d0 * 0.5f + bottom, down, {u0, 0.9f}}})
+            v.push_back(x);
     }
     return v;
 }
@@ -126,7 +130,7 @@ Vertices ball() {
     Vertices v = revolve([](float t) {
         float a = t * glm::pi<float>();
         return glm::vec2(0.5f * std::pow(std::sin(a), 1.25f), 0.5f * std::cos(a));
-    }, 16);
+    }, 12);
     for (Vertex& x : v) {
         x.p = {x.p.x, x.p.z, x.p.y};
         x.n = glm::normalize(glm::vec3(x.n.x, x.n.z, x.n.y * 0.6f));
@@ -136,7 +140,7 @@ Vertices ball() {
 
 Vertices ring() {
     Vertices v;
-    const int segments = 48;
+    const int segments = 40;
     glm::vec3 n(0, 1, 0);
     for (int s = 0; s < segments; ++s) {
         float a0 = glm::two_pi<float>() * s / segments, a1 = glm::two_pi<float>() * (s + 1) / segments;

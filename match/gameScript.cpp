@@ -9,6 +9,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_system.h"
 #include "state/globalScript.h"
 
 #include <algorithm>
@@ -307,8 +308,10 @@ constexpr float kScoreboardBand = 100.0f;
 void gameScript::placePassButtons() {
     platform::Camera* cam = platform::mainCamera(scene());
     if (!cam) return;
-    const float sx = platform::kCanvasWidth / static_cast<float>(engine().screenWidth());
-    const float sy = platform::kCanvasHeight / static_cast<float>(engine().screenHeight());
+    // Screen pixels to canvas units as the UI lays out (uniform scale, root
+    // widened or heightened to the screen's shape).
+    const platform::UiSystem ui(engine());
+    const glm::vec2 root = ui.rootSize();
     const std::pair<ObjectRef*, ObjectRef*> pairs[] = {
         {&buttonX, &circleTargetX}, {&buttonY, &circleTargetY}, {&buttonZ, &circleTargetZ}};
     for (auto [button, circle] : pairs) {
@@ -318,10 +321,10 @@ void gameScript::placePassButtons() {
             // A circle beyond the edge of the view keeps its control on screen,
             // below the scoreboard, so it can still be pressed.
             const glm::vec2 half = rect->size * 0.5f;
-            glm::vec2 at{screen.x * sx, screen.y * sy};
-            if (screen.z < 0.0f) at.y = platform::kCanvasHeight;  // behind the camera: far ahead
-            at.x = std::clamp(at.x, half.x, platform::kCanvasWidth - half.x);
-            at.y = std::clamp(at.y, half.y, platform::kCanvasHeight - kScoreboardBand - half.y);
+            glm::vec2 at = glm::vec2(screen) / ui.scale();
+            if (screen.z < 0.0f) at.y = root.y;  // behind the camera: far ahead
+            at.x = std::clamp(at.x, half.x, root.x - half.x);
+            at.y = std::clamp(at.y, half.y, root.y - kScoreboardBand - half.y);
             rect->anchor = {0.0f, 0.0f};
             rect->offset = at;
         }

@@ -133,6 +133,9 @@ struct MatchFixture : ::testing::Test {
     }
 
     platform::SceneObject& obj(const std::string& name) { return *scene->findAny(name); }
+    // Operations taken by member pointer are called through this reference
+    // (GCC's vptr check misreads "game->*op" on a fixture member).
+    gameScript& controller() { return *game; }
     standInPlayer& who(const std::string& name) { return *obj(name).get<standInPlayer>(); }
     bool shown(const std::string& name) { return obj(name).activeSelf(); }
     std::string text(const std::string& name) { return obj(name).get<platform::Text>()->text; }

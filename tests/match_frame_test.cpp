@@ -134,12 +134,12 @@ TEST_F(FrameRoutine, CelebratedTouchdownsOpenTheirWindowAndHuddleForTheTry) {
 }
 
 TEST_F(FrameRoutine, SoundsPlayTheirClipAtTheirVolume) {
-    struct Case {
+    struct SoundCase {
         void (gameScript::*op)();
         const char* clip;
         float volume;
     };
-    const Case cases[] = {
+    const SoundCase cases[] = {
         {&gameScript::playSoundButton, "buttonSound", 1.0f},
         {&gameScript::playSoundKick, "footballKick", 1.0f},
         {&gameScript::playSoundCrowd, "crowdCheer", 0.3f},
@@ -150,9 +150,9 @@ TEST_F(FrameRoutine, SoundsPlayTheirClipAtTheirVolume) {
         {&gameScript::playSoundWhistle, "soundWhistle", 0.3f},
         {&gameScript::playSoundCatch, "soundCatch", 0.3f},
     };
-    for (const Case& c : cases) {
+    for (const SoundCase& c : cases) {
         played().clear();
-        (game->*c.op)();
+        (controller().*c.op)();
         ASSERT_EQ(played().size(), 1u) << c.clip;
         EXPECT_EQ(played()[0].first, c.clip);
         EXPECT_FLOAT_EQ(played()[0].second, c.volume);
@@ -162,7 +162,7 @@ TEST_F(FrameRoutine, SoundsPlayTheirClipAtTheirVolume) {
     game->m_MyAudioSource = nullptr;
     game->audioKickPlayed = false;
     played().clear();
-    for (const Case& c : cases) (game->*c.op)();
+    for (const SoundCase& c : cases) (controller().*c.op)();
     game->ballFlip();
     EXPECT_TRUE(played().empty());
     EXPECT_EQ(game->m_MyAudioSource, nullptr);

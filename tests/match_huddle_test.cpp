@@ -34,7 +34,7 @@ TEST_F(Huddle, EachHuddleTreatsItsTwoUnitsAtTheLine) {
                           {&gameScript::huddleComputerOffense, kUserDefense, kComputerOffense}};
     for (const Case& c : cases) {
         clearCalls();
-        (game->*c.op)(42.5f);
+        (controller().*c.op)(42.5f);
         for (std::size_t i = 0; i < 44; ++i) {
             const bool named = (i >= c.first && i < c.first + 11) || (i >= c.second && i < c.second + 11);
             const auto& calls = who(kAllPlayerSlots[i].className).calls;
@@ -134,7 +134,7 @@ TEST_F(Huddle, FormationsPlaceElevenPlayersInTheirStances) {
         clearCalls();
         G::extraPoint = c.extraPoint;
         auto& s = spots;
-        (game->*c.op)(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
+        (controller().*c.op)(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
                       s[12], s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21]);
         for (std::size_t i = 0; i < 44; ++i) {
             const char* name = kAllPlayerSlots[i].className;
@@ -156,7 +156,7 @@ TEST_F(Huddle, CoverageCallsMoveOnlyTheFourBacks) {
                                                 {&gameScript::setComputerDefenseCov, kComputerDefense}};
     for (auto [op, unit] : cases) {
         clearCalls();
-        (game->*op)(1, 2, 3, 4, 5, 6, 7, 8);
+        (controller().*op)(1, 2, 3, 4, 5, 6, 7, 8);
         for (std::size_t k = 0; k < 11; ++k) {
             const char* name = kAllPlayerSlots[unit + k].className;
             if (k < 7) {
@@ -182,7 +182,7 @@ TEST_F(Huddle, AssignmentsGoToTheirUnitInOrderAndCloseThePlaybook) {
     for (auto [op, unit] : cases) {
         clearCalls();
         obj("playBook").setActive(true);
-        (game->*op)("a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10");
+        (controller().*op)("a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10");
         for (std::size_t i = 0; i < 44; ++i) {
             const char* name = kAllPlayerSlots[i].className;
             if (i < unit || i >= unit + 11) {

@@ -241,7 +241,7 @@ TEST_F(Snap, ControlsThatMakeNoSenseDoNothing) {
         };
         Snapshot before = take();
         played().clear();
-        (game->*c.press)();
+        (controller().*c.press)();
         Snapshot after = take();
         EXPECT_EQ(before.snapped, after.snapped) << c.what;
         EXPECT_EQ(before.passed, after.passed) << c.what;
@@ -291,7 +291,7 @@ TEST_F(Snap, FocusMovesTagsCirclesAndControlFromQuarterbackToCarrier) {
                           {&gameScript::focusWR3, "playerWR3", "circlePlayerWR3", true}};
     for (const Case& c : cases) {
         played().clear();
-        (game->*c.focus)();
+        (controller().*c.focus)();
         EXPECT_FALSE(steered("playerQB"));
         EXPECT_EQ(obj("playerQB").tag, "Blocker");
         EXPECT_EQ(obj(c.carrier).tag, "Player");

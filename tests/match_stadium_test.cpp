@@ -29,6 +29,7 @@ struct StadiumScene : ::testing::Test {
     }
     Scene* scene = nullptr;
     gameScript* game = nullptr;
+    gameScript& controller() { return *game; }  // for calls by member pointer
     void SetUp() override {
         globalScript::restoreStartValues();
         engine.log().echo = false;
@@ -186,7 +187,7 @@ TEST_F(StadiumScene, HuddlesPutEachTeamOnItsSideOfTheLineFacingItsGoal) {
                           {&gameScript::huddleComputerOffense, 11, 22}};
     for (float los : {35.0f, 3.0f, 97.0f}) {
         for (const Case& c : cases) {
-            (game->*c.op)(los);
+            (controller().*c.op)(los);
             for (std::size_t unit : {c.first, c.second}) {
                 for (std::size_t i = unit; i < unit + 11; ++i) {
                     SceneObject* p = scene->findAny(kAllPlayerSlots[i].className);

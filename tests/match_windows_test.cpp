@@ -21,6 +21,7 @@ struct Windows : ::testing::Test {
     std::unique_ptr<Engine> engine;
     Scene* scene = nullptr;
     gameScript* game = nullptr;
+    gameScript& controller() { return *game; }  // for calls by member pointer
     void SetUp() override {
         G::restoreStartValues();
         engine = std::make_unique<Engine>();
@@ -69,7 +70,7 @@ TEST_F(Windows, TryAndSafetyWindowsSetUpTheKickAfterTwoSeconds) {
         G::conversionAttempt = true;
         G::safety = true;
         G::extraPoint = true;
-        SceneObject* w = (game->*c.window).get();
+        SceneObject* w = (controller().*c.window).get();
         w->setActive(true);
         frames(119);
         EXPECT_TRUE(w->activeSelf()) << w->name << " stays up for 2 s";
@@ -103,7 +104,7 @@ TEST_F(Windows, TouchdownWindowsOpenTheTryAfterThreeSeconds) {
     for (const Case& c : cases) {
         SetUp();
         G::touchdown = true;
-        SceneObject* w = (game->*c.window).get();
+        SceneObject* w = (controller().*c.window).get();
         w->setActive(true);
         frames(170);
         EXPECT_TRUE(w->activeSelf()) << w->name;
@@ -138,7 +139,7 @@ TEST_F(Windows, TouchdownTextDropsOntoTheBigScreenAndBounces) {
 TEST_F(Windows, PlainWindowsCloseOnTheirControl) {
     for (ObjectRef gameScript::*f : {&gameScript::windowBigHit, &gameScript::windowInterception,
                                      &gameScript::windowFumble}) {
-        SceneObject* w = (game->*f).get();
+        SceneObject* w = (controller().*f).get();
         w->setActive(true);
         frames(600);
         EXPECT_TRUE(w->activeSelf()) << w->name << " waits for its control";

@@ -28,8 +28,8 @@ constexpr float kContactSkin = 0.05f;
 
 void Physics::step(Scene& scene, float dt) {
     bodies_.clear();
-    for (SceneObject* o : scene.objects())
-        if (Body* b = o->body(); b && b->enabled() && o->activeInHierarchy()) bodies_.push_back(b);
+    for (SceneObject* o : scene.activeObjects())
+        if (Body* b = o->body(); b && b->enabled()) bodies_.push_back(b);
 
     for (Body* b : bodies_) {
         if (b->kinematic) continue;

@@ -53,9 +53,8 @@ glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
 }
 
 Camera* mainCamera(const Scene& scene) {
-    for (SceneObject* o : scene.objects())
-        if (o->activeInHierarchy())
-            if (Camera* c = o->get<Camera>(); c && c->isMain && c->enabled()) return c;
+    for (SceneObject* o : scene.activeObjects())
+        if (Camera* c = o->get<Camera>(); c && c->isMain && c->enabled()) return c;
     return nullptr;
 }
 

@@ -141,6 +141,16 @@ void Scene::retag(SceneObject& object, const std::string& oldTag) {
     }
 }
 
+const std::vector<SceneObject*>& Scene::activeObjects() const {
+    if (activeAt_ != structureEpoch_) {
+        active_.clear();
+        for (SceneObject* o : objects_)
+            if (o->activeInHierarchy()) active_.push_back(o);
+        activeAt_ = structureEpoch_;
+    }
+    return active_;
+}
+
 void Scene::runPendingStarts() {
     // Nothing can be waiting for a start unless the structure changed.
     if (startsScannedAt_ == structureEpoch_) return;
@@ -165,8 +175,8 @@ void Scene::frame(int physicsSteps) {
 
     for (int s = 0; s < physicsSteps; ++s) {
         engine_.setInPhysics(true);
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
-            SceneObject* o = objects_[i];
+        ticking_ = activeObjects();
+        for (SceneObject* o : ticking_) {
             if (!o->activeInHierarchy()) continue;
             for (std::size_t k = 0; k < o->components_.size(); ++k) {
                 Component* c = o->components_[k].get();
@@ -177,13 +187,14 @@ void Scene::frame(int physicsSteps) {
         engine_.setInPhysics(false);
     }
 
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject* o = objects_[i];
+    // Objects switched on during the ticks get theirs from the next frame.
+    ticking_ = activeObjects();
+    for (SceneObject* o : ticking_) {
         if (!o->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->enabled_) continue;
-            // Objects switched on during this frame start before their first tick.
+            // Components switched on during this frame start before their first tick.
             if (!c->started_) {
                 c->started_ = true;
                 c->start();

@@ -55,6 +55,9 @@ public:
     }
     // Every live object in creation order (active or not).
     const std::vector<SceneObject*>& objects() const { return objects_; }
+    // The objects active in the hierarchy, in creation order; recomputed only
+    // after a structure change. Do not hold across calls that may change it.
+    const std::vector<SceneObject*>& activeObjects() const;
 
     // One logic frame: pending starts, the physics steps that fall in it,
     // frame ticks, then delayed routines.
@@ -92,6 +95,9 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t structureEpoch_ = 1;
     std::uint64_t startsScannedAt_ = 0;
+    mutable std::vector<SceneObject*> active_;
+    std::vector<SceneObject*> ticking_;  // snapshot walked by the ticks
+    mutable std::uint64_t activeAt_ = 0;
 
     struct Routine {
         Component* owner;

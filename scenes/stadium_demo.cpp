@@ -3,6 +3,7 @@
 //   "StadiumFormation"  the user's I formation against a 4-3, before the snap
 //   "StadiumRun"        the same, snapped: the hand-off and the run
 //   "StadiumPass"       a four-wide pass, thrown to target X
+//   "StadiumTouchdown"  the user's touchdown window on the big screen
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
@@ -20,9 +21,9 @@ using G = globalScript;
 
 struct demoStep {
     int frame;
-    const char* object;  // "playCalls", "GAME_SCRIPT"
+    const char* object;  // "playCalls", "GAME_SCRIPT"; nullptr: raise a match-state flag
     const char* cls;
-    const char* op;
+    const char* op;      // the operation, or the flag's name
 };
 
 // Drives the scene through a script of controller and play-call operations,
@@ -55,6 +56,11 @@ private:
     void run(int at) {
         for (const demoStep& s : steps) {
             if (s.frame != at) continue;
+            if (!s.object) {
+                if (const platform::FieldInfo* f = globalScript::info().findField(s.op))
+                    f->set(nullptr, platform::Value(true));
+                continue;
+            }
             platform::SceneObject* o = scene().findAny(s.object);
             platform::Component* c = o ? o->getByClass(s.cls) : nullptr;
             const platform::OpInfo* op = c ? c->classInfo().findOp(s.op) : nullptr;
@@ -88,6 +94,9 @@ void registerStadiumDemos(platform::Engine& engine) {
                                               {0, "playCalls", "playCalls", "pass99Go"},
                                               {30, "GAME_SCRIPT", "gameScript", "snapBall"},
                                               {100, "GAME_SCRIPT", "gameScript", "passedToX"}}));
+    engine.registerScene("StadiumTouchdown", demo({{0, "playCalls", "playCalls", "formationIRt"},
+                                                   {0, "playCalls", "playCalls", "IRtPowerRt"},
+                                                   {10, nullptr, nullptr, "showTouchdownOffense"}}));
 }
 
 }  // namespace scenes

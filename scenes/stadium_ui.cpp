@@ -254,11 +254,13 @@ W& addTouchdownWindow(platform::Scene& scene, gameScript& game, SceneObject& win
     W& w = window.add<W>();
     SceneObject& jumbotron = scene.create("jumbotron", &window);
     jumbotron.add<platform::UiRect>().size = {10, 10};
-    jumbotron.position = {0.0f, 40.0f, 0.0f};
+    // The text drops until it sits just below the big screen: on the panel's middle.
+    jumbotron.position = {0.0f, 140.0f, 0.0f};
     w.jumbotron = &jumbotron;
     // The window's own text is the one that drops onto the big screen.
     SceneObject* text = window.findChild(window.name + "Text");
     text->name = "touchdownText";
+    text->get<platform::UiRect>()->layer = 23;
     w.touchdownText = text;
     const float sides[] = {-260.0f, 260.0f};
     for (int i = 0; i < 2; ++i) {
@@ -267,6 +269,7 @@ W& addTouchdownWindow(platform::Scene& scene, gameScript& game, SceneObject& win
         r.offset = {sides[i], -40.0f};
         r.size = {60, 120};
         c.position = {sides[i], -40.0f, 0.0f};
+        r.layer = 22;
         c.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
         (i == 0 ? w.cheerleader1 : w.cheerleader2) = &c;
     }
@@ -299,13 +302,22 @@ W& addTryWindow(platform::Scene& scene, gameScript& game, SceneObject& window, b
 }  // namespace
 
 void buildWindowBehaviour(platform::Scene& scene, gameScript& game) {
-    auto& td = addTouchdownWindow<windowTouchdownOffense>(scene, game, *game.windowTouchdownOffense);
-    // Covers the field while no celebration is filmed.
-    SceneObject& background = scene.create("backgroundStuff", game.windowTouchdownOffense.get());
+    // Covers the field while no celebration is filmed: drawn under the panel,
+    // so the window's own panel moves onto a child drawn after it.
+    SceneObject& tdWindow = *game.windowTouchdownOffense;
+    tdWindow.get<platform::UiRect>()->layer = 19;
+    tdWindow.get<platform::Image>()->color.a = 0.0f;
+    SceneObject& background = scene.create("backgroundStuff", &tdWindow);
     auto& br = background.add<platform::UiRect>();
     br.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     br.layer = 19;
     background.add<platform::Image>().color = {0.05f, 0.1f, 0.2f, 0.85f};
+    SceneObject& panel = scene.create("touchdownPanel", &tdWindow);
+    auto& pr = panel.add<platform::UiRect>();
+    pr.size = tdWindow.get<platform::UiRect>()->size;
+    pr.layer = 20;
+    panel.add<platform::Image>().sprite = tdWindow.get<platform::Image>()->sprite;
+    auto& td = addTouchdownWindow<windowTouchdownOffense>(scene, game, tdWindow);
     td.backgroundStuff = &background;
     td.cameraTD = game.cameraTD;
     addTouchdownWindow<windowTouchdownDefense>(scene, game, *game.windowTouchdownDefense);

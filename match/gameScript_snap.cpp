@@ -215,6 +215,7 @@ void gameScript::userPass(bool& targetFlag) {
     // The ball has left his hands: nobody holds it while it flies.
     playerLink::setHasBall(qb, false);
     ballCarrier = nullptr;
+    G::ballCarrier = nullptr;
     targetFlag = true;
     if (ball) {
         ball->setParent(nullptr);

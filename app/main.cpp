@@ -3,7 +3,8 @@
 // (engine.advance with real time, draw, swap).
 //
 // The game takes no command line. Two environment variables exist for
-// screenshots and checks only:
+// screenshots and checks only (in the browser, the page address's
+// ?scene=NAME stands for GRIDIRON_SCENE):
 //   GRIDIRON_SCENE=NAME          open this registered scene first
 //   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
 //   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
@@ -102,6 +103,15 @@ void start(App& app) {
     scenes::registerAll(engine);
 
     std::string first = envOr("GRIDIRON_SCENE", "");
+#ifdef __EMSCRIPTEN__
+    if (char* asked = reinterpret_cast<char*>(EM_ASM_INT({
+            var m = /[?&]scene=([A-Za-z0-9_]+)/.exec(location.search);
+            return m ? allocateUTF8(m[1]) : 0;
+        }))) {
+        first = asked;
+        std::free(asked);
+    }
+#endif
     if (first.empty() || !engine.hasScene(first))
         for (const char* name : {"menuMain", "Stadium", "demo"})
             if (engine.hasScene(name)) {

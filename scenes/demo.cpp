@@ -142,6 +142,14 @@ void buildDemo(platform::Scene& s) {
     b.binding = "demoDirector.toggleRun";
     b.label = "RUN / STOP";
     b.hotkey = "Space";
+
+    // A name box, as the team editor has: typing, the limit and the phone keyboard.
+    SceneObject& nameBox = s.create("teamName");
+    auto& nr = nameBox.add<platform::UiRect>();
+    nr.anchor = {0.0f, 0.0f};
+    nr.offset = {190.0f, 80.0f};
+    nr.size = {300.0f, 64.0f};
+    nameBox.add<platform::InputField>().characterLimit = 12;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/gl/ui_draw.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -82,6 +84,9 @@ struct Backend::State {
     bool touchScreen = false;
     double clock = 0.0;  // presentation time, seconds
     unsigned char padBefore[32] = {};  // last frame's pad buttons
+    Engine* engine = nullptr;          // for hit tests inside browser events
+    bool textInput = false;            // the page's text box is open for a field
+    std::string textShown;             // what the text box held last frame
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -124,6 +129,31 @@ glm::vec2 canvasPixels(int fbWidth, int fbHeight, double x, double y) {
     return {float(x) * sx, float(fbHeight) - float(y) * sy};
 }
 }  // namespace
+
+// Phones show their keyboard only for a page element focused inside the
+// touch itself, so a touch on an input field focuses a hidden text box at
+// once; pollEvents then keeps the box and the field in step.
+void Backend::openTextBoxIfField(State& s, glm::vec2 pos) {
+    if (!s.engine || !s.engine->scene()) return;
+    InputField* field = s.layout.inputFieldAt(*s.engine->scene(), pos);
+    if (!field) return;
+    s.textInput = true;
+    s.textShown = field->text;
+    EM_ASM({
+        var box = document.getElementById('gridironText');
+        if (!box) {
+            box = document.createElement('input');
+            box.id = 'gridironText';
+            box.type = 'text';
+            box.autocomplete = 'off';
+            box.setAttribute('autocapitalize', 'words');
+            box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+            document.body.appendChild(box);
+        }
+        box.value = UTF8ToString($0);
+        box.focus();
+    }, field->text.c_str());
+}
 #endif
 
 bool Backend::open(const WindowDesc& desc) {
@@ -204,6 +234,7 @@ bool Backend::open(const WindowDesc& desc) {
                        : type == EMSCRIPTEN_EVENT_MOUSEUP ? State::Event::PointerUp
                                                           : State::Event::PointerMove);
         e.pos = canvasPixels(s->fbWidth, s->fbHeight, m->targetX, m->targetY);
+        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && s->touchScreen) openTextBoxIfField(*s, e.pos);
         s->events.push_back(e);
         return EM_TRUE;
     };
@@ -222,6 +253,7 @@ bool Backend::open(const WindowDesc& desc) {
             e.pointer = int(p.identifier) + 1;
             e.pos = canvasPixels(s->fbWidth, s->fbHeight, p.targetX, p.targetY);
             e.touch = true;
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) openTextBoxIfField(*s, e.pos);
             s->events.push_back(e);
         }
         return EM_TRUE;
@@ -242,7 +274,41 @@ bool Backend::open(const WindowDesc& desc) {
 
 bool Backend::shouldClose() const { return !s_->window || glfwWindowShouldClose(s_->window); }
 
+#ifdef __EMSCRIPTEN__
+void Backend::syncTextBox(Scene* scene) {
+    if (!s_->textInput) return;
+    InputField* field = scene ? s_->layout.focusedField(*scene) : nullptr;
+    bool boxFocused = EM_ASM_INT({
+        var box = document.getElementById('gridironText');
+        return box && document.activeElement === box ? 1 : 0;
+    }) != 0;
+    if (!field || !boxFocused) {
+        // Editing ended in the game (Enter, a press elsewhere) or the keyboard closed.
+        if (field && scene) s_->layout.key(*scene, "Enter");
+        EM_ASM({ var box = document.getElementById('gridironText'); if (box) box.blur(); });
+        s_->textInput = false;
+        return;
+    }
+    char* typed = reinterpret_cast<char*>(EM_ASM_INT({
+        var box = document.getElementById('gridironText');
+        return allocateUTF8(box ? box.value : String());
+    }));
+    std::string boxText = typed ? typed : "";
+    std::free(typed);
+    if (boxText != s_->textShown) {
+        // The box changed: it holds the truth (the field keeps its limit).
+        field->text.clear();
+        s_->layout.typeText(*scene, boxText);
+    }
+    if (field->text != boxText)
+        EM_ASM({ var box = document.getElementById('gridironText'); if (box) box.value = UTF8ToString($0); },
+               field->text.c_str());
+    s_->textShown = field->text;
+}
+#endif
+
 void Backend::pollEvents(Engine& engine) {
+    s_->engine = &engine;
     glfwPollEvents();
 #ifdef __EMSCRIPTEN__
     // Keep the drawing buffer at the canvas's displayed size in device pixels.
@@ -272,7 +338,8 @@ void Backend::pollEvents(Engine& engine) {
                 if (e.down && scene) s_->layout.key(*scene, e.key);
                 break;
             case State::Event::Char:
-                if (scene) s_->layout.typeText(*scene, e.key);
+                // With the page's text box open, typing arrives through it.
+                if (scene && !s_->textInput) s_->layout.typeText(*scene, e.key);
                 break;
             case State::Event::PointerDown: {
                 bool taken = scene && s_->layout.pointerDown(*scene, e.pos);
@@ -289,6 +356,9 @@ void Backend::pollEvents(Engine& engine) {
     }
     s_->events.clear();
     in.takePressedKeys();  // hotkeys went to the widgets above
+#ifdef __EMSCRIPTEN__
+    syncTextBox(scene);
+#endif
 
     // The first gamepad: the left stick steers, the face buttons press the
     // controls bound to Space / X / Y / Z (or 1 / 2 / 3), the left shoulder

@@ -5,11 +5,14 @@
 
 #include "platform/ui_system.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
 
 namespace platform {
 class Engine;
+class Scene;
 }
 
 namespace platform::gl {
@@ -46,8 +49,11 @@ public:
     int width() const;
     int height() const;
 
-private:
     struct State;
+
+private:
+    static void openTextBoxIfField(State& s, glm::vec2 pos);
+    void syncTextBox(Scene* scene);
     std::unique_ptr<State> s_;
 };
 

@@ -131,6 +131,37 @@ for (const vp of viewports) {
   if (errors.length > errorsBefore) ++failures;
   await context.close();
 }
+// Text entry on a phone: a tap on the demo's name box opens the keyboard (a
+// focused page text box), and typing reaches the field within its limit.
+{
+  const phone = viewports.find((v) => v.options.hasTouch).options;
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url + '?scene=demo');
+  await page.waitForFunction(() => document.getElementById('status').style.display === 'none',
+                             null, { timeout: 60000 }).catch(() => errors.push('the demo did not start'));
+  await page.waitForTimeout(800);
+  const { width: vw, height: vh } = phone.viewport;
+  const scale = Math.min(vw / 1280, vh / 720);
+  // The box: 300 x 64 canvas units centred 190 right of and 80 above the bottom-left corner.
+  await page.touchscreen.tap(190 * scale, vh - 80 * scale);
+  await page.waitForTimeout(300);
+  const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  await page.keyboard.type('Seahawks Rule OK');
+  await page.waitForTimeout(500);
+  const box = await page.evaluate(() => (document.getElementById('gridironText') || {}).value);
+  const shot = path.join(shotDir, 'browser-phone-typing.png');
+  await page.screenshot({ path: shot });
+  console.log(`phone typing: box "${box}", screenshot ${path.relative(root, shot)}`);
+  if (focused !== 'gridironText') { console.log('phone typing: FAIL a tap on the field did not open the keyboard'); ++failures; }
+  // The field holds 12 characters; the box follows the field.
+  if (box !== 'Seahawks Rul') { console.log(`phone typing: FAIL the field holds "${box}"`); ++failures; }
+  for (const e of errors) { console.log(`phone typing: FAIL console error: ${e}`); ++failures; }
+  await context.close();
+}
 await browser.close();
 server.close();
 process.exit(failures ? 1 : 0);

@@ -22,8 +22,7 @@ GRIDIRON_DEFINE_COMPONENT(cameraScript, platform::Component)
 void cameraScript::start() { target = ball; }
 
 void cameraScript::smoothToward(const glm::vec3& point) {
-    object().position =
-        platform::smoothDamp(object().position, point, velocity, smoothTime, deltaTime());
+    object().position = platform::smoothDamp(object().position, point, velocity, smoothTime, deltaTime());
 }
 
 void cameraScript::update() {
@@ -49,8 +48,10 @@ void cameraScript::fixedUpdate() {
     if (!G::gameStarted || !G::cameraSet) return;
     if (G::onOffense && !G::kickReturnKicked && ball) {
         glm::vec3 b = ball->worldPosition();
-        if (!G::extraPoint) smoothToward({b.x, 20.0f, b.z - 5.0f});
-        else cam.position = {0.0f, 20.0f, 85.0f};
+        if (!G::extraPoint)
+            smoothToward({b.x, 20.0f, b.z - 5.0f});
+        else
+            cam.position = {0.0f, 20.0f, 85.0f};
     }
     if (!G::onOffense && !G::gamePaused && lb2) {
         glm::vec3 l = lb2->worldPosition();

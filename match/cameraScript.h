@@ -5,10 +5,10 @@
 // the line of scrimmage between plays. Its rotation is never changed by code.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/component.h"
 #include "platform/value.h"
-
-#include <glm/vec3.hpp>
 
 class cameraScript : public platform::Component {
     GRIDIRON_COMPONENT(cameraScript)

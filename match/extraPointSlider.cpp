@@ -17,10 +17,17 @@ void extraPointSlider::update() {
     if (globalScript::ballSnapped) return;  // the marker stops at the snap
     // Difficulty 4 (and any other) keeps the step it has.
     switch (globalScript::difficulty) {
-        case 1: speedDifficulty = 0.5f; break;
-        case 2: speedDifficulty = 1.0f; break;
-        case 3: speedDifficulty = 1.5f; break;
-        default: break;
+        case 1:
+            speedDifficulty = 0.5f;
+            break;
+        case 2:
+            speedDifficulty = 1.0f;
+            break;
+        case 3:
+            speedDifficulty = 1.5f;
+            break;
+        default:
+            break;
     }
     if (!glowBall || !sideLt || !sideRt) return;
     platform::SceneObject* g = glowBall.get();

@@ -1,12 +1,12 @@
 #include "match/fieldEffects.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <cmath>
 
 using G = globalScript;
 

@@ -3,12 +3,12 @@
 // circle and the two end zones painted for the user's team.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/render.h"
 #include "platform/value.h"
-
-#include <glm/vec3.hpp>
 
 // Jitters its object by +-shakeAmount along x every frame for 6 s after startShake.
 class stadiumShake : public platform::Component {

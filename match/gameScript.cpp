@@ -2,6 +2,9 @@
 // the sound effects and the ball's spin.
 #include "match/gameScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -11,9 +14,6 @@
 #include "platform/ui.h"
 #include "platform/ui_system.h"
 #include "state/globalScript.h"
-
-#include <algorithm>
-#include <cmath>
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -29,25 +29,23 @@ const std::array<unitSlot, 44> kAllPlayerSlots{{
     {"playerRT", &gameScript::playerRT},       {"playerQB", &gameScript::playerQB},
     {"playerTB", &gameScript::playerTB},       {"playerFB", &gameScript::playerFB},
     {"playerWR1", &gameScript::playerWR1},     {"playerWR2", &gameScript::playerWR2},
-    {"playerWR3", &gameScript::playerWR3},
-    {"playerDL1", &gameScript::playerDL1},     {"playerDL2", &gameScript::playerDL2},
-    {"playerDL3", &gameScript::playerDL3},     {"playerLB1", &gameScript::playerLB1},
-    {"playerLB2", &gameScript::playerLB2},     {"playerLB3", &gameScript::playerLB3},
-    {"playerLB4", &gameScript::playerLB4},     {"playerSS", &gameScript::playerSS},
-    {"playerFS", &gameScript::playerFS},       {"playerDB1", &gameScript::playerDB1},
-    {"playerDB2", &gameScript::playerDB2},
+    {"playerWR3", &gameScript::playerWR3},     {"playerDL1", &gameScript::playerDL1},
+    {"playerDL2", &gameScript::playerDL2},     {"playerDL3", &gameScript::playerDL3},
+    {"playerLB1", &gameScript::playerLB1},     {"playerLB2", &gameScript::playerLB2},
+    {"playerLB3", &gameScript::playerLB3},     {"playerLB4", &gameScript::playerLB4},
+    {"playerSS", &gameScript::playerSS},       {"playerFS", &gameScript::playerFS},
+    {"playerDB1", &gameScript::playerDB1},     {"playerDB2", &gameScript::playerDB2},
     {"computerLT", &gameScript::computerLT},   {"computerLG", &gameScript::computerLG},
     {"computerC", &gameScript::computerC},     {"computerRG", &gameScript::computerRG},
     {"computerRT", &gameScript::computerRT},   {"computerQB", &gameScript::computerQB},
     {"computerTB", &gameScript::computerTB},   {"computerFB", &gameScript::computerFB},
     {"computerWR1", &gameScript::computerWR1}, {"computerWR2", &gameScript::computerWR2},
-    {"computerWR3", &gameScript::computerWR3},
-    {"computerDL1", &gameScript::computerDL1}, {"computerDL2", &gameScript::computerDL2},
-    {"computerDL3", &gameScript::computerDL3}, {"computerLB1", &gameScript::computerLB1},
-    {"computerLB2", &gameScript::computerLB2}, {"computerLB3", &gameScript::computerLB3},
-    {"computerLB4", &gameScript::computerLB4}, {"computerSS", &gameScript::computerSS},
-    {"computerFS", &gameScript::computerFS},   {"computerDB1", &gameScript::computerDB1},
-    {"computerDB2", &gameScript::computerDB2},
+    {"computerWR3", &gameScript::computerWR3}, {"computerDL1", &gameScript::computerDL1},
+    {"computerDL2", &gameScript::computerDL2}, {"computerDL3", &gameScript::computerDL3},
+    {"computerLB1", &gameScript::computerLB1}, {"computerLB2", &gameScript::computerLB2},
+    {"computerLB3", &gameScript::computerLB3}, {"computerLB4", &gameScript::computerLB4},
+    {"computerSS", &gameScript::computerSS},   {"computerFS", &gameScript::computerFS},
+    {"computerDB1", &gameScript::computerDB1}, {"computerDB2", &gameScript::computerDB2},
 }};
 
 namespace {
@@ -68,42 +66,85 @@ std::array<ObjectRef*, 11> gameScript::computerDefense() { return unitAt(*this, 
 void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
 #define GS_FIELD(name) c.field(#name, &gameScript::name)
     GS_FIELD(ball);
-    c.readOnly("ballAnim", ValueType::Object, [](const gameScript& g) {
-        return g.ballAnim ? Value(g.ballAnim->object().ref()) : Value();
-    });
+    c.readOnly("ballAnim", ValueType::Object,
+               [](const gameScript& g) { return g.ballAnim ? Value(g.ballAnim->object().ref()) : Value(); });
     for (const unitSlot& s : kAllPlayerSlots) c.field(s.className, s.ref);
-    GS_FIELD(buttonSnap); GS_FIELD(buttonSprint); GS_FIELD(buttonSpin); GS_FIELD(buttonBigHit);
-    GS_FIELD(buttonCrouch); GS_FIELD(buttonX); GS_FIELD(buttonY); GS_FIELD(buttonZ);
-    GS_FIELD(circleTargetX); GS_FIELD(circleTargetY); GS_FIELD(circleTargetZ);
-    GS_FIELD(circlePlayerQB); GS_FIELD(circlePlayerTB); GS_FIELD(circlePlayerWR1);
-    GS_FIELD(circlePlayerWR2); GS_FIELD(circlePlayerWR3); GS_FIELD(circleComputerQB);
-    GS_FIELD(circleComputerTB); GS_FIELD(circleComputerWR1);
-    GS_FIELD(scoreboardTime); GS_FIELD(scoreboardDown); GS_FIELD(scoreboardDistance);
-    GS_FIELD(scoreboardHome); GS_FIELD(scoreboardVisitor);
-    GS_FIELD(windowTouchdownOffense); GS_FIELD(windowTouchdownDefense);
-    GS_FIELD(extraPointGoodWindow); GS_FIELD(extraPointGoodWindowDefense);
-    GS_FIELD(extraPointNoGoodWindow); GS_FIELD(windowConversionGood);
-    GS_FIELD(windowConversionNoGood); GS_FIELD(safetyWindow); GS_FIELD(safetyDefenseWindow);
-    GS_FIELD(windowBigHit); GS_FIELD(windowInterception); GS_FIELD(windowFumble);
-    GS_FIELD(windowGameOver); GS_FIELD(windowIntro);
-    GS_FIELD(extraPointSlider); GS_FIELD(extraPointSliderGlowball);
-    GS_FIELD(extraPointSliderMarkerLt); GS_FIELD(extraPointSliderMarkerRt);
-    GS_FIELD(playBook); GS_FIELD(firstDownMarker); GS_FIELD(bigHitCollider); GS_FIELD(cameraTD);
-    GS_FIELD(cameraTDplayer); GS_FIELD(flashes1); GS_FIELD(stadium); GS_FIELD(menuMain);
+    GS_FIELD(buttonSnap);
+    GS_FIELD(buttonSprint);
+    GS_FIELD(buttonSpin);
+    GS_FIELD(buttonBigHit);
+    GS_FIELD(buttonCrouch);
+    GS_FIELD(buttonX);
+    GS_FIELD(buttonY);
+    GS_FIELD(buttonZ);
+    GS_FIELD(circleTargetX);
+    GS_FIELD(circleTargetY);
+    GS_FIELD(circleTargetZ);
+    GS_FIELD(circlePlayerQB);
+    GS_FIELD(circlePlayerTB);
+    GS_FIELD(circlePlayerWR1);
+    GS_FIELD(circlePlayerWR2);
+    GS_FIELD(circlePlayerWR3);
+    GS_FIELD(circleComputerQB);
+    GS_FIELD(circleComputerTB);
+    GS_FIELD(circleComputerWR1);
+    GS_FIELD(scoreboardTime);
+    GS_FIELD(scoreboardDown);
+    GS_FIELD(scoreboardDistance);
+    GS_FIELD(scoreboardHome);
+    GS_FIELD(scoreboardVisitor);
+    GS_FIELD(windowTouchdownOffense);
+    GS_FIELD(windowTouchdownDefense);
+    GS_FIELD(extraPointGoodWindow);
+    GS_FIELD(extraPointGoodWindowDefense);
+    GS_FIELD(extraPointNoGoodWindow);
+    GS_FIELD(windowConversionGood);
+    GS_FIELD(windowConversionNoGood);
+    GS_FIELD(safetyWindow);
+    GS_FIELD(safetyDefenseWindow);
+    GS_FIELD(windowBigHit);
+    GS_FIELD(windowInterception);
+    GS_FIELD(windowFumble);
+    GS_FIELD(windowGameOver);
+    GS_FIELD(windowIntro);
+    GS_FIELD(extraPointSlider);
+    GS_FIELD(extraPointSliderGlowball);
+    GS_FIELD(extraPointSliderMarkerLt);
+    GS_FIELD(extraPointSliderMarkerRt);
+    GS_FIELD(playBook);
+    GS_FIELD(firstDownMarker);
+    GS_FIELD(bigHitCollider);
+    GS_FIELD(cameraTD);
+    GS_FIELD(cameraTDplayer);
+    GS_FIELD(flashes1);
+    GS_FIELD(stadium);
+    GS_FIELD(menuMain);
     GS_FIELD(promoAdsObject);
-    GS_FIELD(camera2); GS_FIELD(circlePlayerLB2); GS_FIELD(extraPointNoGoodWindowDefense);
-    GS_FIELD(scoreboardWindow); GS_FIELD(menuDifficulty); GS_FIELD(menuTeams); GS_FIELD(menuTime);
+    GS_FIELD(camera2);
+    GS_FIELD(circlePlayerLB2);
+    GS_FIELD(extraPointNoGoodWindowDefense);
+    GS_FIELD(scoreboardWindow);
+    GS_FIELD(menuDifficulty);
+    GS_FIELD(menuTeams);
+    GS_FIELD(menuTime);
     GS_FIELD(fumble);
-    GS_FIELD(ballCarrier); GS_FIELD(ballFlipping); GS_FIELD(ballSpeed);
-    GS_FIELD(ballPassedToX); GS_FIELD(ballPassedToY); GS_FIELD(ballPassedToZ);
-    GS_FIELD(ballPassedToBotX); GS_FIELD(ballPassedToBotZ); GS_FIELD(audioKickPlayed);
-    GS_FIELD(player); GS_FIELD(liveSeconds); GS_FIELD(stalledPlays);
+    GS_FIELD(ballCarrier);
+    GS_FIELD(ballFlipping);
+    GS_FIELD(ballSpeed);
+    GS_FIELD(ballPassedToX);
+    GS_FIELD(ballPassedToY);
+    GS_FIELD(ballPassedToZ);
+    GS_FIELD(ballPassedToBotX);
+    GS_FIELD(ballPassedToBotZ);
+    GS_FIELD(audioKickPlayed);
+    GS_FIELD(player);
+    GS_FIELD(liveSeconds);
+    GS_FIELD(stalledPlays);
 #undef GS_FIELD
     // Clips read as their resource path; absent when the scene gave none.
     auto clip = [&c](const char* name, platform::ClipRef gameScript::*m) {
-        c.readOnly(name, ValueType::String, [m](const gameScript& g) {
-            return (g.*m) ? Value((g.*m)->path) : Value();
-        });
+        c.readOnly(name, ValueType::String,
+                   [m](const gameScript& g) { return (g.*m) ? Value((g.*m)->path) : Value(); });
     };
     clip("crowdCheer", &gameScript::crowdCheer);
     clip("footballKick", &gameScript::footballKick);
@@ -120,32 +161,82 @@ void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
     });
 
 #define GS_OP(name) c.op(#name, &gameScript::name)
-    GS_OP(checkButtons); GS_OP(initGame); GS_OP(setScoreboard);
-    GS_OP(playSoundButton); GS_OP(playSoundKick); GS_OP(playSoundCrowd); GS_OP(playSoundBigHit);
-    GS_OP(playSoundTackled1); GS_OP(playSoundQBHut); GS_OP(playSoundBlock);
-    GS_OP(playSoundWhistle); GS_OP(playSoundCatch);
-    GS_OP(ballFlip); GS_OP(ballIdle); GS_OP(closeMainMenu); GS_OP(ShowInterstitialAd);
-    GS_OP(huddlePlayerOffense); GS_OP(huddleComputerOffense); GS_OP(resetGameTimeVars);
-    GS_OP(setPlayerFormationOffense); GS_OP(setPlayerFormationDefense);
-    GS_OP(setPlayerDefenseCov); GS_OP(setPlayerPlay); GS_OP(setPlayerScheme);
-    GS_OP(setComputerFormationOffense); GS_OP(setComputerFormationDefense);
-    GS_OP(setComputerDefenseCov); GS_OP(setComputerPlay); GS_OP(setComputerScheme);
-    GS_OP(setPassPlayOffense); GS_OP(changeToDefense); GS_OP(changeToOffense);
-    GS_OP(suitUpOffense); GS_OP(suitUpDefense); GS_OP(setSpeedOffense); GS_OP(setSpeedDefense);
-    GS_OP(snapBall); GS_OP(shotgunSnapped);
-    GS_OP(focusQB); GS_OP(focusTB); GS_OP(focusWR1); GS_OP(focusWR2); GS_OP(focusWR3);
-    GS_OP(focusLB2); GS_OP(focusComputerQB); GS_OP(focusComputerTB); GS_OP(focusComputerWR1);
+    GS_OP(checkButtons);
+    GS_OP(initGame);
+    GS_OP(setScoreboard);
+    GS_OP(playSoundButton);
+    GS_OP(playSoundKick);
+    GS_OP(playSoundCrowd);
+    GS_OP(playSoundBigHit);
+    GS_OP(playSoundTackled1);
+    GS_OP(playSoundQBHut);
+    GS_OP(playSoundBlock);
+    GS_OP(playSoundWhistle);
+    GS_OP(playSoundCatch);
+    GS_OP(ballFlip);
+    GS_OP(ballIdle);
+    GS_OP(closeMainMenu);
+    GS_OP(ShowInterstitialAd);
+    GS_OP(huddlePlayerOffense);
+    GS_OP(huddleComputerOffense);
+    GS_OP(resetGameTimeVars);
+    GS_OP(setPlayerFormationOffense);
+    GS_OP(setPlayerFormationDefense);
+    GS_OP(setPlayerDefenseCov);
+    GS_OP(setPlayerPlay);
+    GS_OP(setPlayerScheme);
+    GS_OP(setComputerFormationOffense);
+    GS_OP(setComputerFormationDefense);
+    GS_OP(setComputerDefenseCov);
+    GS_OP(setComputerPlay);
+    GS_OP(setComputerScheme);
+    GS_OP(setPassPlayOffense);
+    GS_OP(changeToDefense);
+    GS_OP(changeToOffense);
+    GS_OP(suitUpOffense);
+    GS_OP(suitUpDefense);
+    GS_OP(setSpeedOffense);
+    GS_OP(setSpeedDefense);
+    GS_OP(snapBall);
+    GS_OP(shotgunSnapped);
+    GS_OP(focusQB);
+    GS_OP(focusTB);
+    GS_OP(focusWR1);
+    GS_OP(focusWR2);
+    GS_OP(focusWR3);
+    GS_OP(focusLB2);
+    GS_OP(focusComputerQB);
+    GS_OP(focusComputerTB);
+    GS_OP(focusComputerWR1);
     GS_OP(focusComputerWR3);
-    GS_OP(passedToX); GS_OP(passedToY); GS_OP(passedToZ); GS_OP(passedToBotX);
-    GS_OP(passedToBotZ); GS_OP(ballInAir);
-    GS_OP(turnOnSprintButton); GS_OP(activateBigHit); GS_OP(activateSpinMove);
-    GS_OP(tackledPlayer); GS_OP(tackledComputer); GS_OP(incompletePass); GS_OP(interception);
-    GS_OP(fumbleBall); GS_OP(touchdownPlayer); GS_OP(touchdownComputer);
-    GS_OP(conversionGoodPlayer); GS_OP(conversionNoGoodPlayer); GS_OP(safetyByComputer);
+    GS_OP(passedToX);
+    GS_OP(passedToY);
+    GS_OP(passedToZ);
+    GS_OP(passedToBotX);
+    GS_OP(passedToBotZ);
+    GS_OP(ballInAir);
+    GS_OP(turnOnSprintButton);
+    GS_OP(activateBigHit);
+    GS_OP(activateSpinMove);
+    GS_OP(tackledPlayer);
+    GS_OP(tackledComputer);
+    GS_OP(incompletePass);
+    GS_OP(interception);
+    GS_OP(fumbleBall);
+    GS_OP(touchdownPlayer);
+    GS_OP(touchdownComputer);
+    GS_OP(conversionGoodPlayer);
+    GS_OP(conversionNoGoodPlayer);
+    GS_OP(safetyByComputer);
     GS_OP(safetyByPlayer);
-    GS_OP(extraPointSnapped); GS_OP(extraPointKicked); GS_OP(extraPointSnappedVisitor);
-    GS_OP(extraPointKickedVisitor); GS_OP(ballInAirOnside);
-    GS_OP(kickReturnFlight); GS_OP(kickOffFlight); GS_OP(onsideKickFlight);
+    GS_OP(extraPointSnapped);
+    GS_OP(extraPointKicked);
+    GS_OP(extraPointSnappedVisitor);
+    GS_OP(extraPointKickedVisitor);
+    GS_OP(ballInAirOnside);
+    GS_OP(kickReturnFlight);
+    GS_OP(kickOffFlight);
+    GS_OP(onsideKickFlight);
 #undef GS_OP
 }
 GRIDIRON_DEFINE_COMPONENT(gameScript, platform::Component)
@@ -179,12 +270,11 @@ void gameScript::checkButtons() {
 void gameScript::initGame() {
     playSoundCrowd();
     suitUpOffense();
-    for (ObjectRef* o : {&buttonSnap, &circleTargetX, &circleTargetY, &circleTargetZ})
-        show(*o, false);
+    for (ObjectRef* o : {&buttonSnap, &circleTargetX, &circleTargetY, &circleTargetZ}) show(*o, false);
     setScoreboard();
-    for (ObjectRef* o : {&buttonBigHit, &buttonSnap, &circleComputerQB, &circleComputerTB,
-                         &circleComputerWR1, &circlePlayerQB, &circlePlayerTB, &circlePlayerWR1,
-                         &circlePlayerWR2, &circlePlayerWR3})
+    for (ObjectRef* o :
+         {&buttonBigHit, &buttonSnap, &circleComputerQB, &circleComputerTB, &circleComputerWR1,
+          &circlePlayerQB, &circlePlayerTB, &circlePlayerWR1, &circlePlayerWR2, &circlePlayerWR3})
         show(*o, false);
     show(windowIntro, true);
 }
@@ -199,8 +289,7 @@ void gameScript::update() {
     }
     float minutes = std::floor(G::time / 60.0f);
     float seconds = std::floor(std::fmod(G::time, 60.0f));
-    setText(scoreboardTime,
-            platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00"));
+    setText(scoreboardTime, platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00"));
 
     // 3-5. Scores.
     if (G::onOffense && G::conversionGood && G::ballSnapped) conversionGoodPlayer();
@@ -258,8 +347,10 @@ void gameScript::update() {
 
     // 20. The carrier is down.
     if (G::gameTackled) {
-        if (G::onOffense) tackledPlayer();
-        else tackledComputer();
+        if (G::onOffense)
+            tackledPlayer();
+        else
+            tackledComputer();
         placeBall(0.0f, 1.0f, G::lineOfScrimmage);
         G::gameTackled = false;
     }

@@ -17,13 +17,13 @@
 //   gameScript_kicks.cpp      kick flights and extra points
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/value.h"
-
-#include <array>
-#include <string>
 
 class gameScript : public platform::Component {
     GRIDIRON_COMPONENT(gameScript)
@@ -35,43 +35,40 @@ public:
     platform::Animator* ballAnim = nullptr;  // states "Flip" and "Idle"
 
     // The user's offensive and defensive units.
-    ObjectRef playerLT, playerLG, playerC, playerRG, playerRT, playerQB, playerTB, playerFB,
-        playerWR1, playerWR2, playerWR3;
-    ObjectRef playerDL1, playerDL2, playerDL3, playerLB1, playerLB2, playerLB3, playerLB4,
-        playerSS, playerFS, playerDB1, playerDB2;
+    ObjectRef playerLT, playerLG, playerC, playerRG, playerRT, playerQB, playerTB, playerFB, playerWR1,
+        playerWR2, playerWR3;
+    ObjectRef playerDL1, playerDL2, playerDL3, playerLB1, playerLB2, playerLB3, playerLB4, playerSS, playerFS,
+        playerDB1, playerDB2;
     // The computer's offensive and defensive units.
-    ObjectRef computerLT, computerLG, computerC, computerRG, computerRT, computerQB, computerTB,
-        computerFB, computerWR1, computerWR2, computerWR3;
-    ObjectRef computerDL1, computerDL2, computerDL3, computerLB1, computerLB2, computerLB3,
-        computerLB4, computerSS, computerFS, computerDB1, computerDB2;
+    ObjectRef computerLT, computerLG, computerC, computerRG, computerRT, computerQB, computerTB, computerFB,
+        computerWR1, computerWR2, computerWR3;
+    ObjectRef computerDL1, computerDL2, computerDL3, computerLB1, computerLB2, computerLB3, computerLB4,
+        computerSS, computerFS, computerDB1, computerDB2;
 
     // On-screen controls.
-    ObjectRef buttonSnap, buttonSprint, buttonSpin, buttonBigHit, buttonCrouch, buttonX, buttonY,
-        buttonZ;
+    ObjectRef buttonSnap, buttonSprint, buttonSpin, buttonBigHit, buttonCrouch, buttonX, buttonY, buttonZ;
     // Pass-target circles and the carrier circles.
     ObjectRef circleTargetX, circleTargetY, circleTargetZ;
     ObjectRef circlePlayerQB, circlePlayerTB, circlePlayerWR1, circlePlayerWR2, circlePlayerWR3,
         circleComputerQB, circleComputerTB, circleComputerWR1;
     // Scoreboard objects, each with a platform::Text.
-    ObjectRef scoreboardTime, scoreboardDown, scoreboardDistance, scoreboardHome,
-        scoreboardVisitor;
+    ObjectRef scoreboardTime, scoreboardDown, scoreboardDistance, scoreboardHome, scoreboardVisitor;
     // Result windows and the intro window.
     ObjectRef windowTouchdownOffense, windowTouchdownDefense, extraPointGoodWindow,
-        extraPointGoodWindowDefense, extraPointNoGoodWindow, windowConversionGood,
-        windowConversionNoGood, safetyWindow, safetyDefenseWindow, windowBigHit,
-        windowInterception, windowFumble, windowGameOver, windowIntro;
+        extraPointGoodWindowDefense, extraPointNoGoodWindow, windowConversionGood, windowConversionNoGood,
+        safetyWindow, safetyDefenseWindow, windowBigHit, windowInterception, windowFumble, windowGameOver,
+        windowIntro;
     // Extra-point accuracy slider.
-    ObjectRef extraPointSlider, extraPointSliderGlowball, extraPointSliderMarkerLt,
-        extraPointSliderMarkerRt;
-    ObjectRef playBook, firstDownMarker, bigHitCollider, cameraTD, cameraTDplayer, flashes1,
-        stadium, menuMain, promoAdsObject;
+    ObjectRef extraPointSlider, extraPointSliderGlowball, extraPointSliderMarkerLt, extraPointSliderMarkerRt;
+    ObjectRef playBook, firstDownMarker, bigHitCollider, cameraTD, cameraTDplayer, flashes1, stadium,
+        menuMain, promoAdsObject;
     // Sound effects.
-    platform::ClipRef crowdCheer, footballKick, qbHut, tackledSound1, soundWhistle, soundCatch,
-        soundBlock, bigHitSound, buttonSound;
+    platform::ClipRef crowdCheer, footballKick, qbHut, tackledSound1, soundWhistle, soundCatch, soundBlock,
+        bigHitSound, buttonSound;
 
     // Declared for the scene; no behaviour uses them.
-    ObjectRef camera2, circlePlayerLB2, extraPointNoGoodWindowDefense, scoreboardWindow,
-        menuDifficulty, menuTeams, menuTime;
+    ObjectRef camera2, circlePlayerLB2, extraPointNoGoodWindowDefense, scoreboardWindow, menuDifficulty,
+        menuTeams, menuTime;
     platform::ClipRef tackledSound2;
     bool fumble = false;
 
@@ -117,45 +114,38 @@ public:
     void huddlePlayerOffense(float los);
     void huddleComputerOffense(float los);
     void resetGameTimeVars();
-    void setPlayerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz,
-                                   float RGx, float RGz, float RTx, float RTz, float QBx, float QBz,
-                                   float TBx, float TBz, float FBx, float FBz, float WR1x,
-                                   float WR1z, float WR2x, float WR2z, float WR3x, float WR3z);
-    void setPlayerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x,
-                                   float DL3z, float LB1x, float LB1z, float LB2x, float LB2z,
-                                   float LB3x, float LB3z, float LB4x, float LB4z, float SSx,
-                                   float SSz, float FSx, float FSz, float DB1x, float DB1z,
-                                   float DB2x, float DB2z);
-    void setPlayerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z,
-                             float DB2x, float DB2z);
-    void setPlayerPlay(std::string LTplay, std::string LGplay, std::string Cplay,
-                       std::string RGplay, std::string RTplay, std::string QBplay,
-                       std::string TBplay, std::string FBplay, std::string WR1play,
-                       std::string WR2play, std::string WR3play);
-    void setPlayerScheme(std::string DL1play, std::string DL2play, std::string DL3play,
-                         std::string LB1play, std::string LB2play, std::string LB3play,
-                         std::string LB4play, std::string SSplay, std::string FSplay,
-                         std::string DB1play, std::string DB2play);
-    void setComputerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx,
-                                     float Cz, float RGx, float RGz, float RTx, float RTz,
-                                     float QBx, float QBz, float TBx, float TBz, float FBx,
-                                     float FBz, float WR1x, float WR1z, float WR2x, float WR2z,
-                                     float WR3x, float WR3z);
-    void setComputerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x,
-                                     float DL3z, float LB1x, float LB1z, float LB2x, float LB2z,
-                                     float LB3x, float LB3z, float LB4x, float LB4z, float SSx,
-                                     float SSz, float FSx, float FSz, float DB1x, float DB1z,
-                                     float DB2x, float DB2z);
-    void setComputerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z,
-                               float DB2x, float DB2z);
-    void setComputerPlay(std::string LTplay, std::string LGplay, std::string Cplay,
-                         std::string RGplay, std::string RTplay, std::string QBplay,
-                         std::string TBplay, std::string FBplay, std::string WR1play,
-                         std::string WR2play, std::string WR3play);
-    void setComputerScheme(std::string DL1play, std::string DL2play, std::string DL3play,
-                           std::string LB1play, std::string LB2play, std::string LB3play,
-                           std::string LB4play, std::string SSplay, std::string FSplay,
-                           std::string DB1play, std::string DB2play);
+    void setPlayerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz, float RGx,
+                                   float RGz, float RTx, float RTz, float QBx, float QBz, float TBx,
+                                   float TBz, float FBx, float FBz, float WR1x, float WR1z, float WR2x,
+                                   float WR2z, float WR3x, float WR3z);
+    void setPlayerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x, float DL3z,
+                                   float LB1x, float LB1z, float LB2x, float LB2z, float LB3x, float LB3z,
+                                   float LB4x, float LB4z, float SSx, float SSz, float FSx, float FSz,
+                                   float DB1x, float DB1z, float DB2x, float DB2z);
+    void setPlayerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z, float DB2x,
+                             float DB2z);
+    void setPlayerPlay(std::string LTplay, std::string LGplay, std::string Cplay, std::string RGplay,
+                       std::string RTplay, std::string QBplay, std::string TBplay, std::string FBplay,
+                       std::string WR1play, std::string WR2play, std::string WR3play);
+    void setPlayerScheme(std::string DL1play, std::string DL2play, std::string DL3play, std::string LB1play,
+                         std::string LB2play, std::string LB3play, std::string LB4play, std::string SSplay,
+                         std::string FSplay, std::string DB1play, std::string DB2play);
+    void setComputerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz,
+                                     float RGx, float RGz, float RTx, float RTz, float QBx, float QBz,
+                                     float TBx, float TBz, float FBx, float FBz, float WR1x, float WR1z,
+                                     float WR2x, float WR2z, float WR3x, float WR3z);
+    void setComputerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x, float DL3z,
+                                     float LB1x, float LB1z, float LB2x, float LB2z, float LB3x, float LB3z,
+                                     float LB4x, float LB4z, float SSx, float SSz, float FSx, float FSz,
+                                     float DB1x, float DB1z, float DB2x, float DB2z);
+    void setComputerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z, float DB2x,
+                               float DB2z);
+    void setComputerPlay(std::string LTplay, std::string LGplay, std::string Cplay, std::string RGplay,
+                         std::string RTplay, std::string QBplay, std::string TBplay, std::string FBplay,
+                         std::string WR1play, std::string WR2play, std::string WR3play);
+    void setComputerScheme(std::string DL1play, std::string DL2play, std::string DL3play, std::string LB1play,
+                           std::string LB2play, std::string LB3play, std::string LB4play, std::string SSplay,
+                           std::string FSplay, std::string DB1play, std::string DB2play);
     void setPassPlayOffense(float cXx, float cXz, float cYx, float cYz, float cZx, float cZz);
     void changeToDefense();
     void changeToOffense();

@@ -1,7 +1,6 @@
 // gameScript: huddles, the per-play reset, formation placement, assignments,
 // pass targets, possession changes, dressing and speeds.
 #include "match/gameScript.h"
-
 #include "match/playerLink.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
@@ -17,10 +16,12 @@ constexpr const char* kQB = "preSnapQB";
 constexpr const char* kWR = "preSnapWR";
 constexpr const char* kDB = "preSnapDB";
 
+// clang-format off
 //                                          LT   LG   C    RG   RT   QB   TB   FB   WR1  WR2  WR3
 constexpr std::array<const char*, 11> kOffenseStances{kRB, kRB, kRB, kRB, kRB, kQB, kRB, kRB, kWR, kRB, kWR};
 //                                          DL1  DL2  DL3  LB1  LB2  LB3  LB4  SS   FS   DB1  DB2
 constexpr std::array<const char*, 11> kDefenseStances{kRB, kRB, kRB, kDB, kDB, kDB, kRB, kDB, kDB, kDB, kDB};
+// clang-format on
 constexpr std::size_t kTailback = 6;
 constexpr std::size_t kFirstBack = 7;  // SS: the coverage calls place SS, FS, DB1, DB2
 
@@ -70,8 +71,7 @@ void gameScript::huddleComputerOffense(float los) {
 
 void gameScript::resetGameTimeVars() {
     ObjectRef* userBacks[] = {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3};
-    ObjectRef* computerBacks[] = {&computerQB, &computerTB, &computerWR1, &computerWR2,
-                                  &computerWR3};
+    ObjectRef* computerBacks[] = {&computerQB, &computerTB, &computerWR1, &computerWR2, &computerWR3};
     // 1
     ballIdle();
     audioKickPlayed = false;
@@ -139,73 +139,64 @@ void gameScript::resetGameTimeVars() {
 
 // --- Formations -------------------------------------------------------------------------
 
-void gameScript::setPlayerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx,
-                                           float Cz, float RGx, float RGz, float RTx, float RTz,
-                                           float QBx, float QBz, float TBx, float TBz, float FBx,
-                                           float FBz, float WR1x, float WR1z, float WR2x,
-                                           float WR2z, float WR3x, float WR3z) {
+void gameScript::setPlayerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz,
+                                           float RGx, float RGz, float RTx, float RTz, float QBx, float QBz,
+                                           float TBx, float TBz, float FBx, float FBz, float WR1x, float WR1z,
+                                           float WR2x, float WR2z, float WR3x, float WR3z) {
     auto stances = kOffenseStances;
     // On an extra point the tailback is the kicker.
     if (G::extraPoint) stances[kTailback] = kWR;
-    placeUnit(userOffense(),
-              {LTx, LTz, LGx, LGz, Cx, Cz, RGx, RGz, RTx, RTz, QBx, QBz, TBx, TBz, FBx, FBz, WR1x,
-               WR1z, WR2x, WR2z, WR3x, WR3z},
+    placeUnit(userOffense(), {LTx, LTz, LGx, LGz, Cx,  Cz,   RGx,  RGz,  RTx,  RTz,  QBx,
+                              QBz, TBx, TBz, FBx, FBz, WR1x, WR1z, WR2x, WR2z, WR3x, WR3z},
               stances);
 }
 
-void gameScript::setPlayerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z,
-                                           float DL3x, float DL3z, float LB1x, float LB1z,
-                                           float LB2x, float LB2z, float LB3x, float LB3z,
-                                           float LB4x, float LB4z, float SSx, float SSz,
-                                           float FSx, float FSz, float DB1x, float DB1z,
+void gameScript::setPlayerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x,
+                                           float DL3z, float LB1x, float LB1z, float LB2x, float LB2z,
+                                           float LB3x, float LB3z, float LB4x, float LB4z, float SSx,
+                                           float SSz, float FSx, float FSz, float DB1x, float DB1z,
                                            float DB2x, float DB2z) {
-    placeUnit(userDefense(),
-              {DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x, LB3z, LB4x, LB4z,
-               SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z},
+    placeUnit(userDefense(), {DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x,
+                              LB3z, LB4x, LB4z, SSx,  SSz,  FSx,  FSz,  DB1x, DB1z, DB2x, DB2z},
               kDefenseStances);
 }
 
-void gameScript::setPlayerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x,
-                                     float DB1z, float DB2x, float DB2z) {
+void gameScript::setPlayerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z,
+                                     float DB2x, float DB2z) {
     placeCoverage(userDefense(), {SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z});
 }
 
-void gameScript::setComputerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx,
-                                             float Cz, float RGx, float RGz, float RTx, float RTz,
-                                             float QBx, float QBz, float TBx, float TBz, float FBx,
-                                             float FBz, float WR1x, float WR1z, float WR2x,
-                                             float WR2z, float WR3x, float WR3z) {
-    placeUnit(computerOffense(),
-              {LTx, LTz, LGx, LGz, Cx, Cz, RGx, RGz, RTx, RTz, QBx, QBz, TBx, TBz, FBx, FBz, WR1x,
-               WR1z, WR2x, WR2z, WR3x, WR3z},
+void gameScript::setComputerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz,
+                                             float RGx, float RGz, float RTx, float RTz, float QBx, float QBz,
+                                             float TBx, float TBz, float FBx, float FBz, float WR1x,
+                                             float WR1z, float WR2x, float WR2z, float WR3x, float WR3z) {
+    placeUnit(computerOffense(), {LTx, LTz, LGx, LGz, Cx,  Cz,   RGx,  RGz,  RTx,  RTz,  QBx,
+                                  QBz, TBx, TBz, FBx, FBz, WR1x, WR1z, WR2x, WR2z, WR3x, WR3z},
               kOffenseStances);
 }
 
-void gameScript::setComputerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z,
-                                             float DL3x, float DL3z, float LB1x, float LB1z,
-                                             float LB2x, float LB2z, float LB3x, float LB3z,
-                                             float LB4x, float LB4z, float SSx, float SSz,
-                                             float FSx, float FSz, float DB1x, float DB1z,
+void gameScript::setComputerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x,
+                                             float DL3z, float LB1x, float LB1z, float LB2x, float LB2z,
+                                             float LB3x, float LB3z, float LB4x, float LB4z, float SSx,
+                                             float SSz, float FSx, float FSz, float DB1x, float DB1z,
                                              float DB2x, float DB2z) {
-    placeUnit(computerDefense(),
-              {DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x, LB3z, LB4x, LB4z,
-               SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z},
+    placeUnit(computerDefense(), {DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x,
+                                  LB3z, LB4x, LB4z, SSx,  SSz,  FSx,  FSz,  DB1x, DB1z, DB2x, DB2z},
               kDefenseStances);
 }
 
-void gameScript::setComputerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x,
-                                       float DB1z, float DB2x, float DB2z) {
+void gameScript::setComputerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z,
+                                       float DB2x, float DB2z) {
     placeCoverage(computerDefense(), {SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z});
 }
 
 // --- Assignments ---------------------------------------------------------------------------
 
-void gameScript::setPlayerPlay(std::string LTplay, std::string LGplay, std::string Cplay,
-                               std::string RGplay, std::string RTplay, std::string QBplay,
-                               std::string TBplay, std::string FBplay, std::string WR1play,
-                               std::string WR2play, std::string WR3play) {
-    assignUnit(userOffense(), {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay,
-                               WR1play, WR2play, WR3play});
+void gameScript::setPlayerPlay(std::string LTplay, std::string LGplay, std::string Cplay, std::string RGplay,
+                               std::string RTplay, std::string QBplay, std::string TBplay, std::string FBplay,
+                               std::string WR1play, std::string WR2play, std::string WR3play) {
+    assignUnit(userOffense(),
+               {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay, WR1play, WR2play, WR3play});
     show(playBook, false);
 }
 
@@ -213,8 +204,8 @@ void gameScript::setPlayerScheme(std::string DL1play, std::string DL2play, std::
                                  std::string LB1play, std::string LB2play, std::string LB3play,
                                  std::string LB4play, std::string SSplay, std::string FSplay,
                                  std::string DB1play, std::string DB2play) {
-    assignUnit(userDefense(), {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play,
-                               SSplay, FSplay, DB1play, DB2play});
+    assignUnit(userDefense(), {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play, SSplay, FSplay,
+                               DB1play, DB2play});
     show(playBook, false);
 }
 
@@ -222,8 +213,8 @@ void gameScript::setComputerPlay(std::string LTplay, std::string LGplay, std::st
                                  std::string RGplay, std::string RTplay, std::string QBplay,
                                  std::string TBplay, std::string FBplay, std::string WR1play,
                                  std::string WR2play, std::string WR3play) {
-    assignUnit(computerOffense(), {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay,
-                                   WR1play, WR2play, WR3play});
+    assignUnit(computerOffense(),
+               {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay, WR1play, WR2play, WR3play});
     show(playBook, false);
 }
 
@@ -231,13 +222,12 @@ void gameScript::setComputerScheme(std::string DL1play, std::string DL2play, std
                                    std::string LB1play, std::string LB2play, std::string LB3play,
                                    std::string LB4play, std::string SSplay, std::string FSplay,
                                    std::string DB1play, std::string DB2play) {
-    assignUnit(computerDefense(), {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play,
-                                   SSplay, FSplay, DB1play, DB2play});
+    assignUnit(computerDefense(), {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play, SSplay,
+                                   FSplay, DB1play, DB2play});
     show(playBook, false);
 }
 
-void gameScript::setPassPlayOffense(float cXx, float cXz, float cYx, float cYz, float cZx,
-                                    float cZz) {
+void gameScript::setPassPlayOffense(float cXx, float cXz, float cYx, float cYz, float cZx, float cZz) {
     const std::pair<ObjectRef*, ObjectRef*> targets[] = {
         {&circleTargetX, &playerWR1}, {&circleTargetY, &playerWR2}, {&circleTargetZ, &playerWR3}};
     const float offsets[3][2] = {{cXx, cXz}, {cYx, cYz}, {cZx, cZz}};

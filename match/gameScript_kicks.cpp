@@ -3,7 +3,6 @@
 // Flight steps are per frame and do not scale with the frame time, except
 // where a speed in yards per second is given.
 #include "match/gameScript.h"
-
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -109,8 +108,8 @@ void gameScript::extraPointKicked() {
     show(extraPointSlider, false);
     if (!ball) return;
     const float step = 12.0f * deltaTime();
-    const glm::vec3 goal = G::extraPointAccurate ? glm::vec3(0.0f, 20.0f, 115.0f)
-                                                 : glm::vec3(-35.0f, 20.0f, 115.0f);
+    const glm::vec3 goal =
+        G::extraPointAccurate ? glm::vec3(0.0f, 20.0f, 115.0f) : glm::vec3(-35.0f, 20.0f, 115.0f);
     ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), goal, step));
     if (platform::distance(ball->worldPosition(), goal) >= 5.0f) return;
     if (G::extraPointAccurate) {

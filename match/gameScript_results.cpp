@@ -1,15 +1,14 @@
 // gameScript: the results of plays: tackles, incompletions, turnovers,
 // touchdowns, two-point tries and safeties; downs, the line to gain, the
 // distance text, the statistics and the end check.
-#include "match/gameScript.h"
+#include <cmath>
 
+#include "match/gameScript.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
-
-#include <cmath>
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -178,8 +177,7 @@ void gameScript::turnoverToUser(bool fumbled) {
     }
     ballCarrier = nullptr;
     G::ballCarrier = nullptr;
-    for (ObjectRef* p : {&computerQB, &computerWR1, &computerWR3})
-        playerLink::setHasBall(p->get(), false);
+    for (ObjectRef* p : {&computerQB, &computerWR1, &computerWR3}) playerLink::setHasBall(p->get(), false);
     if (fumbled) playerLink::setHasBall(computerTB.get(), false);
     G::ballSnapped = false;
     G::ballPassed = false;
@@ -189,8 +187,10 @@ void gameScript::turnoverToUser(bool fumbled) {
     // A defender standing in an end zone brings the ball out to the 20 or the 2.
     if (playerLB2) {
         float z = playerLB2->worldPosition().z;
-        if (z <= 0.0f) G::lineOfScrimmage = 20.0f;
-        else if (z >= 100.0f) G::lineOfScrimmage = 98.0f;
+        if (z <= 0.0f)
+            G::lineOfScrimmage = 20.0f;
+        else if (z >= 100.0f)
+            G::lineOfScrimmage = 98.0f;
     }
     playerLink::setSteered(playerLB2.get(), false);
     newUserSeries();

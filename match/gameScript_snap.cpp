@@ -2,7 +2,6 @@
 // the tags that follow the ball, passes of both teams and their flight, and
 // the sprint, spin and big-hit controls.
 #include "match/gameScript.h"
-
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -66,8 +65,7 @@ bool gameScript::extraPointFromSlider() const {
     if (!extraPointSliderGlowball || !extraPointSliderMarkerLt || !extraPointSliderMarkerRt)
         return G::extraPointAccurate;
     float x = extraPointSliderGlowball->worldPosition().x;
-    return x > extraPointSliderMarkerLt->worldPosition().x &&
-           x < extraPointSliderMarkerRt->worldPosition().x;
+    return x > extraPointSliderMarkerLt->worldPosition().x && x < extraPointSliderMarkerRt->worldPosition().x;
 }
 
 void gameScript::shotgunSnapped() {
@@ -123,8 +121,8 @@ void gameScript::focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool ca
     playerLink::caughtPass(p);
     ballCarrier = carrier;
     G::ballCarrier = carrier;
-    for (ObjectRef* c : {&circlePlayerQB, &circlePlayerTB, &circlePlayerWR1, &circlePlayerWR2,
-                         &circlePlayerWR3})
+    for (ObjectRef* c :
+         {&circlePlayerQB, &circlePlayerTB, &circlePlayerWR1, &circlePlayerWR2, &circlePlayerWR3})
         show(*c, c == &circle);
     if (caught)
         for (ObjectRef* c : {&circleTargetX, &circleTargetY, &circleTargetZ}) show(*c, false);
@@ -206,8 +204,8 @@ void gameScript::focusComputerWR3() { focusComputerReceiver(computerWR3, false);
 
 void gameScript::userPass(bool& targetFlag) {
     // Only a live pass play with the ball still in the quarterback's hands can throw.
-    if (!G::onOffense || !G::passPlay || !G::ballSnapped || G::ballPassed || G::gameTackled ||
-        !playerQB || ballCarrier != playerQB)
+    if (!G::onOffense || !G::passPlay || !G::ballSnapped || G::ballPassed || G::gameTackled || !playerQB ||
+        ballCarrier != playerQB)
         return;
     SceneObject* qb = playerQB.get();
     playerLink::setSteered(qb, false);
@@ -222,8 +220,7 @@ void gameScript::userPass(bool& targetFlag) {
         glm::vec3 q = qb->worldPosition();
         ball->setWorldPosition({q.x, 6.0f, q.z});
     }
-    for (ObjectRef* p : {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3})
-        tag(*p, "Blocker");
+    for (ObjectRef* p : {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3}) tag(*p, "Blocker");
     G::ballPassed = true;
     G::canPass = false;
     for (ObjectRef* b : {&buttonX, &buttonY, &buttonZ}) show(*b, false);

@@ -47,10 +47,14 @@ void windowStats::update() {
     put(statsCompletions,
         platform::formatInt(G::statsCompletions) + "/" + platform::formatInt(G::statsPassAttempts));
     const std::pair<const platform::ObjectRef*, int> rows[] = {
-        {&statsFumbleRecoveries, G::statsFumbleRecoveries}, {&statsInterceptions, G::statsInterceptions},
-        {&statsPassYards, G::statsPassYards},               {&statsRushYards, G::statsRushYards},
-        {&statsSafeties, G::statsSafeties},                 {&statsTackles, G::statsTackles},
-        {&statsTotalYards, G::statsTotalYards},             {&statsTouchdowns, G::statsTouchdowns},
+        {&statsFumbleRecoveries, G::statsFumbleRecoveries},
+        {&statsInterceptions, G::statsInterceptions},
+        {&statsPassYards, G::statsPassYards},
+        {&statsRushYards, G::statsRushYards},
+        {&statsSafeties, G::statsSafeties},
+        {&statsTackles, G::statsTackles},
+        {&statsTotalYards, G::statsTotalYards},
+        {&statsTouchdowns, G::statsTouchdowns},
         {&statsYardsAllowed, G::statsYardsAllowed}};
     for (auto [o, v] : rows) put(*o, platform::formatInt(v));
 }

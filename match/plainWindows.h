@@ -20,9 +20,8 @@ public:
 class windowStats : public platform::Component {
     GRIDIRON_COMPONENT(windowStats)
 public:
-    platform::ObjectRef statsCompletions, statsFumbleRecoveries, statsInterceptions,
-        statsPassYards, statsRushYards, statsSafeties, statsTackles, statsTotalYards,
-        statsTouchdowns, statsYardsAllowed;
+    platform::ObjectRef statsCompletions, statsFumbleRecoveries, statsInterceptions, statsPassYards,
+        statsRushYards, statsSafeties, statsTackles, statsTotalYards, statsTouchdowns, statsYardsAllowed;
 
     void openWindow();   // shows the window's own object
     void closeWindow();  // hides it

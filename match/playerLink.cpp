@@ -83,12 +83,16 @@ bool hasBall(SceneObject* p) {
     return std::holds_alternative<bool>(v) && std::get<bool>(v);
 }
 void setHasBall(SceneObject* p, bool on) {
-    if (Player* r = real(p)) r->hasBall = on;
-    else setField(p, "hasBall", on);
+    if (Player* r = real(p))
+        r->hasBall = on;
+    else
+        setField(p, "hasBall", on);
 }
 void setControllable(SceneObject* p, bool on) {
-    if (Player* r = real(p)) r->isControllable = on;
-    else setField(p, "isControllable", on);
+    if (Player* r = real(p))
+        r->isControllable = on;
+    else
+        setField(p, "isControllable", on);
 }
 
 void addWaypoint(SceneObject* p, const glm::vec3& point) {

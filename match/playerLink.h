@@ -5,11 +5,10 @@
 // possibly absent object and does nothing for one.
 #pragma once
 
-#include "platform/scene_object.h"
-
 #include <glm/vec3.hpp>
-
 #include <string>
+
+#include "platform/scene_object.h"
 
 namespace playerLink {
 

@@ -180,23 +180,24 @@ void tryWindowBase::closeWindow() {
     if (s.requestAd) playerLink::callOp(controller, "gameScript", "ShowInterstitialAd");
 }
 
-#define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName)              \
-    void Class::describe(platform::ClassBuilder<Class>& c) {                         \
-        c.field<ObjectRef>("ball", &Class::ball)                                                \
-            .field<ObjectRef>("ballGuts", &Class::ballGuts)                                     \
-            .field<ObjectRef>("game", &Class::game)                                             \
-            .field<ObjectRef>("scripts", &Class::scripts)                                       \
-            .field<ObjectRef>("playbookObject", &Class::playbookObject)                         \
-            .field<ObjectRef>("jumbotron", &Class::jumbotron)                                   \
-            .field<float>(timeName, &Class::displayTime)                                    \
-            .field<float>(timerName, &Class::displayTimer);                                 \
-    }                                                                                \
-    GRIDIRON_DEFINE_COMPONENT(Class, platform::Component)                            \
+#define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName) \
+    void Class::describe(platform::ClassBuilder<Class>& c) {            \
+        c.field<ObjectRef>("ball", &Class::ball)                        \
+            .field<ObjectRef>("ballGuts", &Class::ballGuts)             \
+            .field<ObjectRef>("game", &Class::game)                     \
+            .field<ObjectRef>("scripts", &Class::scripts)               \
+            .field<ObjectRef>("playbookObject", &Class::playbookObject) \
+            .field<ObjectRef>("jumbotron", &Class::jumbotron)           \
+            .field<float>(timeName, &Class::displayTime)                \
+            .field<float>(timerName, &Class::displayTimer);             \
+    }                                                                   \
+    GRIDIRON_DEFINE_COMPONENT(Class, platform::Component)               \
     const tryWindowSteps& Class::steps() const { return table; }
 
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointGood, kExtraPointGood, "touchdownTime", "touchdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointNoGood, kExtraPointNoGood, "touchdownTime", "touchdownTimer")
-GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointGoodDefense, kExtraPointGoodDefense, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointGoodDefense, kExtraPointGoodDefense, "touchdownTime",
+                             "touchdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionGood, kConversionGood, "touchdownTime", "touchdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionNoGood, kConversionNoGood, "touchdownTime", "touchdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(safetyWindow, kSafety, "countdownTime", "countdownTimer")

@@ -12,10 +12,10 @@
 // Movements are in the window's own units (canvas units) per frame.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "platform/component.h"
 #include "platform/value.h"
-
-#include <glm/vec2.hpp>
 
 // --- Touchdown windows ----------------------------------------------------------
 
@@ -55,13 +55,13 @@ protected:
 
 // What one window of the family does at its close.
 struct tryWindowSteps {
-    glm::vec2 gutsStep;       // per-frame move of ballGuts; zero: no ball graphic
-    float spot;               // lineOfScrimmage for the kick that follows
-    bool toDefense;           // changeToDefense (the user kicks off), else changeToOffense
-    const char* kickPage;     // "openKickOff" or "openKickReturn"
-    bool requestAd;           // after a try, never after a safety
-    bool conversion;          // clears conversionAttempt before everything else
-    bool safety;              // clears safety and opens the special-teams page first
+    glm::vec2 gutsStep;    // per-frame move of ballGuts; zero: no ball graphic
+    float spot;            // lineOfScrimmage for the kick that follows
+    bool toDefense;        // changeToDefense (the user kicks off), else changeToOffense
+    const char* kickPage;  // "openKickOff" or "openKickReturn"
+    bool requestAd;        // after a try, never after a safety
+    bool conversion;       // clears conversionAttempt before everything else
+    bool safety;           // clears safety and opens the special-teams page first
 };
 
 class tryWindowBase : public platform::Component {
@@ -79,11 +79,11 @@ protected:
     void putGutsBack();
 };
 
-#define GRIDIRON_TRY_WINDOW(Class)                     \
-    class Class : public tryWindowBase {               \
-        GRIDIRON_COMPONENT(Class)                      \
-    protected:                                         \
-        const tryWindowSteps& steps() const override;  \
+#define GRIDIRON_TRY_WINDOW(Class)                    \
+    class Class : public tryWindowBase {              \
+        GRIDIRON_COMPONENT(Class)                     \
+    protected:                                        \
+        const tryWindowSteps& steps() const override; \
     };
 
 GRIDIRON_TRY_WINDOW(windowExtraPointGood)

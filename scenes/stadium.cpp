@@ -84,15 +84,17 @@ void buildField(platform::Scene& scene, gameScript& g) {
         if (e.z > 50.0f) o.euler.y = 180.0f;
         // The end-zone components load the art of the user's team at start.
         o.add<platform::SpriteRenderer>().size = {2.0f * assets::kSidelineX, 10.0f};
-        if (e.z < 50.0f) o.add<endzoneHome>();
-        else o.add<endzoneVisitors>();
+        if (e.z < 50.0f)
+            o.add<endzoneHome>();
+        else
+            o.add<endzoneVisitors>();
     }
 
     // The stands carry the stadium shake of a touchdown.
     SceneObject& stadium = scene.create("stadium");
     for (int side = -1; side <= 1; side += 2) {
-        addMesh(scene, side < 0 ? "standsLeft" : "standsRight", &stadium, Mesh::Box,
-                {6.0f, 6.0f, 120.0f}, {side * 33.0f, 3.0f, 50.0f}, {0.35f, 0.35f, 0.4f, 1.0f});
+        addMesh(scene, side < 0 ? "standsLeft" : "standsRight", &stadium, Mesh::Box, {6.0f, 6.0f, 120.0f},
+                {side * 33.0f, 3.0f, 50.0f}, {0.35f, 0.35f, 0.4f, 1.0f});
     }
     stadium.add<stadiumShake>();
     g.stadium = &stadium;
@@ -108,14 +110,13 @@ void buildField(platform::Scene& scene, gameScript& g) {
     g.flashes1 = &flashes;
 
     // Poles on the line to gain and on the line of scrimmage, on the near sideline.
-    SceneObject& marker = addMesh(scene, "firstDownMarker", nullptr, Mesh::Cylinder,
-                                  {0.15f, 3.0f, 0.15f}, {-25.5f, 0.0f, globalScript::lineToGain},
-                                  {1.0f, 0.55f, 0.0f, 1.0f});
+    SceneObject& marker = addMesh(scene, "firstDownMarker", nullptr, Mesh::Cylinder, {0.15f, 3.0f, 0.15f},
+                                  {-25.5f, 0.0f, globalScript::lineToGain}, {1.0f, 0.55f, 0.0f, 1.0f});
     marker.get<platform::Renderer>()->offset = {0.0f, 1.5f, 0.0f};
     marker.add<firstDownPole>();
     g.firstDownMarker = &marker;
-    SceneObject& yardline = addMesh(scene, "yardlinePole", nullptr, Mesh::Cylinder,
-                                    {0.15f, 3.0f, 0.15f}, {-25.5f, 0.0f, L}, {1.0f, 1.0f, 0.2f, 1.0f});
+    SceneObject& yardline = addMesh(scene, "yardlinePole", nullptr, Mesh::Cylinder, {0.15f, 3.0f, 0.15f},
+                                    {-25.5f, 0.0f, L}, {1.0f, 1.0f, 0.2f, 1.0f});
     yardline.get<platform::Renderer>()->offset = {0.0f, 1.5f, 0.0f};
     yardline.add<yardlinePole>();
 
@@ -176,8 +177,8 @@ void buildField(platform::Scene& scene, gameScript& g) {
             {0.9f, 0.9f, 0.9f, 1.0f});
     addMesh(scene, "Jersey", &celebrant, Mesh::Box, {0.80f, 0.62f, 0.40f}, {0.0f, 1.36f, 0.0f},
             {0.72f, 0.08f, 0.14f, 1.0f});
-    addMesh(scene, "helmet", &celebrant, Mesh::Sphere, {0.34f, 0.34f, 0.34f},
-            {0.0f, 1.86f, 0.0f}, {0.72f, 0.08f, 0.14f, 1.0f});
+    addMesh(scene, "helmet", &celebrant, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f},
+            {0.72f, 0.08f, 0.14f, 1.0f});
     g.cameraTDplayer = &celebrant;
 
     g.promoAdsObject = &scene.create("promoAdsObject");
@@ -237,8 +238,7 @@ void buildStadium(platform::Scene& scene) {
     slr.offset = {0.0f, 120.0f};
     slr.size = {512.0f, 64.0f};
     slr.layer = 12;
-    slider.add<platform::Image>().sprite =
-        scene.engine().resources().sprite(std::string(assets::kSliderBar));
+    slider.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(assets::kSliderBar));
     const struct {
         platform::ObjectRef gameScript::*field;
         const char* name;
@@ -256,8 +256,7 @@ void buildStadium(platform::Scene& scene) {
         r.offset = {part.x, 0.0f};
         r.size = {32.0f, 64.0f};
         r.layer = 13;
-        o.add<platform::Image>().sprite =
-            scene.engine().resources().sprite(std::string(part.sprite));
+        o.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(part.sprite));
         g.*part.field = &o;
     }
     auto& sliding = slider.add<extraPointSlider>();

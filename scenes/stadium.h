@@ -7,7 +7,7 @@
 namespace platform {
 class Engine;
 class Scene;
-}
+}  // namespace platform
 
 namespace scenes {
 

@@ -4,15 +4,15 @@
 //   "StadiumRun"        the same, snapped: the hand-off and the run
 //   "StadiumPass"       a four-wide pass, thrown to target X
 //   "StadiumTouchdown"  the user's touchdown window on the big screen
+#include <string>
+#include <vector>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
 #include "scenes/stadium.h"
 #include "state/globalScript.h"
-
-#include <string>
-#include <vector>
 
 namespace scenes {
 namespace {
@@ -23,7 +23,7 @@ struct demoStep {
     int frame;
     const char* object;  // "playCalls", "GAME_SCRIPT"; nullptr: raise a match-state flag
     const char* cls;
-    const char* op;      // the operation, or the flag's name
+    const char* op;  // the operation, or the flag's name
 };
 
 // Drives the scene through a script of controller and play-call operations,
@@ -69,9 +69,7 @@ private:
     }
 };
 
-void stadiumDemo::describe(platform::ClassBuilder<stadiumDemo>& c) {
-    c.field("frame", &stadiumDemo::frame);
-}
+void stadiumDemo::describe(platform::ClassBuilder<stadiumDemo>& c) { c.field("frame", &stadiumDemo::frame); }
 GRIDIRON_DEFINE_COMPONENT(stadiumDemo, platform::Component)
 
 platform::SceneBuilder demo(std::vector<demoStep> steps) {

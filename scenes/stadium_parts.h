@@ -2,13 +2,12 @@
 // (scoreboard, controls, windows), field and camera. Only the builder uses them.
 #pragma once
 
-#include "platform/render.h"
-#include "platform/scene.h"
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
 #include <string>
+
+#include "platform/render.h"
+#include "platform/scene.h"
 
 class gameScript;
 
@@ -31,8 +30,7 @@ void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
 void buildField(platform::Scene& scene, gameScript& game);
 
 // A flat box, sphere or ring with one renderer.
-platform::SceneObject& addMesh(platform::Scene& scene, const std::string& name,
-                               platform::SceneObject* parent, platform::Mesh mesh, glm::vec3 size,
-                               glm::vec3 offset, glm::vec4 color);
+platform::SceneObject& addMesh(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
+                               platform::Mesh mesh, glm::vec3 size, glm::vec3 offset, glm::vec4 color);
 
 }  // namespace scenes::stadium

@@ -2,7 +2,7 @@
 // player gets (huddle spot, speed, strength, rusher / receiver), the model
 // (helmet, jersey, pants, legs as separate parts), the physics body, the
 // animator, the character-controller parts and the audio source.
-#include "scenes/stadium_parts.h"
+#include <array>
 
 #include "assets/asset_paths.h"
 #include "match/fieldEffects.h"
@@ -11,16 +11,15 @@
 #include "platform/audio.h"
 #include "platform/controller.h"
 #include "platform/engine.h"
-#include "platform/resources.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "players/Player.h"
 #include "players/healthComponent.h"
 #include "players/positions/registry.h"
+#include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
-
-#include <array>
 
 using platform::Mesh;
 using platform::ObjectRef;
@@ -37,7 +36,7 @@ struct playerRow {
     const char* className;
     int team;
     float huddleX, huddleZ;
-    float speed;  // yards per second, the player's base speed
+    float speed;   // yards per second, the player's base speed
     int strength;  // health a hit takes off a carrier; the computer's is set by difficulty
     bool rusher, receiver;
 };
@@ -132,14 +131,13 @@ void buildModel(platform::Scene& scene, SceneObject& p, int team) {
             {0.9f, 0.9f, 0.9f, 1.0f});
     addMesh(scene, "Pants", &p, Mesh::Box, {0.52f, 0.34f, 0.34f}, {0.0f, 0.92f, 0.0f}, pants);
     addMesh(scene, "Jersey", &p, Mesh::Box, {0.80f, 0.62f, 0.40f}, {0.0f, 1.36f, 0.0f}, jersey);
-    addMesh(scene, "helmet", &p, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f},
-            jersey);
+    addMesh(scene, "helmet", &p, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f}, jersey);
 }
 
 }  // namespace
 
-SceneObject& addMesh(platform::Scene& scene, const std::string& name, SceneObject* parent,
-                     Mesh mesh, glm::vec3 size, glm::vec3 offset, glm::vec4 color) {
+SceneObject& addMesh(platform::Scene& scene, const std::string& name, SceneObject* parent, Mesh mesh,
+                     glm::vec3 size, glm::vec3 offset, glm::vec4 color) {
     SceneObject& o = scene.create(name, parent);
     o.position = offset;
     auto& r = o.add<platform::Renderer>();

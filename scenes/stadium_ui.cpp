@@ -1,7 +1,7 @@
 // The screen side of the "Stadium" scene: scoreboard, on-screen controls with
 // their desktop keys, the help panel, the result windows and the opening
 // panel. Positions are on the 1280 x 720 reference canvas, origin bottom-left.
-#include "scenes/stadium_parts.h"
+#include <array>
 
 #include "assets/asset_paths.h"
 #include "match/gameScript.h"
@@ -10,9 +10,8 @@
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
-
-#include <array>
 
 using platform::ObjectRef;
 using platform::SceneObject;
@@ -26,8 +25,8 @@ struct rect {
     glm::vec2 anchor, offset, size;
 };
 
-SceneObject& addText(platform::Scene& scene, const std::string& name, SceneObject* parent,
-                     const rect& r, const std::string& text, float fontSize, int layer) {
+SceneObject& addText(platform::Scene& scene, const std::string& name, SceneObject* parent, const rect& r,
+                     const std::string& text, float fontSize, int layer) {
     SceneObject& o = scene.create(name, parent);
     auto& ui = o.add<platform::UiRect>();
     ui.anchor = r.anchor;
@@ -48,6 +47,7 @@ struct scoreRow {
     const char* text;  // as the scene shows it before the first series
     float fontSize;
 };
+// clang-format off
 const std::array<scoreRow, 5> kScoreboard{{
     {&gameScript::scoreboardHome, "scoreboardHome", {{0.5f, 1.0f}, {-250.0f, -32.0f}, {90, 48}}, "0", 40},
     {&gameScript::scoreboardTime, "scoreboardTime", {{0.5f, 1.0f}, {0.0f, -32.0f}, {130, 48}}, "5:00", 40},
@@ -55,6 +55,7 @@ const std::array<scoreRow, 5> kScoreboard{{
     {&gameScript::scoreboardDown, "scoreboardDown", {{0.5f, 1.0f}, {-45.0f, -78.0f}, {110, 36}}, "Kick-off", 28},
     {&gameScript::scoreboardDistance, "scoreboardDistance", {{0.5f, 1.0f}, {45.0f, -78.0f}, {70, 36}}, "", 28},
 }};
+// clang-format on
 
 // --- Controls: round buttons bottom-right, pass targets ride on their circles ------
 struct controlRow {
@@ -65,6 +66,7 @@ struct controlRow {
     const char* hotkey;
     rect at;
 };
+// clang-format off
 const std::array<controlRow, 8> kControls{{
     {&gameScript::buttonSnap, "buttonSnap", "gameScript.snapBall", "SNAP", "Space", {{1, 0}, {-110, 110}, {150, 150}}},
     {&gameScript::buttonSprint, "buttonSprint", "", "SPRINT", "Shift", {{1, 0}, {-110, 290}, {130, 130}}},
@@ -75,6 +77,7 @@ const std::array<controlRow, 8> kControls{{
     {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "Y", "Y", {{0, 0}, {0, 0}, {90, 90}}},
     {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "Z", "Z", {{0, 0}, {0, 0}, {90, 90}}},
 }};
+// clang-format on
 
 constexpr const char* kHelpText =
     "Steer: WASD / arrow keys\n"
@@ -91,6 +94,7 @@ struct windowRow {
     const char* text;
     bool closeControl;  // stays up until its control closes it
 };
+// clang-format off
 const std::array<windowRow, 14> kWindows{{
     {&gameScript::windowTouchdownOffense, "windowTouchdownOffense", "TOUCHDOWN!", false},
     {&gameScript::windowTouchdownDefense, "windowTouchdownDefense", "Touchdown, visitors", false},
@@ -107,6 +111,7 @@ const std::array<windowRow, 14> kWindows{{
     {&gameScript::windowGameOver, "windowGameOver", "GAME OVER", false},
     {&gameScript::extraPointNoGoodWindowDefense, "extraPointNoGoodWindowDefense", "Visitors' extra point is no good", false},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -139,12 +144,12 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         game.*c.field = &o;
     }
     // The pass targets, sprint and spin wait for a play that uses them.
-    for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ,
-                  &gameScript::buttonSprint, &gameScript::buttonSpin})
+    for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ, &gameScript::buttonSprint,
+                  &gameScript::buttonSpin})
         (game.*r)->setActive(false);
 
-    SceneObject& help = addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}},
-                                kHelpText, 18, 4);
+    SceneObject& help =
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}}, kHelpText, 18, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
 
     auto panel = res.sprite(std::string(assets::kPanel));
@@ -154,11 +159,12 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         ui.size = {640, 220};
         ui.layer = 20;
         o.add<platform::Image>().sprite = panel;
-        addText(scene, std::string(w.name) + "Text", &o, {{0.5f, 0.5f}, {0, 30}, {600, 80}},
-                w.text, 44, 21);
+        addText(scene, std::string(w.name) + "Text", &o, {{0.5f, 0.5f}, {0, 30}, {600, 80}}, w.text, 44, 21);
         if (w.closeControl) {
-            if (w.field == &gameScript::windowBigHit) o.add<windowBigHit>();
-            else o.add<windowInterception>();
+            if (w.field == &gameScript::windowBigHit)
+                o.add<windowBigHit>();
+            else
+                o.add<windowInterception>();
             SceneObject& close = scene.create(std::string(w.name) + "Close", &o);
             auto& cr = close.add<platform::UiRect>();
             cr.offset = {0, -60};
@@ -167,9 +173,9 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
             auto& b = close.add<platform::Button>();
             b.target = &o;
             // windowFumble has no component of its own: it closes like the interception window.
-            b.binding = std::string(w.field == &gameScript::windowBigHit ? "windowBigHit"
-                                                                          : "windowInterception") +
-                        ".closeWindow";
+            b.binding =
+                std::string(w.field == &gameScript::windowBigHit ? "windowBigHit" : "windowInterception") +
+                ".closeWindow";
             b.label = "OK";
         }
         o.setActive(false);
@@ -186,17 +192,21 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         auto& w = stats.add<windowStats>();
         addText(scene, "windowStatsTitle", &stats, {{0.5f, 1.0f}, {0, -36}, {480, 44}}, "TEAM STATS", 34, 25);
         const std::pair<platform::ObjectRef windowStats::*, const char*> rows[] = {
-            {&windowStats::statsCompletions, "Completions"}, {&windowStats::statsPassYards, "Passing yards"},
-            {&windowStats::statsRushYards, "Rushing yards"}, {&windowStats::statsTotalYards, "Total yards"},
-            {&windowStats::statsTouchdowns, "Touchdowns"},   {&windowStats::statsTackles, "Tackles"},
+            {&windowStats::statsCompletions, "Completions"},
+            {&windowStats::statsPassYards, "Passing yards"},
+            {&windowStats::statsRushYards, "Rushing yards"},
+            {&windowStats::statsTotalYards, "Total yards"},
+            {&windowStats::statsTouchdowns, "Touchdowns"},
+            {&windowStats::statsTackles, "Tackles"},
             {&windowStats::statsInterceptions, "Interceptions"},
             {&windowStats::statsFumbleRecoveries, "Fumbles recovered"},
-            {&windowStats::statsSafeties, "Safeties"},       {&windowStats::statsYardsAllowed, "Yards allowed"}};
+            {&windowStats::statsSafeties, "Safeties"},
+            {&windowStats::statsYardsAllowed, "Yards allowed"}};
         float y = -90.0f;
-        static const char* const kNames[] = {"statsCompletions", "statsPassYards", "statsRushYards",
-                                             "statsTotalYards", "statsTouchdowns", "statsTackles",
-                                             "statsInterceptions", "statsFumbleRecoveries",
-                                             "statsSafeties", "statsYardsAllowed"};
+        static const char* const kNames[] = {"statsCompletions",   "statsPassYards",        "statsRushYards",
+                                             "statsTotalYards",    "statsTouchdowns",       "statsTackles",
+                                             "statsInterceptions", "statsFumbleRecoveries", "statsSafeties",
+                                             "statsYardsAllowed"};
         int k = 0;
         for (auto [field, label] : rows) {
             SceneObject& l = addText(scene, std::string(kNames[k]) + "Label", &stats,
@@ -239,9 +249,8 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
     menuMain.add<platform::Image>().sprite = panel;
     SceneObject& intro = addText(
         scene, "windowIntro", &menuMain, {{0.5f, 0.5f}, {0, 80}, {680, 120}},
-        globalScript::teamNamePlayer.value_or("") + " vs " +
-            globalScript::teamNameComputer.value_or(""),
-        48, 31);
+        globalScript::teamNamePlayer.value_or("") + " vs " + globalScript::teamNameComputer.value_or(""), 48,
+        31);
     intro.setActive(false);
     game.windowIntro = &intro;
     game.menuMain = &menuMain;
@@ -291,8 +300,7 @@ W& addTryWindow(platform::Scene& scene, gameScript& game, SceneObject& window, b
         auto& r = g.add<platform::UiRect>();
         r.size = {48, 48};
         r.layer = 23;
-        g.add<platform::Image>().sprite =
-            scene.engine().resources().sprite(std::string(assets::kGlowball));
+        g.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(assets::kGlowball));
         w.ball = &anchor;
         w.ballGuts = &g;
     }

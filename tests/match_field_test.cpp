@@ -1,4 +1,8 @@
 // The camera, the field markers and the small presentation components.
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "match/bigHitCollider.h"
 #include "match/cameraScript.h"
 #include "match/fieldEffects.h"
@@ -10,10 +14,6 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 using G = globalScript;
 using namespace platform;

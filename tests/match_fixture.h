@@ -4,6 +4,12 @@
 // so a test sees exactly which player operations the controller asks for.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "match/gameScript.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -15,12 +21,6 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 // Speaks the player operations the controller uses and records each call.
 class standInPlayer : public platform::Component {
@@ -147,7 +147,5 @@ struct MatchFixture : ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.stepFrame();
     }
-    void place(const std::string& name, float x, float z, float y = 0.0f) {
-        obj(name).position = {x, y, z};
-    }
+    void place(const std::string& name, float x, float z, float y = 0.0f) { obj(name).position = {x, y, z}; }
 };

@@ -10,9 +10,8 @@ struct FrameRoutine : MatchFixture {};
 
 TEST_F(FrameRoutine, StartDressesTheOffenseAndShowsTheIntro) {
     EXPECT_TRUE(shown("windowIntro"));
-    for (const char* hidden : {"buttonCrouch", "buttonSnap", "buttonBigHit", "circleTargetX",
-                               "circleTargetY", "circleTargetZ", "circlePlayerQB",
-                               "circleComputerWR1"})
+    for (const char* hidden : {"buttonCrouch", "buttonSnap", "buttonBigHit", "circleTargetX", "circleTargetY",
+                               "circleTargetZ", "circlePlayerQB", "circleComputerWR1"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     // Computer defense first, then the user offense, each dressed once and given its speed.
     EXPECT_EQ(who("computerDB2").count("suitUp"), 1);
@@ -34,13 +33,11 @@ TEST_F(FrameRoutine, ClockCountsDownWhileUnpausedAndShowsMinutesAndSeconds) {
         const char* expectText;
     };
     const Case cases[] = {
-        {0.4f, false, 30, 0.0f, "0:00"},     // 0.5 s of frames: stops at 0
-        {0.4f, false, 300, 0.0f, "0:00"},    // and stays there
+        {0.4f, false, 30, 0.0f, "0:00"},      // 0.5 s of frames: stops at 0
+        {0.4f, false, 300, 0.0f, "0:00"},     // and stays there
         {300.0f, true, 120, 300.0f, "5:00"},  // paused: redrawn, unchanged
-        {67.9f, true, 1, 67.9f, "1:07"},
-        {600.0f, false, 60, 599.0f, "9:59"},
-        {60.0f, true, 1, 60.0f, "1:00"},
-        {0.0f, false, 10, 0.0f, "0:00"},
+        {67.9f, true, 1, 67.9f, "1:07"},     {600.0f, false, 60, 599.0f, "9:59"},
+        {60.0f, true, 1, 60.0f, "1:00"},     {0.0f, false, 10, 0.0f, "0:00"},
     };
     for (const Case& c : cases) {
         G::time = c.time;
@@ -54,8 +51,8 @@ TEST_F(FrameRoutine, ClockCountsDownWhileUnpausedAndShowsMinutesAndSeconds) {
 
 TEST_F(FrameRoutine, ScoreboardWritesDownTextOnlyForDownsOneToFour) {
     const std::pair<int, const char*> cases[] = {
-        {0, "as the scene shows it"}, {1, "1st &"}, {2, "2nd &"},
-        {3, "3rd &"},                 {4, "4th &"}, {5, "as the scene shows it"}};
+        {0, "as the scene shows it"}, {1, "1st &"}, {2, "2nd &"}, {3, "3rd &"}, {4, "4th &"},
+        {5, "as the scene shows it"}};
     for (auto [down, expect] : cases) {
         obj("scoreboardDown").get<platform::Text>()->text = "as the scene shows it";
         G::down = down;
@@ -196,24 +193,79 @@ TEST_F(FrameRoutine, ClosingTheMainMenuHidesIt) {
 }
 
 TEST_F(FrameRoutine, EveryOperationIsReachableByName) {
-    const char* ops[] = {
-        "checkButtons", "initGame", "setScoreboard", "playSoundButton", "playSoundKick",
-        "playSoundCrowd", "playSoundBigHit", "playSoundTackled1", "playSoundQBHut",
-        "playSoundBlock", "playSoundWhistle", "playSoundCatch", "ballFlip", "ballIdle",
-        "closeMainMenu", "ShowInterstitialAd", "huddlePlayerOffense", "huddleComputerOffense",
-        "resetGameTimeVars", "setPlayerFormationOffense", "setPlayerFormationDefense",
-        "setPlayerDefenseCov", "setPlayerPlay", "setPlayerScheme", "setComputerFormationOffense",
-        "setComputerFormationDefense", "setComputerDefenseCov", "setComputerPlay",
-        "setComputerScheme", "setPassPlayOffense", "changeToDefense", "changeToOffense",
-        "suitUpOffense", "suitUpDefense", "setSpeedOffense", "setSpeedDefense", "snapBall",
-        "shotgunSnapped", "focusQB", "focusTB", "focusWR1", "focusWR2", "focusWR3", "focusLB2",
-        "focusComputerQB", "focusComputerTB", "focusComputerWR1", "focusComputerWR3",
-        "passedToX", "passedToY", "passedToZ", "passedToBotX", "passedToBotZ", "ballInAir",
-        "turnOnSprintButton", "activateBigHit", "activateSpinMove", "tackledPlayer",
-        "tackledComputer", "incompletePass", "interception", "fumbleBall", "touchdownPlayer",
-        "touchdownComputer", "conversionGoodPlayer", "conversionNoGoodPlayer",
-        "safetyByComputer", "safetyByPlayer", "extraPointSnapped", "extraPointKicked",
-        "extraPointSnappedVisitor", "extraPointKickedVisitor", "ballInAirOnside"};
+    const char* ops[] = {"checkButtons",
+                         "initGame",
+                         "setScoreboard",
+                         "playSoundButton",
+                         "playSoundKick",
+                         "playSoundCrowd",
+                         "playSoundBigHit",
+                         "playSoundTackled1",
+                         "playSoundQBHut",
+                         "playSoundBlock",
+                         "playSoundWhistle",
+                         "playSoundCatch",
+                         "ballFlip",
+                         "ballIdle",
+                         "closeMainMenu",
+                         "ShowInterstitialAd",
+                         "huddlePlayerOffense",
+                         "huddleComputerOffense",
+                         "resetGameTimeVars",
+                         "setPlayerFormationOffense",
+                         "setPlayerFormationDefense",
+                         "setPlayerDefenseCov",
+                         "setPlayerPlay",
+                         "setPlayerScheme",
+                         "setComputerFormationOffense",
+                         "setComputerFormationDefense",
+                         "setComputerDefenseCov",
+                         "setComputerPlay",
+                         "setComputerScheme",
+                         "setPassPlayOffense",
+                         "changeToDefense",
+                         "changeToOffense",
+                         "suitUpOffense",
+                         "suitUpDefense",
+                         "setSpeedOffense",
+                         "setSpeedDefense",
+                         "snapBall",
+                         "shotgunSnapped",
+                         "focusQB",
+                         "focusTB",
+                         "focusWR1",
+                         "focusWR2",
+                         "focusWR3",
+                         "focusLB2",
+                         "focusComputerQB",
+                         "focusComputerTB",
+                         "focusComputerWR1",
+                         "focusComputerWR3",
+                         "passedToX",
+                         "passedToY",
+                         "passedToZ",
+                         "passedToBotX",
+                         "passedToBotZ",
+                         "ballInAir",
+                         "turnOnSprintButton",
+                         "activateBigHit",
+                         "activateSpinMove",
+                         "tackledPlayer",
+                         "tackledComputer",
+                         "incompletePass",
+                         "interception",
+                         "fumbleBall",
+                         "touchdownPlayer",
+                         "touchdownComputer",
+                         "conversionGoodPlayer",
+                         "conversionNoGoodPlayer",
+                         "safetyByComputer",
+                         "safetyByPlayer",
+                         "extraPointSnapped",
+                         "extraPointKicked",
+                         "extraPointSnappedVisitor",
+                         "extraPointKickedVisitor",
+                         "ballInAirOnside"};
     for (const char* op : ops) EXPECT_NE(gameScript::staticClass().findOp(op), nullptr) << op;
     EXPECT_EQ(gameScript::staticClass().findOp("setPlayerFormationOffense")->params.size(), 22u);
     EXPECT_EQ(gameScript::staticClass().findOp("setComputerScheme")->params.size(), 11u);

@@ -1,9 +1,9 @@
 // Huddles, the per-play reset, formation placement with stances,
 // assignments, pass targets, possession changes, dressing and speeds.
-#include "match_fixture.h"
-
 #include <array>
 #include <numeric>
+
+#include "match_fixture.h"
 
 using G = globalScript;
 
@@ -20,8 +20,7 @@ struct Huddle : MatchFixture {
     }
 };
 
-constexpr std::size_t kUserOffense = 0, kUserDefense = 11, kComputerOffense = 22,
-                      kComputerDefense = 33;
+constexpr std::size_t kUserOffense = 0, kUserDefense = 11, kComputerOffense = 22, kComputerDefense = 33;
 
 }  // namespace
 
@@ -50,13 +49,32 @@ TEST_F(Huddle, EachHuddleTreatsItsTwoUnitsAtTheLine) {
 }
 
 TEST_F(Huddle, PerPlayResetClearsThePlayAndHandsBackTheTags) {
-    for (bool* f : {&G::ballPassed, &G::bigHit, &G::bigHitPossible, &G::ballSnapped, &G::canPass,
-                    &G::conversionAttempt, &G::conversionGood, &G::extraPoint,
-                    &G::extraPointSnapped, &G::extraPointKicked, &G::extraPointKickedDefense,
-                    &G::extraPointSnappedDefense, &G::gameTackled, &G::handingOff,
-                    &G::interception, &G::kickOff, &G::kickOffOnside, &G::kickOffKicked,
-                    &G::kickReturn, &G::kickReturnKicked, &G::passPlay, &G::safety, &G::shotgun,
-                    &G::shotGunSnapped, &G::showTouchdownOffense, &G::showTouchdownDefense,
+    for (bool* f : {&G::ballPassed,
+                    &G::bigHit,
+                    &G::bigHitPossible,
+                    &G::ballSnapped,
+                    &G::canPass,
+                    &G::conversionAttempt,
+                    &G::conversionGood,
+                    &G::extraPoint,
+                    &G::extraPointSnapped,
+                    &G::extraPointKicked,
+                    &G::extraPointKickedDefense,
+                    &G::extraPointSnappedDefense,
+                    &G::gameTackled,
+                    &G::handingOff,
+                    &G::interception,
+                    &G::kickOff,
+                    &G::kickOffOnside,
+                    &G::kickOffKicked,
+                    &G::kickReturn,
+                    &G::kickReturnKicked,
+                    &G::passPlay,
+                    &G::safety,
+                    &G::shotgun,
+                    &G::shotGunSnapped,
+                    &G::showTouchdownOffense,
+                    &G::showTouchdownDefense,
                     &G::touchdown})
         *f = true;
     G::gamePaused = false;
@@ -80,13 +98,33 @@ TEST_F(Huddle, PerPlayResetClearsThePlayAndHandsBackTheTags) {
 
     game->resetGameTimeVars();
 
-    for (bool f : {G::ballPassed, G::bigHit, G::bigHitPossible, G::ballSnapped, G::canPass,
-                   G::conversionAttempt, G::conversionGood, G::extraPoint, G::extraPointSnapped,
-                   G::extraPointKicked, G::extraPointKickedDefense, G::extraPointSnappedDefense,
-                   G::gameTackled, G::handingOff, G::interception, G::kickOff, G::kickOffOnside,
-                   G::kickOffKicked, G::kickReturn, G::kickReturnKicked, G::passPlay, G::safety,
-                   G::shotgun, G::shotGunSnapped, G::showTouchdownOffense,
-                   G::showTouchdownDefense, G::touchdown})
+    for (bool f : {G::ballPassed,
+                   G::bigHit,
+                   G::bigHitPossible,
+                   G::ballSnapped,
+                   G::canPass,
+                   G::conversionAttempt,
+                   G::conversionGood,
+                   G::extraPoint,
+                   G::extraPointSnapped,
+                   G::extraPointKicked,
+                   G::extraPointKickedDefense,
+                   G::extraPointSnappedDefense,
+                   G::gameTackled,
+                   G::handingOff,
+                   G::interception,
+                   G::kickOff,
+                   G::kickOffOnside,
+                   G::kickOffKicked,
+                   G::kickReturn,
+                   G::kickReturnKicked,
+                   G::passPlay,
+                   G::safety,
+                   G::shotgun,
+                   G::shotGunSnapped,
+                   G::showTouchdownOffense,
+                   G::showTouchdownDefense,
+                   G::touchdown})
         EXPECT_FALSE(f);
     EXPECT_TRUE(G::gamePaused);
     EXPECT_TRUE(G::kickOffMiddle && G::kickOffLt && G::fumble) << "left alone by the reset";
@@ -110,9 +148,9 @@ TEST_F(Huddle, PerPlayResetClearsThePlayAndHandsBackTheTags) {
 TEST_F(Huddle, FormationsPlaceElevenPlayersInTheirStances) {
     std::array<float, 22> spots;
     std::iota(spots.begin(), spots.end(), 10.0f);  // x = 10, 12, ..., z = 11, 13, ...
-    using F22 = void (gameScript::*)(float, float, float, float, float, float, float, float, float,
-                                     float, float, float, float, float, float, float, float, float,
-                                     float, float, float, float);
+    using F22 =
+        void (gameScript::*)(float, float, float, float, float, float, float, float, float, float, float,
+                             float, float, float, float, float, float, float, float, float, float, float);
     const char* RB = "preSnapRB";
     const char* QB = "preSnapQB";
     const char* WR = "preSnapWR";
@@ -124,18 +162,33 @@ TEST_F(Huddle, FormationsPlaceElevenPlayersInTheirStances) {
         std::array<const char*, 11> stances;
     };
     const Case cases[] = {
-        {&gameScript::setPlayerFormationOffense, kUserOffense, false, {RB, RB, RB, RB, RB, QB, RB, RB, WR, RB, WR}},
-        {&gameScript::setPlayerFormationOffense, kUserOffense, true, {RB, RB, RB, RB, RB, QB, WR, RB, WR, RB, WR}},
-        {&gameScript::setComputerFormationOffense, kComputerOffense, true, {RB, RB, RB, RB, RB, QB, RB, RB, WR, RB, WR}},
-        {&gameScript::setPlayerFormationDefense, kUserDefense, false, {RB, RB, RB, DB, DB, DB, RB, DB, DB, DB, DB}},
-        {&gameScript::setComputerFormationDefense, kComputerDefense, false, {RB, RB, RB, DB, DB, DB, RB, DB, DB, DB, DB}},
+        {&gameScript::setPlayerFormationOffense,
+         kUserOffense,
+         false,
+         {RB, RB, RB, RB, RB, QB, RB, RB, WR, RB, WR}},
+        {&gameScript::setPlayerFormationOffense,
+         kUserOffense,
+         true,
+         {RB, RB, RB, RB, RB, QB, WR, RB, WR, RB, WR}},
+        {&gameScript::setComputerFormationOffense,
+         kComputerOffense,
+         true,
+         {RB, RB, RB, RB, RB, QB, RB, RB, WR, RB, WR}},
+        {&gameScript::setPlayerFormationDefense,
+         kUserDefense,
+         false,
+         {RB, RB, RB, DB, DB, DB, RB, DB, DB, DB, DB}},
+        {&gameScript::setComputerFormationDefense,
+         kComputerDefense,
+         false,
+         {RB, RB, RB, DB, DB, DB, RB, DB, DB, DB, DB}},
     };
     for (const Case& c : cases) {
         clearCalls();
         G::extraPoint = c.extraPoint;
         auto& s = spots;
-        (controller().*c.op)(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
-                      s[12], s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21]);
+        (controller().*c.op)(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12],
+                             s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21]);
         for (std::size_t i = 0; i < 44; ++i) {
             const char* name = kAllPlayerSlots[i].className;
             if (i < c.unit || i >= c.unit + 11) {
@@ -172,9 +225,9 @@ TEST_F(Huddle, CoverageCallsMoveOnlyTheFourBacks) {
 }
 
 TEST_F(Huddle, AssignmentsGoToTheirUnitInOrderAndCloseThePlaybook) {
-    using F11 = void (gameScript::*)(std::string, std::string, std::string, std::string,
-                                     std::string, std::string, std::string, std::string,
-                                     std::string, std::string, std::string);
+    using F11 =
+        void (gameScript::*)(std::string, std::string, std::string, std::string, std::string, std::string,
+                             std::string, std::string, std::string, std::string, std::string);
     const std::pair<F11, std::size_t> cases[] = {{&gameScript::setPlayerPlay, kUserOffense},
                                                  {&gameScript::setPlayerScheme, kUserDefense},
                                                  {&gameScript::setComputerPlay, kComputerOffense},

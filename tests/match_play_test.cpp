@@ -1,6 +1,10 @@
 // Whole downs in the real "Stadium" scene with the real players: a run is
 // lined up through the controller's entry points, snapped, handed off and
 // ends in a result that sets the next down.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -8,10 +12,6 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 using G = globalScript;
 using namespace platform;
@@ -39,16 +39,15 @@ struct StadiumPlay : ::testing::Test {
         G::lineToGain = L + 10.0f;
         game->huddlePlayerOffense(L);
         const float o = L - 0.5f;
-        game->setPlayerFormationOffense(-3, o, -1.5f, o, 0, o, 1.5f, o, 3, o, 0, L - 1.5f, 0,
-                                        L - 7.5f, 0, L - 4.5f, -18, o, 4.5f, o, 18, L - 1.5f);
+        game->setPlayerFormationOffense(-3, o, -1.5f, o, 0, o, 1.5f, o, 3, o, 0, L - 1.5f, 0, L - 7.5f, 0,
+                                        L - 4.5f, -18, o, 4.5f, o, 18, L - 1.5f);
         game->setPlayerPlay(play, play, play, play, play, play, play, play, play, play, play);
         const float d = L + 0.5f;
-        game->setComputerFormationDefense(-3, d, 0, d, 3, d, -6, d, -1.5f, L + 3.5f, 1.5f,
-                                          L + 3.5f, 6, d, -10, L + 4.5f, 0, L + 8.5f, -20,
-                                          L + 8.5f, 20, L + 8.5f);
+        game->setComputerFormationDefense(-3, d, 0, d, 3, d, -6, d, -1.5f, L + 3.5f, 1.5f, L + 3.5f, 6, d,
+                                          -10, L + 4.5f, 0, L + 8.5f, -20, L + 8.5f, 20, L + 8.5f);
         game->setComputerDefenseCov(-10, L + 4.5f, 0, L + 8.5f, -20, L + 8.5f, 20, L + 8.5f);
-        game->setComputerScheme("cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3",
-                                "cov3", "cov3", "cov3");
+        game->setComputerScheme("cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3", "cov3",
+                                "cov3", "cov3");
         G::gamePaused = false;
     }
     // Frames until the play ends (ballSnapped falls and the next huddle pauses).

@@ -49,14 +49,14 @@ TEST_F(Results, UserDownsAndStrictFirstDowns) {
         bool expectOffense;
     };
     const Case cases[] = {
-        {2, 40.0f, 43.0f, 43.0f, 3, 43.0f, "0", true},      // reaching the line is not enough
-        {2, 40.0f, 43.0f, 43.2f, 1, 53.2f, "10", true},     // passing it is
-        {1, 30.0f, 40.0f, 32.5f, 2, 40.0f, "8", true},      // 7.5 rounds to even
-        {1, 30.0f, 40.0f, 37.5f, 2, 40.0f, "2", true},      // 2.5 rounds to even
-        {1, 30.0f, 40.0f, 36.5f, 2, 40.0f, "4", true},      // 3.5 rounds to even
-        {3, 30.0f, 40.0f, 39.5f, 4, 40.0f, "0", true},      // 0.5 rounds to even
-        {3, 30.0f, 40.0f, 38.5f, 4, 40.0f, "2", true},      // 1.5 rounds to even
-        {4, 45.0f, 50.0f, 47.0f, 1, 37.0f, "10", false},    // turnover on downs at the spot
+        {2, 40.0f, 43.0f, 43.0f, 3, 43.0f, "0", true},    // reaching the line is not enough
+        {2, 40.0f, 43.0f, 43.2f, 1, 53.2f, "10", true},   // passing it is
+        {1, 30.0f, 40.0f, 32.5f, 2, 40.0f, "8", true},    // 7.5 rounds to even
+        {1, 30.0f, 40.0f, 37.5f, 2, 40.0f, "2", true},    // 2.5 rounds to even
+        {1, 30.0f, 40.0f, 36.5f, 2, 40.0f, "4", true},    // 3.5 rounds to even
+        {3, 30.0f, 40.0f, 39.5f, 4, 40.0f, "0", true},    // 0.5 rounds to even
+        {3, 30.0f, 40.0f, 38.5f, 4, 40.0f, "2", true},    // 1.5 rounds to even
+        {4, 45.0f, 50.0f, 47.0f, 1, 37.0f, "10", false},  // turnover on downs at the spot
     };
     for (const Case& c : cases) {
         SetUp();
@@ -260,8 +260,19 @@ TEST_F(Results, TheGameEndsAtTheFirstResultThatFindsTheClockAtZero) {
         {"incompletion", [](Results& t) { t.game->incompletePass(); }, true},
         {"interception", [](Results& t) { t.game->interception(); }, true},
         {"safety", [](Results& t) { t.downedAt("playerTB", -1.0f); }, true},
-        {"two-point try", [](Results& t) { G::conversionAttempt = true; t.game->incompletePass(); }, true},
-        {"touchdown", [](Results& t) { G::ballSnapped = true; G::touchdown = true; t.frames(1); }, false},
+        {"two-point try",
+         [](Results& t) {
+             G::conversionAttempt = true;
+             t.game->incompletePass();
+         },
+         true},
+        {"touchdown",
+         [](Results& t) {
+             G::ballSnapped = true;
+             G::touchdown = true;
+             t.frames(1);
+         },
+         false},
     };
     for (float clock : {0.0f, 0.5f}) {
         for (const Case& c : cases) {

@@ -138,9 +138,8 @@ TEST_F(Snap, ComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws) {
         bool intercepted;
     };
     const Case cases[] = {
-        {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},
-        {1, 2.0f, 4, false}, {1, 2.0f, 5, true}, {2, 2.9f, 6, true},
-        {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
+        {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},  {1, 2.0f, 4, false},
+        {1, 2.0f, 5, true},  {2, 2.9f, 6, true}, {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -190,32 +189,62 @@ TEST_F(Snap, ControlsThatMakeNoSenseDoNothing) {
         void (gameScript::*press)();
     };
     const Case cases[] = {
-        {"snap while the ball is live", [](Snap& t) { t.callUserPassPlay(); t.game->snapBall(); },
+        {"snap while the ball is live",
+         [](Snap& t) {
+             t.callUserPassPlay();
+             t.game->snapBall();
+         },
          &gameScript::snapBall},
         {"snap while the shotgun ball travels",
-         [](Snap& t) { t.callUserPassPlay(); G::shotgun = true; t.game->snapBall(); },
+         [](Snap& t) {
+             t.callUserPassPlay();
+             G::shotgun = true;
+             t.game->snapBall();
+         },
          &gameScript::snapBall},
-        {"snap during a kick return", [](Snap&) { G::kickReturn = true; G::gamePaused = false; },
+        {"snap during a kick return",
+         [](Snap&) {
+             G::kickReturn = true;
+             G::gamePaused = false;
+         },
          &gameScript::snapBall},
         {"pass target on a running play",
-         [](Snap& t) { t.callUserPassPlay(); G::passPlay = false; t.game->snapBall(); },
+         [](Snap& t) {
+             t.callUserPassPlay();
+             G::passPlay = false;
+             t.game->snapBall();
+         },
          &gameScript::passedToX},
-        {"pass target before the snap", [](Snap& t) { t.callUserPassPlay(); },
-         &gameScript::passedToZ},
+        {"pass target before the snap", [](Snap& t) { t.callUserPassPlay(); }, &gameScript::passedToZ},
         {"second pass after the throw",
-         [](Snap& t) { t.callUserPassPlay(); t.game->snapBall(); t.game->passedToX(); },
+         [](Snap& t) {
+             t.callUserPassPlay();
+             t.game->snapBall();
+             t.game->passedToX();
+         },
          &gameScript::passedToY},
         {"pass after the hand-off",
-         [](Snap& t) { t.callUserPassPlay(); t.game->snapBall(); t.game->focusTB(); },
+         [](Snap& t) {
+             t.callUserPassPlay();
+             t.game->snapBall();
+             t.game->focusTB();
+         },
          &gameScript::passedToX},
         {"big hit after the carrier is down",
-         [](Snap& t) { G::onOffense = false; G::gameTackled = true; (void)t; },
+         [](Snap& t) {
+             G::onOffense = false;
+             G::gameTackled = true;
+             (void)t;
+         },
          &gameScript::activateBigHit},
         {"spin with the ball in the air",
-         [](Snap& t) { t.callUserPassPlay(); t.game->snapBall(); t.game->passedToX(); },
+         [](Snap& t) {
+             t.callUserPassPlay();
+             t.game->snapBall();
+             t.game->passedToX();
+         },
          &gameScript::activateSpinMove},
-        {"spin before the snap", [](Snap& t) { t.callUserPassPlay(); },
-         &gameScript::activateSpinMove},
+        {"spin before the snap", [](Snap& t) { t.callUserPassPlay(); }, &gameScript::activateSpinMove},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -229,9 +258,18 @@ TEST_F(Snap, ControlsThatMakeNoSenseDoNothing) {
             glm::vec3 ballAt;
         };
         auto take = [this] {
-            Snapshot s{G::ballSnapped, G::ballPassed, G::bigHitPossible, game->ballPassedToX,
-                       game->ballPassedToY, game->ballPassedToZ, G::shotGunSnapped,
-                       shown("bigHitCollider"), G::statsPassAttempts, game->ballCarrier.get(), {}, 0,
+            Snapshot s{G::ballSnapped,
+                       G::ballPassed,
+                       G::bigHitPossible,
+                       game->ballPassedToX,
+                       game->ballPassedToY,
+                       game->ballPassedToZ,
+                       G::shotGunSnapped,
+                       shown("bigHitCollider"),
+                       G::statsPassAttempts,
+                       game->ballCarrier.get(),
+                       {},
+                       0,
                        game->ball->worldPosition()};
             for (const unitSlot& u : kAllPlayerSlots) {
                 s.tags.push_back(obj(u.className).tag);
@@ -300,12 +338,11 @@ TEST_F(Snap, FocusMovesTagsCirclesAndControlFromQuarterbackToCarrier) {
         EXPECT_TRUE(who(c.carrier).isControllable);
         EXPECT_EQ(who(c.carrier).count("caughtPass"), 1);
         EXPECT_EQ(game->ballCarrier.get(), &obj(c.carrier));
-        for (const char* circle : {"circlePlayerQB", "circlePlayerTB", "circlePlayerWR1",
-                                   "circlePlayerWR2", "circlePlayerWR3"})
+        for (const char* circle :
+             {"circlePlayerQB", "circlePlayerTB", "circlePlayerWR1", "circlePlayerWR2", "circlePlayerWR3"})
             EXPECT_EQ(shown(circle), std::string(circle) == c.circle) << c.carrier << circle;
         EXPECT_EQ(!played().empty() && played()[0].first == "soundCatch", c.catchSound);
-        EXPECT_FLOAT_EQ(obj(c.carrier).get<platform::CharacterController>()->maxStamina,
-                        G::maxStamina);
+        EXPECT_FLOAT_EQ(obj(c.carrier).get<platform::CharacterController>()->maxStamina, G::maxStamina);
     }
 }
 

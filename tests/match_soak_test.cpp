@@ -1,6 +1,12 @@
 // Whole matches in the real "Stadium" scene, from the opening panel to the
 // game-over window, with a simple bot pressing the controls a person would:
 // every result, window, kick and try of the match loop is passed through.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -9,12 +15,6 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <map>
-#include <memory>
 
 using G = globalScript;
 using namespace platform;
@@ -45,15 +45,24 @@ struct MatchBot {
             if (shown(w)) press((std::string(w) + "Close").c_str()), ++pages[w];
         if (shown("playBook") && G::gamePaused) {
             const bool pass = frame % 3 == 0;
-            if (shown("windowKickReturn")) ++pages["kickReturn"], call("kickReturnMiddle");
-            else if (shown("windowKickOff")) ++pages["kickOff"], call(frame % 5 ? "kickOff" : "kickOffLt");
-            else if (shown("windowExtraPoint")) ++pages["try"], call(frame % 2 ? "extraPointKick" : "conversionAttempt");
-            else if (shown("windowExtraPointVisitors")) ++pages["block"], call("fgBlock");
-            else if (shown("windowOffenseFormations")) ++pages["offense"], call(pass ? "formationEmpty" : "formationIRt");
-            else if (shown("windowEmptyPlays")) call("pass99Go");
-            else if (shown("windowIRtPlays")) call("IRtPowerRt");
-            else if (shown("windowDefenseFormations")) ++pages["defense"], call("front43");
-            else if (shown("windowDefensePlays")) call(frame % 2 ? "cov3" : "cov1");
+            if (shown("windowKickReturn"))
+                ++pages["kickReturn"], call("kickReturnMiddle");
+            else if (shown("windowKickOff"))
+                ++pages["kickOff"], call(frame % 5 ? "kickOff" : "kickOffLt");
+            else if (shown("windowExtraPoint"))
+                ++pages["try"], call(frame % 2 ? "extraPointKick" : "conversionAttempt");
+            else if (shown("windowExtraPointVisitors"))
+                ++pages["block"], call("fgBlock");
+            else if (shown("windowOffenseFormations"))
+                ++pages["offense"], call(pass ? "formationEmpty" : "formationIRt");
+            else if (shown("windowEmptyPlays"))
+                call("pass99Go");
+            else if (shown("windowIRtPlays"))
+                call("IRtPowerRt");
+            else if (shown("windowDefenseFormations"))
+                ++pages["defense"], call("front43");
+            else if (shown("windowDefensePlays"))
+                call(frame % 2 ? "cov3" : "cov1");
         }
         if (shown("buttonSnap") && !G::ballSnapped && !G::gamePaused) press("buttonSnap");
         // Pass to X once the quarterback has dropped back.
@@ -102,8 +111,8 @@ TEST(MatchSoak, WholeMatchesReachTheGameOverWindow) {
             lastTotal = total;
         }
         EXPECT_TRUE(game.windowGameOver->activeSelf())
-            << "seed " << seed << ": no game over after " << frames << " frames, clock "
-            << G::time << ", calls " << bot.calls;
+            << "seed " << seed << ": no game over after " << frames << " frames, clock " << G::time
+            << ", calls " << bot.calls;
         EXPECT_LE(G::time, 0.0f);
         EXPECT_EQ(game.stalledPlays, 0) << "seed " << seed;
         EXPECT_EQ(game.scoreboardHome->get<Text>()->text, std::to_string(G::scoreHome));

@@ -1,20 +1,20 @@
 // The "Stadium" scene as built: the objects the controller and the players
 // reference, the editor values of the players, the controls and their keys.
+#include <gtest/gtest.h>
+
 #include "match/gameScript.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/vecmath.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/vecmath.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -154,9 +154,9 @@ TEST_F(StadiumScene, ControlsBindToTheControllerWithDesktopKeys) {
 
 TEST_F(StadiumScene, StartShowsTheIntroAndHidesThePlayControls) {
     EXPECT_TRUE(game->windowIntro->activeSelf());
-    for (const char* hidden : {"buttonSnap", "buttonBigHit", "buttonCrouch", "circleTargetX",
-                               "circlePlayerQB", "circleComputerWR1", "windowGameOver",
-                               "windowTouchdownOffense", "playBook", "extraPointSlider"})
+    for (const char* hidden :
+         {"buttonSnap", "buttonBigHit", "buttonCrouch", "circleTargetX", "circlePlayerQB",
+          "circleComputerWR1", "windowGameOver", "windowTouchdownOffense", "playBook", "extraPointSlider"})
         EXPECT_FALSE(scene->findAny(hidden)->activeSelf()) << hidden;
     // The crowd greets the match through the controller's own source.
     EXPECT_NE(game->m_MyAudioSource, nullptr);
@@ -213,8 +213,11 @@ TEST_F(StadiumScene, ManCoverageTakesTheReceiverOnEachDefendersSide) {
     const std::pair<const char*, const char*> pairs[] = {
         {"playerSS", "computerWR2"}, {"playerDB1", "computerWR3"}, {"playerDB2", "computerWR1"}};
     for (auto [defender, receiver] : pairs) {
-        Value v = scene->findAny(defender)->getByClass("Player")->classInfo().findField("manToCover")->get(
-            scene->findAny(defender)->getByClass("Player"));
+        Value v = scene->findAny(defender)
+                      ->getByClass("Player")
+                      ->classInfo()
+                      .findField("manToCover")
+                      ->get(scene->findAny(defender)->getByClass("Player"));
         ASSERT_TRUE(std::holds_alternative<ObjectRef>(v)) << defender;
         EXPECT_EQ(std::get<ObjectRef>(v)->name, receiver);
     }

@@ -1,5 +1,9 @@
 // The result windows of the "Stadium" scene: how long each stays up and what
 // it sets up when it closes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -7,10 +11,6 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using G = globalScript;
 using namespace platform;
@@ -137,8 +137,8 @@ TEST_F(Windows, TouchdownTextDropsOntoTheBigScreenAndBounces) {
 }
 
 TEST_F(Windows, PlainWindowsCloseOnTheirControl) {
-    for (ObjectRef gameScript::*f : {&gameScript::windowBigHit, &gameScript::windowInterception,
-                                     &gameScript::windowFumble}) {
+    for (ObjectRef gameScript::*f :
+         {&gameScript::windowBigHit, &gameScript::windowInterception, &gameScript::windowFumble}) {
         SceneObject* w = (controller().*f).get();
         w->setActive(true);
         frames(600);

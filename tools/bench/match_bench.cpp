@@ -1,14 +1,14 @@
 // The match scene as a whole: building "Stadium", one logic frame between
 // plays (the controller, 22 players standing, the scoreboard), and one frame
 // of a live pass play in the full scene with the ball in the air.
+#include <benchmark/benchmark.h>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace platform;
 using G = globalScript;

@@ -54,7 +54,10 @@ void gameScript::kickOffFlight() {
 
 void gameScript::onsideKickFlight() {
     ballInAirOnside(computerTB, computerTB);
-    if (!ballFlipping) ballFlip();
+    // Spin only while the kick is still in the air: once it is caught or
+    // recovered (and the ball set idle), a flip would spin the ball in the
+    // carrier's hands and sound the kick a second time.
+    if (G::kickOffKicked && !ballFlipping) ballFlip();
 }
 
 void gameScript::ballInAirOnside(ObjectRef targetCircle, ObjectRef targetPlayer) {

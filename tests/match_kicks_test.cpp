@@ -83,9 +83,10 @@ TEST_F(Kicks, OnsideKickIsRecoveredNearLB2OnHighDraws) {
         G::lineOfScrimmage = 35.0f;
         place("computerTB", 0.0f, 46.0f);
         place("playerLB2", c.lb2Distance, 46.0f);
-        game->ball->setWorldPosition({0.0f, 1.0f, 43.5f});
+        game->ball->setWorldPosition({0.0f, 1.0f, 35.0f});
+        played().clear();
         if (c.draw) engine.random().force(c.draw);
-        frames(2);
+        for (int i = 0; i < 200 && G::kickOffKicked && !G::onOffense; ++i) frames(1);
         EXPECT_EQ(engine.random().forcedPending(), 0u);
         EXPECT_EQ(G::onOffense, c.recovered) << c.difficulty << " " << c.draw;
         if (c.recovered) {
@@ -96,6 +97,12 @@ TEST_F(Kicks, OnsideKickIsRecoveredNearLB2OnHighDraws) {
             EXPECT_EQ(game->ballCarrier, game->computerTB);
             EXPECT_FALSE(G::kickOffKicked);
         }
+        // Caught or recovered, the ball stops spinning and the kick sounded once.
+        EXPECT_FALSE(game->ballFlipping);
+        EXPECT_EQ(game->ballAnim->state(), "Idle");
+        int kicks = 0;
+        for (auto& p : played()) kicks += p.first == "footballKick";
+        EXPECT_EQ(kicks, 1) << c.draw;
         engine.random().clearForced();
         TearDown();
     }

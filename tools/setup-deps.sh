@@ -45,8 +45,8 @@ fi
 if [[ -f tests/browser/package.json && ! -d tests/browser/node_modules ]]; then
   if [[ $(id -u) -ne 0 ]]; then
     echo "Missing the browser-test modules. Install them with:" >&2
-    echo "  (cd tests/browser && npm install)" >&2
+    echo "  (cd tests/browser && npm ci)" >&2
     exit 1
   fi
-  (cd tests/browser && npm install --no-audit --no-fund)
+  (cd tests/browser && { npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund; })
 fi

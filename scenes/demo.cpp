@@ -123,6 +123,13 @@ void buildDemo(platform::Scene& s) {
     br.material.setTexture("_MainTex", res.texture(std::string(assets::kFootball)));
     if (!br.material.mainTexture()) br.material.color = {0.55f, 0.3f, 0.12f, 1.0f};
 
+    // Camera flashes in the distance, as the stands show after a touchdown.
+    SceneObject& flashes = s.create("flashes");
+    flashes.position = {2.0f, 3.0f, 30.0f};
+    auto& ps = flashes.add<platform::ParticleSystem>();
+    ps.color = {1.0f, 0.95f, 0.6f, 1.0f};
+    ps.setEmission(true);
+
     SceneObject& director = s.create("demo");
     auto& d = director.add<demoDirector>();
     d.runner = &runner;
@@ -150,6 +157,9 @@ void buildDemo(platform::Scene& s) {
     nr.offset = {190.0f, 80.0f};
     nr.size = {300.0f, 64.0f};
     nameBox.add<platform::InputField>().characterLimit = 12;
+    SceneObject& nameLabel = label(s, "teamNameLabel", {0.0f, 0.0f}, {190.0f, 134.0f}, {300.0f, 36.0f},
+                                   "Team name (tap or click to type)", 20.0f, false);
+    nameLabel.get<platform::Text>()->align = platform::TextAlign::Left;
 }
 
 }  // namespace

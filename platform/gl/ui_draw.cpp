@@ -5,6 +5,8 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,24 @@ void main() {
 
 // Button look without a sprite: a dark blue plate.
 const glm::vec4 kButtonColor{0.13f, 0.32f, 0.68f, 0.92f};
+
+// Sprites drawn in nine slices: corners keep their size (in canvas units,
+// one per sprite pixel) and the edges and middle stretch.
+struct SliceRow {
+    const char* path;
+    float border;  // sprite pixels
+};
+constexpr SliceRow kSliced[] = {
+    {"Sprites/UI/panel", 32.0f},
+    {"Sprites/UI/button", 44.0f},
+};
+
+float sliceBorder(const Texture* t) {
+    if (!t) return 0.0f;
+    for (const SliceRow& row : kSliced)
+        if (t->path == row.path) return row.border;
+    return 0.0f;
+}
 
 }  // namespace
 
@@ -99,6 +119,26 @@ void UiDrawer::rect(glm::vec2 a, glm::vec2 b, glm::vec4 c, GLuint texture, glm::
                    {b.x, b.y, uv1.x, uv1.y, c.r, c.g, c.b, c.a},
                    {a.x, b.y, uv0.x, uv1.y, c.r, c.g, c.b, c.a}};
     for (int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
+}
+
+void UiDrawer::sprite(const ScreenRect& r, Texture* tex, glm::vec4 color, float scale) {
+    GLuint name = textureName(tex);
+    float border = sliceBorder(tex);
+    if (!name || border <= 0.0f) {
+        rect(r.min, r.max(), color, name);
+        return;
+    }
+    // Corner size on screen, never more than half the rect.
+    glm::vec2 b = glm::min(glm::vec2(border * scale), 0.5f * r.size);
+    glm::vec2 uvb(border / float(tex->width), border / float(tex->height));
+    const float xs[4] = {r.min.x, r.min.x + b.x, r.max().x - b.x, r.max().x};
+    const float ys[4] = {r.min.y, r.min.y + b.y, r.max().y - b.y, r.max().y};
+    // v runs down the image: the bottom row of the rect is v = 1.
+    const float us[4] = {0.0f, uvb.x, 1.0f - uvb.x, 1.0f};
+    const float vs[4] = {1.0f, 1.0f - uvb.y, uvb.y, 0.0f};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            rect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color, name, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
 }
 
 void UiDrawer::text(const std::string& s, glm::vec2 pen, float px, glm::vec4 c, bool bold) {
@@ -173,8 +213,13 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
         for (const Piece& p : l.pieces) {
             float px = p.run->size * scale;
             float base = y + 0.5f * (l.height - (font_.ascent(px) + font_.descent(px)));
-            if (p.run->bold) text(p.text, {x, base}, px, p.run->color, true);
-            else text(p.text, {x, base}, px, p.run->color, false);
+            // Light text gets a soft drop shadow so it reads over the bright field.
+            const glm::vec4 c = p.run->color;
+            if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.5f) {
+                float d = std::max(1.0f, px * 0.06f);
+                text(p.text, {x + d, base - d}, px, {0.0f, 0.0f, 0.0f, 0.45f * c.a}, p.run->bold);
+            }
+            text(p.text, {x, base}, px, c, p.run->bold);
             x += p.width;
         }
     }
@@ -197,11 +242,10 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         const InputField* field = o->get<InputField>();
         if (image && image->enabled()) {
             Texture* tex = image->shown().get();
-            rect(r.min, r.max(), image->color, textureName(tex));
+            sprite(r, tex, image->color, scale);
         } else if (button) {
             SpriteRef plate = resources.sprite("Sprites/UI/button");
-            glm::vec4 c = plate ? glm::vec4(1.0f) : kButtonColor;
-            rect(r.min, r.max(), c, textureName(plate.get()));
+            sprite(r, plate.get(), plate ? glm::vec4(1.0f) : kButtonColor, scale);
         }
         if (button && !button->interactable) rect(r.min, r.max(), {0.0f, 0.0f, 0.0f, 0.45f});
         if (field) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace platform {
+struct Texture;
 class Scene;
 class Input;
 class Resources;
@@ -34,6 +35,8 @@ public:
     void rect(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture = 0, glm::vec2 uv0 = {0, 1},
               glm::vec2 uv1 = {1, 0});
     void text(const std::string& utf8, glm::vec2 pen, float px, glm::vec4 color, bool bold = false);
+    // A sprite filling the rect; panels and buttons keep their corners (nine slices).
+    void sprite(const ScreenRect& r, Texture* texture, glm::vec4 color, float scale);
     void flush();
     Font& font() { return font_; }
 

@@ -62,16 +62,21 @@ void Engine::completePendingLoad() {
     pending_.reset();
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, load->name_);
+    sceneFrames_ = 0;
+    physicsSteps_ = 0;
     builders_[load->name_](*scene_);
     load->done_ = true;
 }
 
 void Engine::stepFrame() {
     completePendingLoad();
-    // Physics steps due by the end of this frame: 50 for every 60 frames.
-    std::uint64_t due = (frames_ + 1) * 50 / 60;
+    // Physics steps due by the end of this frame: 50 for every 60 frames,
+    // counted from the scene's first frame so a scene replays the same way
+    // however long the engine ran before it was loaded.
+    std::uint64_t due = (sceneFrames_ + 1) * 50 / 60;
     int steps = static_cast<int>(due - physicsSteps_);
     physicsSteps_ = due;
+    ++sceneFrames_;
     ++frames_;
     if (scene_) scene_->frame(steps);
     // The ads provider answers after the frame's game logic, like any callback.

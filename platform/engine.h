@@ -116,6 +116,7 @@ private:
 
     std::uint64_t frames_ = 0;
     std::uint64_t physicsSteps_ = 0;
+    std::uint64_t sceneFrames_ = 0;
     double accumulator_ = 0.0;
     bool inPhysics_ = false;
     int screenWidth_ = 1280;

@@ -331,3 +331,22 @@ TEST(Components, LookupByTypeHonoursDerivation) {
     EXPECT_NE(s.find("plain")->get<Base>(), nullptr);
     EXPECT_EQ(s.find("plain")->get<Body>(), nullptr);
 }
+
+TEST(Timing, PhysicsPhaseRestartsWithEachScene) {
+    Engine engine;
+    std::vector<int> stepsAt;
+    Probe* probe = nullptr;
+    engine.registerScene("t", [&](Scene& s) { probe = &s.create("p").add<Probe>(); });
+    for (int warmup : {0, 7}) {
+        engine.loadSceneNow("t");
+        for (int i = 0; i < warmup; ++i) engine.stepFrame();
+        engine.loadSceneNow("t");
+        std::vector<int> steps;
+        for (int i = 0; i < 12; ++i) {
+            engine.stepFrame();
+            steps.push_back(probe->steps);
+        }
+        if (stepsAt.empty()) stepsAt = steps;
+        else EXPECT_EQ(steps, stepsAt) << "after " << warmup << " frames of another scene";
+    }
+}

@@ -80,18 +80,19 @@ constexpr std::array<playerRow, 44> kPlayers{{
     {"computerWR1",  2,   2.4f,   7.8f,  6.8f, 50, false, true },
     {"computerWR2",  2,  -1.2f,   7.8f,  6.5f, 50, false, true },
     {"computerWR3",  2,  -2.4f,   7.8f,  6.8f, 50, false, true },
-    // computer defense: the user defense mirrored
-    {"computerDL1",  2,   1.8f,   5.0f,  5.6f, 50, false, false},
-    {"computerDL2",  2,   0.6f,   5.0f,  5.6f, 50, false, false},
-    {"computerDL3",  2,  -0.6f,   5.0f,  5.6f, 50, false, false},
-    {"computerLB1",  2,   1.8f,   6.2f,  6.0f, 50, false, false},
-    {"computerLB2",  2,   0.6f,   6.2f,  6.2f, 50, false, false},
-    {"computerLB3",  2,  -0.6f,   6.2f,  6.0f, 50, false, false},
-    {"computerLB4",  2,  -1.8f,   5.0f,  6.0f, 50, false, false},
-    {"computerSS",   2,  -1.8f,   6.2f,  6.2f, 50, false, false},
-    {"computerFS",   2,   0.0f,   7.4f,  6.3f, 50, false, false},
-    {"computerDB1",  2,   1.2f,   7.4f,  6.5f, 50, false, false},
-    {"computerDB2",  2,  -1.2f,   7.4f,  6.5f, 50, false, false},
+    // computer defense: the user defense mirrored, a step quicker, since it
+    // pursues the carrier the user steers
+    {"computerDL1",  2,   1.8f,   5.0f,  5.9f, 50, false, false},
+    {"computerDL2",  2,   0.6f,   5.0f,  5.9f, 50, false, false},
+    {"computerDL3",  2,  -0.6f,   5.0f,  5.9f, 50, false, false},
+    {"computerLB1",  2,   1.8f,   6.2f,  6.5f, 50, false, false},
+    {"computerLB2",  2,   0.6f,   6.2f,  6.5f, 50, false, false},
+    {"computerLB3",  2,  -0.6f,   6.2f,  6.5f, 50, false, false},
+    {"computerLB4",  2,  -1.8f,   5.0f,  6.5f, 50, false, false},
+    {"computerSS",   2,  -1.8f,   6.2f,  6.8f, 50, false, false},
+    {"computerFS",   2,   0.0f,   7.4f,  6.9f, 50, false, false},
+    {"computerDB1",  2,   1.2f,   7.4f,  7.0f, 50, false, false},
+    {"computerDB2",  2,  -1.2f,   7.4f,  7.0f, 50, false, false},
 }};
 
 // Man coverage: each man defender takes the computer receiver that lines up
@@ -109,11 +110,16 @@ constexpr std::array<manPair, 3> kManToCover{{
 }};
 // clang-format on
 
-// The steered player walks a little slower than his own running speed and
-// sprints only a little faster, so pursuit can catch a sprinting carrier at
-// the higher difficulties (computer speeds rise by 0.75 a level).
-constexpr float kSteeredWalkFactor = 0.9f;
-constexpr float kSprintFactor = 1.15f;
+// The steered player jogs at 0.8 of his own speed and sprints at 1.2 times
+// that (the tail back: 5.3 and 6.3 yards a second). Sprint is a burst: a full
+// bar lasts 2.5 s at the easiest level and 1.25 s at the hardest, so pursuit
+// catches a carrier who has broken into the open more often than not.
+constexpr float kSteeredWalkFactor = 0.8f;
+constexpr float kSprintFactor = 1.2f;
+constexpr float kSprintDrain = 80.0f;  // stamina per second of sprint
+// A player's reach: bodies touch, and a hit lands, 1.2 yards apart centre to
+// centre. Linemen line up 1.5 apart, so a line does not touch at the snap.
+constexpr float kBodyRadius = 0.6f;
 
 // Uniform colours before the textures arrive (and for a team without art).
 constexpr glm::vec4 kUserJersey{0.72f, 0.08f, 0.14f, 1.0f};
@@ -169,13 +175,14 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<healthComponent>().health = 100;
 
         auto& body = p.add<platform::Body>();
-        body.radius = 0.45f;
+        body.radius = kBodyRadius;
         body.height = 1.9f;
         p.add<platform::Animator>().initialState = "preSnapWR";
         // Steering parts stay off until the controller hands this player to the user.
         auto& controller = p.add<platform::CharacterController>();
         controller.walkSpeed = row.speed * kSteeredWalkFactor;
         controller.sprintFactor = kSprintFactor;
+        controller.staminaDrain = kSprintDrain;
         controller.maxStamina = globalScript::maxStamina;
         controller.stamina = globalScript::maxStamina;
         controller.setEnabled(false);

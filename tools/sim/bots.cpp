@@ -32,9 +32,9 @@ bool holdsBall(const MatchView& m, const SceneObject& o) {
     return std::holds_alternative<bool>(v) && std::get<bool>(v);
 }
 
-float nearest(const std::vector<SceneObject*>& others, glm::vec2 at) {
+float nearest(const std::vector<glm::vec2>& others, glm::vec2 at) {
     float best = std::numeric_limits<float>::max();
-    for (SceneObject* o : others) best = std::min(best, length(ground(*o) - at));
+    for (glm::vec2 o : others) best = std::min(best, length(o - at));
     return best;
 }
 
@@ -114,12 +114,85 @@ std::string CallerBot::takeCalls() {
 
 // --- Steering ----------------------------------------------------------------------
 
+namespace {
+
+constexpr float kPi = 3.14159265f;
+// A person re-reads the field about every 70 ms and reacts 150 to 280 ms late.
+constexpr int kReadEvery = 4;
+constexpr int kReactionMin = 9, kReactionSpread = 8;
+// A thumb swings the stick about 300 degrees a second while running.
+constexpr float kTurnPerFrame = 5.0f * kPi / 180.0f;
+// How far ahead a carrier looks, and how far along a lane he judges it.
+constexpr float kVision = 15.0f;
+constexpr float kLaneLength = 5.0f;
+// The camera sits behind the carrier: a defender more than this far behind
+// him is off the screen.
+constexpr float kBehindSight = 1.5f;
+// The ball flies 12 yards a second from six yards up; a receiver within three
+// yards of the circle when it gets there catches it.
+constexpr float kBallSpeed = 12.0f;
+constexpr float kReceiverSpeed = 6.5f;
+
+glm::vec2 rotate(glm::vec2 v, float a) {
+    float c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+glm::vec2 unit(glm::vec2 v, glm::vec2 fallback) {
+    float l = length(v);
+    return l > 1e-4f ? v / l : fallback;
+}
+
+// Distance from a point to the segment from a along d (unit) for len yards,
+// and how far along it the nearest point lies.
+float toLane(glm::vec2 q, glm::vec2 a, glm::vec2 d, float len, float& along) {
+    along = std::clamp((q.x - a.x) * d.x + (q.y - a.y) * d.y, 0.0f, len);
+    return length(q - (a + d * along));
+}
+
+}  // namespace
+
+float SteerBot::chance() { return float(rng_.range(0, 10000)) / 10000.0f; }
+
 void SteerBot::beginDown() {
     framesLive_ = 0;
     qbFrames_ = 0;
     thrown_ = false;
     bigHitTried_ = false;
     haveLast_ = false;
+    sight_.clear();
+    haveHeading_ = false;
+    decideIn_ = 0;
+    carrier_ = nullptr;
+    haveCarrierLast_ = false;
+    qbStep_ = {0.0f, 0.0f};
+    // This down's hand: some downs a person reads the field better than others.
+    reactionFrames_ = kReactionMin + rng_.range(0, kReactionSpread + 1);
+    misread_ = 1.5f + 2.5f * chance();
+    throwError_ = (chance() - 0.5f) * 0.9f;
+    readTime_ = 0.5f + 0.9f * chance();
+}
+
+void SteerBot::look(bool userOffense) {
+    (void)userOffense;
+    std::vector<glm::vec2> now;
+    for (SceneObject* o : match_.onField(false)) now.push_back(ground(*o));
+    sight_.push_back(std::move(now));
+    if (int(sight_.size()) > kMemory) sight_.erase(sight_.begin());
+}
+
+const std::vector<glm::vec2>& SteerBot::seen() const {
+    int back = std::min(reactionFrames_, int(sight_.size()) - 1);
+    return sight_[sight_.size() - 1 - std::size_t(back)];
+}
+
+glm::vec2 SteerBot::turnToward(const glm::vec2& wanted) {
+    float have = std::atan2(heading_.x, heading_.y);
+    float want = std::atan2(wanted.x, wanted.y);
+    float d = std::remainder(want - have, 2.0f * kPi);
+    float a = have + std::clamp(d, -kTurnPerFrame, kTurnPerFrame);
+    heading_ = {std::sin(a), std::cos(a)};
+    return heading_;
 }
 
 void SteerBot::steerToward(const glm::vec2& direction, bool sprint) {
@@ -132,6 +205,7 @@ void SteerBot::steerToward(const glm::vec2& direction, bool sprint) {
 
 void SteerBot::frame() {
     ++framesLive_;
+    look(G::onOffense);
     SceneObject* me = match_.steered();
     if (!me) {
         steerToward({0.0f, 0.0f}, false);
@@ -158,55 +232,133 @@ void SteerBot::quarterback(SceneObject& qb) {
     static const Target targets[] = {{"buttonX", "circleTargetX", "playerWR1"},
                                      {"buttonY", "circleTargetY", "playerWR2"},
                                      {"buttonZ", "circleTargetZ", "playerWR3"}};
-    std::vector<SceneObject*> defenders = match_.onField(false);
+    const std::vector<glm::vec2>& defenders = seen();
+    const glm::vec2 at = ground(qb);
+    const float t = float(qbFrames_) / 60.0f;
+
+    // Pressure: a rusher he has seen close in.
+    float rush = std::numeric_limits<float>::max();
+    glm::vec2 rusher = at;
+    for (glm::vec2 d : defenders)
+        if (float l = length(d - at); l < rush) {
+            rush = l;
+            rusher = d;
+        }
+
     Button* best = nullptr;
-    float bestScore = -std::numeric_limits<float>::max();
-    float bestReach = 0.0f;
-    for (const Target& t : targets) {
-        Button* b = match_.visibleButton(t.button);
-        SceneObject* circle = match_.object(t.circle);
-        SceneObject* wr = match_.object(t.receiver);
+    float bestOpen = -1.0f;
+    Button* onTime = nullptr;  // the best target whose timing works, open or not
+    float onTimeMiss = 1e9f;
+    for (const Target& tg : targets) {
+        Button* b = match_.visibleButton(tg.button);
+        SceneObject* circle = match_.object(tg.circle);
+        SceneObject* wr = match_.object(tg.receiver);
         if (!b || !circle || !wr || !circle->activeInHierarchy()) continue;
         glm::vec2 c = ground(*circle);
         if (std::fabs(c.x) > 26.0f || c.y < -10.0f || c.y > 110.0f) continue;  // a decoy off the field
-        float reach = length(ground(*wr) - c);
-        // Open: no defender near the spot, and the receiver close to it.
-        float score = std::min(nearest(defenders, c), 10.0f) - 0.6f * std::max(0.0f, reach - 2.0f);
-        if (score > bestScore) {
-            bestScore = score;
+        glm::vec2 r = ground(*wr);
+        float reach = length(r - c);
+        // The ball is catchable once it is three yards from the circle.
+        float flight = std::max(0.0f, std::sqrt(length(c - at) * length(c - at) + 36.0f) - 3.0f) / kBallSpeed;
+        // When he will be there, as the quarterback judges it: he knows the route,
+        // not the receiver's exact pace, and a receiver who has passed the spot
+        // and runs on will not come back.
+        float arrive = std::max(0.0f, reach - 2.0f) / kReceiverSpeed + throwError_;
+        float miss = std::max(0.0f, arrive - flight);
+        if (reach < 3.0f) miss = 0.0f;
+        // Arriving early on a route that carries him through the spot is a miss too.
+        if (flight > arrive + 0.6f && reach > 3.0f) miss = flight - arrive - 0.6f;
+        float open = std::min(nearest(defenders, c), nearest(defenders, r));
+        if (miss < onTimeMiss) {
+            onTimeMiss = miss;
+            onTime = b;
+        }
+        if (miss < 0.25f && open > bestOpen) {
+            bestOpen = open;
             best = b;
-            bestReach = reach;
         }
     }
-    bool pressure = nearest(defenders, ground(qb)) < 2.5f;
-    bool ready = qbFrames_ >= 20 && bestReach < 6.0f && bestScore > 2.0f;
-    if (best && !thrown_ && (ready || pressure || qbFrames_ >= 110)) {
-        thrown_ = match_.press(*best);
+
+    if (!thrown_ && t >= readTime_) {
+        Button* pick = nullptr;
+        if (best && bestOpen > 2.5f) pick = best;                      // open and on time
+        else if (best && t >= readTime_ + 1.2f) pick = best;           // the read is over: take what is there
+        else if (rush < 2.5f && onTime) pick = onTime;                 // hit: get rid of it
+        else if (t >= readTime_ + 2.5f && onTime) pick = onTime;       // throw it away
+        if (pick) thrown_ = match_.press(*pick);
+    }
+    // Nobody to throw to (every circle off the field, or the read went on too
+    // long): he tucks the ball and runs.
+    if (!thrown_ && (t >= readTime_ + 3.0f || (!onTime && t >= readTime_))) return carry(qb);
+    // Feel the rush and step away from it; otherwise stand in the pocket.
+    if (rush < 4.0f && t >= 0.3f) {
+        glm::vec2 away = unit(at - rusher, {0.0f, -1.0f});
+        away.y = std::min(away.y, 0.3f);
+        return steerToward(unit(away, {1.0f, 0.0f}), false);
     }
     steerToward({0.0f, 0.0f}, false);
 }
 
 void SteerBot::carry(SceneObject& carrier) {
-    // Daylight: the heading, within 80 degrees of straight upfield, whose
-    // point three yards on is farthest from every defender.
-    std::vector<SceneObject*> defenders = match_.onField(false);
-    glm::vec2 at = ground(carrier);
-    glm::vec2 bestDir(0.0f, 1.0f);
-    float bestScore = -std::numeric_limits<float>::max();
-    for (int deg = 0; deg <= 160; deg += 10) {
-        // 0, -10, +10, -20, ... so that straight ahead wins ties.
-        int signedDeg = (deg / 10) % 2 ? -((deg + 10) / 2) : deg / 2;
-        float a = float(signedDeg) * 3.14159265f / 180.0f;
-        glm::vec2 d(std::sin(a), std::cos(a));
-        glm::vec2 p = at + d * 3.0f;
-        float clearance = std::min(nearest(defenders, p), 6.0f);
-        float score = d.y * 2.0f + clearance * 1.2f - std::max(0.0f, std::fabs(p.x) - 21.0f) * 4.0f;
-        if (score > bestScore + 1e-4f) {
-            bestScore = score;
-            bestDir = d;
+    const glm::vec2 at = ground(carrier);
+    if (carrier_ != &carrier) {
+        // A new carrier: he runs on the way he was going until the first read.
+        carrier_ = &carrier;
+        haveCarrierLast_ = false;
+        haveHeading_ = false;
+        decideIn_ = reactionFrames_ / 2;
+    }
+    if (haveCarrierLast_) carrierVelocity_ = (at - carrierLast_) * 60.0f;
+    carrierLast_ = at;
+    if (!haveCarrierLast_) {
+        haveCarrierLast_ = true;
+        heading_ = {0.0f, 1.0f};
+        lane_ = heading_;
+    } else if (!haveHeading_) {
+        heading_ = unit(carrierVelocity_, {0.0f, 1.0f});
+        if (heading_.y < 0.0f) heading_ = unit({heading_.x, 0.2f}, {0.0f, 1.0f});
+        lane_ = heading_;
+        haveHeading_ = true;
+    }
+
+    const std::vector<glm::vec2>& defenders = seen();
+    if (--decideIn_ <= 0) {
+        decideIn_ = kReadEvery;
+        // Daylight: the lane within 80 degrees of upfield that the defenders he
+        // can see leave widest, judged with a person's errors.
+        float bestScore = -std::numeric_limits<float>::max();
+        for (int deg = -80; deg <= 80; deg += 10) {
+            glm::vec2 d = rotate({0.0f, 1.0f}, -float(deg) * kPi / 180.0f);
+            float clear = 4.0f;
+            for (glm::vec2 q : defenders) {
+                glm::vec2 rel = q - at;
+                if (rel.y < -kBehindSight || length(rel) > kVision) continue;
+                float along = 0.0f;
+                float gap = toLane(q, at, d, kLaneLength, along);
+                // One farther down the lane leaves time to cut again.
+                clear = std::min(clear, gap + 0.3f * along);
+            }
+            glm::vec2 p = at + d * 4.0f;
+            float score = 1.6f * d.y + clear - std::max(0.0f, std::fabs(p.x) - 21.0f) * 3.0f;
+            // He keeps to the lane he is in unless another looks clearly better.
+            float turn = std::acos(std::clamp(d.x * lane_.x + d.y * lane_.y, -1.0f, 1.0f));
+            score -= 0.5f * turn;
+            score += misread_ * (chance() * 2.0f - 1.0f);
+            if (score > bestScore) {
+                bestScore = score;
+                lane_ = d;
+            }
         }
     }
-    steerToward(bestDir, true);
+    glm::vec2 dir = turnToward(lane_);
+
+    // Sprint once past the line or with room ahead; behind the line he waits
+    // for the blocks to open the hole.
+    float room = std::numeric_limits<float>::max();
+    for (glm::vec2 q : defenders)
+        if (q.y > at.y - kBehindSight) room = std::min(room, length(q - at));
+    bool sprint = at.y > G::lineOfScrimmage + 1.0f || room > 5.0f;
+    steerToward(dir, sprint);
 }
 
 void SteerBot::chase(SceneObject& lb) {

@@ -57,7 +57,10 @@ private:
     bool playMissing_ = false;
 };
 
-// Steers whoever the user controls, every frame of a live play.
+// Steers whoever the user controls, every frame of a live play, with a
+// person's limits: it sees the field a reaction time late, only what lies
+// ahead of the carrier, swings the stick no faster than a thumb does and
+// misjudges now and then.
 class SteerBot {
 public:
     SteerBot(MatchView& match, std::uint64_t seed) : match_(match), rng_(seed ^ 0xb07b07ull) {}
@@ -72,6 +75,13 @@ private:
     void carry(platform::SceneObject& carrier);
     void chase(platform::SceneObject& lb);
     void steerToward(const glm::vec2& direction, bool sprint);
+    // Turns the held stick toward a wanted heading at a thumb's pace.
+    glm::vec2 turnToward(const glm::vec2& wanted);
+    // Remembers where the opponents stand this frame; seen() gives them as
+    // they stood a reaction time ago.
+    void look(bool userOffense);
+    const std::vector<glm::vec2>& seen() const;
+    float chance();  // uniform in [0, 1) from the bot's own source
 
     MatchView& match_;
     platform::Random rng_;
@@ -81,6 +91,25 @@ private:
     bool bigHitTried_ = false;
     glm::vec3 lastCarrier_{0.0f};
     bool haveLast_ = false;
+
+    // What the person saw, one entry per frame, newest last.
+    static constexpr int kMemory = 24;
+    std::vector<std::vector<glm::vec2>> sight_;
+    int reactionFrames_ = 12;
+    // This down's hand: how well the bot reads the field and judges a throw.
+    float misread_ = 0.0f;     // noise on each lane's worth, in yards
+    float throwError_ = 0.0f;  // seconds the throw's timing is off
+    float readTime_ = 0.0f;    // seconds before the quarterback throws
+    // The stick as held now (a unit direction on the ground) and the lane it heads for.
+    glm::vec2 heading_{0.0f, 1.0f};
+    glm::vec2 lane_{0.0f, 1.0f};
+    bool haveHeading_ = false;
+    int decideIn_ = 0;
+    const platform::SceneObject* carrier_ = nullptr;
+    glm::vec2 carrierLast_{0.0f};
+    glm::vec2 carrierVelocity_{0.0f};
+    bool haveCarrierLast_ = false;
+    glm::vec2 qbStep_{0.0f};  // the quarterback's scramble, when pressed
 };
 
 }  // namespace gridiron::sim

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -72,6 +73,9 @@ MatchSession::~MatchSession() = default;
 bool MatchSession::begin(bool userOffense, float spot) {
     G::restoreStartValues();
     G::difficulty = options_.difficulty.value_or(1);
+    // The stamina the difficulty menu gives each level.
+    static constexpr float kStamina[] = {200.0f, 150.0f, 125.0f, 100.0f};
+    G::maxStamina = kStamina[std::clamp(G::difficulty, 1, 4) - 1];
     // A long clock: a series ends by its own result, never by the game's end.
     G::time = 3600.0f;
     if (!view_->load()) return false;

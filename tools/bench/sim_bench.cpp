@@ -104,6 +104,15 @@ void BM_StadiumLivePassFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StadiumLivePassFrame)->Unit(benchmark::kMicrosecond);
 
+// Building the match scene afresh, as every simulated down or series starts.
+void BM_StadiumLoad(benchmark::State& state) {
+    auto engine = benchEngine(5);
+    for (auto _ : state) engine->loadSceneNow("Stadium");
+    state.counters["objects"] = double(engine->scene()->objects().size());
+    G::restoreStartValues();
+}
+BENCHMARK(BM_StadiumLoad)->Unit(benchmark::kMillisecond);
+
 // A running down from the call to the result, as --runs plays it.
 void BM_SimulatedRunningDown(benchmark::State& state) {
     auto engine = benchEngine(2);

@@ -64,8 +64,12 @@ void MatchView::callGame(const std::string& op, const std::vector<Value>& args) 
 void MatchView::callPlayBook(const std::string& op) { StateAccess(engine_).call("playBook." + op, {}); }
 
 Value MatchView::field(const SceneObject& o, const std::string& name) const {
-    for (auto& c : o.components())
-        if (const platform::FieldInfo* f = c->classInfo().findField(name)) return f->get(c.get());
+    for (auto& c : o.components()) {
+        auto key = std::make_pair(&c->classInfo(), name);
+        auto it = fields_.find(key);
+        if (it == fields_.end()) it = fields_.emplace(key, c->classInfo().findField(name)).first;
+        if (it->second) return it->second->get(c.get());
+    }
     return Value();
 }
 

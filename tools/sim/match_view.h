@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace platform {
+struct ClassInfo;
+struct FieldInfo;
 class Button;
 class Component;
 class Engine;
@@ -68,6 +70,7 @@ private:
     mutable std::map<std::string, platform::ObjectRef> cache_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;  // the main camera's object
+    mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
 };
 
 }  // namespace gridiron::sim

@@ -165,6 +165,9 @@ bool MatchSession::play(DownRecord& r) {
     steer_->beginDown();
     glm::vec3 carrierAt(0.0f);
     bool sawCarrier = false;
+    // A pass caught in the end zone scores in the frame of the catch, so its
+    // carrier is never seen holding the ball.
+    bool inAir = false;
     long frames = 0;
     bool ended = false;
     while (frames < kStallFrames) {
@@ -186,6 +189,9 @@ bool MatchSession::play(DownRecord& r) {
         if (SceneObject* c = G::ballCarrier.get()) {
             carrierAt = c->worldPosition();
             sawCarrier = true;
+            inAir = false;
+        } else if (G::ballPassed) {
+            inAir = true;
         }
     }
     engine_.input().releaseAll();
@@ -211,7 +217,7 @@ bool MatchSession::play(DownRecord& r) {
         r.points = 6;
         r.yards = r.userOffense ? 100.0f - r.spot : r.spot;
         float goal = r.userOffense ? 100.0f : 0.0f;
-        if (!sawCarrier || (goal - carrierAt.z) * dir > 1.5f)
+        if (!inAir && (!sawCarrier || (goal - carrierAt.z) * dir > 1.5f))
             fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
                  ": touchdown scored with the carrier last seen at z " + fixed1(carrierAt.z));
         return true;

@@ -22,7 +22,10 @@ void Image::describe(ClassBuilder<Image>& c) {
 GRIDIRON_DEFINE_COMPONENT(Image, Component)
 
 void Button::describe(ClassBuilder<Button>& c) {
-    c.field("binding", &Button::binding).field("interactable", &Button::interactable).op("press", &Button::press_);
+    c.field("binding", &Button::binding)
+        .field("interactable", &Button::interactable)
+        .field("holdControl", &Button::holdControl)
+        .op("press", &Button::press_);
 }
 GRIDIRON_DEFINE_COMPONENT(Button, Component)
 
@@ -31,6 +34,8 @@ GRIDIRON_DEFINE_COMPONENT(InputField, Component)
 
 bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
+    // A held control acts through Input alone; it has nothing to call.
+    if (binding.empty() && !holdControl.empty()) return true;
     auto dot = binding.find('.');
     SceneObject* t = target ? target.get() : &object();
     if (dot == std::string::npos || !t) {

@@ -67,6 +67,9 @@ public:
     bool interactable = true;
     std::string label;   // drawn when the object has no Text child
     std::string hotkey;  // desktop key shown in the help panel ("Space")
+    // A held control ("sprint"): held in Input while a pointer rests on the
+    // button, for controls that act while held rather than on a press.
+    std::string holdControl;
     // Returns false (and logs once) when the binding cannot be resolved.
     bool press();
 

@@ -1,6 +1,7 @@
 #include "platform/ui_system.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -199,6 +200,41 @@ void UiSystem::endEdit(InputField& field) const {
         return;
     }
     invoke(*op, c, {});
+}
+
+bool UiSystem::pointerDown(Scene& scene, glm::vec2 p, int pointer, Input& input) {
+    Button* b = buttonAt(scene, p);
+    bool taken = pointerDown(scene, p);
+    if (taken && b && !b->holdControl.empty() && b->object().activeInHierarchy()) {
+        holds_.push_back({pointer, ObjectRef(&b->object()), b->holdControl});
+        input.hold(b->holdControl);
+    }
+    return taken;
+}
+
+void UiSystem::pointerUp(int pointer, Input& input) {
+    for (auto it = holds_.begin(); it != holds_.end();) {
+        if (it->pointer != pointer) {
+            ++it;
+            continue;
+        }
+        std::string control = it->control;
+        it = holds_.erase(it);
+        // Another finger may still hold the same control.
+        bool still = std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.control == control; });
+        if (!still) input.release(control);
+    }
+}
+
+void UiSystem::refreshHolds(Input& input) {
+    std::vector<int> gone;
+    for (const Hold& h : holds_)
+        if (!h.button || !h.button->activeInHierarchy()) gone.push_back(h.pointer);
+    for (int p : gone) pointerUp(p, input);
+}
+
+bool UiSystem::heldByPointer(const std::string& control) const {
+    return std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.control == control; });
 }
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {

@@ -87,6 +87,13 @@ public:
     // focuses the InputField under it; a press elsewhere ends editing.
     // Returns true when a widget took the press (the joystick then ignores it).
     bool pointerDown(Scene& scene, glm::vec2 screenPoint);
+    // The same, remembering which pointer holds a button's held control, so
+    // pointerUp (or the button going away) releases it in input.
+    bool pointerDown(Scene& scene, glm::vec2 screenPoint, int pointer, class Input& input);
+    void pointerUp(int pointer, class Input& input);
+    // Releases held controls whose button is no longer active (called once a frame).
+    void refreshHolds(Input& input);
+    bool heldByPointer(const std::string& control) const;
 
     // Keys: with a focused InputField, "Backspace" deletes a character and
     // "Enter" ends editing; otherwise the topmost active Button whose hotkey
@@ -97,6 +104,12 @@ public:
     InputField* focusedField(const Scene& scene) const;
 
 private:
+    struct Hold {
+        int pointer;
+        ObjectRef button;
+        std::string control;
+    };
+    std::vector<Hold> holds_;
     float scale_ = 1.0f;
     glm::vec2 root_{1280.0f, 720.0f};
     void endEdit(InputField& field) const;

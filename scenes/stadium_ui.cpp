@@ -141,6 +141,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         b.binding = c.binding;
         b.label = c.label;
         b.hotkey = c.hotkey;
+        if (c.field == &gameScript::buttonSprint) b.holdControl = "sprint";
         game.*c.field = &o;
     }
     // The pass targets, sprint and spin wait for a play that uses them.

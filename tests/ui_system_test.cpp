@@ -170,6 +170,30 @@ TEST_F(UiFixture, PointerPressesTheTopmostActiveButton) {
     EXPECT_EQ(ui.buttonAt(*scene, {240, 360}), over.get<Button>());
 }
 
+TEST_F(UiFixture, HeldControlLastsWhileAPointerRestsOnItsButton) {
+    SceneObject& sprint = widget(*scene, "sprint", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    sprint.add<Button>().holdControl = "sprint";
+    Input& in = engine.input();
+    UiSystem ui(1280, 720);
+
+    EXPECT_TRUE(ui.pointerDown(*scene, {640, 360}, 1, in));
+    EXPECT_TRUE(in.held("sprint"));
+    EXPECT_TRUE(ui.pointerDown(*scene, {650, 360}, 2, in));  // a second finger on it
+    ui.pointerUp(1, in);
+    EXPECT_TRUE(in.held("sprint")) << "the other finger still holds it";
+    ui.pointerUp(2, in);
+    EXPECT_FALSE(in.held("sprint"));
+
+    // A press elsewhere holds nothing; a hidden button lets go of its hold.
+    EXPECT_FALSE(ui.pointerDown(*scene, {20, 20}, 3, in));
+    EXPECT_FALSE(in.held("sprint"));
+    ui.pointerDown(*scene, {640, 360}, 4, in);
+    sprint.setActive(false);
+    ui.refreshHolds(in);
+    EXPECT_FALSE(in.held("sprint"));
+    EXPECT_FALSE(engine.log().contains("binding")) << "a held control has nothing to call";
+}
+
 TEST_F(UiFixture, HotkeysPressTheTopmostMatchingButton) {
     SceneObject& snap = widget(*scene, "snap", {0.5f, 0.1f}, {0, 0}, {200, 80});
     SceneObject& x = widget(*scene, "circleX", {0.3f, 0.5f}, {0, 0}, {80, 80});

@@ -342,7 +342,7 @@ void Backend::pollEvents(Engine& engine) {
                 if (scene && !s_->textInput) s_->layout.typeText(*scene, e.key);
                 break;
             case State::Event::PointerDown: {
-                bool taken = scene && s_->layout.pointerDown(*scene, e.pos);
+                bool taken = scene && s_->layout.pointerDown(*scene, e.pos, e.pointer, in);
                 if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
                 break;
             }
@@ -350,6 +350,7 @@ void Backend::pollEvents(Engine& engine) {
                 if (e.touch) in.touchMove(e.pointer, e.pos);
                 break;
             case State::Event::PointerUp:
+                s_->layout.pointerUp(e.pointer, in);
                 if (e.touch) in.touchEnd(e.pointer);
                 break;
         }
@@ -390,7 +391,8 @@ void Backend::pollEvents(Engine& engine) {
         break;
     }
 #endif
-    if (in.keyDown("Shift") || padSprint) in.hold("sprint");
+    s_->layout.refreshHolds(in);
+    if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint")) in.hold("sprint");
     else in.release("sprint");
     in.updateStick();
 }

@@ -169,7 +169,7 @@ void SteerBot::beginDown() {
     // This down's hand: some downs a person reads the field better than others.
     reactionFrames_ = kReactionMin + rng_.range(0, kReactionSpread + 1);
     misread_ = 1.5f + 2.5f * chance();
-    throwError_ = (chance() - 0.5f) * 0.9f;
+    throwError_ = (chance() - 0.5f) * 1.6f;
     readTime_ = 0.5f + 0.9f * chance();
 }
 

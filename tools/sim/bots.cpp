@@ -171,6 +171,8 @@ void SteerBot::beginDown() {
     misread_ = 1.5f + 2.5f * chance();
     throwError_ = (chance() - 0.5f) * 1.6f;
     readTime_ = 0.5f + 0.9f * chance();
+    // Now and then he locks on and holds the ball too long.
+    if (chance() < 0.25f) readTime_ += 1.2f;
 }
 
 void SteerBot::look(bool userOffense) {

@@ -8,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -63,6 +64,9 @@ void CharacterController::describe(ClassBuilder<CharacterController>& c) {
     c.field("stamina", &CharacterController::stamina);
     c.field("staminaDrain", &CharacterController::staminaDrain);
     c.field("staminaRecovery", &CharacterController::staminaRecovery);
+    c.field("dragTag", &CharacterController::dragTag);
+    c.field("dragFactor", &CharacterController::dragFactor);
+    c.readOnly("dragged", ValueType::Bool, [](const CharacterController& cc) { return Value(cc.dragged()); });
     c.readOnly("moving", ValueType::Bool, [](const CharacterController& cc) { return Value(cc.moving()); });
     c.readOnly("sprinting", ValueType::Bool,
                [](const CharacterController& cc) { return Value(cc.sprinting()); });
@@ -110,7 +114,16 @@ void CharacterController::update() {
         stamina = std::min(maxStamina, stamina + staminaRecovery * dt);
     }
 
+    dragged_ = false;
+    if (!dragTag.empty())
+        for (const SceneObject* o : scene().findAllWithTag(dragTag))
+            if (o != &self && o->activeInHierarchy() && scene().physics().touching(self, *o)) {
+                dragged_ = true;
+                break;
+            }
+
     currentSpeed_ = moving_ ? walkSpeed * amount * (sprinting_ ? sprintFactor : 1.0f) : 0.0f;
+    if (dragged_) currentSpeed_ *= dragFactor;
     if (moving_) {
         glm::vec3 p = self.worldPosition() + dir / amount * (currentSpeed_ * dt);
         p.y = 0.0f;  // players stay on the field

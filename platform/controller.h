@@ -47,6 +47,12 @@ public:
     float staminaDrain = 40.0f;     // per second of sprint
     float staminaRecovery = 20.0f;  // per second otherwise
 
+    // A tackler hanging on: while the object touches any active object tagged
+    // dragTag, it moves at dragFactor of its speed. Empty tag: never slowed.
+    std::string dragTag;
+    float dragFactor = 1.0f;
+    bool dragged() const { return dragged_; }
+
     // The game hands the controller its maximum on every change of control;
     // the new carrier starts with a full bar.
     void setMaxStamina(float value);
@@ -62,6 +68,7 @@ private:
     bool moving_ = false;
     bool sprinting_ = false;
     bool exhausted_ = false;
+    bool dragged_ = false;
     float currentSpeed_ = 0.0f;
 };
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/controller.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -251,4 +253,36 @@ TEST(Footsteps, SilentWhenOffOrPlacedOrWithoutClip) {
     w.walk(60, 6);
     EXPECT_EQ(w.steps->steps(), 3);
     EXPECT_TRUE(w.engine.audio().played.empty());
+}
+
+TEST(CharacterController, SlowedWhileTouchingAnObjectOfTheDragTag) {
+    // Two seconds steered straight ahead at 6 yd/s, with a body of the given
+    // tag riding along in contact, or none.
+    struct Case {
+        const char* otherTag;
+        float dragFactor;
+        float expectedZ;
+    };
+    const Case cases[] = {
+        {"Enemy", 0.5f, 6.0f},    // slowed to half
+        {"Blocker", 0.5f, 12.0f}, // another tag: full speed
+        {"Enemy", 1.0f, 12.0f},   // touching, but no drag set
+    };
+    for (const Case& c : cases) {
+        Field f;
+        f.controller->walkSpeed = 6.0f;
+        f.controller->dragTag = "Enemy";
+        f.controller->dragFactor = c.dragFactor;
+        f.player->add<Body>();
+        SceneObject& other = f.scene->create("other");
+        other.tag = c.otherTag;
+        other.add<Body>().trigger = true;  // touches without pushing
+        f.engine.input().stick = {0, 1};
+        for (int i = 0; i < 120; ++i) {
+            other.position = f.player->position;
+            f.frames(1);
+        }
+        EXPECT_NEAR(f.player->position.z, c.expectedZ, 0.25f) << c.otherTag << " " << c.dragFactor;
+        EXPECT_EQ(f.controller->dragged(), std::string(c.otherTag) == "Enemy");
+    }
 }

@@ -119,6 +119,10 @@ constexpr std::array<manPair, 3> kManToCover{{
 constexpr float kSteeredWalkFactor = 0.8f;
 constexpr float kSprintFactor = 1.2f;
 constexpr float kSprintDrain = 80.0f;  // stamina per second of sprint
+// A defender who gets a hand on the steered carrier slows him while they
+// touch, so the rest of the pursuit can reach him: a lasting contact is a
+// single hit, however long he hangs on. (Only the user's carrier is steered.)
+constexpr float kTackledDrag = 0.6f;
 // A player's reach: bodies touch, and a hit lands, 1.2 yards apart centre to
 // centre. Linemen line up 1.5 apart, so a line does not touch at the snap.
 constexpr float kBodyRadius = 0.6f;
@@ -185,6 +189,10 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         controller.walkSpeed = row.speed * kSteeredWalkFactor;
         controller.sprintFactor = kSprintFactor;
         controller.staminaDrain = kSprintDrain;
+        if (row.team == 1) {
+            controller.dragTag = "Enemy";
+            controller.dragFactor = kTackledDrag;
+        }
         controller.maxStamina = globalScript::maxStamina;
         controller.stamina = globalScript::maxStamina;
         controller.setEnabled(false);

@@ -172,7 +172,8 @@ void SteerBot::beginDown() {
     throwError_ = (chance() - 0.5f) * 1.6f;
     readTime_ = 0.5f + 0.9f * chance();
     // Now and then he locks on and holds the ball too long.
-    if (chance() < 0.25f) readTime_ += 1.2f;
+    holdsOn_ = chance() < 0.25f;
+    if (holdsOn_) readTime_ += 1.2f;
 }
 
 void SteerBot::look(bool userOffense) {
@@ -285,7 +286,7 @@ void SteerBot::quarterback(SceneObject& qb) {
         Button* pick = nullptr;
         if (best && bestOpen > 2.5f) pick = best;                      // open and on time
         else if (best && t >= readTime_ + 1.2f) pick = best;           // the read is over: take what is there
-        else if (rush < 2.5f && onTime) pick = onTime;                 // hit: get rid of it
+        else if (rush < 2.5f && onTime && !holdsOn_) pick = onTime;    // hit: get rid of it
         else if (t >= readTime_ + 2.5f && onTime) pick = onTime;       // throw it away
         if (pick) thrown_ = match_.press(*pick);
     }
@@ -293,7 +294,7 @@ void SteerBot::quarterback(SceneObject& qb) {
     // long): he tucks the ball and runs.
     if (!thrown_ && (t >= readTime_ + 3.0f || (!onTime && t >= readTime_))) return carry(qb);
     // Feel the rush and step away from it; otherwise stand in the pocket.
-    if (rush < 4.0f && t >= 0.3f) {
+    if (rush < 4.0f && t >= 0.3f && !holdsOn_) {
         glm::vec2 away = unit(at - rusher, {0.0f, -1.0f});
         away.y = std::min(away.y, 0.3f);
         return steerToward(unit(away, {1.0f, 0.0f}), false);

@@ -100,6 +100,7 @@ private:
     float misread_ = 0.0f;     // noise on each lane's worth, in yards
     float throwError_ = 0.0f;  // seconds the throw's timing is off
     float readTime_ = 0.0f;    // seconds before the quarterback throws
+    bool holdsOn_ = false;     // he stands in and waits for a man to come open
     // The stick as held now (a unit direction on the ground) and the lane it heads for.
     glm::vec2 heading_{0.0f, 1.0f};
     glm::vec2 lane_{0.0f, 1.0f};

@@ -50,7 +50,7 @@ constexpr std::array<playerRow, 44> kPlayers{{
     {"playerC",      1,   0.0f,  -9.0f,  5.2f, 50, false, false},
     {"playerRG",     1,   1.2f,  -9.0f,  5.2f, 50, false, false},
     {"playerRT",     1,   2.4f,  -9.0f,  5.2f, 50, false, false},
-    {"playerQB",     1,   0.0f,  -6.6f,  5.8f, 50, true,  false},
+    {"playerQB",     1,   0.0f,  -6.6f,  6.4f, 50, true,  false},
     {"playerTB",     1,  -1.2f,  -7.8f,  6.6f, 50, true,  false},
     {"playerFB",     1,   0.0f,  -7.8f,  6.0f, 50, true,  false},
     {"playerWR1",    1,  -2.4f,  -7.8f,  6.4f, 50, false, true },

@@ -122,7 +122,7 @@ constexpr float kSprintDrain = 80.0f;  // stamina per second of sprint
 // A defender who gets a hand on the steered carrier slows him while they
 // touch, so the rest of the pursuit can reach him: a lasting contact is a
 // single hit, however long he hangs on. (Only the user's carrier is steered.)
-constexpr float kTackledDrag = 0.6f;
+constexpr float kTackledDrag = 0.7f;
 // A player's reach: bodies touch, and a hit lands, 1.2 yards apart centre to
 // centre. Linemen line up 1.5 apart, so a line does not touch at the snap.
 constexpr float kBodyRadius = 0.6f;

@@ -121,7 +121,8 @@ constexpr float kSprintFactor = 1.2f;
 constexpr float kSprintDrain = 80.0f;  // stamina per second of sprint
 // A defender who gets a hand on the steered carrier slows him while they
 // touch, so the rest of the pursuit can reach him: a lasting contact is a
-// single hit, however long he hangs on. (Only the user's carrier is steered.)
+// single hit, however long he hangs on. The steered linebacker is slowed the
+// same way by a blocker he runs into.
 constexpr float kTackledDrag = 0.7f;
 // A player's reach: bodies touch, and a hit lands, 1.2 yards apart centre to
 // centre. Linemen line up 1.5 apart, so a line does not touch at the snap.

@@ -53,9 +53,22 @@ glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
 }
 
 Camera* mainCamera(const Scene& scene) {
+    // Asked many times a frame; the answer only changes with the structure
+    // (or when a camera is switched off or demoted, which the check catches).
+    Scene::CameraCache& cache = scene.cameraCache();
+    if (cache.epoch == scene.structureEpoch()) {
+        Camera* c = static_cast<Camera*>(cache.camera);
+        if (!c || (c->isMain && c->enabled())) return c;
+    }
+    Camera* found = nullptr;
     for (SceneObject* o : scene.activeObjects())
-        if (Camera* c = o->get<Camera>(); c && c->isMain && c->enabled()) return c;
-    return nullptr;
+        if (Camera* c = o->get<Camera>(); c && c->isMain && c->enabled()) {
+            found = c;
+            break;
+        }
+    cache.epoch = scene.structureEpoch();
+    cache.camera = found;
+    return found;
 }
 
 }  // namespace platform

@@ -79,7 +79,9 @@ public:
     void setEmission(bool on) { emitting = on; }
 };
 
-// The main camera of the scene: the first active Camera marked isMain.
+// The main camera of the scene: the first active Camera marked isMain. The
+// answer is cached until the structure changes or that camera is switched off
+// or demoted; marking another camera isMain takes effect with its activation.
 Camera* mainCamera(const class Scene& scene);
 
 }  // namespace platform

@@ -76,6 +76,12 @@ public:
     // hierarchy or which components wait for their start hook.
     void touchStructure() { ++structureEpoch_; }
     std::uint64_t structureEpoch() const { return structureEpoch_; }
+    // Scratch for mainCamera(), kept with the scene it describes.
+    struct CameraCache {
+        std::uint64_t epoch = 0;
+        Component* camera = nullptr;
+    };
+    CameraCache& cameraCache() const { return cameraCache_; }
     void dispatchContact(SceneObject& a, SceneObject& b, bool begin);
 
 private:
@@ -97,6 +103,7 @@ private:
     std::uint64_t startsScannedAt_ = 0;
     mutable std::vector<SceneObject*> active_;
     std::vector<SceneObject*> ticking_;  // snapshot walked by the ticks
+    mutable CameraCache cameraCache_;
     mutable std::uint64_t activeAt_ = 0;
 
     struct Routine {

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
 
@@ -349,4 +350,25 @@ TEST(Timing, PhysicsPhaseRestartsWithEachScene) {
         if (stepsAt.empty()) stepsAt = steps;
         else EXPECT_EQ(steps, stepsAt) << "after " << warmup << " frames of another scene";
     }
+}
+
+TEST(Cameras, MainCameraFollowsSwitchesAndDemotions) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        s.create("field").add<Camera>();
+        SceneObject& td = s.create("cameraTD");
+        td.add<Camera>();
+        td.setActive(false);
+    });
+    Scene& s = engine.loadSceneNow("t");
+    Camera* field = s.find("field")->get<Camera>();
+    Camera* td = s.findAny("cameraTD")->get<Camera>();
+    EXPECT_EQ(mainCamera(s), field);
+    field->isMain = false;  // demoted without any structure change
+    EXPECT_EQ(mainCamera(s), nullptr);
+    s.findAny("cameraTD")->setActive(true);
+    EXPECT_EQ(mainCamera(s), td);
+    field->isMain = true;
+    td->setEnabled(false);
+    EXPECT_EQ(mainCamera(s), field);
 }

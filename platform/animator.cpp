@@ -10,12 +10,12 @@ void Animator::setTrigger(const std::string& name) {
     lastTrigger_ = name;
 }
 
-bool Animator::getBool(const std::string& name) const {
+bool Animator::getBool(std::string_view name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
 
-float Animator::getFloat(const std::string& name) const {
+float Animator::getFloat(std::string_view name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
 }

@@ -7,19 +7,22 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 class Animator : public Component {
     GRIDIRON_COMPONENT(Animator)
 public:
-    void setBool(const std::string& name, bool value) { bools_[name] = value; }
-    void setFloat(const std::string& name, float value) { floats_[name] = value; }
+    // Players set several parameters every frame: look up without building
+    // a string when the parameter already exists.
+    void setBool(std::string_view name, bool value) { put(bools_, name, value); }
+    void setFloat(std::string_view name, float value) { put(floats_, name, value); }
     // Triggers stay set until a state change consumes them (or resetTrigger).
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name) { bools_.erase("trigger:" + name); }
-    bool getBool(const std::string& name) const;
-    float getFloat(const std::string& name) const;
+    bool getBool(std::string_view name) const;
+    float getFloat(std::string_view name) const;
     bool triggered(const std::string& name) const { return bools_.count("trigger:" + name) > 0; }
 
     // Start a state by name from its beginning.
@@ -28,16 +31,23 @@ public:
     float stateTime() const { return stateTime_; }
     const std::string& lastTrigger() const { return lastTrigger_; }
 
-    const std::map<std::string, bool>& bools() const { return bools_; }
-    const std::map<std::string, float>& floats() const { return floats_; }
+    using BoolMap = std::map<std::string, bool, std::less<>>;
+    using FloatMap = std::map<std::string, float, std::less<>>;
+    const BoolMap& bools() const { return bools_; }
+    const FloatMap& floats() const { return floats_; }
 
     void update() override { stateTime_ += deltaTime(); }
 
     std::string initialState;
 
 private:
-    std::map<std::string, bool> bools_;
-    std::map<std::string, float> floats_;
+    template <class Map, class V>
+    static void put(Map& map, std::string_view name, V value) {
+        if (auto it = map.find(name); it != map.end()) it->second = value;
+        else map.emplace(std::string(name), value);
+    }
+    BoolMap bools_;
+    FloatMap floats_;
     std::string state_;
     std::string lastTrigger_;
     float stateTime_ = 0.0f;

@@ -2,7 +2,9 @@
 # Installs whatever the build, the tests and the browser build need and is
 # missing. As root it installs (apt-get, npm); as another user it prints the
 # one install line needed and fails.
-#   tools/setup-deps.sh [--update]     --update: apt-get update before installing
+#   tools/setup-deps.sh [--update] [--no-browser-tests]
+#     --update: apt-get update before installing
+#     --no-browser-tests: skip the browser tests' node modules (./play needs none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,10 +13,12 @@ PACKAGES=(cmake ninja-build g++ libglfw3-dev libgles-dev libegl-dev libopenal-de
           fonts-dejavu-core xvfb xauth chromium emscripten nodejs npm)
 
 update=0
+browser_tests=1
 for arg in "$@"; do
   case "$arg" in
     --update) update=1 ;;
-    *) echo "usage: tools/setup-deps.sh [--update]" >&2; exit 2 ;;
+    --no-browser-tests) browser_tests=0 ;;
+    *) echo "usage: tools/setup-deps.sh [--update] [--no-browser-tests]" >&2; exit 2 ;;
   esac
 done
 
@@ -42,7 +46,7 @@ if ((${#missing[@]})); then
 fi
 
 # The browser tests drive Chromium through playwright-core from npm.
-if [[ -f tests/browser/package.json && ! -d tests/browser/node_modules ]]; then
+if ((browser_tests)) && [[ -f tests/browser/package.json && ! -d tests/browser/node_modules ]]; then
   if [[ $(id -u) -ne 0 ]]; then
     echo "Missing the browser-test modules. Install them with:" >&2
     echo "  (cd tests/browser && npm ci)" >&2

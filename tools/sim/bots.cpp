@@ -310,7 +310,11 @@ void SteerBot::carry(SceneObject& carrier) {
         haveCarrierLast_ = false;
         haveHeading_ = false;
         decideIn_ = reactionFrames_ / 2;
+        caughtAt_ = carrier.name.rfind("playerWR", 0) == 0 ? framesLive_ : -1;
     }
+    // A person watching the ball in sees the catch a reaction time late
+    // before he takes the stick of the receiver.
+    if (caughtAt_ >= 0 && framesLive_ - caughtAt_ < reactionFrames_) return steerToward({0.0f, 0.0f}, false);
     if (haveCarrierLast_) carrierVelocity_ = (at - carrierLast_) * 60.0f;
     carrierLast_ = at;
     if (!haveCarrierLast_) {

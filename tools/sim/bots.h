@@ -107,6 +107,7 @@ private:
     bool haveHeading_ = false;
     int decideIn_ = 0;
     const platform::SceneObject* carrier_ = nullptr;
+    int caughtAt_ = -1;  // the frame of the catch while a receiver carries
     glm::vec2 carrierLast_{0.0f};
     glm::vec2 carrierVelocity_{0.0f};
     bool haveCarrierLast_ = false;

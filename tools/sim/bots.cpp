@@ -132,6 +132,7 @@ constexpr float kBehindSight = 1.5f;
 // yards of the circle when it gets there catches it.
 constexpr float kBallSpeed = 12.0f;
 constexpr float kReceiverSpeed = 6.5f;
+constexpr float kReadStep = 0.6f;  // seconds a quarterback spends on one read
 
 glm::vec2 rotate(glm::vec2 v, float a) {
     float c = std::cos(a), s = std::sin(a);
@@ -169,11 +170,16 @@ void SteerBot::beginDown() {
     // This down's hand: some downs a person reads the field better than others.
     reactionFrames_ = kReactionMin + rng_.range(0, kReactionSpread + 1);
     misread_ = 1.5f + 2.5f * chance();
-    throwError_ = (chance() - 0.5f) * 1.6f;
+    throwError_ = (chance() - 0.5f) * 2.0f;
     readTime_ = 0.5f + 0.9f * chance();
     // Now and then he locks on and holds the ball too long.
     holdsOn_ = chance() < 0.25f;
     if (holdsOn_) readTime_ += 1.2f;
+    // His reads in the order he looks at them; now and then he has picked his
+    // man before the snap and throws to him covered or not.
+    order_ = {0, 1, 2};
+    for (int i = 2; i > 0; --i) std::swap(order_[std::size_t(i)], order_[std::size_t(rng_.range(0, i + 1))]);
+    locksOn_ = chance() < 0.2f;
 }
 
 void SteerBot::look(bool userOffense) {
@@ -248,17 +254,27 @@ void SteerBot::quarterback(SceneObject& qb) {
             rusher = d;
         }
 
+    // He reads his targets one after another, about 0.6 s each, and knows
+    // only what he has looked at.
+    const int reads = std::clamp(1 + int((t - readTime_) / kReadStep), 1, 3);
+    const float pressure = std::clamp((5.0f - rush) / 3.0f, 0.0f, 1.0f);
     Button* best = nullptr;
     float bestOpen = -1.0f;
     Button* onTime = nullptr;  // the best target whose timing works, open or not
     float onTimeMiss = 1e9f;
-    for (const Target& tg : targets) {
+    Button* looking = nullptr;  // the read his eyes are on now
+    Button* first = nullptr;    // his first read, when its timing works
+    bool anyTarget = false;     // a target on the field, read or not
+    for (int k = 0; k < 3; ++k) {
+        const Target& tg = targets[order_[std::size_t(k)]];
         Button* b = match_.visibleButton(tg.button);
         SceneObject* circle = match_.object(tg.circle);
         SceneObject* wr = match_.object(tg.receiver);
         if (!b || !circle || !wr || !circle->activeInHierarchy()) continue;
         glm::vec2 c = ground(*circle);
         if (std::fabs(c.x) > 26.0f || c.y < -10.0f || c.y > 110.0f) continue;  // a decoy off the field
+        anyTarget = true;
+        if (k >= reads) continue;
         glm::vec2 r = ground(*wr);
         float reach = length(r - c);
         // The ball is catchable once it is three yards from the circle.
@@ -266,12 +282,15 @@ void SteerBot::quarterback(SceneObject& qb) {
         // When he will be there, as the quarterback judges it: he knows the route,
         // not the receiver's exact pace, and a receiver who has passed the spot
         // and runs on will not come back.
-        float arrive = std::max(0.0f, reach - 2.0f) / kReceiverSpeed + throwError_;
+        // A rusher in his face doubles the error.
+        float arrive = std::max(0.0f, reach - 2.0f) / kReceiverSpeed + throwError_ * (1.0f + pressure);
         float miss = std::max(0.0f, arrive - flight);
         if (reach < 3.0f) miss = 0.0f;
         // Arriving early on a route that carries him through the spot is a miss too.
         if (flight > arrive + 0.6f && reach > 3.0f) miss = flight - arrive - 0.6f;
         float open = std::min(nearest(defenders, c), nearest(defenders, r));
+        if (k == reads - 1) looking = b;
+        if (k == 0 && miss < 0.25f) first = b;
         if (miss < onTimeMiss) {
             onTimeMiss = miss;
             onTime = b;
@@ -284,15 +303,16 @@ void SteerBot::quarterback(SceneObject& qb) {
 
     if (!thrown_ && t >= readTime_) {
         Button* pick = nullptr;
-        if (best && bestOpen > 2.5f) pick = best;                      // open and on time
+        if (locksOn_ && first) pick = first;                           // made up his mind in the huddle
+        else if (best && bestOpen > 2.5f) pick = best;                 // open and on time
         else if (best && t >= readTime_ + 1.2f) pick = best;           // the read is over: take what is there
-        else if (rush < 2.5f && onTime && !holdsOn_) pick = onTime;    // hit: get rid of it
+        else if (rush < 3.5f && looking && !holdsOn_) pick = looking;  // hit: away to whoever he is looking at
         else if (t >= readTime_ + 2.5f && onTime) pick = onTime;       // throw it away
         if (pick) thrown_ = match_.press(*pick);
     }
     // Nobody to throw to (every circle off the field, or the read went on too
     // long): he tucks the ball and runs.
-    if (!thrown_ && (t >= readTime_ + 3.0f || (!onTime && t >= readTime_))) return carry(qb);
+    if (!thrown_ && (t >= readTime_ + 3.0f || (!anyTarget && t >= readTime_))) return carry(qb);
     // Feel the rush and step away from it; otherwise stand in the pocket.
     if (rush < 4.0f && t >= 0.3f && !holdsOn_) {
         glm::vec2 away = unit(at - rusher, {0.0f, -1.0f});

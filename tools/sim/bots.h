@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ private:
     float throwError_ = 0.0f;  // seconds the throw's timing is off
     float readTime_ = 0.0f;    // seconds before the quarterback throws
     bool holdsOn_ = false;     // he stands in and waits for a man to come open
+    bool locksOn_ = false;     // he throws to his first read, open or not
+    std::array<int, 3> order_{0, 1, 2};  // the targets in the order he reads them
     // The stick as held now (a unit direction on the ground) and the lane it heads for.
     glm::vec2 heading_{0.0f, 1.0f};
     glm::vec2 lane_{0.0f, 1.0f};

@@ -83,7 +83,8 @@ constexpr std::array<playerRow, 44> kPlayers{{
     {"computerWR2",  2,  -1.2f,   7.8f,  6.5f, 50, false, true },
     {"computerWR3",  2,  -2.4f,   7.8f,  6.8f, 50, false, true },
     // computer defense: the user defense mirrored, a step quicker, since it
-    // pursues the carrier the user steers
+    // pursues the carrier the user steers; the deep men quickest, so a
+    // receiver who catches in front of them is run down
     {"computerDL1",  2,   1.8f,   5.0f,  5.9f, 50, false, false},
     {"computerDL2",  2,   0.6f,   5.0f,  5.9f, 50, false, false},
     {"computerDL3",  2,  -0.6f,   5.0f,  5.9f, 50, false, false},
@@ -91,10 +92,10 @@ constexpr std::array<playerRow, 44> kPlayers{{
     {"computerLB2",  2,   0.6f,   6.2f,  6.5f, 50, false, false},
     {"computerLB3",  2,  -0.6f,   6.2f,  6.5f, 50, false, false},
     {"computerLB4",  2,  -1.8f,   5.0f,  6.5f, 50, false, false},
-    {"computerSS",   2,  -1.8f,   6.2f,  6.8f, 50, false, false},
-    {"computerFS",   2,   0.0f,   7.4f,  6.9f, 50, false, false},
-    {"computerDB1",  2,   1.2f,   7.4f,  7.0f, 50, false, false},
-    {"computerDB2",  2,  -1.2f,   7.4f,  7.0f, 50, false, false},
+    {"computerSS",   2,  -1.8f,   6.2f,  7.2f, 50, false, false},
+    {"computerFS",   2,   0.0f,   7.4f,  7.3f, 50, false, false},
+    {"computerDB1",  2,   1.2f,   7.4f,  7.4f, 50, false, false},
+    {"computerDB2",  2,  -1.2f,   7.4f,  7.4f, 50, false, false},
 }};
 
 // Man coverage: each man defender takes the computer receiver that lines up

@@ -125,10 +125,10 @@ constexpr float kSprintDrain = 80.0f;  // stamina per second of sprint
 // single hit, however long he hangs on. The steered linebacker is slowed the
 // same way by a blocker he runs into.
 constexpr float kTackledDrag = 0.7f;
-// A receiver turning upfield with the ball is no tail back: he jogs at 0.64 of
-// his route speed (4.1 yards a second, sprint 4.9) and a hand on him slows him
+// A receiver turning upfield with the ball is no tail back: he jogs at 0.6 of
+// his route speed (3.8 yards a second, sprint 4.6) and a hand on him slows him
 // to half, so the cover men he has just beaten can come back to him.
-constexpr float kReceiverWalkFactor = 0.64f;
+constexpr float kReceiverWalkFactor = 0.6f;
 constexpr float kReceiverDrag = 0.5f;
 // A player's reach: bodies touch, and a hit lands, 1.2 yards apart centre to
 // centre. Linemen line up 1.5 apart, so a line does not touch at the snap.

@@ -218,6 +218,8 @@ private:
     void newUserSeries();
     void newComputerSeries();
     void nextUserPlay();
+    void nextUserDown();
+    void userTryFailed();
     void nextComputerPlay();
     void showDistance(float remaining);
     void endCheck();

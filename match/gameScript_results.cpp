@@ -45,6 +45,25 @@ void gameScript::nextUserPlay() {
     huddlePlayerOffense(G::lineOfScrimmage);
 }
 
+// Short of the line to gain: the next down, or the ball goes over after the fourth.
+void gameScript::nextUserDown() {
+    if (G::down == 4) {
+        newComputerSeries();
+        openPlaybookPage("openPlaybookDefense");
+        changeToDefense();
+    } else {
+        showDistance(G::lineToGain - G::lineOfScrimmage);
+        G::down += 1;
+        nextUserPlay();
+    }
+}
+
+void gameScript::userTryFailed() {
+    setText(scoreboardDistance, "10");
+    G::down = 1;
+    conversionNoGoodPlayer();
+}
+
 void gameScript::nextComputerPlay() {
     openPlaybookPage("openPlaybookDefense");
     huddleComputerOffense(G::lineOfScrimmage);
@@ -84,21 +103,11 @@ void gameScript::tackledPlayer() {
         if (G::kickReturn || G::lineOfScrimmage > G::lineToGain) {
             newUserSeries();
             nextUserPlay();
-        } else if (G::down == 4) {
-            newComputerSeries();
-            openPlaybookPage("openPlaybookDefense");
-            changeToDefense();
         } else {
-            showDistance(G::lineToGain - G::lineOfScrimmage);
-            G::down += 1;
-            nextUserPlay();
+            nextUserDown();
         }
     }
-    if (G::conversionAttempt) {
-        setText(scoreboardDistance, "10");
-        G::down = 1;
-        conversionNoGoodPlayer();
-    }
+    if (G::conversionAttempt) userTryFailed();
     endCheck();
 }
 
@@ -146,22 +155,8 @@ void gameScript::tackledComputer() {
 void gameScript::incompletePass() {
     playSoundWhistle();
     controlsOffAll();
-    if (!G::conversionAttempt) {
-        if (G::down == 4) {
-            newComputerSeries();
-            openPlaybookPage("openPlaybookDefense");
-            changeToDefense();
-        } else {
-            showDistance(G::lineToGain - G::lineOfScrimmage);
-            G::down += 1;
-            nextUserPlay();
-        }
-    }
-    if (G::conversionAttempt) {
-        setText(scoreboardDistance, "10");
-        G::down = 1;
-        conversionNoGoodPlayer();
-    }
+    if (!G::conversionAttempt) nextUserDown();
+    if (G::conversionAttempt) userTryFailed();
     endCheck();
 }
 

@@ -109,6 +109,31 @@ FieldHit findField(const SceneObject& o, Component* preferred, const std::string
     return {};
 }
 
+// A component field by OBJ.FIELD or OBJ.CLASS.FIELD, or one axis of a vector
+// field (OBJ.FIELD.x); axis is -1 for a whole field. Throws when nothing matches.
+struct FieldPath {
+    FieldHit hit;
+    int axis = -1;
+};
+FieldPath locateField(const SceneObject& o, Component* preferred, const std::vector<std::string>& seg) {
+    std::size_t from = 1;
+    if (seg.size() >= 3) {
+        if (Component* c = o.getByClass(seg[1])) {
+            preferred = c;
+            from = 2;
+        }
+    }
+    const bool only = from == 2;
+    std::string name = join(seg, from);
+    FieldHit hit = findField(o, preferred, name, only);
+    if (hit.field) return {hit, -1};
+    if (seg.size() - from == 2 && axisIndex(seg.back()) >= 0) {
+        hit = findField(o, preferred, seg[from], only);
+        if (hit.field && hit.field->type == ValueType::Vec3) return {hit, axisIndex(seg.back())};
+    }
+    throw ScriptError("'" + seg[0] + "' has no field '" + name + "'");
+}
+
 }  // namespace
 
 std::string formatValue(const Value& v) {
@@ -237,28 +262,9 @@ Value StateAccess::read(const std::string& path) const {
         return paramOf(*a, join(seg, 2));
     }
 
-    // OBJ.CLASS.FIELD
-    Component* preferred = t.preferred;
-    std::size_t from = 1;
-    if (seg.size() >= 3) {
-        if (Component* c = o.getByClass(key)) {
-            preferred = c;
-            from = 2;
-        }
-    }
-    const bool only = from == 2;
-    std::string name = join(seg, from);
-    FieldHit hit = findField(o, preferred, name, only);
-    if (!hit.field && seg.size() - from == 2 && axisIndex(seg.back()) >= 0) {
-        hit = findField(o, preferred, seg[from], only);
-        if (hit.field && hit.field->type == ValueType::Vec3) {
-            Value v = hit.field->get(hit.component);
-            return std::get<glm::vec3>(v)[axisIndex(seg.back())];
-        }
-        hit = {};
-    }
-    if (!hit.field) throw ScriptError("'" + seg[0] + "' has no field '" + name + "'");
-    return outward(hit.field->get(hit.component));
+    FieldPath fp = locateField(o, t.preferred, seg);
+    if (fp.axis >= 0) return std::get<glm::vec3>(fp.hit.field->get(fp.hit.component))[fp.axis];
+    return outward(fp.hit.field->get(fp.hit.component));
 }
 
 // --- Writes -------------------------------------------------------------------
@@ -344,31 +350,16 @@ void StateAccess::write(const std::string& path, const Value& value) {
         return;
     }
 
-    Component* preferred = t.preferred;
-    std::size_t from = 1;
-    if (seg.size() >= 3) {
-        if (Component* c = o.getByClass(key)) {
-            preferred = c;
-            from = 2;
-        }
+    FieldPath fp = locateField(o, t.preferred, seg);
+    if (fp.axis >= 0) {
+        if (!isNumber(value)) throw wrongType("a number");
+        if (!fp.hit.field->set) throw ScriptError("'" + path + "' is read-only");
+        glm::vec3 v = std::get<glm::vec3>(fp.hit.field->get(fp.hit.component));
+        v[fp.axis] = asFloat(value);
+        fp.hit.field->set(fp.hit.component, v);
+        return;
     }
-    const bool only = from == 2;
-    std::string name = join(seg, from);
-    FieldHit hit = findField(o, preferred, name, only);
-    if (!hit.field && seg.size() - from == 2 && axisIndex(seg.back()) >= 0) {
-        hit = findField(o, preferred, seg[from], only);
-        if (hit.field && hit.field->type == ValueType::Vec3) {
-            if (!isNumber(value)) throw wrongType("a number");
-            if (!hit.field->set) throw ScriptError("'" + path + "' is read-only");
-            glm::vec3 v = std::get<glm::vec3>(hit.field->get(hit.component));
-            v[axisIndex(seg.back())] = asFloat(value);
-            hit.field->set(hit.component, v);
-            return;
-        }
-        hit = {};
-    }
-    if (!hit.field) throw ScriptError("'" + seg[0] + "' has no field '" + name + "'");
-    setField(hit.component, *hit.field);
+    setField(fp.hit.component, *fp.hit.field);
 }
 
 // --- Calls --------------------------------------------------------------------

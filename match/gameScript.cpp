@@ -56,10 +56,10 @@ std::array<ObjectRef*, 11> unitAt(gameScript& g, std::size_t first) {
 }
 }  // namespace
 
-std::array<ObjectRef*, 11> gameScript::userOffense() { return unitAt(*this, 0); }
-std::array<ObjectRef*, 11> gameScript::userDefense() { return unitAt(*this, 11); }
-std::array<ObjectRef*, 11> gameScript::computerOffense() { return unitAt(*this, 22); }
-std::array<ObjectRef*, 11> gameScript::computerDefense() { return unitAt(*this, 33); }
+std::array<ObjectRef*, 11> gameScript::userOffense() { return unitAt(*this, userSide.offense); }
+std::array<ObjectRef*, 11> gameScript::userDefense() { return unitAt(*this, userSide.defense); }
+std::array<ObjectRef*, 11> gameScript::computerOffense() { return unitAt(*this, computerSide.offense); }
+std::array<ObjectRef*, 11> gameScript::computerDefense() { return unitAt(*this, computerSide.defense); }
 
 // --- Registry --------------------------------------------------------------------------
 

@@ -25,6 +25,8 @@
 #include "platform/component.h"
 #include "platform/value.h"
 
+struct matchSide;
+
 class gameScript : public platform::Component {
     GRIDIRON_COMPONENT(gameScript)
 public:
@@ -202,6 +204,9 @@ public:
     void onsideKickFlight();
 
     // --- Helpers shared by the files above ------------------------------------
+    // The two teams as the routines they share see them.
+    static const matchSide userSide, computerSide;
+
     // The four units, in the order the operations treat them.
     std::array<ObjectRef*, 11> userOffense();
     std::array<ObjectRef*, 11> userDefense();
@@ -214,15 +219,29 @@ private:
     void show(const ObjectRef& object, bool on);
     void placeBall(float x, float y, float z);
     void placePassButtons();
-    // Series helpers of the results.
-    void newUserSeries();
-    void newComputerSeries();
-    void nextUserPlay();
-    void nextUserDown();
+    // Series helpers of the results, each once for a side.
+    void newSeries(const matchSide& s);
+    void nextPlay(const matchSide& s);
+    void nextDown(const matchSide& s);
+    void afterTackle(const matchSide& s);
+    bool safetyTest(const matchSide& s);
+    void newUserSeries() { newSeries(userSide); }
+    void newComputerSeries() { newSeries(computerSide); }
+    void nextUserPlay() { nextPlay(userSide); }
+    void nextUserDown() { nextDown(userSide); }
+    void nextComputerPlay() { nextPlay(computerSide); }
     void userTryFailed();
-    void nextComputerPlay();
     void showDistance(float remaining);
     void endCheck();
+    // Scores and their windows, once for a side.
+    void award(const matchSide& s, int points);
+    void showResult(const ObjectRef& window);
+    void scoreTouchdown(const matchSide& s);
+    void scoreResult(const matchSide& s, int points, const ObjectRef& window);
+    void extraPointSnap(const matchSide& s);
+    void extraPointFlight(const matchSide& s);
+    // Moves the snap toward the holder; true, with the play live, once it is there.
+    bool snapToHolder(const ObjectRef& holder, float speed);
     void openPlaybookPage(const char* page);
     // Focus of a user player P taking the ball from the quarterback.
     void focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool caught);
@@ -233,6 +252,34 @@ private:
     void whistleStalledPlay();
     void turnoverToUser(bool fumbled);
     bool extraPointFromSlider() const;
+};
+
+// What tells the two teams apart in the routines they share. The user drives
+// toward z = 100 and the computer toward z = 0; where the two follow different
+// rules, the record carries the difference.
+struct matchSide {
+    using Ref = platform::ObjectRef gameScript::*;
+    using Op = void (gameScript::*)();
+    float forward;    // +1 or -1: the direction of the side's drives along z
+    float ownGoal;    // the goal line behind the side's offense
+    int* score;       // globalScript::scoreHome or scoreVisitor
+    Ref scoreboard;   // the side's score text
+    std::size_t offense, defense;  // first slots of its units in kAllPlayerSlots
+    const bool* kickReceived;      // the play just run was a kick the side received
+    const char* playbookPage;      // the playBook page the side's possession opens
+    void (gameScript::*huddle)(float los);
+    Op takeOver;                   // possession changes to this side
+    Ref safetyWindow;              // shown when the side scores a safety
+    // Extra point: holder and kicker, and whose reaching the ball starts the kick.
+    Ref holder, kicker, kickStarter;
+    float postsZ;                  // where the kick flies
+    Ref accuracySlider;            // decides the user's kick; the computer's is always good
+    Ref extraPointGood, extraPointNoGood;
+    bool crowdCheersExtraPoint;
+    const matchSide* opponent;
+
+    // a lies at or beyond b in the side's direction.
+    bool reached(float a, float b) const { return forward > 0.0f ? a >= b : a <= b; }
 };
 
 // A unit slot: the position's class name and the controller field holding it.

@@ -85,80 +85,38 @@ void gameScript::ballInAirOnside(ObjectRef targetCircle, ObjectRef targetPlayer)
 
 // --- Extra points ------------------------------------------------------------------------------
 
-void gameScript::extraPointSnapped() {
+void gameScript::extraPointSnap(const matchSide& s) {
     show(buttonSnap, false);
-    if (!ball || !playerQB || !playerTB) return;
-    glm::vec3 holder = playerQB->worldPosition();
-    glm::vec3 to(0.0f, holder.y, holder.z);
-    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), to, 8.0f * deltaTime()));
-    if (platform::distance(ball->worldPosition(), to) < 1.5f) {
-        G::gamePaused = false;
-        G::gameTackled = false;
-        G::ballSnapped = true;
-        G::shotGunSnapped = false;
-    }
-    if (playerTB->worldPosition().z >= ball->worldPosition().z) {
+    ObjectRef& holder = this->*s.holder;
+    ObjectRef& kicker = this->*s.kicker;
+    if (!ball || !holder || !kicker) return;
+    snapToHolder(holder, 8.0f);
+    if (s.reached((this->*s.kickStarter)->worldPosition().z, ball->worldPosition().z)) {
         G::extraPointKicked = true;
         G::extraPointSnapped = false;
-        playerQB->tag = "Blocker";
-        playerTB->tag = "Blocker";
+        holder->tag = "Blocker";
+        kicker->tag = "Blocker";
     }
 }
 
-void gameScript::extraPointKicked() {
+void gameScript::extraPointFlight(const matchSide& s) {
     playSoundKick();
     if (!ballFlipping) ballFlip();
-    show(extraPointSlider, false);
+    if (s.accuracySlider) show(this->*s.accuracySlider, false);
     if (!ball) return;
-    const float step = 12.0f * deltaTime();
-    const glm::vec3 goal =
-        G::extraPointAccurate ? glm::vec3(0.0f, 20.0f, 115.0f) : glm::vec3(-35.0f, 20.0f, 115.0f);
-    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), goal, step));
-    if (platform::distance(ball->worldPosition(), goal) >= 5.0f) return;
-    if (G::extraPointAccurate) {
-        G::scoreHome += 1;
-        setText(scoreboardHome, platform::formatInt(G::scoreHome));
-        show(extraPointGoodWindow, true);
-        G::extraPointKicked = false;
-        playSoundCrowd();
-    } else {
-        setText(scoreboardHome, platform::formatInt(G::scoreHome));
-        show(extraPointNoGoodWindow, true);
-        G::extraPointKicked = false;
-    }
-    if (G::time <= 0.0f) show(windowGameOver, true);
-}
-
-void gameScript::extraPointSnappedVisitor() {
-    show(buttonSnap, false);
-    if (!ball || !computerQB || !computerTB) return;
-    glm::vec3 holder = computerQB->worldPosition();
-    glm::vec3 to(0.0f, holder.y, holder.z);
-    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), to, 8.0f * deltaTime()));
-    if (platform::distance(ball->worldPosition(), to) < 1.5f) {
-        G::gamePaused = false;
-        G::gameTackled = false;
-        G::ballSnapped = true;
-        G::shotGunSnapped = false;
-    }
-    if (computerQB->worldPosition().z <= ball->worldPosition().z) {
-        G::extraPointKicked = true;
-        G::extraPointSnapped = false;
-        computerQB->tag = "Blocker";
-        computerTB->tag = "Blocker";
-    }
-}
-
-void gameScript::extraPointKickedVisitor() {
-    playSoundKick();
-    if (!ballFlipping) ballFlip();
-    if (!ball) return;
-    const glm::vec3 goal(0.0f, 20.0f, -15.0f);
+    const bool good = !s.accuracySlider || G::extraPointAccurate;
+    const glm::vec3 goal(good ? 0.0f : -35.0f, 20.0f, s.postsZ);
     ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), goal, 12.0f * deltaTime()));
     if (platform::distance(ball->worldPosition(), goal) >= 5.0f) return;
-    G::scoreVisitor += 1;
-    setText(scoreboardVisitor, platform::formatInt(G::scoreVisitor));
-    show(extraPointGoodWindowDefense, true);
+    // A miss rewrites the unchanged score.
+    award(s, good ? 1 : 0);
+    show(this->*(good ? s.extraPointGood : s.extraPointNoGood), true);
     G::extraPointKicked = false;
+    if (good && s.crowdCheersExtraPoint) playSoundCrowd();
     if (G::time <= 0.0f) show(windowGameOver, true);
 }
+
+void gameScript::extraPointSnapped() { extraPointSnap(userSide); }
+void gameScript::extraPointKicked() { extraPointFlight(userSide); }
+void gameScript::extraPointSnappedVisitor() { extraPointSnap(computerSide); }
+void gameScript::extraPointKickedVisitor() { extraPointFlight(computerSide); }

@@ -13,20 +13,70 @@
 using G = globalScript;
 using platform::ObjectRef;
 
-// --- Series helpers -----------------------------------------------------------------------
+// --- Sides --------------------------------------------------------------------------------
 
-void gameScript::newUserSeries() {
-    G::lineToGain = G::lineOfScrimmage + 10.0f;
-    if (firstDownMarker) {
-        glm::vec3 p = firstDownMarker->worldPosition();
-        firstDownMarker->setWorldPosition({p.x, 0.0f, G::lineToGain});
-    }
-    setText(scoreboardDistance, "10");
-    G::down = 1;
+const matchSide gameScript::userSide{
+    .forward = 1.0f,
+    .ownGoal = 0.0f,
+    .score = &G::scoreHome,
+    .scoreboard = &gameScript::scoreboardHome,
+    .offense = 0,
+    .defense = 11,
+    .kickReceived = &G::kickReturn,
+    .playbookPage = "openPlaybookOffense",
+    .huddle = &gameScript::huddlePlayerOffense,
+    .takeOver = &gameScript::changeToOffense,
+    .safetyWindow = &gameScript::safetyWindow,
+    // The kicker's run-up reaching the ball starts the user's kick.
+    .holder = &gameScript::playerQB,
+    .kicker = &gameScript::playerTB,
+    .kickStarter = &gameScript::playerTB,
+    .postsZ = 115.0f,
+    .accuracySlider = &gameScript::extraPointSlider,
+    .extraPointGood = &gameScript::extraPointGoodWindow,
+    .extraPointNoGood = &gameScript::extraPointNoGoodWindow,
+    .crowdCheersExtraPoint = true,
+    .opponent = &gameScript::computerSide,
+};
+
+const matchSide gameScript::computerSide{
+    .forward = -1.0f,
+    .ownGoal = 100.0f,
+    .score = &G::scoreVisitor,
+    .scoreboard = &gameScript::scoreboardVisitor,
+    .offense = 22,
+    .defense = 33,
+    .kickReceived = &G::kickOff,
+    .playbookPage = "openPlaybookDefense",
+    .huddle = &gameScript::huddleComputerOffense,
+    .takeOver = &gameScript::changeToDefense,
+    .safetyWindow = &gameScript::safetyDefenseWindow,
+    // The computer's kick starts when its holder's z passes the ball's.
+    .holder = &gameScript::computerQB,
+    .kicker = &gameScript::computerTB,
+    .kickStarter = &gameScript::computerQB,
+    .postsZ = -15.0f,
+    .accuracySlider = nullptr,
+    .extraPointGood = &gameScript::extraPointGoodWindowDefense,
+    .extraPointNoGood = nullptr,
+    .crowdCheersExtraPoint = false,
+    .opponent = &gameScript::userSide,
+};
+
+namespace {
+
+// Yards from the spot to the line to gain in the side's direction; below 0
+// once the line is passed.
+float toGo(const matchSide& s) {
+    return s.forward > 0.0f ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
 }
 
-void gameScript::newComputerSeries() {
-    G::lineToGain = G::lineOfScrimmage - 10.0f;
+}  // namespace
+
+// --- Series helpers -----------------------------------------------------------------------
+
+void gameScript::newSeries(const matchSide& s) {
+    G::lineToGain = G::lineOfScrimmage + s.forward * 10.0f;
     if (firstDownMarker) {
         glm::vec3 p = firstDownMarker->worldPosition();
         firstDownMarker->setWorldPosition({p.x, 0.0f, G::lineToGain});
@@ -40,33 +90,52 @@ void gameScript::openPlaybookPage(const char* page) {
     playerLink::callOp(playBook.get(), "playBook", page);
 }
 
-void gameScript::nextUserPlay() {
-    openPlaybookPage("openPlaybookOffense");
-    huddlePlayerOffense(G::lineOfScrimmage);
+void gameScript::nextPlay(const matchSide& s) {
+    openPlaybookPage(s.playbookPage);
+    (this->*s.huddle)(G::lineOfScrimmage);
 }
 
 // Short of the line to gain: the next down, or the ball goes over after the fourth.
-void gameScript::nextUserDown() {
+void gameScript::nextDown(const matchSide& s) {
     if (G::down == 4) {
-        newComputerSeries();
-        openPlaybookPage("openPlaybookDefense");
-        changeToDefense();
+        const matchSide& other = *s.opponent;
+        newSeries(other);
+        openPlaybookPage(other.playbookPage);
+        (this->*other.takeOver)();
     } else {
-        showDistance(G::lineToGain - G::lineOfScrimmage);
+        showDistance(toGo(s));
         G::down += 1;
-        nextUserPlay();
+        nextPlay(s);
     }
+}
+
+// A received kick or a gain past the line to gain is a new series; anything
+// else the next down.
+void gameScript::afterTackle(const matchSide& s) {
+    if (*s.kickReceived || toGo(s) < 0.0f) {
+        newSeries(s);
+        nextPlay(s);
+    } else {
+        nextDown(s);
+    }
+}
+
+// The carrier downed in his own end zone: the other side scores a safety.
+bool gameScript::safetyTest(const matchSide& s) {
+    if (!ballCarrier || !s.reached(s.ownGoal, ballCarrier->worldPosition().z)) return false;
+    G::safety = true;
+    (this->*s.huddle)(G::lineOfScrimmage);
+    // The huddle clears the flag; it must hold until the safety window
+    // closes, or this tackle would also count a down.
+    G::safety = true;
+    scoreResult(*s.opponent, 2, this->*s.opponent->safetyWindow);
+    return true;
 }
 
 void gameScript::userTryFailed() {
     setText(scoreboardDistance, "10");
     G::down = 1;
     conversionNoGoodPlayer();
-}
-
-void gameScript::nextComputerPlay() {
-    openPlaybookPage("openPlaybookDefense");
-    huddleComputerOffense(G::lineOfScrimmage);
 }
 
 // Remaining yards, rounded half to even as the "0" pattern does.
@@ -91,22 +160,8 @@ void gameScript::tackledPlayer() {
     playSoundTackled1();
     G::ballSnapped = false;
     controlsOffAll();
-    if (ballCarrier && ballCarrier->worldPosition().z <= 0.0f) {
-        G::safety = true;
-        huddlePlayerOffense(G::lineOfScrimmage);
-        // The huddle clears the flag; it must hold until the safety window
-        // closes, or this tackle would also count a down.
-        G::safety = true;
-        safetyByComputer();
-    }
-    if (!G::safety && !G::conversionAttempt) {
-        if (G::kickReturn || G::lineOfScrimmage > G::lineToGain) {
-            newUserSeries();
-            nextUserPlay();
-        } else {
-            nextUserDown();
-        }
-    }
+    safetyTest(userSide);
+    if (!G::safety && !G::conversionAttempt) afterTackle(userSide);
     if (G::conversionAttempt) userTryFailed();
     endCheck();
 }
@@ -117,12 +172,7 @@ void gameScript::tackledComputer() {
     G::ballSnapped = false;
     G::statsTackles += 1;
     playerLink::setSteered(playerLB2.get(), false);
-    if (ballCarrier && ballCarrier->worldPosition().z >= 100.0f) {
-        G::safety = true;
-        huddleComputerOffense(G::lineOfScrimmage);
-        G::safety = true;  // as above: the huddle cleared it
-        safetyByPlayer();
-    }
+    safetyTest(computerSide);
     if (!G::safety) {
         if (G::bigHit) {
             playSoundBigHit();
@@ -134,20 +184,7 @@ void gameScript::tackledComputer() {
                 show(windowBigHit, true);
             }
         }
-        if (!G::fumble) {
-            if (G::kickOff || G::lineOfScrimmage < G::lineToGain) {
-                newComputerSeries();
-                nextComputerPlay();
-            } else if (G::down == 4) {
-                newUserSeries();
-                openPlaybookPage("openPlaybookOffense");
-                changeToOffense();
-            } else {
-                showDistance(G::lineOfScrimmage - G::lineToGain);
-                G::down += 1;
-                nextComputerPlay();
-            }
-        }
+        if (!G::fumble) afterTackle(computerSide);
     }
     endCheck();
 }
@@ -188,8 +225,8 @@ void gameScript::turnoverToUser(bool fumbled) {
             G::lineOfScrimmage = 98.0f;
     }
     playerLink::setSteered(playerLB2.get(), false);
-    newUserSeries();
-    openPlaybookPage("openPlaybookOffense");
+    newSeries(userSide);
+    openPlaybookPage(userSide.playbookPage);
     changeToOffense();
     show(fumbled ? windowFumble : windowInterception, true);
     endCheck();
@@ -200,56 +237,49 @@ void gameScript::fumbleBall() { turnoverToUser(true); }
 
 // --- Scores --------------------------------------------------------------------------------------------
 
+void gameScript::award(const matchSide& s, int points) {
+    *s.score += points;
+    setText(this->*s.scoreboard, platform::formatInt(*s.score));
+}
+
+void gameScript::showResult(const ObjectRef& window) {
+    show(window, true);
+    if (G::time <= 0.0f) show(windowGameOver, true);
+}
+
+void gameScript::scoreTouchdown(const matchSide& s) {
+    playSoundCrowd();
+    G::ballSnapped = false;
+    G::touchdown = false;
+    award(s, 6);
+}
+
+void gameScript::scoreResult(const matchSide& s, int points, const ObjectRef& window) {
+    playSoundCrowd();
+    G::ballSnapped = false;
+    award(s, points);
+    showResult(window);
+}
+
 void gameScript::touchdownPlayer() {
     playerLink::callOp(stadium.get(), "stadiumShake", "startShake");
     show(flashes1, true);
-    playSoundCrowd();
-    G::ballSnapped = false;
-    G::touchdown = false;
-    G::scoreHome += 6;
     G::statsTouchdowns += 1;
-    setText(scoreboardHome, platform::formatInt(G::scoreHome));
+    scoreTouchdown(userSide);
 }
 
-void gameScript::touchdownComputer() {
-    playSoundCrowd();
-    G::ballSnapped = false;
-    G::touchdown = false;
-    G::scoreVisitor += 6;
-    setText(scoreboardVisitor, platform::formatInt(G::scoreVisitor));
-}
+void gameScript::touchdownComputer() { scoreTouchdown(computerSide); }
 
 void gameScript::conversionGoodPlayer() {
-    playSoundCrowd();
-    G::ballSnapped = false;
     G::conversionGood = false;
-    G::scoreHome += 2;
-    setText(scoreboardHome, platform::formatInt(G::scoreHome));
-    show(windowConversionGood, true);
-    if (G::time <= 0.0f) show(windowGameOver, true);
+    scoreResult(userSide, 2, windowConversionGood);
 }
 
 void gameScript::conversionNoGoodPlayer() {
     G::ballSnapped = false;
     G::conversionGood = false;
-    show(windowConversionNoGood, true);
-    if (G::time <= 0.0f) show(windowGameOver, true);
+    showResult(windowConversionNoGood);
 }
 
-void gameScript::safetyByComputer() {
-    playSoundCrowd();
-    G::ballSnapped = false;
-    G::scoreVisitor += 2;
-    setText(scoreboardVisitor, platform::formatInt(G::scoreVisitor));
-    show(safetyDefenseWindow, true);
-    if (G::time <= 0.0f) show(windowGameOver, true);
-}
-
-void gameScript::safetyByPlayer() {
-    playSoundCrowd();
-    G::ballSnapped = false;
-    G::scoreHome += 2;
-    setText(scoreboardHome, platform::formatInt(G::scoreHome));
-    show(safetyWindow, true);
-    if (G::time <= 0.0f) show(windowGameOver, true);
-}
+void gameScript::safetyByComputer() { scoreResult(computerSide, 2, safetyDefenseWindow); }
+void gameScript::safetyByPlayer() { scoreResult(userSide, 2, safetyWindow); }

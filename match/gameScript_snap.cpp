@@ -68,19 +68,22 @@ bool gameScript::extraPointFromSlider() const {
     return x > extraPointSliderMarkerLt->worldPosition().x && x < extraPointSliderMarkerRt->worldPosition().x;
 }
 
+bool gameScript::snapToHolder(const ObjectRef& holder, float speed) {
+    glm::vec3 h = holder->worldPosition();
+    glm::vec3 to(0.0f, h.y, h.z);
+    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), to, speed * deltaTime()));
+    if (platform::distance(ball->worldPosition(), to) >= 1.5f) return false;
+    G::gamePaused = false;
+    G::gameTackled = false;
+    G::ballSnapped = true;
+    G::shotGunSnapped = false;
+    return true;
+}
+
 void gameScript::shotgunSnapped() {
     show(buttonSnap, false);
     if (!ball || !playerQB) return;
-    glm::vec3 qb = playerQB->worldPosition();
-    glm::vec3 to(0.0f, qb.y, qb.z);
-    ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), to, 15.0f * deltaTime()));
-    if (platform::distance(ball->worldPosition(), to) < 1.5f) {
-        G::gamePaused = false;
-        G::gameTackled = false;
-        G::ballSnapped = true;
-        G::shotGunSnapped = false;
-        focusQB();
-    }
+    if (snapToHolder(playerQB, 15.0f)) focusQB();
 }
 
 // --- Focus on the user's players ------------------------------------------------------------

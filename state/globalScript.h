@@ -4,6 +4,10 @@
 //
 // Fields are read and written in place (globalScript::time -= dt). Absent
 // strings are empty optionals; the roster arrays are absent until created.
+//
+// Each field is declared once, in GRIDIRON_MATCH_STATE below, with its start
+// value and its reset rule; the declarations, the script registry,
+// resetGlobalVars and restoreStartValues are all made from that list.
 #pragma once
 
 #include "platform/component.h"
@@ -13,111 +17,122 @@
 #include <optional>
 #include <string>
 
+namespace matchState {
+using Roster = std::array<int, 23>;  // index 1..22; 0 unused
+using OptionalRoster = std::optional<Roster>;
+using OptionalText = std::optional<std::string>;
+
+constexpr Roster kStartNumbers = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 97, 99, 96, 54, 55, 52, 58, 37, 27, 22, 21};
+constexpr Roster kStartSkinTones = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 3, 1, 2, 3, 1, 2, 3};
+}  // namespace matchState
+
+// X(type, name, start value, rule). Rule "reset": resetGlobalVars gives the
+// field its start value again; "kept": only restoreStartValues does (the team
+// names, the roster, the playoff and celebration state survive a new match).
+// A Roster registers as NAME1..NAME22; an OptionalRoster as NAME.0..NAME.22
+// and a presence flag NAME, all read-only.
+#define GRIDIRON_MATCH_STATE(X)                                                   \
+    /* Setup carried from the menus */                                            \
+    X(int, difficulty, 1, reset)                                                  \
+    X(float, time, 300.0f, reset)                                                 \
+    X(float, maxStamina, 200.0f, reset)                                           \
+    X(bool, soundFX, true, reset)                                                 \
+    X(OptionalText, teamName, "Enter Name", kept)                                 \
+    X(OptionalText, teamNamePlayer, "Chiefs", kept)                               \
+    X(OptionalText, teamNameComputer, "Buccaneers", kept)                         \
+    X(bool, playoffs, false, kept)                                                \
+    X(int, playoffRound, 1, kept)                                                 \
+    X(int, playoffConference, 1, kept)                                            \
+    X(OptionalText, celebrationName, "celebration1", kept)                        \
+    X(bool, unlockedCelebrations, false, kept)                                    \
+    X(bool, unlockedCelebrations1, true, kept)                                    \
+    X(bool, unlockedCelebrations2, true, kept)                                    \
+    /* Ball position, downs and score */                                          \
+    X(bool, onOffense, true, reset)                                               \
+    X(float, lineOfScrimmage, 65.0f, reset)                                       \
+    X(float, lineToGain, 0.0f, reset)                                             \
+    X(int, down, 0, reset)                                                        \
+    X(float, startingYardage, 0.0f, reset)                                        \
+    X(int, scoreHome, 0, reset)                                                   \
+    X(int, scoreVisitor, 0, reset)                                                \
+    /* Play-state flags */                                                        \
+    X(bool, gamePaused, true, reset)                                              \
+    X(bool, ballSnapped, false, reset)                                            \
+    X(bool, gameTackled, false, reset)                                            \
+    X(bool, touchdown, false, reset)                                              \
+    X(bool, conversionAttempt, false, reset)                                      \
+    X(bool, conversionGood, false, reset)                                         \
+    X(bool, showTouchdownOffense, false, reset)                                   \
+    X(bool, showTouchdownDefense, false, reset)                                   \
+    X(bool, safety, false, reset)                                                 \
+    X(bool, ballPassed, false, reset)                                             \
+    X(bool, passPlay, false, reset)                                               \
+    X(bool, handingOff, false, reset)                                             \
+    X(bool, shotgun, false, reset)                                                \
+    X(bool, shotGunSnapped, false, reset)                                         \
+    X(bool, interception, false, reset)                                           \
+    X(bool, fumble, false, reset)                                                 \
+    X(bool, bigHitPossible, false, reset)                                         \
+    X(bool, bigHit, false, reset)                                                 \
+    X(OptionalText, formation, std::nullopt, reset)                               \
+    /* Special-teams flags */                                                     \
+    X(bool, kickReturn, true, reset)                                              \
+    X(bool, kickReturnKicked, false, reset)                                       \
+    X(bool, kickOff, false, reset)                                                \
+    X(bool, kickOffKicked, false, reset)                                          \
+    X(bool, kickOffMiddle, true, reset)                                           \
+    X(bool, kickOffLt, false, reset)                                              \
+    X(bool, kickOffOnside, false, reset)                                          \
+    X(bool, extraPoint, false, reset)                                             \
+    X(bool, extraPointAccurate, true, reset)                                      \
+    X(bool, extraPointSnapped, false, reset)                                      \
+    X(bool, extraPointKicked, false, reset)                                       \
+    /* Camera and once-per-match guards */                                        \
+    X(bool, gameStarted, false, reset)                                            \
+    X(bool, cameraSet, false, reset)                                              \
+    X(bool, speedSetOffense, false, reset)                                        \
+    X(bool, speedSetDefense, false, reset)                                        \
+    /* Roster of the user's team: numPlayer1.., skinTone1.. */                    \
+    X(Roster, numPlayer, kStartNumbers, kept)                                     \
+    X(Roster, skinTone, kStartSkinTones, kept)                                    \
+    X(OptionalRoster, numbers, std::nullopt, kept)                                \
+    X(OptionalRoster, skins, std::nullopt, kept)                                  \
+    /* Statistics of the user's team */                                           \
+    X(int, statsPassAttempts, 0, reset)                                           \
+    X(int, statsCompletions, 0, reset)                                            \
+    X(int, statsRushYards, 0, reset)                                              \
+    X(int, statsPassYards, 0, reset)                                              \
+    X(int, statsTotalYards, 0, reset)                                             \
+    X(int, statsTouchdowns, 0, reset)                                             \
+    X(int, statsTackles, 0, reset)                                                \
+    X(int, statsInterceptions, 0, reset)                                          \
+    X(int, statsFumbleRecoveries, 0, reset)                                       \
+    X(int, statsSafeties, 0, reset)                                               \
+    X(int, statsYardsAllowed, 0, reset)                                           \
+    /* Fields no behaviour depends on */                                          \
+    X(platform::ObjectRef, ballCarrier, nullptr, reset)                           \
+    X(bool, canPass, false, reset)                                                \
+    X(OptionalText, play, std::nullopt, reset)                                    \
+    X(bool, tackled, false, reset)                                                \
+    X(float, yardline, 0.0f, reset)                                               \
+    X(float, yardlinePixel, 55.0f, reset)                                         \
+    X(bool, extraPointKickedDefense, false, reset)                                \
+    X(bool, extraPointSnappedDefense, false, reset)
+
 class globalScript : public platform::Component {
     GRIDIRON_COMPONENT(globalScript)
 public:
-    // --- Setup carried from the menus ---------------------------------------
-    static inline int difficulty = 1;
-    static inline float time = 300.0f;
-    static inline float maxStamina = 200.0f;
-    static inline bool soundFX = true;
-    static inline std::optional<std::string> teamName = "Enter Name";
-    static inline std::optional<std::string> teamNamePlayer = "Chiefs";
-    static inline std::optional<std::string> teamNameComputer = "Buccaneers";
-    static inline bool playoffs = false;
-    static inline int playoffRound = 1;
-    static inline int playoffConference = 1;
-    static inline std::optional<std::string> celebrationName = "celebration1";
-    static inline bool unlockedCelebrations = false;
-    static inline bool unlockedCelebrations1 = true;
-    static inline bool unlockedCelebrations2 = true;
+    using Roster = matchState::Roster;
+    using OptionalRoster = matchState::OptionalRoster;
+    using OptionalText = matchState::OptionalText;
+    static constexpr Roster kStartNumbers = matchState::kStartNumbers;
+    static constexpr Roster kStartSkinTones = matchState::kStartSkinTones;
 
-    // --- Ball position, downs and score -------------------------------------
-    static inline bool onOffense = true;
-    static inline float lineOfScrimmage = 65.0f;
-    static inline float lineToGain = 0.0f;
-    static inline int down = 0;
-    static inline float startingYardage = 0.0f;
-    static inline int scoreHome = 0;
-    static inline int scoreVisitor = 0;
+#define GRIDIRON_MATCH_STATE_DECLARE(type, name, start, rule) static inline type name = start;
+    GRIDIRON_MATCH_STATE(GRIDIRON_MATCH_STATE_DECLARE)
+#undef GRIDIRON_MATCH_STATE_DECLARE
 
-    // --- Play-state flags ---------------------------------------------------
-    static inline bool gamePaused = true;
-    static inline bool ballSnapped = false;
-    static inline bool gameTackled = false;
-    static inline bool touchdown = false;
-    static inline bool conversionAttempt = false;
-    static inline bool conversionGood = false;
-    static inline bool showTouchdownOffense = false;
-    static inline bool showTouchdownDefense = false;
-    static inline bool safety = false;
-    static inline bool ballPassed = false;
-    static inline bool passPlay = false;
-    static inline bool handingOff = false;
-    static inline bool shotgun = false;
-    static inline bool shotGunSnapped = false;
-    static inline bool interception = false;
-    static inline bool fumble = false;
-    static inline bool bigHitPossible = false;
-    static inline bool bigHit = false;
-    static inline std::optional<std::string> formation;
-
-    // --- Special-teams flags ------------------------------------------------
-    static inline bool kickReturn = true;
-    static inline bool kickReturnKicked = false;
-    static inline bool kickOff = false;
-    static inline bool kickOffKicked = false;
-    static inline bool kickOffMiddle = true;
-    static inline bool kickOffLt = false;
-    static inline bool kickOffOnside = false;
-    static inline bool extraPoint = false;
-    static inline bool extraPointAccurate = true;
-    static inline bool extraPointSnapped = false;
-    static inline bool extraPointKicked = false;
-
-    // --- Camera and once-per-match guards -----------------------------------
-    static inline bool gameStarted = false;
-    static inline bool cameraSet = false;
-    static inline bool speedSetOffense = false;
-    static inline bool speedSetDefense = false;
-
-    // --- Roster of the user's team (index 1..22; 0 unused) ------------------
-    // numPlayer[i] and skinTone[i] are the fields numPlayer1.. and skinTone1..
-    static constexpr std::array<int, 23> kStartNumbers = {0,  1,  1,  1,  1,  1,  1,  1,
-                                                          1,  1,  1,  1,  97, 99, 96, 54,
-                                                          55, 52, 58, 37, 27, 22, 21};
-    static constexpr std::array<int, 23> kStartSkinTones = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2,
-                                                            3, 1, 2, 1, 3, 1, 2, 3, 1, 2, 3};
-    static inline std::array<int, 23> numPlayer = kStartNumbers;
-    static inline std::array<int, 23> skinTone = kStartSkinTones;
-    static inline std::optional<std::array<int, 23>> numbers;
-    static inline std::optional<std::array<int, 23>> skins;
-
-    // --- Statistics of the user's team --------------------------------------
-    static inline int statsPassAttempts = 0;
-    static inline int statsCompletions = 0;
-    static inline int statsRushYards = 0;
-    static inline int statsPassYards = 0;
-    static inline int statsTotalYards = 0;
-    static inline int statsTouchdowns = 0;
-    static inline int statsTackles = 0;
-    static inline int statsInterceptions = 0;
-    static inline int statsFumbleRecoveries = 0;
-    static inline int statsSafeties = 0;
-    static inline int statsYardsAllowed = 0;
-
-    // --- Fields no behaviour depends on -------------------------------------
-    static inline platform::ObjectRef ballCarrier;
-    static inline bool canPass = false;
-    static inline std::optional<std::string> play;
-    static inline bool tackled = false;
-    static inline float yardline = 0.0f;
-    static inline float yardlinePixel = 55.0f;
-    static inline bool extraPointKickedDefense = false;
-    static inline bool extraPointSnappedDefense = false;
-
-    // Sets every field that has an after-reset value; the team names, roster,
-    // playoff and celebration state are kept.
+    // Sets every field whose rule is "reset" to its start value.
     static void resetGlobalVars();
 
     // A fresh process's values, kept fields included (tests, the simulator).

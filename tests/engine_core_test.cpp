@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace platform;
 
 namespace {
@@ -274,6 +277,56 @@ TEST(MatchState, RegistryReachesEveryRosterSlotByName) {
     EXPECT_TRUE(k.findField("numPlayer22")->set(&g, Value(21)));
     EXPECT_EQ(globalScript::numPlayer[22], 21);
     EXPECT_NE(k.findOp("resetGlobalVars"), nullptr);
+    globalScript::restoreStartValues();
+}
+
+// Every writable field of the registry given a value other than its start value.
+std::map<std::string, Value> perturbMatchState(globalScript& g) {
+    std::map<std::string, Value> before;
+    for (const FieldInfo* f : globalScript::info().allFields()) {
+        before[f->name] = f->get(&g);
+        if (!f->set) continue;
+        Value v = f->get(&g), changed;
+        if (auto* b = std::get_if<bool>(&v)) changed = !*b;
+        if (auto* i = std::get_if<int>(&v)) changed = *i + 7;
+        if (auto* x = std::get_if<float>(&v)) changed = *x + 7.5f;
+        if (std::holds_alternative<std::string>(v) || (std::holds_alternative<std::monostate>(v) &&
+                                                       f->type == ValueType::String))
+            changed = std::string("changed");
+        if (!std::holds_alternative<std::monostate>(changed)) EXPECT_TRUE(f->set(&g, changed)) << f->name;
+    }
+    return before;
+}
+
+std::set<std::string> changedFields(globalScript& g, const std::map<std::string, Value>& before) {
+    std::set<std::string> out;
+    for (const FieldInfo* f : globalScript::info().allFields())
+        if (!(f->get(&g) == before.at(f->name))) out.insert(f->name);
+    return out;
+}
+
+TEST(MatchState, RestoreStartValuesGivesBackEveryRegisteredField) {
+    globalScript::restoreStartValues();
+    globalScript g;
+    auto before = perturbMatchState(g);
+    globalScript::restoreStartValues();
+    EXPECT_TRUE(changedFields(g, before).empty());
+}
+
+TEST(MatchState, ResetGlobalVarsKeepsExactlyTheMenusTeamRosterAndPlayoffFields) {
+    globalScript::restoreStartValues();
+    globalScript g;
+    auto before = perturbMatchState(g);
+    globalScript::resetGlobalVars();
+    std::set<std::string> kept = {"teamName",          "teamNamePlayer",        "teamNameComputer",
+                                  "playoffs",          "playoffRound",          "playoffConference",
+                                  "celebrationName",   "unlockedCelebrations",  "unlockedCelebrations1",
+                                  "unlockedCelebrations2"};
+    for (int i = 1; i <= 22; ++i) {
+        kept.insert("numPlayer" + std::to_string(i));
+        kept.insert("skinTone" + std::to_string(i));
+    }
+    EXPECT_EQ(changedFields(g, before), kept);
     globalScript::restoreStartValues();
 }
 

@@ -1,6 +1,6 @@
 #include "match/cameraScript.h"
 
-#include "match/playerLink.h"
+#include "playcalling/playBook.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "state/globalScript.h"
@@ -42,7 +42,7 @@ void cameraScript::fixedUpdate() {
             if (flashes1) flashes1->setActive(false);
             if (flashes2) flashes2->setActive(false);
             if (playBook) playBook->setActive(true);
-            playerLink::callOp(playBook.get(), "playBook", "openKickReturn");
+            if (::playBook* b = playBookLink_.of(playBook)) b->openKickReturn();
         }
     }
     if (!G::gameStarted || !G::cameraSet) return;

@@ -7,7 +7,10 @@
 
 #include <glm/vec3.hpp>
 
+class playBook;
+
 #include "platform/component.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
 
 class cameraScript : public platform::Component {
@@ -25,4 +28,5 @@ public:
 private:
     void smoothToward(const glm::vec3& point);
     glm::vec3 velocity{0.0f};
+    platform::ComponentLink<::playBook> playBookLink_;
 };

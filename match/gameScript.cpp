@@ -1,6 +1,7 @@
 // gameScript: fields and registry, start, the frame routine, the scoreboard,
 // the sound effects and the ball's spin.
 #include "match/gameScript.h"
+#include "match/fieldEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,7 +322,7 @@ void gameScript::update() {
         show(windowTouchdownOffense, true);
         if (G::unlockedCelebrations) {
             show(cameraTD, true);
-            playerLink::callOp(cameraTDplayer.get(), "tdCelebrationPlayer", "playAnimation");
+            if (tdCelebrationPlayer* c = celebrationLink_.of(cameraTDplayer)) c->playAnimation();
         }
         G::showTouchdownOffense = false;
         G::lineOfScrimmage = 97.0f;
@@ -471,6 +472,8 @@ void gameScript::closeMainMenu() { show(menuMain, false); }
 void gameScript::ShowInterstitialAd() {
     // The ad component on promoAdsObject loads and shows the unit and writes its
     // own log lines; without one the request is only logged.
-    playerLink::callOp(promoAdsObject.get(), "promoAdsShow", "LoadAd");
+    // No ad component class exists in the game yet; the request goes by its
+    // binding, as a button's would, so one that arrives answers it.
+    if (promoAdsObject) platform::callBinding(*promoAdsObject, "promoAdsShow.LoadAd");
     engine().log().write("Interstitial ad trying to show!");
 }

@@ -23,11 +23,19 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
+#include "players/matchEvents.h"
 
 struct matchSide;
+class playBook;
+class stadiumShake;
+class tdCelebrationPlayer;
 
-class gameScript : public platform::Component {
+// A page of the playBook component (openPlaybookOffense, openKickReturn, ...).
+using playBookPage = void (::playBook::*)();
+
+class gameScript : public platform::Component, public matchEvents {
     GRIDIRON_COMPONENT(gameScript)
 public:
     using ObjectRef = platform::ObjectRef;
@@ -104,7 +112,7 @@ public:
     void playSoundBigHit();
     void playSoundTackled1();
     void playSoundQBHut();
-    void playSoundBlock();
+    void playSoundBlock() override;
     void playSoundWhistle();
     void playSoundCatch();
     void ballFlip();
@@ -172,7 +180,7 @@ public:
     void passedToX();
     void passedToY();
     void passedToZ();
-    void passedToBotX();
+    void passedToBotX() override;
     void passedToBotZ();
     void ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer);
     void turnOnSprintButton();
@@ -242,7 +250,11 @@ private:
     void extraPointFlight(const matchSide& s);
     // Moves the snap toward the holder; true, with the play live, once it is there.
     bool snapToHolder(const ObjectRef& holder, float speed);
-    void openPlaybookPage(const char* page);
+    void openPlaybookPage(playBookPage page);
+    // Typed links to the components on the referenced objects.
+    platform::ComponentLink<::playBook> playBookLink_;
+    platform::ComponentLink<stadiumShake> stadiumShakeLink_;
+    platform::ComponentLink<tdCelebrationPlayer> celebrationLink_;
     // Focus of a user player P taking the ball from the quarterback.
     void focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool caught);
     void focusComputerReceiver(ObjectRef& receiver, bool wr1);
@@ -266,7 +278,7 @@ struct matchSide {
     Ref scoreboard;   // the side's score text
     std::size_t offense, defense;  // first slots of its units in kAllPlayerSlots
     const bool* kickReceived;      // the play just run was a kick the side received
-    const char* playbookPage;      // the playBook page the side's possession opens
+    playBookPage playbookPage;     // the page the side's possession opens
     void (gameScript::*huddle)(float los);
     Op takeOver;                   // possession changes to this side
     Ref safetyWindow;              // shown when the side scores a safety

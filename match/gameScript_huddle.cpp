@@ -4,6 +4,7 @@
 #include "match/playerLink.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -11,10 +12,10 @@ using platform::ObjectRef;
 namespace {
 
 // Pre-snap stance of each position, in unit order.
-constexpr const char* kRB = "preSnapRB";
-constexpr const char* kQB = "preSnapQB";
-constexpr const char* kWR = "preSnapWR";
-constexpr const char* kDB = "preSnapDB";
+constexpr const char* kRB = animParams::kPreSnapRB;
+constexpr const char* kQB = animParams::kPreSnapQB;
+constexpr const char* kWR = animParams::kPreSnapWR;
+constexpr const char* kDB = animParams::kPreSnapDB;
 
 // clang-format off
 //                                          LT   LG   C    RG   RT   QB   TB   FB   WR1  WR2  WR3
@@ -116,7 +117,7 @@ void gameScript::resetGameTimeVars() {
     G::passPlay = false;
     // 8
     for (ObjectRef* p : userBacks)
-        if (*p) (*p)->tag = "Blocker";
+        if (*p) (*p)->tag = tags::kBlocker;
     // 9
     G::safety = false;
     G::shotgun = false;
@@ -128,11 +129,11 @@ void gameScript::resetGameTimeVars() {
     for (ObjectRef* p : userBacks) playerLink::setSteered(p->get(), false);
     playerLink::setSteered(playerLB2.get(), false);
     // 11
-    for (ObjectRef* p : userBacks) playerLink::setAnimBool(p->get(), "running", false);
-    for (ObjectRef* p : userBacks) playerLink::setAnimBool(p->get(), "isControllable", false);
+    for (ObjectRef* p : userBacks) playerLink::setAnimBool(p->get(), animParams::kRunning, false);
+    for (ObjectRef* p : userBacks) playerLink::setAnimBool(p->get(), animParams::kIsControllable, false);
     // 12
     for (ObjectRef* p : computerBacks)
-        if (*p) (*p)->tag = "Enemy";
+        if (*p) (*p)->tag = tags::kEnemy;
     // 13
     show(buttonSprint, false);
 }

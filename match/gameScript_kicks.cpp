@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/vecmath.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -94,8 +95,8 @@ void gameScript::extraPointSnap(const matchSide& s) {
     if (s.reached((this->*s.kickStarter)->worldPosition().z, ball->worldPosition().z)) {
         G::extraPointKicked = true;
         G::extraPointSnapped = false;
-        holder->tag = "Blocker";
-        kicker->tag = "Blocker";
+        holder->tag = tags::kBlocker;
+        kicker->tag = tags::kBlocker;
     }
 }
 

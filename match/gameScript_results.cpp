@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "match/gameScript.h"
+#include "match/fieldEffects.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/scene.h"
+#include "playcalling/playBook.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -23,7 +25,7 @@ const matchSide gameScript::userSide{
     .offense = 0,
     .defense = 11,
     .kickReceived = &G::kickReturn,
-    .playbookPage = "openPlaybookOffense",
+    .playbookPage = &::playBook::openPlaybookOffense,
     .huddle = &gameScript::huddlePlayerOffense,
     .takeOver = &gameScript::changeToOffense,
     .safetyWindow = &gameScript::safetyWindow,
@@ -47,7 +49,7 @@ const matchSide gameScript::computerSide{
     .offense = 22,
     .defense = 33,
     .kickReceived = &G::kickOff,
-    .playbookPage = "openPlaybookDefense",
+    .playbookPage = &::playBook::openPlaybookDefense,
     .huddle = &gameScript::huddleComputerOffense,
     .takeOver = &gameScript::changeToDefense,
     .safetyWindow = &gameScript::safetyDefenseWindow,
@@ -85,9 +87,9 @@ void gameScript::newSeries(const matchSide& s) {
     G::down = 1;
 }
 
-void gameScript::openPlaybookPage(const char* page) {
+void gameScript::openPlaybookPage(playBookPage page) {
     show(playBook, true);
-    playerLink::callOp(playBook.get(), "playBook", page);
+    if (::playBook* b = playBookLink_.of(playBook)) (b->*page)();
 }
 
 void gameScript::nextPlay(const matchSide& s) {
@@ -262,7 +264,7 @@ void gameScript::scoreResult(const matchSide& s, int points, const ObjectRef& wi
 }
 
 void gameScript::touchdownPlayer() {
-    playerLink::callOp(stadium.get(), "stadiumShake", "startShake");
+    if (stadiumShake* shake = stadiumShakeLink_.of(stadium)) shake->startShake();
     show(flashes1, true);
     G::statsTouchdowns += 1;
     scoreTouchdown(userSide);

@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/vecmath.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -44,7 +45,7 @@ void gameScript::snapBall() {
         if (!G::shotgun && !G::extraPoint) focusQB();
         if (G::shotgun) G::shotGunSnapped = true;
         if (G::extraPoint) {
-            tag(playerQB, "Player");
+            tag(playerQB, tags::kPlayer);
             G::extraPointSnapped = true;
             G::extraPointAccurate = extraPointFromSlider();
         }
@@ -54,7 +55,7 @@ void gameScript::snapBall() {
         focusLB2();
         if (!G::shotgun && !G::extraPoint) focusComputerQB();
         if (G::extraPoint) {
-            tag(computerQB, "ComputerPlayer");
+            tag(computerQB, tags::kComputerPlayer);
             G::extraPointSnapped = true;
         }
     }
@@ -92,19 +93,19 @@ void gameScript::focusQB() {
     SceneObject* qb = playerQB.get();
     playerLink::setFootsteps(qb, true);
     playerLink::releaseConstraints(qb);
-    tag(playerQB, "Player");
+    tag(playerQB, tags::kPlayer);
     playerLink::setSteered(playerTB.get(), false);
-    tag(playerTB, "Blocker");
+    tag(playerTB, tags::kBlocker);
     playerLink::setHasBall(qb, true);
     ballCarrier = playerQB;
     G::ballCarrier = playerQB;
     show(circlePlayerQB, true);
     for (ObjectRef* c : {&circlePlayerTB, &circlePlayerWR1, &circlePlayerWR2, &circlePlayerWR3})
         show(*c, false);
-    playerLink::setAnimBool(qb, "isControllable", true);
-    playerLink::setAnimBool(qb, "running", false);
+    playerLink::setAnimBool(qb, animParams::kIsControllable, true);
+    playerLink::setAnimBool(qb, animParams::kRunning, false);
     for (ObjectRef* p : {&playerTB, &playerWR1, &playerWR2, &playerWR3})
-        playerLink::setAnimBool(p->get(), "isControllable", false);
+        playerLink::setAnimBool(p->get(), animParams::kIsControllable, false);
     playerLink::giveStamina(qb, G::maxStamina);
 }
 
@@ -115,10 +116,10 @@ void gameScript::focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool ca
     playerLink::setFootsteps(qb, false);
     playerLink::setFootsteps(p, true);
     playerLink::setSteered(qb, false);
-    tag(playerQB, "Blocker");
+    tag(playerQB, tags::kBlocker);
     playerLink::releaseConstraints(p);
     playerLink::setSteered(p, true);
-    tag(carrier, "Player");
+    tag(carrier, tags::kPlayer);
     playerLink::setHasBall(p, true);
     playerLink::setControllable(p, true);
     playerLink::caughtPass(p);
@@ -129,10 +130,10 @@ void gameScript::focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool ca
         show(*c, c == &circle);
     if (caught)
         for (ObjectRef* c : {&circleTargetX, &circleTargetY, &circleTargetZ}) show(*c, false);
-    playerLink::setAnimBool(qb, "isControllable", false);
-    playerLink::setAnimBool(p, "running", false);
+    playerLink::setAnimBool(qb, animParams::kIsControllable, false);
+    playerLink::setAnimBool(p, animParams::kRunning, false);
     for (ObjectRef* o : {&playerTB, &playerWR1, &playerWR2, &playerWR3})
-        playerLink::setAnimBool(o->get(), "isControllable", o == &carrier);
+        playerLink::setAnimBool(o->get(), animParams::kIsControllable, o == &carrier);
     playerLink::giveStamina(p, G::maxStamina);
 }
 
@@ -145,7 +146,7 @@ void gameScript::focusLB2() {
     SceneObject* lb = playerLB2.get();
     playerLink::setFootsteps(lb, true);
     playerLink::setSteered(lb, true);
-    tag(playerLB2, "Blocker");
+    tag(playerLB2, tags::kBlocker);
     playerLink::setControllable(lb, true);
 }
 
@@ -153,8 +154,8 @@ void gameScript::focusLB2() {
 
 void gameScript::focusComputerQB() {
     playerLink::setFootsteps(computerQB.get(), true);
-    tag(computerQB, "ComputerPlayer");
-    tag(computerTB, "Enemy");
+    tag(computerQB, tags::kComputerPlayer);
+    tag(computerTB, tags::kEnemy);
     playerLink::setHasBall(computerQB.get(), true);
     ballCarrier = computerQB;
     G::ballCarrier = computerQB;
@@ -166,8 +167,8 @@ void gameScript::focusComputerQB() {
 void gameScript::focusComputerTB() {
     playerLink::setFootsteps(computerQB.get(), false);
     playerLink::setFootsteps(computerTB.get(), true);
-    tag(computerQB, "Enemy");
-    tag(computerTB, "ComputerPlayer");
+    tag(computerQB, tags::kEnemy);
+    tag(computerTB, tags::kComputerPlayer);
     playerLink::setHasBall(computerTB.get(), true);
     ballCarrier = computerTB;
     G::ballCarrier = computerTB;
@@ -183,8 +184,8 @@ void gameScript::focusComputerReceiver(ObjectRef& receiver, bool wr1) {
     playerLink::setFootsteps(computerQB.get(), false);
     playerLink::setFootsteps(r, true);
     if (wr1) playerLink::setHasBall(computerQB.get(), false);
-    tag(computerQB, "Enemy");
-    tag(receiver, "ComputerPlayer");
+    tag(computerQB, tags::kEnemy);
+    tag(receiver, tags::kComputerPlayer);
     playerLink::setHasBall(r, true);
     ballCarrier = receiver;
     G::ballCarrier = receiver;
@@ -223,7 +224,7 @@ void gameScript::userPass(bool& targetFlag) {
         glm::vec3 q = qb->worldPosition();
         ball->setWorldPosition({q.x, 6.0f, q.z});
     }
-    for (ObjectRef* p : {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3}) tag(*p, "Blocker");
+    for (ObjectRef* p : {&playerQB, &playerTB, &playerWR1, &playerWR2, &playerWR3}) tag(*p, tags::kBlocker);
     G::ballPassed = true;
     G::canPass = false;
     for (ObjectRef* b : {&buttonX, &buttonY, &buttonZ}) show(*b, false);
@@ -243,7 +244,7 @@ void gameScript::computerPass(bool& targetFlag) {
     glm::vec3 q = where(computerQB);
     placeBall(q.x, 2.0f, q.z);
     for (ObjectRef* p : {&computerWR1, &computerWR2, &computerWR3, &computerTB, &computerQB})
-        tag(*p, "Enemy");
+        tag(*p, tags::kEnemy);
     G::ballPassed = true;
     G::canPass = false;
 }

@@ -35,9 +35,4 @@ void giveStamina(platform::SceneObject* p, float maxStamina);
 // Animation parameters on the player's own animator.
 void setAnimBool(platform::SceneObject* p, const std::string& name, bool value);
 
-// Calls a parameterless operation of a component found by class name on the
-// object (playBook pages, the celebration, the stadium shake, the ad request).
-// Returns false when the object, component or operation is missing.
-bool callOp(platform::SceneObject* o, const std::string& className, const std::string& op);
-
 }  // namespace playerLink

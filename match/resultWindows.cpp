@@ -1,8 +1,8 @@
 #include "match/resultWindows.h"
 
-#include "match/playerLink.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "playcalling/playBook.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -22,11 +22,11 @@ void moveUi(SceneObject* o, float dx, float dy) {
     if (o) putUi(o, o->position + glm::vec3(dx, dy, 0.0f));
 }
 
-void openPage(const ObjectRef& playbook, const char* page) {
-    playerLink::callOp(playbook.get(), "playBook", page);
-}
-
 }  // namespace
+
+void openPlaybookPageOn(platform::ComponentLink<playBook>& link, const ObjectRef& object, playBookPage page) {
+    if (playBook* b = link.of(object)) (b->*page)();
+}
 
 // --- Touchdown windows ----------------------------------------------------------
 
@@ -90,8 +90,8 @@ void windowTouchdownOffense::closeWindow() {
     if (playbookObject) playbookObject->setActive(true);
     G::conversionAttempt = true;
     G::lineOfScrimmage = 97.0f;
-    openPage(playbookObject, "openPlaybookSpecialTeams");
-    openPage(playbookObject, "openExtraPoint");
+    openPage(&playBook::openPlaybookSpecialTeams);
+    openPage(&playBook::openExtraPoint);
     if (cameraTD) cameraTD->setActive(false);
     object().setActive(false);
     G::touchdown = false;
@@ -116,8 +116,8 @@ void windowTouchdownDefense::closeWindow() {
     touchdownTimer = 0.0f;
     if (playbookObject) playbookObject->setActive(true);
     G::lineOfScrimmage = 3.0f;
-    openPage(playbookObject, "openPlaybookSpecialTeams");
-    openPage(playbookObject, "openExtraPointVisitors");
+    openPage(&playBook::openPlaybookSpecialTeams);
+    openPage(&playBook::openExtraPointVisitors);
     object().setActive(false);
     G::touchdown = false;
 }
@@ -126,14 +126,14 @@ void windowTouchdownDefense::closeWindow() {
 
 namespace {
 // clang-format off
-//                                        ballGuts step  spot  toDefense kick page         ad     conv.  safety
-const tryWindowSteps kExtraPointGood        {{0, 20},    35.0f, true,  "openKickOff",    true,  false, false};
-const tryWindowSteps kExtraPointNoGood      {{10, 20},   35.0f, true,  "openKickOff",    true,  false, false};
-const tryWindowSteps kExtraPointGoodDefense {{0, 20},    65.0f, false, "openKickReturn", true,  false, false};
-const tryWindowSteps kConversionGood        {{0, 0},     35.0f, true,  "openKickOff",    true,  true,  false};
-const tryWindowSteps kConversionNoGood      {{0, 0},     35.0f, true,  "openKickOff",    true,  true,  false};
-const tryWindowSteps kSafetyDefense         {{0, 0},     35.0f, true,  "openKickOff",    false, false, true};
-const tryWindowSteps kSafety                {{0, 0},     65.0f, false, "openKickReturn", false, false, true};
+//                                        ballGuts step  spot  toDefense kick page                   ad     conv.  safety
+const tryWindowSteps kExtraPointGood        {{0, 20},    35.0f, true,  &playBook::openKickOff,    true,  false, false};
+const tryWindowSteps kExtraPointNoGood      {{10, 20},   35.0f, true,  &playBook::openKickOff,    true,  false, false};
+const tryWindowSteps kExtraPointGoodDefense {{0, 20},    65.0f, false, &playBook::openKickReturn, true,  false, false};
+const tryWindowSteps kConversionGood        {{0, 0},     35.0f, true,  &playBook::openKickOff,    true,  true,  false};
+const tryWindowSteps kConversionNoGood      {{0, 0},     35.0f, true,  &playBook::openKickOff,    true,  true,  false};
+const tryWindowSteps kSafetyDefense         {{0, 0},     35.0f, true,  &playBook::openKickOff,    false, false, true};
+const tryWindowSteps kSafety                {{0, 0},     65.0f, false, &playBook::openKickReturn, false, false, true};
 // clang-format on
 
 bool hasGuts(const tryWindowSteps& s) { return s.gutsStep != glm::vec2(0.0f); }
@@ -163,21 +163,21 @@ void tryWindowBase::closeWindow() {
     G::gamePaused = true;
     G::ballSnapped = false;
     // The controller changes possession: the kicking team takes the field.
-    SceneObject* controller = (s.safety ? scripts : game).get();
-    playerLink::callOp(controller, "gameScript", s.toDefense ? "changeToDefense" : "changeToOffense");
+    gameScript* controller = s.safety ? scriptsLink_.of(scripts) : gameLink_.of(game);
+    if (controller) (controller->*(s.toDefense ? &gameScript::changeToDefense : &gameScript::changeToOffense))();
     if (!s.safety) G::extraPoint = false;
     displayTimer = 0.0f;
     if (playbookObject) playbookObject->setActive(true);
     if (s.safety) {
         G::safety = false;
-        openPage(playbookObject, "openPlaybookSpecialTeams");
+        openPage(&playBook::openPlaybookSpecialTeams);
     } else {
         G::conversionAttempt = false;
     }
-    openPage(playbookObject, s.kickPage);
+    openPage(s.kickPage);
     if (hasGuts(s)) putGutsBack();
     object().setActive(false);
-    if (s.requestAd) playerLink::callOp(controller, "gameScript", "ShowInterstitialAd");
+    if (s.requestAd && controller) controller->ShowInterstitialAd();
 }
 
 #define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName) \

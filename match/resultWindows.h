@@ -14,8 +14,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "match/gameScript.h"
 #include "platform/component.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
+
+// Opens a page of the playBook component on the object, if it has one.
+void openPlaybookPageOn(platform::ComponentLink<playBook>& link, const platform::ObjectRef& object,
+                        playBookPage page);
 
 // --- Touchdown windows ----------------------------------------------------------
 
@@ -33,6 +39,8 @@ public:
 protected:
     virtual void closeWindow() = 0;
     void resetText();
+    void openPage(playBookPage page) { openPlaybookPageOn(playbookLink_, playbookObject, page); }
+    platform::ComponentLink<playBook> playbookLink_;
 };
 
 class windowTouchdownOffense : public touchdownWindowBase {
@@ -58,7 +66,7 @@ struct tryWindowSteps {
     glm::vec2 gutsStep;    // per-frame move of ballGuts; zero: no ball graphic
     float spot;            // lineOfScrimmage for the kick that follows
     bool toDefense;        // changeToDefense (the user kicks off), else changeToOffense
-    const char* kickPage;  // "openKickOff" or "openKickReturn"
+    playBookPage kickPage; // openKickOff or openKickReturn
     bool requestAd;        // after a try, never after a safety
     bool conversion;       // clears conversionAttempt before everything else
     bool safety;           // clears safety and opens the special-teams page first
@@ -77,6 +85,9 @@ protected:
     virtual const tryWindowSteps& steps() const = 0;
     void closeWindow();
     void putGutsBack();
+    void openPage(playBookPage page) { openPlaybookPageOn(playbookLink_, playbookObject, page); }
+    platform::ComponentLink<playBook> playbookLink_;
+    platform::ComponentLink<gameScript> gameLink_, scriptsLink_;
 };
 
 #define GRIDIRON_TRY_WINDOW(Class)                    \

@@ -37,3 +37,27 @@ void Component::waitFrame(std::function<void()> then) {
 void Component::stopRoutines() { scene().cancelRoutines(this); }
 
 }  // namespace platform
+
+namespace platform {
+
+BoundOp findOperation(SceneObject& object, const std::string& className, const std::string& opName) {
+    if (!className.empty()) {
+        Component* c = object.getByClass(className);
+        const OpInfo* op = c ? c->classInfo().findOp(opName) : nullptr;
+        return op ? BoundOp{c, op} : BoundOp{};
+    }
+    for (const auto& c : object.components())
+        if (const OpInfo* op = c->classInfo().findOp(opName)) return {c.get(), op};
+    return {};
+}
+
+bool callBinding(SceneObject& object, const std::string& binding) {
+    auto dot = binding.find('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    BoundOp b = findOperation(object, binding.substr(0, dot), binding.substr(dot + 1));
+    if (!b || !b.op->params.empty()) return false;
+    invoke(*b.op, b.self, {});
+    return true;
+}
+
+}  // namespace platform

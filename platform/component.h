@@ -5,6 +5,7 @@
 #include "platform/reflect.h"
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -51,5 +52,20 @@ private:
     bool enabled_ = true;
     bool started_ = false;
 };
+
+// An operation found by name on a scene object, with the component that answers it.
+struct BoundOp {
+    Component* self = nullptr;
+    const OpInfo* op = nullptr;
+    explicit operator bool() const { return op != nullptr; }
+};
+
+// The one place that calls game code by name, for buttons, input fields and
+// scripted sessions. With a class name, the operation of that component on the
+// object; with an empty one, of the first component that offers it.
+BoundOp findOperation(SceneObject& object, const std::string& className, const std::string& opName);
+// Calls "class.operation" on the object without arguments. False, having called
+// nothing, when the binding is malformed or names no parameterless operation.
+bool callBinding(SceneObject& object, const std::string& binding);
 
 }  // namespace platform

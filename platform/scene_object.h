@@ -127,4 +127,24 @@ private:
     mutable bool activeCached_ = false;
 };
 
+// A typed reference to the component of class T (or interface T) on the
+// object a scene reference names: looked up once, and again only when the
+// reference changes, so game code calls game code through types.
+template <class T>
+class ComponentLink {
+public:
+    T* of(const ObjectRef& object) {
+        if (!object) return nullptr;
+        if (!(object == object_)) {
+            object_ = object;
+            component_ = object->template get<T>();
+        }
+        return component_;
+    }
+
+private:
+    ObjectRef object_;
+    T* component_ = nullptr;
+};
+
 }  // namespace platform

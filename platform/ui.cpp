@@ -42,14 +42,10 @@ bool Button::press() {
         engine().log().write("Button '" + object().name + "' has no valid binding '" + binding + "'");
         return false;
     }
-    std::string cls = binding.substr(0, dot), op = binding.substr(dot + 1);
-    Component* c = t->getByClass(cls);
-    const OpInfo* info = c ? c->classInfo().findOp(op) : nullptr;
-    if (!info || !info->params.empty()) {
+    if (!callBinding(*t, binding)) {
         engine().log().write("Button '" + object().name + "' cannot call '" + binding + "'");
         return false;
     }
-    invoke(*info, c, {});
     return true;
 }
 

@@ -192,14 +192,8 @@ InputField* UiSystem::focusedField(const Scene& scene) const {
 void UiSystem::endEdit(InputField& field) const {
     field.focused = false;
     if (field.onEndEdit.empty()) return;
-    auto dot = field.onEndEdit.find('.');
-    Component* c = dot == std::string::npos ? nullptr : field.object().getByClass(field.onEndEdit.substr(0, dot));
-    const OpInfo* op = c ? c->classInfo().findOp(field.onEndEdit.substr(dot + 1)) : nullptr;
-    if (!op || !op->params.empty()) {
+    if (!callBinding(field.object(), field.onEndEdit))
         field.engine().log().write("InputField '" + field.object().name + "' cannot call '" + field.onEndEdit + "'");
-        return;
-    }
-    invoke(*op, c, {});
 }
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p, int pointer, Input& input) {

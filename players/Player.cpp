@@ -8,6 +8,7 @@
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,10 +165,10 @@ void Player::setAnim(const char* name, bool value) {
 }
 
 void Player::setStances(bool value) {
-    setAnim("preSnapQB", value);
-    setAnim("preSnapDB", value);
-    setAnim("preSnapRB", value);
-    setAnim("preSnapWR", value);
+    setAnim(animParams::kPreSnapQB, value);
+    setAnim(animParams::kPreSnapDB, value);
+    setAnim(animParams::kPreSnapRB, value);
+    setAnim(animParams::kPreSnapWR, value);
 }
 
 void Player::addWaypoint(const glm::vec3& point) {
@@ -178,19 +179,6 @@ void Player::addWaypoint(const glm::vec3& point) {
 void Player::setSteeredParts(bool on) {
     if (auto* cc = object().get<platform::CharacterController>()) cc->setEnabled(on);
     if (auto* in = object().get<platform::ControllerInput>()) in->setEnabled(on);
-}
-
-void Player::callController(const char* op) {
-    // The controller is reached by operation name, so any component on
-    // "GAME_SCRIPT" that offers the operation answers it.
-    platform::SceneObject* gs = gameScriptObject.get();
-    if (!gs) return;
-    for (const auto& comp : gs->components()) {
-        if (const platform::OpInfo* info = comp->classInfo().findOp(op)) {
-            platform::invoke(*info, comp.get(), {});
-            return;
-        }
-    }
 }
 
 // --- Waypoint step ------------------------------------------------------------------
@@ -238,11 +226,13 @@ void Player::huddle(float z) {
 
     if (!anim) anim = object().get<platform::Animator>();
     for (const char* p :
-         {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "tackling", "kicking", "blocking",
-          "blocked", "sprinting", "droppingBack", "shuffling", "receiving", "passing", "GetUpFromBelly"})
+         {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB, animParams::kPreSnapRB,
+          animParams::kRunning, animParams::kTackling, animParams::kKicking, animParams::kBlocking,
+          animParams::kBlocked, animParams::kSprinting, animParams::kDroppingBack, animParams::kShuffling,
+          animParams::kReceiving, animParams::kPassing, animParams::kGetUpFromBelly})
         setAnim(p, false);
-    setAnim("preSnapWR", true);
-    if (anim) anim->play("preSnapWR");
+    setAnim(animParams::kPreSnapWR, true);
+    if (anim) anim->play(animParams::kPreSnapWR);
 
     if (team == 1) object().euler = glm::vec3(0.0f, 0.0f, 0.0f);
     if (team == 2) object().euler = glm::vec3(0.0f, 180.0f, 0.0f);

@@ -22,7 +22,9 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
+#include "players/matchEvents.h"
 
 #include <glm/vec3.hpp>
 
@@ -98,13 +100,14 @@ public:
     virtual void chase();
 
     // --- Called by the match controller -----------------------------------------
-    void huddle(float z);
-    void setSpeed();
-    void setFormation(float x, float z, std::string stance);
-    void releaseConstraints();
-    void caughtPass();
-    void spinMove();
-    void suitUp();
+    // Virtual so that a test can record what the controller asks of a player.
+    virtual void huddle(float z);
+    virtual void setSpeed();
+    virtual void setFormation(float x, float z, std::string stance);
+    virtual void releaseConstraints();
+    virtual void caughtPass();
+    virtual void spinMove();
+    virtual void suitUp();
 
     // --- Per-frame dispatchers and their helpers ---------------------------------
     void runOffensivePlayer();
@@ -155,7 +158,7 @@ public:
     Step waypointStep(bool face, float stepSpeed);
 
     // Appends a waypoint (and records it as nextLocation).
-    void addWaypoint(const glm::vec3& point);
+    virtual void addWaypoint(const glm::vec3& point);
     // Frames a computer quarterback may take over his drop before he throws
     // from where he stands: a drop stopped by contacts must still end.
     static constexpr int kMaxDropFrames = 180;
@@ -166,8 +169,8 @@ protected:
     void setStances(bool value);  // the four pre-snap stances
     platform::SceneObject* findCarrier(bool orBall) const;
     int* carrierHealth(platform::SceneObject& other) const;
-    // Calls a parameterless operation of the match controller by name.
-    void callController(const char* op);
+    // The match controller on gameScriptObject, if it has one.
+    matchEvents* controller() { return controller_.of(gameScriptObject); }
     // The shared ends of the carrier routines.
     void endPlayAt(float z);
     void recordGain();
@@ -175,6 +178,7 @@ protected:
 
 private:
     void findClosestEnemyOp() { FindClosestEnemy(); }
+    platform::ComponentLink<matchEvents> controller_;
     bool scoreLatched_ = false;  // the score step ran this play
     int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
 };

@@ -9,6 +9,7 @@
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int kBigHitDamage = 99999;
 }  // namespace
 
 platform::SceneObject* Player::findCarrier(bool orBall) const {
-    platform::SceneObject* carrier = scene().findWithTag(team == 2 ? "Player" : "ComputerPlayer");
+    platform::SceneObject* carrier = scene().findWithTag(team == 2 ? tags::kPlayer : tags::kComputerPlayer);
     if (!carrier && orBall) carrier = scene().find("FOOTBALL");
     return carrier;
 }
@@ -36,7 +37,7 @@ platform::SceneObject* Player::FindClosestEnemy() {
     const glm::vec3 me = object().position;
     platform::SceneObject* best = nullptr;
     float bestD2 = 0.0f;
-    for (platform::SceneObject* o : scene().findAllWithTag(team == 2 ? "Blocker" : "Enemy")) {
+    for (platform::SceneObject* o : scene().findAllWithTag(team == 2 ? tags::kBlocker : tags::kEnemy)) {
         glm::vec3 d = o->position - me;
         float d2 = glm::dot(d, d);
         // Strictly closer only: on a tie the one found first stays.
@@ -58,29 +59,29 @@ void Player::Block() {
     }
     if (collisionCount > 0) --collisionCount;
     if (!globalScript::gamePaused && collisionCount >= 1) {
-        setAnim("blocking", true);
-        setAnim("running", false);
+        setAnim(animParams::kBlocking, true);
+        setAnim(animParams::kRunning, false);
     }
     if (collisionCount > 0) return;  // holding: his speed is 0 from the contact
-    setAnim("blocking", false);
-    setAnim("running", true);
+    setAnim(animParams::kBlocking, false);
+    setAnim(animParams::kRunning, true);
     revUpSpeed();
 }
 
 void Player::checkedIfBlocked() {
     if (counterBlocked > 0) --counterBlocked;
     if (counterBlocked > 10) {
-        setAnim("blocked", true);
+        setAnim(animParams::kBlocked, true);
         return;
     }
-    setAnim("blocked", false);
+    setAnim(animParams::kBlocked, false);
     revUpSpeed();
 }
 
 void Player::coverMan() {
     setStances(false);
-    setAnim("running", true);
-    setAnim("droppingBack", false);
+    setAnim(animParams::kRunning, true);
+    setAnim(animParams::kDroppingBack, false);
     if (platform::SceneObject* man = manToCover.get()) {
         // Four yards deeper than his man, between him and the defended goal.
         float deeper = team == 2 ? 4.0f : -4.0f;
@@ -103,13 +104,13 @@ void Player::coverMan() {
 
 void Player::dropBack() {
     setStances(false);
-    setAnim("running", false);
-    setAnim("droppingBack", true);
+    setAnim(animParams::kRunning, false);
+    setAnim(animParams::kDroppingBack, true);
     Step step = waypointStep(false, speed);
     float z = object().position.z;
     bool pastGoal = team == 2 ? z > kDropLimitComputer : z < kDropLimitUser;
     if (step == Step::Last || pastGoal) {
-        setAnim("droppingBack", false);
+        setAnim(animParams::kDroppingBack, false);
         droppingback = false;
         chasing = true;
     }
@@ -117,7 +118,7 @@ void Player::dropBack() {
 
 void Player::blitz() {
     setStances(false);
-    setAnim("running", true);
+    setAnim(animParams::kRunning, true);
     if (waypointStep(true, speed) == Step::Last) {
         blitzing = false;
         chasing = true;
@@ -133,25 +134,27 @@ void Player::chase() {
     const glm::vec3 tp = t->position;
     // Two yards ahead of the carrier in the direction he is heading.
     targetPos = glm::vec3(tp.x, 0.0f, tp.z + targetPosAdjust);
-    setAnim("shuffling", false);
-    setAnim("running", true);
+    setAnim(animParams::kShuffling, false);
+    setAnim(animParams::kRunning, true);
     object().position = platform::moveTowards(object().position, targetPos, speed * deltaTime());
     object().lookAt(targetPos);
 
     const glm::vec3 me = object().position;
     if (platform::distance(tp, me) < kDiveDistance && t->name != "FOOTBALL" && tp.z < me.z) {
         targetPostitionTackle = glm::vec3(tp.x, me.y, tp.z);
-        setAnim("running", false);
+        setAnim(animParams::kRunning, false);
         diveTackle();
         chasing = false;
     }
 }
 
 void Player::diveTackle() {
-    for (const char* p : {"isDead", "preSnapQB", "preSnapDB", "preSnapRB", "running", "kicking", "blocking",
-                          "blocked", "droppingBack", "shuffling", "passing", "GetUpFromBelly"})
+    for (const char* p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
+                          animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,
+                          animParams::kBlocking, animParams::kBlocked, animParams::kDroppingBack,
+                          animParams::kShuffling, animParams::kPassing, animParams::kGetUpFromBelly})
         setAnim(p, false);
-    setAnim("tackling", true);
+    setAnim(animParams::kTackling, true);
     tackling = true;
 }
 
@@ -159,28 +162,28 @@ void Player::tackle() {
     object().position = platform::moveTowards(object().position, targetPostitionTackle, speed * deltaTime());
     ++counterTackle;
     if (counterTackle <= kDiveFrames) return;
-    setAnim("GetUpFromBelly", true);
-    setAnim("tackling", false);
+    setAnim(animParams::kGetUpFromBelly, true);
+    setAnim(animParams::kTackling, false);
     if (counterTackle <= kGetUpFrames) return;
     tackling = false;
     counterTackle = 0;
-    setAnim("GetUpFromBelly", false);
+    setAnim(animParams::kGetUpFromBelly, false);
     chasing = true;
 }
 
 void Player::onContactBegin(platform::SceneObject& other) {
     const std::string& tag = other.tag;
     if (team == 1) {
-        if (globalScript::onOffense && blocking && tag == "Enemy") {
+        if (globalScript::onOffense && blocking && tag == tags::kEnemy) {
             collisionCount = kBlockHold;
-            setAnim("blocking", true);
+            setAnim(animParams::kBlocking, true);
             speed = 0.0f;
         }
-        if (!globalScript::onOffense && tag == "Enemy") {
+        if (!globalScript::onOffense && tag == tags::kEnemy) {
             speed = 0.0f;
             counterBlocked = counterBlockedMax;
         }
-        if (!globalScript::onOffense && tag == "ComputerPlayer") {
+        if (!globalScript::onOffense && tag == tags::kComputerPlayer) {
             int* h = carrierHealth(other);
             bool big = isControllable && globalScript::bigHitPossible && !globalScript::safety &&
                        !globalScript::touchdown;
@@ -189,19 +192,19 @@ void Player::onContactBegin(platform::SceneObject& other) {
                 if (h) *h -= kBigHitDamage;
             } else {
                 if (h) *h -= strength;
-                callController("playSoundBlock");
+                if (matchEvents* c = controller()) c->playSoundBlock();
             }
         }
     } else if (team == 2) {
         // Only a computer player at full speed is stopped: one already slowed
         // by a block is not blocked again until he has recovered.
-        if (speed == speedOriginal && tag == "Blocker") {
+        if (speed == speedOriginal && tag == tags::kBlocker) {
             speed = 0.0f;
             counterBlocked = counterBlockedMax;
         }
-        if (tag == "Player") {
+        if (tag == tags::kPlayer) {
             if (int* h = carrierHealth(other)) *h -= strength;
-            callController("playSoundBlock");
+            if (matchEvents* c = controller()) c->playSoundBlock();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 namespace {
 
@@ -17,18 +18,18 @@ constexpr float kComputerCelebration = 1.0f;
 
 void Player::playKicker() {
     setStances(false);
-    setAnim("running", true);
+    setAnim(animParams::kRunning, true);
     speed = speedOriginal * 0.9f;
     Step step = waypointStep(true, speed);
     if (step == Step::Advanced) {
         bool first = locationCount == 1;
-        setAnim("kicking", first);
-        if (!first) setAnim("running", true);
+        setAnim(animParams::kKicking, first);
+        if (!first) setAnim(animParams::kRunning, true);
     } else if (step == Step::Last) {
         kicking = false;
         chasing = true;
-        setAnim("kicking", false);
-        setAnim("running", true);
+        setAnim(animParams::kKicking, false);
+        setAnim(animParams::kRunning, true);
     } else {
         return;
     }
@@ -47,20 +48,20 @@ void Player::playKicker() {
 }
 
 void Player::playKickerExtraPoint() {
-    setAnim("preSnapQB", false);
-    setAnim("preSnapDB", false);
-    setAnim("preSnapRB", false);
-    setAnim("running", false);
+    setAnim(animParams::kPreSnapQB, false);
+    setAnim(animParams::kPreSnapDB, false);
+    setAnim(animParams::kPreSnapRB, false);
+    setAnim(animParams::kRunning, false);
     if (locationCount >= static_cast<int>(locationsList.size())) return;  // the walk is over
-    setAnim("preSnapWR", false);
-    setAnim("kicking", true);
+    setAnim(animParams::kPreSnapWR, false);
+    setAnim(animParams::kKicking, true);
     speed = kExtraPointWalkSpeed;
     Step step = waypointStep(true, kExtraPointWalkSpeed);
     if (step != Step::Advanced && step != Step::Last) return;
     if (step == Step::Last) ++locationCount;  // Advanced has moved it on already
-    setAnim("kicking", false);
-    setAnim("preSnapWR", true);
-    setAnim("running", false);
+    setAnim(animParams::kKicking, false);
+    setAnim(animParams::kPreSnapWR, true);
+    setAnim(animParams::kRunning, false);
     if (platform::Body* body = object().body()) body->velocity = glm::vec3(0.0f, body->velocity.y, 0.0f);
     speed = 0.0f;
 }
@@ -76,14 +77,14 @@ void Player::celebrate() {
         glm::vec3 to(p.x, p.y, user ? 105.0f : -5.0f);
         self.lookAt(to);
         self.position = platform::moveTowards(p, to, kCelebrationRunSpeed * deltaTime());
-        setAnim("running", true);
+        setAnim(animParams::kRunning, true);
         return;
     }
-    setAnim("running", false);
-    setAnim("celebrating", true);
+    setAnim(animParams::kRunning, false);
+    setAnim(animParams::kCelebrating, true);
     touchdownTimer += deltaTime();
     if (touchdownTimer <= (user ? touchdownTime : kComputerCelebration)) return;
-    setAnim("celebrating", false);
+    setAnim(animParams::kCelebrating, false);
     celebrating = false;
     touchdownTimer = 0.0f;
     if (user) {

@@ -7,6 +7,7 @@
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void Player::runPlay() {
         return;
     }
     setStances(false);
-    setAnim("running", true);
+    setAnim(animParams::kRunning, true);
     if (waypointStep(true, speed) == Step::Last) blocking = true;
 }
 
@@ -64,35 +65,35 @@ void Player::runRoute() {
     if (!waitingForPass) {
         self.lookAt(w);
         self.position = platform::moveTowards(self.position, w, speed * deltaTime());
-        setAnim("running", true);
-        setAnim("sprinting", true);
+        setAnim(animParams::kRunning, true);
+        setAnim(animParams::kSprinting, true);
     } else {
         // A waiting receiver faces his own quarterback; a waiting returner the
         // kicker once the ball is in the air.
         float yaw = globalScript::onOffense ? (globalScript::kickReturnKicked ? 0.0f : 180.0f)
                                             : (globalScript::kickOffKicked ? 180.0f : 0.0f);
         self.euler = glm::vec3(0.0f, yaw, 0.0f);
-        setAnim("running", false);
-        setAnim("sprinting", false);
-        setAnim("receiving", true);
+        setAnim(animParams::kRunning, false);
+        setAnim(animParams::kSprinting, false);
+        setAnim(animParams::kReceiving, true);
     }
 
     if (platform::distance(w, self.position) >= 1.0f) return;
     if (locationCount + 1 < static_cast<int>(locationsList.size())) {
         ++locationCount;
     } else {
-        setAnim("running", false);
-        setAnim("sprinting", false);
-        setAnim("receiving", true);
+        setAnim(animParams::kRunning, false);
+        setAnim(animParams::kSprinting, false);
+        setAnim(animParams::kReceiving, true);
         waitingForPass = true;
     }
 }
 
 void Player::caughtPass() {
     waitingForPass = false;
-    setAnim("receiving", false);
-    setAnim("running", false);
-    setAnim("sprinting", false);
+    setAnim(animParams::kReceiving, false);
+    setAnim(animParams::kRunning, false);
+    setAnim(animParams::kSprinting, false);
 }
 
 void Player::spinMove() {
@@ -106,8 +107,8 @@ void Player::handOff() {
         Block();
         return;
     }
-    setAnim("preSnapQB", false);
-    setAnim("running", true);
+    setAnim(animParams::kPreSnapQB, false);
+    setAnim(animParams::kRunning, true);
     // A computer quarterback stopped by a contact on his way would otherwise
     // stand with the ball for good.
     revUpSpeed();
@@ -127,10 +128,10 @@ void Player::handOff() {
 void Player::dropBackQB() {
     if (!playStarted) startPlay();
     setStances(false);
-    setAnim("running", true);
+    setAnim(animParams::kRunning, true);
     if (waypointStep(true, speed) != Step::Last) return;
-    setAnim("droppingBackQB", false);
-    setAnim("running", false);
+    setAnim(animParams::kDroppingBackQB, false);
+    setAnim(animParams::kRunning, false);
     hasBall = true;
     isControllable = true;
     setSteeredParts(true);
@@ -140,8 +141,8 @@ void Player::dropBackQB() {
 void Player::dropBackComputerQB() {
     if (!playStarted) startPlay();
     if (playOver() || globalScript::ballPassed) return;
-    setAnim("preSnapQB", false);
-    setAnim("droppingBack", true);
+    setAnim(animParams::kPreSnapQB, false);
+    setAnim(animParams::kDroppingBack, true);
 
     // No drop may stall the play: a contact that stopped him wears off as for
     // any carrier, a hit that takes his health sacks him where he stands, and
@@ -159,17 +160,17 @@ void Player::dropBackComputerQB() {
 
     Step step = waypointStep(false, speed * 0.75f);
     if (step == Step::Advanced || step == Step::Last || dropFrames_ >= kMaxDropFrames) {
-        callController("passedToBotX");
+        if (matchEvents* c = controller()) c->passedToBotX();
         hasBall = false;
-        setAnim("droppingBack", false);
+        setAnim(animParams::kDroppingBack, false);
         droppingback = false;
     }
 }
 
 void Player::motion() {
     setStances(false);
-    setAnim("running", true);
-    setAnim("droppingBack", false);
+    setAnim(animParams::kRunning, true);
+    setAnim(animParams::kDroppingBack, false);
     // Motion is straight across the field to an absolute x; the computer's
     // side is mirrored.
     float sign = team == 2 ? -1.0f : 1.0f;
@@ -220,6 +221,6 @@ void Player::carryBallComputer() {
     }
     if (handingOff || globalScript::gameTackled || droppingback) return;
     revUpSpeed();
-    setAnim("running", true);
+    setAnim(animParams::kRunning, true);
     waypointStep(true, speed);
 }

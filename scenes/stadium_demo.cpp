@@ -61,10 +61,8 @@ private:
                     f->set(nullptr, platform::Value(true));
                 continue;
             }
-            platform::SceneObject* o = scene().findAny(s.object);
-            platform::Component* c = o ? o->getByClass(s.cls) : nullptr;
-            const platform::OpInfo* op = c ? c->classInfo().findOp(s.op) : nullptr;
-            if (op) platform::invoke(*op, c, {});
+            if (platform::SceneObject* o = scene().findAny(s.object))
+                platform::callBinding(*o, std::string(s.cls) + "." + s.op);
         }
     }
 };

@@ -20,6 +20,7 @@
 #include "players/positions/registry.h"
 #include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 using platform::Mesh;
 using platform::ObjectRef;
@@ -171,7 +172,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
     for (std::size_t i = 0; i < kPlayers.size(); ++i) {
         const playerRow& row = kPlayers[i];
         SceneObject& p = scene.create(row.className);
-        p.tag = row.team == 1 ? "Blocker" : "Enemy";
+        p.tag = row.team == 1 ? tags::kBlocker : tags::kEnemy;
         // Until the first play call places them, players stand at their huddle spots.
         p.position = {row.huddleX, 0.0f, los + row.huddleZ};
         p.euler.y = row.team == 1 ? 0.0f : 180.0f;
@@ -197,7 +198,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         controller.sprintFactor = kSprintFactor;
         controller.staminaDrain = kSprintDrain;
         if (row.team == 1) {
-            controller.dragTag = "Enemy";
+            controller.dragTag = tags::kEnemy;
             controller.dragFactor = row.receiver ? kReceiverDrag : kTackledDrag;
         }
         controller.maxStamina = globalScript::maxStamina;

@@ -235,6 +235,57 @@ TEST(Registry, CallsOperationsWithTypedArguments) {
     EXPECT_EQ(std::get<int>(f->get(p)), 7);
 }
 
+TEST(Registry, CallBindingCallsOnlyAParameterlessOperationOfTheNamedClass) {
+    Engine engine;
+    engine.log().echo = false;
+    std::vector<std::string> journal;
+    engine.registerScene("t", [&journal](Scene& s) { s.create("p").add<Probe>().journal = &journal; });
+    Scene& s = engine.loadSceneNow("t");
+    SceneObject& p = *s.findAny("p");
+    journal.clear();
+    struct Case {
+        const char* binding;
+        bool called;
+    };
+    const Case cases[] = {
+        {"Probe.ping", true},  {"Component.ping", true}, {"Probe.add", false}, {"Probe.nothing", false},
+        {"Other.ping", false}, {"ping", false},          {".ping", false},     {"Probe.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.binding);
+        journal.clear();
+        EXPECT_EQ(callBinding(p, c.binding), c.called);
+        EXPECT_EQ(journal.size(), c.called ? 1u : 0u);
+    }
+    // Without a class name the first component offering the operation answers.
+    BoundOp any = findOperation(p, "", "add");
+    ASSERT_TRUE(any);
+    EXPECT_EQ(any.self, p.get<Probe>());
+    EXPECT_FALSE(findOperation(p, "", "nothing"));
+}
+
+TEST(Registry, ComponentLinkFollowsItsReferenceAndReadsAbsentOnceTheObjectIsGone) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        s.create("a").add<Probe>();
+        s.create("b").add<Probe>();
+        s.create("plain");
+    });
+    Scene& s = engine.loadSceneNow("t");
+    ComponentLink<Probe> link;
+    ObjectRef ref = s.findAny("a");
+    EXPECT_EQ(link.of(ref), s.findAny("a")->get<Probe>());
+    ref = s.findAny("b");
+    EXPECT_EQ(link.of(ref), s.findAny("b")->get<Probe>());
+    EXPECT_EQ(link.of(ObjectRef(s.findAny("plain"))), nullptr);
+    EXPECT_EQ(link.of(ObjectRef()), nullptr);
+    ref = s.findAny("a");
+    ASSERT_NE(link.of(ref), nullptr);
+    s.destroy(*s.findAny("a"));
+    engine.stepFrame();
+    EXPECT_EQ(link.of(ref), nullptr);
+}
+
 TEST(MatchState, ResetRestoresMatchFieldsAndKeepsTheRoster) {
     globalScript::restoreStartValues();
     EXPECT_TRUE(globalScript::onOffense);

@@ -20,14 +20,14 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "players/Player.h"
 #include "state/globalScript.h"
 
-// Speaks the player operations the controller uses and records each call.
-class standInPlayer : public platform::Component {
+// A Player that records each operation the controller asks of it and does
+// nothing else: no frame tick, no contact rules.
+class standInPlayer : public Player {
     GRIDIRON_COMPONENT(standInPlayer)
 public:
-    bool hasBall = false;
-    bool isControllable = false;
     std::vector<std::string> calls;
     std::vector<glm::vec3> waypoints;
     glm::vec3 ballAtHuddle{-999.0f};
@@ -38,24 +38,27 @@ public:
         return n;
     }
 
-    void huddle(float z) {
+    void huddle(float z) override {
         calls.push_back("huddle " + std::to_string(z));
         if (auto* b = scene().findAny("FOOTBALL")) ballAtHuddle = b->worldPosition();
         hasBall = isControllable = false;
         waypoints.clear();
     }
-    void setFormation(float x, float z, std::string stance) {
+    void setFormation(float x, float z, std::string stance) override {
         calls.push_back("setFormation " + stance);
         object().position = {x, 0.0f, z};
         if (auto* a = object().get<platform::Animator>()) a->play(stance);
     }
-    void setPlay(std::string play) { calls.push_back("setPlay " + play); }
-    void setSpeed() { calls.push_back("setSpeed"); }
-    void suitUp() { calls.push_back("suitUp"); }
-    void releaseConstraints() { calls.push_back("releaseConstraints"); }
-    void caughtPass() { calls.push_back("caughtPass"); }
-    void spinMove() { calls.push_back("spinMove"); }
-    void addWaypoint(glm::vec3 p) { waypoints.push_back(p); }
+    void setPlay(std::string play) override { calls.push_back("setPlay " + play); }
+    void setSpeed() override { calls.push_back("setSpeed"); }
+    void suitUp() override { calls.push_back("suitUp"); }
+    void releaseConstraints() override { calls.push_back("releaseConstraints"); }
+    void caughtPass() override { calls.push_back("caughtPass"); }
+    void spinMove() override { calls.push_back("spinMove"); }
+    void addWaypoint(const glm::vec3& p) override { waypoints.push_back(p); }
+    void chase() override {}
+    void onContactBegin(platform::SceneObject&) override {}
+    void onContactEnd(platform::SceneObject&) override {}
 };
 
 struct MatchFixture : ::testing::Test {

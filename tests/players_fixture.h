@@ -23,13 +23,13 @@
 
 namespace playersTest {
 
-// Answers the controller operations a player calls, by name, and counts them.
-class ControllerProbe : public platform::Component {
+// Answers what a player tells the match controller, and counts it.
+class ControllerProbe : public platform::Component, public matchEvents {
     GRIDIRON_COMPONENT(ControllerProbe)
 public:
     std::map<std::string, int> calls;
-    void passedToBotX() { ++calls["passedToBotX"]; }
-    void playSoundBlock() { ++calls["playSoundBlock"]; }
+    void passedToBotX() override { ++calls["passedToBotX"]; }
+    void playSoundBlock() override { ++calls["playSoundBlock"]; }
 };
 
 class Field : public ::testing::Test {

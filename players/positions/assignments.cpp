@@ -3,6 +3,7 @@
 #include "platform/scene_object.h"
 #include "players/Player.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 namespace players {
 
@@ -72,8 +73,8 @@ bool applyAssignment(Player& player, const AssignmentTable& table, const std::st
     raise(ManToMan, player.manToMan);
     raise(Controllable, player.isControllable);
     if ((m & CrouchStance) && player.anim) {
-        player.anim->setBool("preSnapDB", false);
-        player.anim->setBool("preSnapRB", true);
+        player.anim->setBool(animParams::kPreSnapDB, false);
+        player.anim->setBool(animParams::kPreSnapRB, true);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "state/globalScript.h"
+#include "players/names.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -28,13 +29,13 @@ void CornerbackPosition::chase() {
     // keeps his own depth.
     targetPos = globalScript::ballPassed ? glm::vec3(tp.x, 0.0f, self.position.z)
                                          : glm::vec3(tp.x, 0.0f, tp.z + targetPosAdjust);
-    setAnim("shuffling", false);
-    setAnim("running", true);
+    setAnim(animParams::kShuffling, false);
+    setAnim(animParams::kRunning, true);
     self.position = platform::moveTowards(self.position, targetPos, speed * deltaTime());
     self.lookAt(targetPos);
     if (platform::distance(tp, self.position) < 3.0f && t->name != "FOOTBALL") {
         targetPostitionTackle = glm::vec3(tp.x, self.position.y, tp.z);
-        setAnim("running", false);
+        setAnim(animParams::kRunning, false);
         diveTackle();
         chasing = false;
     }

@@ -379,18 +379,18 @@ void StateAccess::call(const std::string& target, const std::vector<Value>& args
         op = globalScript::info().findOp(opName);
         self = &global_;
     } else {
-        Component* only = t.preferred;
-        if (seg.size() == 3) {
-            only = t.object->getByClass(seg[1]);
-            if (!only) throw ScriptError("'" + seg[0] + "' has no component '" + seg[1] + "'");
-        }
-        if (only && (op = only->classInfo().findOp(opName))) self = only;
-        if (!op && seg.size() == 2)
-            for (auto& c : t.object->components())
-                if ((op = c->classInfo().findOp(opName))) {
-                    self = c.get();
-                    break;
-                }
+        if (seg.size() == 3 && !t.object->getByClass(seg[1]))
+            throw ScriptError("'" + seg[0] + "' has no component '" + seg[1] + "'");
+        // The named class answers; else the object's own class first, then
+        // whichever component offers the operation.
+        platform::BoundOp b;
+        if (seg.size() == 3)
+            b = platform::findOperation(*t.object, seg[1], opName);
+        else if (t.preferred && (b.op = t.preferred->classInfo().findOp(opName)))
+            b.self = t.preferred;
+        if (!b && seg.size() == 2) b = platform::findOperation(*t.object, "", opName);
+        op = b.op;
+        self = b.self;
     }
     if (!op) throw ScriptError("'" + seg[0] + "' has no operation '" + opName + "'");
 

@@ -25,28 +25,9 @@ using platform::ValueType;
 // --- Units -----------------------------------------------------------------------
 
 const std::array<unitSlot, 44> kAllPlayerSlots{{
-    {"playerLT", &gameScript::playerLT},       {"playerLG", &gameScript::playerLG},
-    {"playerC", &gameScript::playerC},         {"playerRG", &gameScript::playerRG},
-    {"playerRT", &gameScript::playerRT},       {"playerQB", &gameScript::playerQB},
-    {"playerTB", &gameScript::playerTB},       {"playerFB", &gameScript::playerFB},
-    {"playerWR1", &gameScript::playerWR1},     {"playerWR2", &gameScript::playerWR2},
-    {"playerWR3", &gameScript::playerWR3},     {"playerDL1", &gameScript::playerDL1},
-    {"playerDL2", &gameScript::playerDL2},     {"playerDL3", &gameScript::playerDL3},
-    {"playerLB1", &gameScript::playerLB1},     {"playerLB2", &gameScript::playerLB2},
-    {"playerLB3", &gameScript::playerLB3},     {"playerLB4", &gameScript::playerLB4},
-    {"playerSS", &gameScript::playerSS},       {"playerFS", &gameScript::playerFS},
-    {"playerDB1", &gameScript::playerDB1},     {"playerDB2", &gameScript::playerDB2},
-    {"computerLT", &gameScript::computerLT},   {"computerLG", &gameScript::computerLG},
-    {"computerC", &gameScript::computerC},     {"computerRG", &gameScript::computerRG},
-    {"computerRT", &gameScript::computerRT},   {"computerQB", &gameScript::computerQB},
-    {"computerTB", &gameScript::computerTB},   {"computerFB", &gameScript::computerFB},
-    {"computerWR1", &gameScript::computerWR1}, {"computerWR2", &gameScript::computerWR2},
-    {"computerWR3", &gameScript::computerWR3}, {"computerDL1", &gameScript::computerDL1},
-    {"computerDL2", &gameScript::computerDL2}, {"computerDL3", &gameScript::computerDL3},
-    {"computerLB1", &gameScript::computerLB1}, {"computerLB2", &gameScript::computerLB2},
-    {"computerLB3", &gameScript::computerLB3}, {"computerLB4", &gameScript::computerLB4},
-    {"computerSS", &gameScript::computerSS},   {"computerFS", &gameScript::computerFS},
-    {"computerDB1", &gameScript::computerDB1}, {"computerDB2", &gameScript::computerDB2},
+#define GAME_SCRIPT_SLOT(type, name, initial) {#name, &gameScript::name},
+    GAME_SCRIPT_PLAYERS(GAME_SCRIPT_SLOT)
+#undef GAME_SCRIPT_SLOT
 }};
 
 namespace {
@@ -64,102 +45,32 @@ std::array<ObjectRef*, 11> gameScript::computerDefense() { return unitAt(*this, 
 
 // --- Registry --------------------------------------------------------------------------
 
+namespace {
+
+using Builder = platform::ClassBuilder<gameScript>;
+
+template <class F>
+void registerField(Builder& c, const char* name, F gameScript::*m) {
+    c.field(name, m);
+}
+
+// Clips read as their resource path; absent when the scene gave none.
+void registerField(Builder& c, const char* name, platform::ClipRef gameScript::*m) {
+    c.readOnly(name, ValueType::String, [m](const gameScript& g) { return (g.*m) ? Value((g.*m)->path) : Value(); });
+}
+
+// A component the controller holds reads as its object.
+template <class C>
+void registerField(Builder& c, const char* name, C* gameScript::*m) {
+    c.readOnly(name, ValueType::Object, [m](const gameScript& g) { return (g.*m) ? Value((g.*m)->object().ref()) : Value(); });
+}
+
+}  // namespace
+
 void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
-#define GS_FIELD(name) c.field(#name, &gameScript::name)
-    GS_FIELD(ball);
-    c.readOnly("ballAnim", ValueType::Object,
-               [](const gameScript& g) { return g.ballAnim ? Value(g.ballAnim->object().ref()) : Value(); });
-    for (const unitSlot& s : kAllPlayerSlots) c.field(s.className, s.ref);
-    GS_FIELD(buttonSnap);
-    GS_FIELD(buttonSprint);
-    GS_FIELD(buttonSpin);
-    GS_FIELD(buttonBigHit);
-    GS_FIELD(buttonCrouch);
-    GS_FIELD(buttonX);
-    GS_FIELD(buttonY);
-    GS_FIELD(buttonZ);
-    GS_FIELD(circleTargetX);
-    GS_FIELD(circleTargetY);
-    GS_FIELD(circleTargetZ);
-    GS_FIELD(circlePlayerQB);
-    GS_FIELD(circlePlayerTB);
-    GS_FIELD(circlePlayerWR1);
-    GS_FIELD(circlePlayerWR2);
-    GS_FIELD(circlePlayerWR3);
-    GS_FIELD(circleComputerQB);
-    GS_FIELD(circleComputerTB);
-    GS_FIELD(circleComputerWR1);
-    GS_FIELD(scoreboardTime);
-    GS_FIELD(scoreboardDown);
-    GS_FIELD(scoreboardDistance);
-    GS_FIELD(scoreboardHome);
-    GS_FIELD(scoreboardVisitor);
-    GS_FIELD(windowTouchdownOffense);
-    GS_FIELD(windowTouchdownDefense);
-    GS_FIELD(extraPointGoodWindow);
-    GS_FIELD(extraPointGoodWindowDefense);
-    GS_FIELD(extraPointNoGoodWindow);
-    GS_FIELD(windowConversionGood);
-    GS_FIELD(windowConversionNoGood);
-    GS_FIELD(safetyWindow);
-    GS_FIELD(safetyDefenseWindow);
-    GS_FIELD(windowBigHit);
-    GS_FIELD(windowInterception);
-    GS_FIELD(windowFumble);
-    GS_FIELD(windowGameOver);
-    GS_FIELD(windowIntro);
-    GS_FIELD(extraPointSlider);
-    GS_FIELD(extraPointSliderGlowball);
-    GS_FIELD(extraPointSliderMarkerLt);
-    GS_FIELD(extraPointSliderMarkerRt);
-    GS_FIELD(playBook);
-    GS_FIELD(firstDownMarker);
-    GS_FIELD(bigHitCollider);
-    GS_FIELD(cameraTD);
-    GS_FIELD(cameraTDplayer);
-    GS_FIELD(flashes1);
-    GS_FIELD(stadium);
-    GS_FIELD(menuMain);
-    GS_FIELD(promoAdsObject);
-    GS_FIELD(camera2);
-    GS_FIELD(circlePlayerLB2);
-    GS_FIELD(extraPointNoGoodWindowDefense);
-    GS_FIELD(scoreboardWindow);
-    GS_FIELD(menuDifficulty);
-    GS_FIELD(menuTeams);
-    GS_FIELD(menuTime);
-    GS_FIELD(fumble);
-    GS_FIELD(ballCarrier);
-    GS_FIELD(ballFlipping);
-    GS_FIELD(ballSpeed);
-    GS_FIELD(ballPassedToX);
-    GS_FIELD(ballPassedToY);
-    GS_FIELD(ballPassedToZ);
-    GS_FIELD(ballPassedToBotX);
-    GS_FIELD(ballPassedToBotZ);
-    GS_FIELD(audioKickPlayed);
-    GS_FIELD(player);
-    GS_FIELD(liveSeconds);
-    GS_FIELD(stalledPlays);
-#undef GS_FIELD
-    // Clips read as their resource path; absent when the scene gave none.
-    auto clip = [&c](const char* name, platform::ClipRef gameScript::*m) {
-        c.readOnly(name, ValueType::String,
-                   [m](const gameScript& g) { return (g.*m) ? Value((g.*m)->path) : Value(); });
-    };
-    clip("crowdCheer", &gameScript::crowdCheer);
-    clip("footballKick", &gameScript::footballKick);
-    clip("qbHut", &gameScript::qbHut);
-    clip("tackledSound1", &gameScript::tackledSound1);
-    clip("tackledSound2", &gameScript::tackledSound2);
-    clip("soundWhistle", &gameScript::soundWhistle);
-    clip("soundCatch", &gameScript::soundCatch);
-    clip("soundBlock", &gameScript::soundBlock);
-    clip("bigHitSound", &gameScript::bigHitSound);
-    clip("buttonSound", &gameScript::buttonSound);
-    c.readOnly("m_MyAudioSource", ValueType::Object, [](const gameScript& g) {
-        return g.m_MyAudioSource ? Value(g.m_MyAudioSource->object().ref()) : Value();
-    });
+#define GAME_SCRIPT_REGISTER(type, name, initial) registerField(c, #name, &gameScript::name);
+    GAME_SCRIPT_FIELDS(GAME_SCRIPT_REGISTER)
+#undef GAME_SCRIPT_REGISTER
 
 #define GS_OP(name) c.op(#name, &gameScript::name)
     GS_OP(checkButtons);

@@ -35,68 +35,135 @@ class tdCelebrationPlayer;
 // A page of the playBook component (openPlaybookOffense, openKickReturn, ...).
 using playBookPage = void (::playBook::*)();
 
+// The 44 players in unit order: user offense, user defense, computer offense,
+// computer defense (kAllPlayerSlots is made from it). The scene builder names
+// each player object after its class.
+#define GAME_SCRIPT_PLAYERS(X) \
+    X(ObjectRef, playerLT, {}) X(ObjectRef, playerLG, {}) X(ObjectRef, playerC, {}) X(ObjectRef, playerRG, {}) \
+    X(ObjectRef, playerRT, {}) X(ObjectRef, playerQB, {}) X(ObjectRef, playerTB, {}) X(ObjectRef, playerFB, {}) \
+    X(ObjectRef, playerWR1, {}) X(ObjectRef, playerWR2, {}) X(ObjectRef, playerWR3, {})                      \
+    X(ObjectRef, playerDL1, {}) X(ObjectRef, playerDL2, {}) X(ObjectRef, playerDL3, {}) X(ObjectRef, playerLB1, {}) \
+    X(ObjectRef, playerLB2, {}) X(ObjectRef, playerLB3, {}) X(ObjectRef, playerLB4, {}) X(ObjectRef, playerSS, {}) \
+    X(ObjectRef, playerFS, {}) X(ObjectRef, playerDB1, {}) X(ObjectRef, playerDB2, {})                       \
+    X(ObjectRef, computerLT, {}) X(ObjectRef, computerLG, {}) X(ObjectRef, computerC, {}) X(ObjectRef, computerRG, {}) \
+    X(ObjectRef, computerRT, {}) X(ObjectRef, computerQB, {}) X(ObjectRef, computerTB, {}) X(ObjectRef, computerFB, {}) \
+    X(ObjectRef, computerWR1, {}) X(ObjectRef, computerWR2, {}) X(ObjectRef, computerWR3, {})                \
+    X(ObjectRef, computerDL1, {}) X(ObjectRef, computerDL2, {}) X(ObjectRef, computerDL3, {}) X(ObjectRef, computerLB1, {}) \
+    X(ObjectRef, computerLB2, {}) X(ObjectRef, computerLB3, {}) X(ObjectRef, computerLB4, {}) X(ObjectRef, computerSS, {}) \
+    X(ObjectRef, computerFS, {}) X(ObjectRef, computerDB1, {}) X(ObjectRef, computerDB2, {})                
+
+// Every field of the controller once, in registry order: X(type, name, initial).
+// References are set by the scene builder; a ClipRef registers as its resource
+// path and a component pointer as its object, both read-only.
+#define GAME_SCRIPT_FIELDS(X)                                                              \
+    X(ObjectRef, ball, {})                                                                 \
+    X(platform::Animator*, ballAnim, nullptr) /* states "Flip" and "Idle" */               \
+    GAME_SCRIPT_PLAYERS(X)                                                                 \
+    /* On-screen controls */                                                               \
+    X(ObjectRef, buttonSnap, {})                                                           \
+    X(ObjectRef, buttonSprint, {})                                                         \
+    X(ObjectRef, buttonSpin, {})                                                           \
+    X(ObjectRef, buttonBigHit, {})                                                         \
+    X(ObjectRef, buttonCrouch, {})                                                         \
+    X(ObjectRef, buttonX, {})                                                              \
+    X(ObjectRef, buttonY, {})                                                              \
+    X(ObjectRef, buttonZ, {})                                                              \
+    /* Pass-target circles and the carrier circles */                                      \
+    X(ObjectRef, circleTargetX, {})                                                        \
+    X(ObjectRef, circleTargetY, {})                                                        \
+    X(ObjectRef, circleTargetZ, {})                                                        \
+    X(ObjectRef, circlePlayerQB, {})                                                       \
+    X(ObjectRef, circlePlayerTB, {})                                                       \
+    X(ObjectRef, circlePlayerWR1, {})                                                      \
+    X(ObjectRef, circlePlayerWR2, {})                                                      \
+    X(ObjectRef, circlePlayerWR3, {})                                                      \
+    X(ObjectRef, circleComputerQB, {})                                                     \
+    X(ObjectRef, circleComputerTB, {})                                                     \
+    X(ObjectRef, circleComputerWR1, {})                                                    \
+    /* Scoreboard objects, each with a platform::Text */                                   \
+    X(ObjectRef, scoreboardTime, {})                                                       \
+    X(ObjectRef, scoreboardDown, {})                                                       \
+    X(ObjectRef, scoreboardDistance, {})                                                   \
+    X(ObjectRef, scoreboardHome, {})                                                       \
+    X(ObjectRef, scoreboardVisitor, {})                                                    \
+    /* Result windows and the intro window */                                              \
+    X(ObjectRef, windowTouchdownOffense, {})                                               \
+    X(ObjectRef, windowTouchdownDefense, {})                                               \
+    X(ObjectRef, extraPointGoodWindow, {})                                                 \
+    X(ObjectRef, extraPointGoodWindowDefense, {})                                          \
+    X(ObjectRef, extraPointNoGoodWindow, {})                                               \
+    X(ObjectRef, windowConversionGood, {})                                                 \
+    X(ObjectRef, windowConversionNoGood, {})                                               \
+    X(ObjectRef, safetyWindow, {})                                                         \
+    X(ObjectRef, safetyDefenseWindow, {})                                                  \
+    X(ObjectRef, windowBigHit, {})                                                         \
+    X(ObjectRef, windowInterception, {})                                                   \
+    X(ObjectRef, windowFumble, {})                                                         \
+    X(ObjectRef, windowGameOver, {})                                                       \
+    X(ObjectRef, windowIntro, {})                                                          \
+    /* Extra-point accuracy slider */                                                      \
+    X(ObjectRef, extraPointSlider, {})                                                     \
+    X(ObjectRef, extraPointSliderGlowball, {})                                             \
+    X(ObjectRef, extraPointSliderMarkerLt, {})                                             \
+    X(ObjectRef, extraPointSliderMarkerRt, {})                                             \
+    X(ObjectRef, playBook, {})                                                             \
+    X(ObjectRef, firstDownMarker, {})                                                      \
+    X(ObjectRef, bigHitCollider, {})                                                       \
+    X(ObjectRef, cameraTD, {})                                                             \
+    X(ObjectRef, cameraTDplayer, {})                                                       \
+    X(ObjectRef, flashes1, {})                                                             \
+    X(ObjectRef, stadium, {})                                                              \
+    X(ObjectRef, menuMain, {})                                                             \
+    X(ObjectRef, promoAdsObject, {})                                                       \
+    /* Declared for the scene; no behaviour uses them */                                   \
+    X(ObjectRef, camera2, {})                                                              \
+    X(ObjectRef, circlePlayerLB2, {})                                                      \
+    X(ObjectRef, extraPointNoGoodWindowDefense, {})                                        \
+    X(ObjectRef, scoreboardWindow, {})                                                     \
+    X(ObjectRef, menuDifficulty, {})                                                       \
+    X(ObjectRef, menuTeams, {})                                                            \
+    X(ObjectRef, menuTime, {})                                                             \
+    X(bool, fumble, false)                                                                 \
+    /* Own state */                                                                        \
+    X(ObjectRef, ballCarrier, {}) /* the player the ball follows every frame */            \
+    X(bool, ballFlipping, false)                                                           \
+    X(float, ballSpeed, 0.0f) /* of the last pass or onside kick; informative */           \
+    X(bool, ballPassedToX, false)                                                          \
+    X(bool, ballPassedToY, false)                                                          \
+    X(bool, ballPassedToZ, false)                                                          \
+    X(bool, ballPassedToBotX, false)                                                       \
+    X(bool, ballPassedToBotZ, false)                                                       \
+    X(bool, audioKickPlayed, false) /* the kick sound has played this play */              \
+    X(ObjectRef, player, {}) /* "playerLB2", found during a computer pass or onside kick */ \
+    /* Seconds the live play has lasted, and plays whistled dead by the watchdog */        \
+    X(float, liveSeconds, 0.0f)                                                            \
+    X(int, stalledPlays, 0)                                                                \
+    /* Sound effects */                                                                    \
+    X(platform::ClipRef, crowdCheer, {})                                                   \
+    X(platform::ClipRef, footballKick, {})                                                 \
+    X(platform::ClipRef, qbHut, {})                                                        \
+    X(platform::ClipRef, tackledSound1, {})                                                \
+    X(platform::ClipRef, tackledSound2, {}) /* declared for the scene only */              \
+    X(platform::ClipRef, soundWhistle, {})                                                 \
+    X(platform::ClipRef, soundCatch, {})                                                   \
+    X(platform::ClipRef, soundBlock, {})                                                   \
+    X(platform::ClipRef, bigHitSound, {})                                                  \
+    X(platform::ClipRef, buttonSound, {})                                                  \
+    X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */
+
 class gameScript : public platform::Component, public matchEvents {
     GRIDIRON_COMPONENT(gameScript)
 public:
     using ObjectRef = platform::ObjectRef;
 
-    // --- References ----------------------------------------------------------
-    ObjectRef ball;
-    platform::Animator* ballAnim = nullptr;  // states "Flip" and "Idle"
-
-    // The user's offensive and defensive units.
-    ObjectRef playerLT, playerLG, playerC, playerRG, playerRT, playerQB, playerTB, playerFB, playerWR1,
-        playerWR2, playerWR3;
-    ObjectRef playerDL1, playerDL2, playerDL3, playerLB1, playerLB2, playerLB3, playerLB4, playerSS, playerFS,
-        playerDB1, playerDB2;
-    // The computer's offensive and defensive units.
-    ObjectRef computerLT, computerLG, computerC, computerRG, computerRT, computerQB, computerTB, computerFB,
-        computerWR1, computerWR2, computerWR3;
-    ObjectRef computerDL1, computerDL2, computerDL3, computerLB1, computerLB2, computerLB3, computerLB4,
-        computerSS, computerFS, computerDB1, computerDB2;
-
-    // On-screen controls.
-    ObjectRef buttonSnap, buttonSprint, buttonSpin, buttonBigHit, buttonCrouch, buttonX, buttonY, buttonZ;
-    // Pass-target circles and the carrier circles.
-    ObjectRef circleTargetX, circleTargetY, circleTargetZ;
-    ObjectRef circlePlayerQB, circlePlayerTB, circlePlayerWR1, circlePlayerWR2, circlePlayerWR3,
-        circleComputerQB, circleComputerTB, circleComputerWR1;
-    // Scoreboard objects, each with a platform::Text.
-    ObjectRef scoreboardTime, scoreboardDown, scoreboardDistance, scoreboardHome, scoreboardVisitor;
-    // Result windows and the intro window.
-    ObjectRef windowTouchdownOffense, windowTouchdownDefense, extraPointGoodWindow,
-        extraPointGoodWindowDefense, extraPointNoGoodWindow, windowConversionGood, windowConversionNoGood,
-        safetyWindow, safetyDefenseWindow, windowBigHit, windowInterception, windowFumble, windowGameOver,
-        windowIntro;
-    // Extra-point accuracy slider.
-    ObjectRef extraPointSlider, extraPointSliderGlowball, extraPointSliderMarkerLt, extraPointSliderMarkerRt;
-    ObjectRef playBook, firstDownMarker, bigHitCollider, cameraTD, cameraTDplayer, flashes1, stadium,
-        menuMain, promoAdsObject;
-    // Sound effects.
-    platform::ClipRef crowdCheer, footballKick, qbHut, tackledSound1, soundWhistle, soundCatch, soundBlock,
-        bigHitSound, buttonSound;
-
-    // Declared for the scene; no behaviour uses them.
-    ObjectRef camera2, circlePlayerLB2, extraPointNoGoodWindowDefense, scoreboardWindow, menuDifficulty,
-        menuTeams, menuTime;
-    platform::ClipRef tackledSound2;
-    bool fumble = false;
-
-    // --- Own state -----------------------------------------------------------
-    ObjectRef ballCarrier;  // the player the ball follows every frame
-    bool ballFlipping = false;
-    float ballSpeed = 0.0f;  // of the last pass or onside kick; informative
-    bool ballPassedToX = false, ballPassedToY = false, ballPassedToZ = false;
-    bool ballPassedToBotX = false, ballPassedToBotZ = false;
-    bool audioKickPlayed = false;  // the kick sound has played this play
-    ObjectRef player;              // "playerLB2", found during a computer pass or onside kick
-    platform::AudioSource* m_MyAudioSource = nullptr;  // fetched before every sound
+    // --- Fields: declared and registered from GAME_SCRIPT_FIELDS below ------
+#define GAME_SCRIPT_DECLARE(type, name, initial) type name = initial;
+    GAME_SCRIPT_FIELDS(GAME_SCRIPT_DECLARE)
+#undef GAME_SCRIPT_DECLARE
 
     // No down may stall: a play still live after kLivePlayLimit seconds of
     // game time is whistled dead where the ball is (counted in stalledPlays).
     static constexpr float kLivePlayLimit = 45.0f;
-    float liveSeconds = 0.0f;
-    int stalledPlays = 0;
 
     // --- Hooks ---------------------------------------------------------------
     void start() override;   // checkButtons, then initGame

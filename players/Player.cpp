@@ -36,81 +36,29 @@ std::string describePoints(const std::vector<glm::vec3>& points) {
     return out;
 }
 
+template <class F>
+void registerField(ClassBuilder<Player>& c, const char* name, F Player::*m) {
+    c.field(name, m);
+}
+template <class C>
+void registerField(ClassBuilder<Player>& c, const char* name, C* Player::*m) {
+    c.readOnly(name, ValueType::Object, [m](const Player& p) { return objectOf(p.*m); });
+}
+void registerField(ClassBuilder<Player>& c, const char* name, platform::TextureRef Player::*m) {
+    c.readOnly(name, ValueType::String, [m](const Player& p) { return pathOf(p.*m); });
+}
+void registerField(ClassBuilder<Player>& c, const char* name, std::vector<glm::vec3> Player::*m) {
+    c.readOnly(name, ValueType::String, [m](const Player& p) { return Value(describePoints(p.*m)); });
+}
+
 }  // namespace
 
 void Player::describe(ClassBuilder<Player>& c) {
-    c.readOnly("anim", ValueType::Object, [](const Player& p) { return objectOf(p.anim); })
-        .field("blocking", &Player::blocking)
-        .field("blockingTarget", &Player::blockingTarget)
-        .field("blitzing", &Player::blitzing)
-        .field("celebrating", &Player::celebrating)
-        .field("chasing", &Player::chasing)
-        .field("collisionCount", &Player::collisionCount)
-        .field("counterBlocked", &Player::counterBlocked)
-        .field("counterBlockedMax", &Player::counterBlockedMax)
-        .field("counterTackle", &Player::counterTackle)
-        .field("droppingback", &Player::droppingback)
-        .field("gameScriptObject", &Player::gameScriptObject)
-        .field("hasBall", &Player::hasBall)
-        .field("handingOff", &Player::handingOff)
-        .field("health", &Player::health)
-        .field("helmet", &Player::helmet)
-        .field("jersey", &Player::jersey)
-        .field("legs", &Player::legs)
-        .field("pants", &Player::pants)
-        .readOnly("helmetRenderer", ValueType::Object,
-                  [](const Player& p) { return objectOf(p.helmetRenderer); })
-        .readOnly("jerseyRenderer", ValueType::Object,
-                  [](const Player& p) { return objectOf(p.jerseyRenderer); })
-        .readOnly("legsRenderer", ValueType::Object, [](const Player& p) { return objectOf(p.legsRenderer); })
-        .readOnly("pantsRenderer", ValueType::Object,
-                  [](const Player& p) { return objectOf(p.pantsRenderer); })
-        .readOnly("helmetTexture", ValueType::String, [](const Player& p) { return pathOf(p.helmetTexture); })
-        .readOnly("jerseyTexture", ValueType::String, [](const Player& p) { return pathOf(p.jerseyTexture); })
-        .readOnly("legsTexture", ValueType::String, [](const Player& p) { return pathOf(p.legsTexture); })
-        .readOnly("pantsTexture", ValueType::String, [](const Player& p) { return pathOf(p.pantsTexture); })
-        .readOnly("MainTexture_helmet", ValueType::String,
-                  [](const Player& p) { return pathOf(p.MainTexture_helmet); })
-        .readOnly("MainTexture_jersey", ValueType::String,
-                  [](const Player& p) { return pathOf(p.MainTexture_jersey); })
-        .readOnly("MainTexture_legs", ValueType::String,
-                  [](const Player& p) { return pathOf(p.MainTexture_legs); })
-        .readOnly("MainTexture_pants", ValueType::String,
-                  [](const Player& p) { return pathOf(p.MainTexture_pants); })
-        .field("holding", &Player::holding)
-        .field("huddleX", &Player::huddleX)
-        .field("huddleZ", &Player::huddleZ)
-        .field("isControllable", &Player::isControllable)
-        .field("kicking", &Player::kicking)
-        .field("locationCount", &Player::locationCount)
-        .field("manToCover", &Player::manToCover)
-        .field("manToMan", &Player::manToMan)
-        .field("motioningRt", &Player::motioningRt)
-        .field("motioningLt", &Player::motioningLt)
-        .field("manTempNextLocation", &Player::manTempNextLocation)
-        .field("nextLocation", &Player::nextLocation)
-        .field("offensivePlayer", &Player::offensivePlayer)
-        .field("playStarted", &Player::playStarted)
-        .readOnly("m_Rigidbody", ValueType::Object, [](const Player& p) { return objectOf(p.m_Rigidbody); })
-        .field("runningRoute", &Player::runningRoute)
-        .field("rusher", &Player::rusher)
-        .field("receiver", &Player::receiver)
-        .field("speed", &Player::speed)
-        .field("speedOriginal", &Player::speedOriginal)
-        .field("strength", &Player::strength)
-        .field("tackling", &Player::tackling)
-        .field("target", &Player::target)
-        .field("targetPos", &Player::targetPos)
-        .field("targetPosAdjust", &Player::targetPosAdjust)
-        .field("targetPostitionTackle", &Player::targetPostitionTackle)
-        .field("team", &Player::team)
-        .field("touchdownTime", &Player::touchdownTime)
-        .field("touchdownTimer", &Player::touchdownTimer)
-        .field("waitingForPass", &Player::waitingForPass)
-        .readOnly("locationsList", ValueType::String,
-                  [](const Player& p) { return Value(describePoints(p.locationsList)); })
-        .readOnly("waypointCount", ValueType::Int,
-                  [](const Player& p) { return Value(static_cast<int>(p.locationsList.size())); });
+#define PLAYER_REGISTER(type, name, initial) registerField(c, #name, &Player::name);
+    PLAYER_FIELDS(PLAYER_REGISTER)
+#undef PLAYER_REGISTER
+    c.readOnly("waypointCount", ValueType::Int,
+               [](const Player& p) { return Value(static_cast<int>(p.locationsList.size())); });
 
     c.op("setPlay", &Player::setPlay)
         .op("chase", &Player::chase)

@@ -31,68 +31,84 @@
 #include <string>
 #include <vector>
 
+// Every field of a player once, in the game's declaration order, which is
+// also the registry's: X(type, name, initial). Component pointers register as
+// their object, textures as their resource path, the waypoint list as text;
+// all three read-only.
+#define PLAYER_FIELDS(X)                                                                            \
+    X(platform::Animator*, anim, nullptr) /* fetched from the own object by setFormation */         \
+    X(bool, blocking, false)                                                                        \
+    X(ObjectRef, blockingTarget, {})                                                                \
+    X(bool, blitzing, false)                                                                        \
+    X(bool, celebrating, false)                                                                     \
+    X(bool, chasing, false)                                                                         \
+    X(int, collisionCount, 0) /* frames a blocker keeps holding its block */                        \
+    X(int, counterBlocked, 0) /* frames a defender stays blocked */                                 \
+    X(int, counterBlockedMax, 30)                                                                   \
+    X(int, counterTackle, 0) /* frames since a dive began */                                        \
+    X(bool, droppingback, false)                                                                    \
+    X(ObjectRef, gameScriptObject, {}) /* "GAME_SCRIPT", bound by suitUp */                         \
+    X(bool, hasBall, false)                                                                         \
+    X(bool, handingOff, false)                                                                      \
+    X(int, health, 100) /* copied into the healthComponent by suitUp and huddle */                  \
+    /* Appearance (suitUp). The MainTexture_ slots are declared for the scene only. */              \
+    X(ObjectRef, helmet, {})                                                                        \
+    X(ObjectRef, jersey, {})                                                                        \
+    X(ObjectRef, legs, {})                                                                          \
+    X(ObjectRef, pants, {})                                                                         \
+    X(platform::Renderer*, helmetRenderer, nullptr)                                                 \
+    X(platform::Renderer*, jerseyRenderer, nullptr)                                                 \
+    X(platform::Renderer*, legsRenderer, nullptr)                                                   \
+    X(platform::Renderer*, pantsRenderer, nullptr)                                                  \
+    X(platform::TextureRef, helmetTexture, {})                                                      \
+    X(platform::TextureRef, jerseyTexture, {})                                                      \
+    X(platform::TextureRef, legsTexture, {})                                                        \
+    X(platform::TextureRef, pantsTexture, {})                                                       \
+    X(platform::TextureRef, MainTexture_helmet, {})                                                 \
+    X(platform::TextureRef, MainTexture_jersey, {})                                                 \
+    X(platform::TextureRef, MainTexture_legs, {})                                                   \
+    X(platform::TextureRef, MainTexture_pants, {})                                                  \
+    X(bool, holding, false)                                                                         \
+    X(float, huddleX, 0.0f) /* scene-set: lateral huddle spot */                                    \
+    X(float, huddleZ, 0.0f) /* scene-set: huddle spot's offset from the line of scrimmage */        \
+    X(bool, isControllable, false)                                                                  \
+    X(bool, kicking, false)                                                                         \
+    X(int, locationCount, 0)                                                                        \
+    X(ObjectRef, manToCover, {}) /* scene-set */                                                    \
+    X(bool, manToMan, false)                                                                        \
+    X(bool, motioningRt, false)                                                                     \
+    X(bool, motioningLt, false)                                                                     \
+    X(glm::vec3, manTempNextLocation, glm::vec3(0.0f))                                              \
+    X(glm::vec3, nextLocation, glm::vec3(0.0f))                                                     \
+    X(ObjectRef, offensivePlayer, {})                                                               \
+    X(bool, playStarted, false)                                                                     \
+    X(platform::Body*, m_Rigidbody, nullptr) /* bound by suitUp */                                  \
+    X(bool, runningRoute, false)                                                                    \
+    X(bool, rusher, false) /* scene-set: gains count as rushing yards */                            \
+    X(bool, receiver, false) /* scene-set: gains count as passing yards */                          \
+    X(float, speed, 6.0f)                                                                           \
+    X(float, speedOriginal, 0.0f)                                                                   \
+    X(int, strength, 50)                                                                            \
+    X(bool, tackling, false)                                                                        \
+    X(ObjectRef, target, {}) /* the object being chased; its transform is read each frame */        \
+    X(glm::vec3, targetPos, glm::vec3(0.0f))                                                        \
+    X(float, targetPosAdjust, 0.0f)                                                                 \
+    X(glm::vec3, targetPostitionTackle, glm::vec3(0.0f))                                            \
+    X(int, team, 0) /* scene-set: 1 the user's team, 2 the computer's */                            \
+    X(float, touchdownTime, 3.0f)                                                                   \
+    X(float, touchdownTimer, 0.0f)                                                                  \
+    X(bool, waitingForPass, false)                                                                  \
+    X(std::vector<glm::vec3>, locationsList, {})
+
 class Player : public platform::Component {
     GRIDIRON_COMPONENT(Player)
 public:
     using ObjectRef = platform::ObjectRef;
 
-    // --- Fields, in the game's declaration order ------------------------------
-    platform::Animator* anim = nullptr;  // fetched from the own object by setFormation
-    bool blocking = false;
-    ObjectRef blockingTarget;
-    bool blitzing = false;
-    bool celebrating = false;
-    bool chasing = false;
-    int collisionCount = 0;  // frames a blocker keeps holding its block
-    int counterBlocked = 0;  // frames a defender stays blocked
-    int counterBlockedMax = 30;
-    int counterTackle = 0;  // frames since a dive began
-    bool droppingback = false;
-    ObjectRef gameScriptObject;  // "GAME_SCRIPT", bound by suitUp
-    bool hasBall = false;
-    bool handingOff = false;
-    int health = 100;  // copied into the healthComponent by suitUp and huddle
-
-    // Appearance (suitUp). The MainTexture_ slots are declared for the scene only.
-    ObjectRef helmet, jersey, legs, pants;
-    platform::Renderer* helmetRenderer = nullptr;
-    platform::Renderer* jerseyRenderer = nullptr;
-    platform::Renderer* legsRenderer = nullptr;
-    platform::Renderer* pantsRenderer = nullptr;
-    platform::TextureRef helmetTexture, jerseyTexture, legsTexture, pantsTexture;
-    platform::TextureRef MainTexture_helmet, MainTexture_jersey, MainTexture_legs, MainTexture_pants;
-
-    bool holding = false;
-    float huddleX = 0.0f;  // scene-set: lateral huddle spot
-    float huddleZ = 0.0f;  // scene-set: huddle spot's offset from the line of scrimmage
-    bool isControllable = false;
-    bool kicking = false;
-    int locationCount = 0;
-    ObjectRef manToCover;  // scene-set
-    bool manToMan = false;
-    bool motioningRt = false;
-    bool motioningLt = false;
-    glm::vec3 manTempNextLocation{0.0f};
-    glm::vec3 nextLocation{0.0f};
-    ObjectRef offensivePlayer;
-    bool playStarted = false;
-    platform::Body* m_Rigidbody = nullptr;  // bound by suitUp
-    bool runningRoute = false;
-    bool rusher = false;    // scene-set: gains count as rushing yards
-    bool receiver = false;  // scene-set: gains count as passing yards
-    float speed = 6.0f;
-    float speedOriginal = 0.0f;
-    int strength = 50;
-    bool tackling = false;
-    ObjectRef target;  // the object being chased; its transform is read each frame
-    glm::vec3 targetPos{0.0f};
-    float targetPosAdjust = 0.0f;
-    glm::vec3 targetPostitionTackle{0.0f};
-    int team = 0;  // scene-set: 1 the user's team, 2 the computer's
-    float touchdownTime = 3.0f;
-    float touchdownTimer = 0.0f;
-    bool waitingForPass = false;
-    std::vector<glm::vec3> locationsList;
+    // --- Fields: declared and registered from PLAYER_FIELDS above -------------
+#define PLAYER_DECLARE(type, name, initial) type name = initial;
+    PLAYER_FIELDS(PLAYER_DECLARE)
+#undef PLAYER_DECLARE
 
     // --- Virtual operations -------------------------------------------------------
     // The base knows no assignment; every position class gives its own table.

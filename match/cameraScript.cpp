@@ -8,14 +8,7 @@
 using G = globalScript;
 
 void cameraScript::describe(platform::ClassBuilder<cameraScript>& c) {
-    c.field("ball", &cameraScript::ball)
-        .field("flashes1", &cameraScript::flashes1)
-        .field("flashes2", &cameraScript::flashes2)
-        .field("lb2", &cameraScript::lb2)
-        .field("playBook", &cameraScript::playBook)
-        .field("startPosition", &cameraScript::startPosition)
-        .field("target", &cameraScript::target)
-        .field("smoothTime", &cameraScript::smoothTime);
+    CAMERA_SCRIPT_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(cameraScript, platform::Component)
 

@@ -13,13 +13,20 @@ class playBook;
 #include "platform/scene_object.h"
 #include "platform/value.h"
 
+#define CAMERA_SCRIPT_FIELDS(X)                                     \
+    X(platform::ObjectRef, ball, {})                                \
+    X(platform::ObjectRef, flashes1, {})                            \
+    X(platform::ObjectRef, flashes2, {})                            \
+    X(platform::ObjectRef, lb2, {})                                 \
+    X(platform::ObjectRef, playBook, {})                            \
+    X(glm::vec3, startPosition, glm::vec3(0.0f, 20.0f, 60.0f))      \
+    X(platform::ObjectRef, target, {}) /* the ball, set at start */ \
+    X(float, smoothTime, 0.1f)         /* seconds */
+
 class cameraScript : public platform::Component {
     GRIDIRON_COMPONENT(cameraScript)
 public:
-    platform::ObjectRef ball, flashes1, flashes2, lb2, playBook;
-    glm::vec3 startPosition{0.0f, 20.0f, 60.0f};
-    platform::ObjectRef target;  // the ball, set at start
-    float smoothTime = 0.1f;     // seconds
+    CAMERA_SCRIPT_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     void start() override;
     void update() override;       // follows the computer's kick in the air

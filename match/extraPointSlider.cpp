@@ -5,11 +5,7 @@
 #include "state/globalScript.h"
 
 void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c) {
-    c.field("glowBall", &extraPointSlider::glowBall)
-        .field("sideLt", &extraPointSlider::sideLt)
-        .field("sideRt", &extraPointSlider::sideRt)
-        .field("speed", &extraPointSlider::speed)
-        .field("speedDifficulty", &extraPointSlider::speedDifficulty);
+    EXTRA_POINT_SLIDER_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(extraPointSlider, platform::Component)
 

@@ -13,10 +13,8 @@ using G = globalScript;
 // --- Stadium shake ------------------------------------------------------------------
 
 void stadiumShake::describe(platform::ClassBuilder<stadiumShake>& c) {
-    c.field("startPlace", &stadiumShake::startPlace)
-        .field("shakeAmount", &stadiumShake::shakeAmount)
-        .field("startShaking", &stadiumShake::startShaking)
-        .op("startShake", &stadiumShake::startShake);
+    STADIUM_SHAKE_FIELDS(GRIDIRON_REGISTER_FIELD)
+    c.op("startShake", &stadiumShake::startShake);
 }
 GRIDIRON_DEFINE_COMPONENT(stadiumShake, platform::Component)
 

@@ -10,13 +10,16 @@
 #include "platform/render.h"
 #include "platform/value.h"
 
+#define STADIUM_SHAKE_FIELDS(X)                 \
+    X(glm::vec3, startPlace, glm::vec3(0.0f))   \
+    X(float, shakeAmount, 0.2f)                 \
+    X(bool, startShaking, false)
+
 // Jitters its object by +-shakeAmount along x every frame for 6 s after startShake.
 class stadiumShake : public platform::Component {
     GRIDIRON_COMPONENT(stadiumShake)
 public:
-    glm::vec3 startPlace{0.0f};
-    float shakeAmount = 0.2f;
-    bool startShaking = false;
+    STADIUM_SHAKE_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     void start() override;
     void update() override;

@@ -45,32 +45,8 @@ std::array<ObjectRef*, 11> gameScript::computerDefense() { return unitAt(*this, 
 
 // --- Registry --------------------------------------------------------------------------
 
-namespace {
-
-using Builder = platform::ClassBuilder<gameScript>;
-
-template <class F>
-void registerField(Builder& c, const char* name, F gameScript::*m) {
-    c.field(name, m);
-}
-
-// Clips read as their resource path; absent when the scene gave none.
-void registerField(Builder& c, const char* name, platform::ClipRef gameScript::*m) {
-    c.readOnly(name, ValueType::String, [m](const gameScript& g) { return (g.*m) ? Value((g.*m)->path) : Value(); });
-}
-
-// A component the controller holds reads as its object.
-template <class C>
-void registerField(Builder& c, const char* name, C* gameScript::*m) {
-    c.readOnly(name, ValueType::Object, [m](const gameScript& g) { return (g.*m) ? Value((g.*m)->object().ref()) : Value(); });
-}
-
-}  // namespace
-
 void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
-#define GAME_SCRIPT_REGISTER(type, name, initial) registerField(c, #name, &gameScript::name);
-    GAME_SCRIPT_FIELDS(GAME_SCRIPT_REGISTER)
-#undef GAME_SCRIPT_REGISTER
+    GAME_SCRIPT_FIELDS(GRIDIRON_REGISTER_FIELD)
 
 #define GS_OP(name) c.op(#name, &gameScript::name)
     GS_OP(checkButtons);

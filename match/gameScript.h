@@ -157,9 +157,7 @@ public:
     using ObjectRef = platform::ObjectRef;
 
     // --- Fields: declared and registered from GAME_SCRIPT_FIELDS below ------
-#define GAME_SCRIPT_DECLARE(type, name, initial) type name = initial;
-    GAME_SCRIPT_FIELDS(GAME_SCRIPT_DECLARE)
-#undef GAME_SCRIPT_DECLARE
+    GAME_SCRIPT_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     // No down may stall: a play still live after kLivePlayLimit seconds of
     // game time is whistled dead where the ball is (counted in stalledPlays).

@@ -4,11 +4,8 @@
 #include "state/globalScript.h"
 
 void menus::describe(platform::ClassBuilder<menus>& c) {
-    c.field("menuDifficulty", &menus::menuDifficulty)
-        .field("menuMain", &menus::menuMain)
-        .field("menuTeams", &menus::menuTeams)
-        .field("menuTime", &menus::menuTime)
-        .op("closeMenuMain", &menus::closeMenuMain)
+    MENUS_FIELDS(GRIDIRON_REGISTER_FIELD)
+    c.op("closeMenuMain", &menus::closeMenuMain)
         .op("playHitSound", &menus::playHitSound);
 }
 GRIDIRON_DEFINE_COMPONENT(menus, platform::Component)

@@ -6,11 +6,17 @@
 #include "platform/component.h"
 #include "platform/value.h"
 
+#define MENUS_FIELDS(X)                        \
+    X(platform::ObjectRef, menuDifficulty, {}) \
+    X(platform::ObjectRef, menuMain, {})       \
+    X(platform::ObjectRef, menuTeams, {})      \
+    X(platform::ObjectRef, menuTime, {})
+
 class menus : public platform::Component {
     GRIDIRON_COMPONENT(menus)
 public:
-    platform::ObjectRef menuDifficulty, menuMain, menuTeams, menuTime;
-    platform::ClipRef hitSound;
+    MENUS_FIELDS(GRIDIRON_DECLARE_FIELD)
+    platform::ClipRef hitSound;  // set by the scene; not registered
 
     // The only operation that sets gameStarted; hides the opening panel.
     void closeMenuMain();

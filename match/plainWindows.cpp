@@ -20,17 +20,8 @@ GRIDIRON_DEFINE_COMPONENT(windowInterception, platform::Component)
 void windowInterception::closeWindow() { object().setActive(false); }
 
 void windowStats::describe(platform::ClassBuilder<windowStats>& c) {
-    c.field("statsCompletions", &windowStats::statsCompletions)
-        .field("statsFumbleRecoveries", &windowStats::statsFumbleRecoveries)
-        .field("statsInterceptions", &windowStats::statsInterceptions)
-        .field("statsPassYards", &windowStats::statsPassYards)
-        .field("statsRushYards", &windowStats::statsRushYards)
-        .field("statsSafeties", &windowStats::statsSafeties)
-        .field("statsTackles", &windowStats::statsTackles)
-        .field("statsTotalYards", &windowStats::statsTotalYards)
-        .field("statsTouchdowns", &windowStats::statsTouchdowns)
-        .field("statsYardsAllowed", &windowStats::statsYardsAllowed)
-        .op("openWindow", &windowStats::openWindow)
+    WINDOW_STATS_FIELDS(GRIDIRON_REGISTER_FIELD)
+    c.op("openWindow", &windowStats::openWindow)
         .op("closeWindow", &windowStats::closeWindow);
 }
 GRIDIRON_DEFINE_COMPONENT(windowStats, platform::Component)

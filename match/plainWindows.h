@@ -16,12 +16,23 @@ public:
     void closeWindow();  // hides the window's own object
 };
 
+#define WINDOW_STATS_FIELDS(X)                        \
+    X(platform::ObjectRef, statsCompletions, {})      \
+    X(platform::ObjectRef, statsFumbleRecoveries, {}) \
+    X(platform::ObjectRef, statsInterceptions, {})    \
+    X(platform::ObjectRef, statsPassYards, {})        \
+    X(platform::ObjectRef, statsRushYards, {})        \
+    X(platform::ObjectRef, statsSafeties, {})         \
+    X(platform::ObjectRef, statsTackles, {})          \
+    X(platform::ObjectRef, statsTotalYards, {})       \
+    X(platform::ObjectRef, statsTouchdowns, {})       \
+    X(platform::ObjectRef, statsYardsAllowed, {})
+
 // The user team's statistics, redrawn every frame while shown.
 class windowStats : public platform::Component {
     GRIDIRON_COMPONENT(windowStats)
 public:
-    platform::ObjectRef statsCompletions, statsFumbleRecoveries, statsInterceptions, statsPassYards,
-        statsRushYards, statsSafeties, statsTackles, statsTotalYards, statsTouchdowns, statsYardsAllowed;
+    WINDOW_STATS_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     void openWindow();   // shows the window's own object
     void closeWindow();  // hides it

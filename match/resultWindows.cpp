@@ -63,17 +63,9 @@ void touchdownWindowBase::update() {
 }
 
 void windowTouchdownOffense::describe(platform::ClassBuilder<windowTouchdownOffense>& c) {
-    c.field<ObjectRef>("touchdownText", &windowTouchdownOffense::touchdownText)
-        .field<ObjectRef>("jumbotron", &windowTouchdownOffense::jumbotron)
-        .field<ObjectRef>("cheerleader1", &windowTouchdownOffense::cheerleader1)
-        .field<ObjectRef>("cheerleader2", &windowTouchdownOffense::cheerleader2)
-        .field<ObjectRef>("backgroundStuff", &windowTouchdownOffense::backgroundStuff)
-        .field<ObjectRef>("cameraTD", &windowTouchdownOffense::cameraTD)
-        .field<ObjectRef>("playbookObject", &windowTouchdownOffense::playbookObject)
-        .field<float>("bounceHeight", &windowTouchdownOffense::bounceHeight)
-        .field<float>("cheerleaderTimer", &windowTouchdownOffense::cheerleaderTimer)
-        .field<float>("touchdownTime", &windowTouchdownOffense::touchdownTime)
-        .field<float>("touchdownTimer", &windowTouchdownOffense::touchdownTimer);
+    TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD)
+    WINDOW_TOUCHDOWN_OFFENSE_OWN(GRIDIRON_REGISTER_FIELD)
+    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(windowTouchdownOffense, platform::Component)
 
@@ -98,15 +90,8 @@ void windowTouchdownOffense::closeWindow() {
 }
 
 void windowTouchdownDefense::describe(platform::ClassBuilder<windowTouchdownDefense>& c) {
-    c.field<ObjectRef>("touchdownText", &windowTouchdownDefense::touchdownText)
-        .field<ObjectRef>("jumbotron", &windowTouchdownDefense::jumbotron)
-        .field<ObjectRef>("cheerleader1", &windowTouchdownDefense::cheerleader1)
-        .field<ObjectRef>("cheerleader2", &windowTouchdownDefense::cheerleader2)
-        .field<ObjectRef>("playbookObject", &windowTouchdownDefense::playbookObject)
-        .field<float>("bounceHeight", &windowTouchdownDefense::bounceHeight)
-        .field<float>("cheerleaderTimer", &windowTouchdownDefense::cheerleaderTimer)
-        .field<float>("touchdownTime", &windowTouchdownDefense::touchdownTime)
-        .field<float>("touchdownTimer", &windowTouchdownDefense::touchdownTimer);
+    TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD)
+    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(windowTouchdownDefense, platform::Component)
 
@@ -182,13 +167,8 @@ void tryWindowBase::closeWindow() {
 
 #define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName) \
     void Class::describe(platform::ClassBuilder<Class>& c) {            \
-        c.field<ObjectRef>("ball", &Class::ball)                        \
-            .field<ObjectRef>("ballGuts", &Class::ballGuts)             \
-            .field<ObjectRef>("game", &Class::game)                     \
-            .field<ObjectRef>("scripts", &Class::scripts)               \
-            .field<ObjectRef>("playbookObject", &Class::playbookObject) \
-            .field<ObjectRef>("jumbotron", &Class::jumbotron)           \
-            .field<float>(timeName, &Class::displayTime)                \
+        TRY_WINDOW_REFERENCES(GRIDIRON_REGISTER_FIELD)                   \
+        c.field<float>(timeName, &Class::displayTime)                   \
             .field<float>(timerName, &Class::displayTimer);             \
     }                                                                   \
     GRIDIRON_DEFINE_COMPONENT(Class, platform::Component)               \

@@ -25,13 +25,28 @@ void openPlaybookPageOn(platform::ComponentLink<playBook>& link, const platform:
 
 // --- Touchdown windows ----------------------------------------------------------
 
+// The touchdown windows' fields, X(type, name, initial), in registry order:
+// the art first, then the playbook and the timing (the offense window
+// registers its own references between the two).
+#define TOUCHDOWN_WINDOW_ART(X)                      \
+    X(platform::ObjectRef, touchdownText, {})        \
+    X(platform::ObjectRef, jumbotron, {})            \
+    X(platform::ObjectRef, cheerleader1, {})         \
+    X(platform::ObjectRef, cheerleader2, {})
+#define TOUCHDOWN_WINDOW_TIMING(X)                   \
+    X(platform::ObjectRef, playbookObject, {})       \
+    X(float, bounceHeight, 6.0f)                     \
+    X(float, cheerleaderTimer, 0.0f)                 \
+    X(float, touchdownTime, 3.0f)                    \
+    X(float, touchdownTimer, 0.0f)
+#define WINDOW_TOUCHDOWN_OFFENSE_OWN(X)              \
+    X(platform::ObjectRef, backgroundStuff, {})      \
+    X(platform::ObjectRef, cameraTD, {})
+
 class touchdownWindowBase : public platform::Component {
 public:
-    platform::ObjectRef touchdownText, jumbotron, cheerleader1, cheerleader2, playbookObject;
-    float bounceHeight = 6.0f;
-    float cheerleaderTimer = 0.0f;
-    float touchdownTime = 3.0f;
-    float touchdownTimer = 0.0f;
+    TOUCHDOWN_WINDOW_ART(GRIDIRON_DECLARE_FIELD)
+    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_DECLARE_FIELD)
 
     void start() override;
     void update() override;
@@ -46,7 +61,7 @@ protected:
 class windowTouchdownOffense : public touchdownWindowBase {
     GRIDIRON_COMPONENT(windowTouchdownOffense)
 public:
-    platform::ObjectRef backgroundStuff, cameraTD;
+    WINDOW_TOUCHDOWN_OFFENSE_OWN(GRIDIRON_DECLARE_FIELD)
     void start() override;
 
 protected:
@@ -72,9 +87,19 @@ struct tryWindowSteps {
     bool safety;           // clears safety and opens the special-teams page first
 };
 
+// The try and safety windows' references, in registry order. Each class
+// registers displayTime and displayTimer under its own names.
+#define TRY_WINDOW_REFERENCES(X)                     \
+    X(platform::ObjectRef, ball, {})                 \
+    X(platform::ObjectRef, ballGuts, {})             \
+    X(platform::ObjectRef, game, {})                 \
+    X(platform::ObjectRef, scripts, {})              \
+    X(platform::ObjectRef, playbookObject, {})       \
+    X(platform::ObjectRef, jumbotron, {})
+
 class tryWindowBase : public platform::Component {
 public:
-    platform::ObjectRef ball, ballGuts, game, playbookObject, jumbotron, scripts;
+    TRY_WINDOW_REFERENCES(GRIDIRON_DECLARE_FIELD)
     float displayTime = 2.0f;
     float displayTimer = 0.0f;
 

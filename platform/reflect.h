@@ -140,6 +140,7 @@ void callWith(Obj* self, void (Obj::*fn)(Args...), const std::vector<Value>& arg
 template <class T>
 class ClassBuilder {
 public:
+    using Class = T;
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class F>
@@ -147,6 +148,24 @@ public:
         info_.fields.push_back(detail::makeField<F>(
             name, [member](void* self) { return &(static_cast<T*>(self)->*member); }));
         return *this;
+    }
+
+    // A declared member as scripts see it, so a class's registry can be made
+    // from its list of declarations: a value type is a field; a component
+    // pointer reads as its object and a resource (clip, texture) as its path,
+    // both read-only.
+    template <class F>
+    ClassBuilder& member(const std::string& name, F T::*m) {
+        if constexpr (requires { detail::ValueTraits<F>::type; }) {
+            return field(name, m);
+        } else if constexpr (std::is_pointer_v<F>) {
+            return readOnly(name, ValueType::Object, [m](const T& self) {
+                return (self.*m) ? Value(ObjectRef(&(self.*m)->object())) : Value();
+            });
+        } else {
+            return readOnly(name, ValueType::String,
+                            [m](const T& self) { return (self.*m) ? Value((self.*m)->path) : Value(); });
+        }
     }
 
     // A process-wide variable shown as a field (the match state's fields).
@@ -204,6 +223,16 @@ const ClassInfo* findClass(const std::string& name);
 void registerClassInfo(const ClassInfo& info);
 
 }  // namespace platform
+
+// A class's fields as one list, X(type, name, initial), from which both its
+// declarations and its registry are made, so a new field is one line:
+//     #define CAMERA_FIELDS(X) X(platform::ObjectRef, ball, {}) X(float, smoothTime, 0.1f)
+//     class cameraScript : ... { CAMERA_FIELDS(GRIDIRON_DECLARE_FIELD) };
+//     void cameraScript::describe(ClassBuilder<cameraScript>& c) { CAMERA_FIELDS(GRIDIRON_REGISTER_FIELD) }
+// Registration follows ClassBuilder::member; the builder must be named c.
+#define GRIDIRON_DECLARE_FIELD(type, name, initial) type name = initial;
+#define GRIDIRON_REGISTER_FIELD(type, name, initial) \
+    c.template member<type>(#name, &std::remove_reference_t<decltype(c)>::Class::name);
 
 #define GRIDIRON_COMPONENT(Class)                                                \
 public:                                                                          \

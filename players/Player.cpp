@@ -20,11 +20,6 @@ using platform::ValueType;
 
 namespace {
 
-Value objectOf(const platform::Component* c) {
-    return c ? Value(platform::ObjectRef(&c->object())) : Value();
-}
-Value pathOf(const platform::TextureRef& t) { return t ? Value(t->path) : Value(); }
-
 // "(x, y, z) (x, y, z)": the waypoint list as scripts read it.
 std::string describePoints(const std::vector<glm::vec3>& points) {
     std::string out;
@@ -38,14 +33,7 @@ std::string describePoints(const std::vector<glm::vec3>& points) {
 
 template <class F>
 void registerField(ClassBuilder<Player>& c, const char* name, F Player::*m) {
-    c.field(name, m);
-}
-template <class C>
-void registerField(ClassBuilder<Player>& c, const char* name, C* Player::*m) {
-    c.readOnly(name, ValueType::Object, [m](const Player& p) { return objectOf(p.*m); });
-}
-void registerField(ClassBuilder<Player>& c, const char* name, platform::TextureRef Player::*m) {
-    c.readOnly(name, ValueType::String, [m](const Player& p) { return pathOf(p.*m); });
+    c.member(name, m);
 }
 void registerField(ClassBuilder<Player>& c, const char* name, std::vector<glm::vec3> Player::*m) {
     c.readOnly(name, ValueType::String, [m](const Player& p) { return Value(describePoints(p.*m)); });

@@ -106,9 +106,7 @@ public:
     using ObjectRef = platform::ObjectRef;
 
     // --- Fields: declared and registered from PLAYER_FIELDS above -------------
-#define PLAYER_DECLARE(type, name, initial) type name = initial;
-    PLAYER_FIELDS(PLAYER_DECLARE)
-#undef PLAYER_DECLARE
+    PLAYER_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     // --- Virtual operations -------------------------------------------------------
     // The base knows no assignment; every position class gives its own table.

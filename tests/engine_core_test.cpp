@@ -1,3 +1,5 @@
+#include "platform/animator.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -36,6 +38,20 @@ void Probe::describe(ClassBuilder<Probe>& c) {
     c.field("ticks", &Probe::ticks).op("ping", &Probe::ping).op("add", &Probe::add);
 }
 GRIDIRON_DEFINE_COMPONENT(Probe, Component)
+
+// Every kind of member a field list may hold.
+#define LISTED_FIELDS(X)                 \
+    X(ObjectRef, target, {})             \
+    X(float, speed, 2.5f)                \
+    X(Animator*, anim, nullptr)          \
+    X(ClipRef, clip, {})
+class Listed : public Component {
+    GRIDIRON_COMPONENT(Listed)
+public:
+    LISTED_FIELDS(GRIDIRON_DECLARE_FIELD)
+};
+void Listed::describe(ClassBuilder<Listed>& c) { LISTED_FIELDS(GRIDIRON_REGISTER_FIELD) }
+GRIDIRON_DEFINE_COMPONENT(Listed, Component)
 
 }  // namespace
 
@@ -284,6 +300,36 @@ TEST(Registry, ComponentLinkFollowsItsReferenceAndReadsAbsentOnceTheObjectIsGone
     s.destroy(*s.findAny("a"));
     engine.stepFrame();
     EXPECT_EQ(link.of(ref), nullptr);
+}
+
+TEST(Registry, AFieldListDeclaresAndRegistersEachMemberByItsKind) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        SceneObject& o = s.create("o");
+        Listed& l = o.add<Listed>();
+        l.anim = &o.add<Animator>();
+        l.target = &s.create("other");
+    });
+    Scene& s = engine.loadSceneNow("t");
+    Listed& l = *s.findAny("o")->get<Listed>();
+    const ClassInfo& k = Listed::staticClass();
+    std::vector<std::string> names;
+    for (const FieldInfo* f : k.allFields()) names.push_back(f->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"target", "speed", "anim", "clip"}));
+    EXPECT_EQ(l.speed, 2.5f);
+
+    // Value fields read and write; component pointers and resources only read.
+    EXPECT_TRUE(k.findField("speed")->set(&l, Value(4.0f)));
+    EXPECT_EQ(l.speed, 4.0f);
+    EXPECT_EQ(std::get<ObjectRef>(k.findField("target")->get(&l)).get(), s.findAny("other"));
+    EXPECT_EQ(std::get<ObjectRef>(k.findField("anim")->get(&l)).get(), s.findAny("o"));
+    EXPECT_FALSE(k.findField("anim")->set);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(k.findField("clip")->get(&l)));
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = "Sounds/whistle";
+    l.clip = clip;
+    EXPECT_EQ(std::get<std::string>(k.findField("clip")->get(&l)), "Sounds/whistle");
+    EXPECT_FALSE(k.findField("clip")->set);
 }
 
 TEST(MatchState, ResetRestoresMatchFieldsAndKeepsTheRoster) {

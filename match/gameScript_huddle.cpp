@@ -3,8 +3,8 @@
 #include "match/gameScript.h"
 #include "match/playerLink.h"
 #include "platform/scene_object.h"
-#include "state/globalScript.h"
 #include "players/names.h"
+#include "state/globalScript.h"
 
 using G = globalScript;
 using platform::ObjectRef;

@@ -6,8 +6,8 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/vecmath.h"
-#include "state/globalScript.h"
 #include "players/names.h"
+#include "state/globalScript.h"
 
 using G = globalScript;
 using platform::ObjectRef;

@@ -7,8 +7,8 @@
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
-#include "state/globalScript.h"
 #include "players/names.h"
+#include "state/globalScript.h"
 
 #include <algorithm>
 #include <cmath>

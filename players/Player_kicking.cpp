@@ -4,8 +4,8 @@
 
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
-#include "state/globalScript.h"
 #include "players/names.h"
+#include "state/globalScript.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "platform/scene.h"
 #include "players/Player.h"
 #include "players/healthComponent.h"
+#include "players/names.h"
 #include "players/positions/registry.h"
 #include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
-#include "players/names.h"
 
 using platform::Mesh;
 using platform::ObjectRef;

@@ -2,8 +2,8 @@
 
 #include "platform/scene_object.h"
 #include "players/Player.h"
-#include "state/globalScript.h"
 #include "players/names.h"
+#include "state/globalScript.h"
 
 namespace players {
 

@@ -5,8 +5,8 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
-#include "state/globalScript.h"
 #include "players/names.h"
+#include "state/globalScript.h"
 
 #include <glm/trigonometric.hpp>
 

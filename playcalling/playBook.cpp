@@ -112,19 +112,7 @@ void playBook::openInstructions() { show(windowInstructions, true); }
 void playBook::closeInstructions() { show(windowInstructions, false); }
 
 void playBook::describe(platform::ClassBuilder<playBook>& c) {
-    c.field("windowSpecialTeams", &playBook::windowSpecialTeams)
-        .field("windowKickOff", &playBook::windowKickOff)
-        .field("windowKickReturn", &playBook::windowKickReturn)
-        .field("windowExtraPoint", &playBook::windowExtraPoint)
-        .field("windowExtraPointVisitors", &playBook::windowExtraPointVisitors)
-        .field("windowDefense", &playBook::windowDefense)
-        .field("windowDefenseFormations", &playBook::windowDefenseFormations)
-        .field("windowDefensePlays", &playBook::windowDefensePlays)
-        .field("windowOffense", &playBook::windowOffense)
-        .field("windowOffenseFormations", &playBook::windowOffenseFormations)
-        .field("windowOffensePlays", &playBook::windowOffensePlays);
-    for (const PlaysWindow& w : playsWindows()) c.field(std::string(w.field), w.window);
-    c.field("windowInstructions", &playBook::windowInstructions);
+    PLAY_BOOK_FIELDS(GRIDIRON_REGISTER_FIELD)
     c.op("closePlayBook", &playBook::closePlayBook)
         .op("openPlaybookOffense", &playBook::openPlaybookOffense)
         .op("openPlaybookOffensePlays", &playBook::openPlaybookOffensePlays)

@@ -10,30 +10,34 @@
 #include "platform/component.h"
 #include "platform/value.h"
 
+// Its windows, in registry order: the frames, the plays windows, the instructions.
+#define PLAY_BOOK_FIELDS(X) \
+    X(platform::ObjectRef, windowSpecialTeams, {})         \
+    X(platform::ObjectRef, windowKickOff, {})              \
+    X(platform::ObjectRef, windowKickReturn, {})           \
+    X(platform::ObjectRef, windowExtraPoint, {})           \
+    X(platform::ObjectRef, windowExtraPointVisitors, {})   \
+    X(platform::ObjectRef, windowDefense, {})              \
+    X(platform::ObjectRef, windowDefenseFormations, {})    \
+    X(platform::ObjectRef, windowDefensePlays, {})         \
+    X(platform::ObjectRef, windowOffense, {})              \
+    X(platform::ObjectRef, windowOffenseFormations, {})    \
+    X(platform::ObjectRef, windowOffensePlays, {})         \
+    X(platform::ObjectRef, windowEmptyPlays, {})           \
+    X(platform::ObjectRef, windowIRtPlays, {})             \
+    X(platform::ObjectRef, windowSpreadPlays, {})          \
+    X(platform::ObjectRef, windowTripsPlays, {})           \
+    X(platform::ObjectRef, windowTwinsPlays, {})           \
+    X(platform::ObjectRef, windowSplitPlays, {})           \
+    X(platform::ObjectRef, windowPowerILtPlays, {})        \
+    X(platform::ObjectRef, windowShotgunPlays, {})         \
+    X(platform::ObjectRef, windowMotionPlays, {})          \
+    X(platform::ObjectRef, windowInstructions, {})        
+
 class playBook : public platform::Component {
     GRIDIRON_COMPONENT(playBook)
 public:
-    platform::ObjectRef windowSpecialTeams;
-    platform::ObjectRef windowKickOff;
-    platform::ObjectRef windowKickReturn;
-    platform::ObjectRef windowExtraPoint;
-    platform::ObjectRef windowExtraPointVisitors;
-    platform::ObjectRef windowDefense;
-    platform::ObjectRef windowDefenseFormations;
-    platform::ObjectRef windowDefensePlays;
-    platform::ObjectRef windowOffense;
-    platform::ObjectRef windowOffenseFormations;
-    platform::ObjectRef windowOffensePlays;
-    platform::ObjectRef windowEmptyPlays;
-    platform::ObjectRef windowIRtPlays;
-    platform::ObjectRef windowSpreadPlays;
-    platform::ObjectRef windowTripsPlays;
-    platform::ObjectRef windowTwinsPlays;
-    platform::ObjectRef windowSplitPlays;
-    platform::ObjectRef windowPowerILtPlays;
-    platform::ObjectRef windowShotgunPlays;
-    platform::ObjectRef windowMotionPlays;
-    platform::ObjectRef windowInstructions;
+    PLAY_BOOK_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     void closePlayBook();
     void openPlaybookOffense();

@@ -144,14 +144,7 @@ void registerRows(Builder& c, Rows rows, std::index_sequence<I...>, Fn fn) {
 }  // namespace
 
 void playCalls::describe(platform::ClassBuilder<playCalls>& c) {
-    c.field("buttonSnap", &playCalls::buttonSnap)
-        .field("circleTargetX", &playCalls::circleTargetX)
-        .field("circleTargetY", &playCalls::circleTargetY)
-        .field("circleTargetZ", &playCalls::circleTargetZ)
-        .field("extraPointSlider", &playCalls::extraPointSlider)
-        .field("game", &playCalls::game)
-        .field("los", &playCalls::los)
-        .field("playBook", &playCalls::playBook);
+    PLAY_CALLS_FIELDS(GRIDIRON_REGISTER_FIELD)
 
     registerRows(c, formations(), std::make_index_sequence<kFormationCount>{},
                  [](auto i) { return &playCalls::formationOp<decltype(i)::value>; });

@@ -15,18 +15,23 @@
 
 class playBook;
 
+// Scene references and the spot of the last call, in registry order.
+#define PLAY_CALLS_FIELDS(X)                                                            \
+    X(platform::ObjectRef, buttonSnap, {})                                              \
+    X(platform::ObjectRef, circleTargetX, {}) /* the circles are driven through gameScript */ \
+    X(platform::ObjectRef, circleTargetY, {})                                           \
+    X(platform::ObjectRef, circleTargetZ, {})                                           \
+    X(platform::ObjectRef, extraPointSlider, {})                                        \
+    X(platform::ObjectRef, game, {}) /* carries gameScript */                           \
+    X(float, los, 0.0f) /* the line of scrimmage of the last call */                    \
+    X(platform::ObjectRef, playBook, {})
+
 class playCalls : public platform::Component {
     GRIDIRON_COMPONENT(playCalls)
 public:
     // Scene references; one left unset is found by the object's name
     // ("buttonSnap", "extraPointSlider", "GAME_SCRIPT", "playBook").
-    platform::ObjectRef buttonSnap;
-    platform::ObjectRef circleTargetX;  // the circles are driven through gameScript
-    platform::ObjectRef circleTargetY;
-    platform::ObjectRef circleTargetZ;
-    platform::ObjectRef extraPointSlider;
-    platform::ObjectRef game;  // carries gameScript
-    platform::ObjectRef playBook;
+    PLAY_CALLS_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     playCalls();
     ~playCalls() override;
@@ -64,6 +69,5 @@ private:
     ::playBook* book();
     platform::SceneObject* resolve(platform::ObjectRef& field, const char* objectName);
 
-    float los = 0.0f;
     std::unique_ptr<playcalling::ControllerLink> link_;
 };

@@ -4,7 +4,7 @@
 #include "state/globalScript.h"
 
 void bigHitCollider::describe(platform::ClassBuilder<bigHitCollider>& c) {
-    c.field("timeMax", &bigHitCollider::timeMax).field("timeCount", &bigHitCollider::timeCount);
+    BIG_HIT_COLLIDER_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(bigHitCollider, platform::Component)
 

@@ -4,11 +4,14 @@
 
 #include "platform/component.h"
 
+#define BIG_HIT_COLLIDER_FIELDS(X)          \
+    X(float, timeMax, 1.5f) /* seconds */   \
+    X(float, timeCount, 0.0f)
+
 class bigHitCollider : public platform::Component {
     GRIDIRON_COMPONENT(bigHitCollider)
 public:
     void update() override;
 
-    float timeMax = 1.5f;  // seconds
-    float timeCount = 0.0f;
+    BIG_HIT_COLLIDER_FIELDS(GRIDIRON_DECLARE_FIELD)
 };

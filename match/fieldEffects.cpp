@@ -58,7 +58,7 @@ void tdCelebrationPlayer::playAnimation() {
 // --- The user defender's circle ---------------------------------------------------------
 
 void playerCircleDefense::describe(platform::ClassBuilder<playerCircleDefense>& c) {
-    c.field("ball", &playerCircleDefense::ball).field("target", &playerCircleDefense::target);
+    PLAYER_CIRCLE_DEFENSE_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(playerCircleDefense, platform::Component)
 
@@ -81,12 +81,12 @@ void playerCircleDefense::update() {
 // --- End zones ------------------------------------------------------------------------
 
 void endzoneHome::describe(platform::ClassBuilder<endzoneHome>& c) {
-    c.field<platform::ObjectRef>("endzoneText", &endzoneHome::endzoneText);
+    ENDZONE_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(endzoneHome, platform::Component)
 
 void endzoneVisitors::describe(platform::ClassBuilder<endzoneVisitors>& c) {
-    c.field<platform::ObjectRef>("endzoneText", &endzoneVisitors::endzoneText);
+    ENDZONE_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(endzoneVisitors, platform::Component)
 

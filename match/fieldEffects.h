@@ -52,21 +52,25 @@ private:
     platform::Animator* anim = nullptr;
 };
 
+#define PLAYER_CIRCLE_DEFENSE_FIELDS(X) X(platform::ObjectRef, ball, {}) X(platform::ObjectRef, target, {})
+
 // Turns its object about the vertical axis to face its target (the ball by default).
 class playerCircleDefense : public platform::Component {
     GRIDIRON_COMPONENT(playerCircleDefense)
 public:
-    platform::ObjectRef ball, target;
+    PLAYER_CIRCLE_DEFENSE_FIELDS(GRIDIRON_DECLARE_FIELD)
     void update() override;
 
 private:
     platform::ObjectRef playerTagged;
 };
 
+#define ENDZONE_FIELDS(X) X(platform::ObjectRef, endzoneText, {}) /* a label; may be absent */
+
 // The end-zone art of the user's team, and its own team name on the label.
 class endzoneBase : public platform::Component {
 public:
-    platform::ObjectRef endzoneText;  // a label; may be absent
+    ENDZONE_FIELDS(GRIDIRON_DECLARE_FIELD)
     void start() override;
 
 protected:

@@ -14,7 +14,7 @@ GRIDIRON_DEFINE_COMPONENT(yardlinePole, platform::Component)
 void yardlinePole::update() { object().position.z = globalScript::lineOfScrimmage; }
 
 void footballShadow::describe(platform::ClassBuilder<footballShadow>& c) {
-    c.field("ball", &footballShadow::ball);
+    FOOTBALL_SHADOW_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(footballShadow, platform::Component)
 

@@ -17,10 +17,12 @@ public:
     void update() override;  // z := lineOfScrimmage, keeping x and y
 };
 
+#define FOOTBALL_SHADOW_FIELDS(X) X(platform::ObjectRef, ball, {})
+
 class footballShadow : public platform::Component {
     GRIDIRON_COMPONENT(footballShadow)
 public:
-    platform::ObjectRef ball;
+    FOOTBALL_SHADOW_FIELDS(GRIDIRON_DECLARE_FIELD)
     void start() override { update(); }
     void update() override;  // at (ball x, 0.1, ball z)
 };

@@ -1,6 +1,6 @@
 #include "players/healthComponent.h"
 
 void healthComponent::describe(platform::ClassBuilder<healthComponent>& c) {
-    c.field("health", &healthComponent::health);
+    HEALTH_COMPONENT_FIELDS(GRIDIRON_REGISTER_FIELD)
 }
 GRIDIRON_DEFINE_COMPONENT(healthComponent, platform::Component)

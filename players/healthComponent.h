@@ -6,8 +6,10 @@
 
 #include "platform/component.h"
 
+#define HEALTH_COMPONENT_FIELDS(X) X(int, health, 100)
+
 class healthComponent : public platform::Component {
     GRIDIRON_COMPONENT(healthComponent)
 public:
-    int health = 100;
+    HEALTH_COMPONENT_FIELDS(GRIDIRON_DECLARE_FIELD)
 };

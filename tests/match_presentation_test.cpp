@@ -10,6 +10,7 @@
 
 #include "match/ballPointer.h"
 #include "match/playWatch.h"
+#include "match/resultCallout.h"
 #include "match/tips.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -20,7 +21,9 @@
 #include "playcalling/displayNames.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
+#include "tools/sim/downs.h"
 #include "tools/sim/script.h"
+#include "tools/sim/sim.h"
 
 using namespace platform;
 
@@ -434,4 +437,64 @@ TEST_F(StadiumScripts, PlayCardsShowDisplayNamesAndKeepTheirOperations) {
                   err),
               0)
         << err;
+}
+
+// --- Whole series played by the simulator's bots ------------------------------------------------
+
+namespace {
+
+// The callout a down recorded by the simulator should have had.
+bool calloutFits(const gridiron::sim::DownRecord& r, const std::string& text) {
+    auto starts = [&](const char* p) { return text.rfind(p, 0) == 0; };
+    if (r.result == "touchdown") return text == "Touchdown";
+    if (r.result == "safety") return text == "Safety";
+    if (r.result == "interception") return text == "Interception";
+    if (r.result == "fumble") return text == "Fumble";
+    if (r.result == "incomplete") return text == (r.turnoverOnDowns ? "Turnover on downs" : "Incomplete");
+    if (r.turnoverOnDowns) return text == "Turnover on downs";
+    if (r.firstDown) return starts("First down, +");
+    return starts("Gain of ") || starts("Loss of ") || text == "No gain" || starts("Sack, -");
+}
+
+}  // namespace
+
+TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndYardsAllowedAddUp) {
+    int downs = 0;
+    for (std::uint64_t seed : {3u, 11u}) {
+        for (bool userOffense : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << (userOffense ? " user" : " computer"));
+            gridiron::sim::Options options;
+            options.drives = 1;
+            options.seed = seed;
+            auto engine = gridiron::sim::makeEngine(seed, GRIDIRON_ASSET_DIR);
+            engine->log().echo = false;
+            gridiron::sim::MatchSession session(*engine, options);
+            ASSERT_TRUE(session.begin(userOffense, 35.0f));
+            bool over = false;
+            for (int d = 0; d < 40 && !over; ++d) {
+                gridiron::sim::DownRecord r;
+                r.userOffense = userOffense;
+                r.down = globalScript::down;
+                r.spot = globalScript::lineOfScrimmage;
+                auto* callout = engine->scene()->findAny("resultCallout")->get<resultCallout>();
+                const int before = callout->count;
+                const int allowedBefore = globalScript::statsYardsAllowed;
+                ASSERT_TRUE(session.call(r));
+                ASSERT_TRUE(session.play(r));
+                const std::string text = engine->scene()->findAny("resultCallout")->get<Text>()->text;
+                SCOPED_TRACE(testing::Message() << "down " << r.down << " " << r.result << " " << r.yards << ": "
+                                                << text);
+                EXPECT_EQ(callout->count, before + 1);
+                EXPECT_TRUE(calloutFits(r, text));
+                const int allowed = globalScript::statsYardsAllowed - allowedBefore;
+                EXPECT_EQ(allowed, userOffense ? 0 : roundYards(r.yards));
+                ++downs;
+                over = r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
+                       r.result == "fumble" || r.turnoverOnDowns;
+            }
+            EXPECT_TRUE(over);
+        }
+    }
+    RecordProperty("downs", downs);
+    globalScript::restoreStartValues();
 }

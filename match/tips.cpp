@@ -10,7 +10,8 @@ using G = globalScript;
 using Device = platform::Input::Device;
 
 void tips::describe(platform::ClassBuilder<tips>& c) {
-    c.field("seen", &tips::seen)
+    c.field("panel", &tips::panel)
+        .field("seen", &tips::seen)
         .field("current", &tips::current)
         .field("shown", &tips::shown)
         .op("dismiss", &tips::dismiss)
@@ -77,9 +78,7 @@ void tips::start() {
 
 void tips::setVisible(bool on) {
     shown = on;
-    if (auto* t = object().get<platform::Text>()) t->setEnabled(on);
-    if (auto* i = object().get<platform::Image>()) i->setEnabled(on);
-    if (auto* b = object().get<platform::Button>()) b->setEnabled(on);
+    if (panel && panel->activeSelf() != on) panel->setActive(on);
     if (!on) current = -1;
 }
 
@@ -101,7 +100,7 @@ void tips::update() {
     if (kind < 0 || (seen & (1 << kind))) return;
     seen |= 1 << kind;
     engine().settings().setInt(kSettingsKey, seen);
-    if (auto* t = object().get<platform::Text>()) t->text = tipText(kind, engine().input().device);
+    if (auto* t = panel ? panel->get<platform::Text>() : nullptr) t->text = tipText(kind, engine().input().device);
     playStarted_ = !G::gamePaused;
     setVisible(true);
     current = kind;

@@ -10,6 +10,7 @@
 
 #include "platform/component.h"
 #include "platform/input.h"
+#include "platform/value.h"
 
 class tips : public platform::Component {
     GRIDIRON_COMPONENT(tips)
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kSettingsKey = "gridironTipsSeen";
     enum Kind { KickReturn, Offense, Defense, PassPlay, ExtraPoint, KindCount };
 
+    platform::ObjectRef panel;  // the tip on screen: a text, and a tap on it dismisses
     int seen = 0;      // bits of the kinds shown, as stored
     int current = -1;  // the kind on screen, -1 none
     bool shown = false;

@@ -43,7 +43,7 @@ platform::Text& addLabel(SceneObject& o, float fontSize, platform::TextAlign ali
 // A stripe across the field from sideline to sideline, just above the grass.
 SceneObject& fieldStripe(platform::Scene& scene, const std::string& name, float z, glm::vec4 color) {
     SceneObject& o = addMesh(scene, name, nullptr, platform::Mesh::Quad, {2.0f * assets::kSidelineX, 0.0f, 0.3f},
-                             {0.0f, 0.04f, z}, color);
+                             {0.0f, 0.06f, z}, color);
     return o;
 }
 
@@ -59,6 +59,11 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     fl.scrimmageLine =
         &fieldStripe(scene, "lineOfScrimmageLine", globalScript::lineOfScrimmage, {0.25f, 0.55f, 1.0f, 0.85f});
     fl.lineToGain = &fieldStripe(scene, "lineToGainLine", globalScript::lineToGain, {1.0f, 0.85f, 0.1f, 0.85f});
+
+    // A dark strip behind the scoreboard, so its texts read over the field.
+    SceneObject& strip =
+        uiObject(scene, "scoreboardBackdrop", nullptr, {0.5f, 1.0f}, {0.0f, -52.0f}, {920.0f, 104.0f}, 4);
+    strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 0.62f};
 
     // Beside the down and distance, on the scoreboard's second row.
     SceneObject& label =
@@ -90,14 +95,17 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     bp.spriteLeft = res.sprite(std::string(assets::kPointerLeft));
     bp.spriteRight = res.sprite(std::string(assets::kPointerRight));
 
-    // Over the play, under the result windows; a tap on it closes it.
-    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 1.0f}, {0.0f, -236.0f}, {940.0f, 76.0f}, 19);
+    // Low over the play, between the stick's half and the controls, where it
+    // hides nothing ahead of the ball; under the result windows; a tap closes it.
+    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {700.0f, 92.0f}, 19);
     tip.add<platform::Image>().sprite = panel;
-    addLabel(tip, 24);
+    addLabel(tip, 22);
+    SceneObject& tipsObject = scene.create("tips");
     auto& tb = tip.add<platform::Button>();
-    tb.target = &tip;
+    tb.target = &tipsObject;
     tb.binding = "tips.dismiss";
-    tip.add<tips>();
+    tip.setActive(false);
+    tipsObject.add<tips>().panel = &tip;
 
     scene.create("statsAdditions").add<statsAdditions>();
 }

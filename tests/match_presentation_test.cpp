@@ -351,6 +351,7 @@ TEST_F(StadiumScripts, EachTipShowsOnceAndIsStored) {
         "set globalScript.kickReturnKicked true\nframes 1\n"
         "expect tips.shown == true\n"
         "expect tips.current == 0\n"
+        "expect tipPanel.active == true\n"
         "expect tipPanel.text == \"Kick return: you steer the returner. Run up the field with WASD or the arrows, "
         "hold Shift to sprint.\"\n"
         "expect tips.seen == 1\n"

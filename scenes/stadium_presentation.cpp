@@ -78,11 +78,11 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     addLabel(callout, 36);
     callout.add<resultCallout>();
 
-    SceneObject& pointer = uiObject(scene, "ballPointer", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, 14);
+    SceneObject& pointer = uiObject(scene, "ballPointer", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, 19);
     auto& bp = pointer.add<ballPointer>();
-    SceneObject& arrow = uiObject(scene, "arrow", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 14);
+    SceneObject& arrow = uiObject(scene, "arrow", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 19);
     arrow.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
-    SceneObject& distance = uiObject(scene, "distance", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 36.0f}, 14);
+    SceneObject& distance = uiObject(scene, "distance", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 36.0f}, 19);
     addLabel(distance, 26).color = {1.0f, 0.85f, 0.2f, 1.0f};
     arrow.setActive(false);
     distance.setActive(false);
@@ -96,10 +96,11 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     bp.spriteRight = res.sprite(std::string(assets::kPointerRight));
 
     // Low over the play, between the stick's half and the controls, where it
-    // hides nothing ahead of the ball; under the result windows; a tap closes it.
-    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {700.0f, 92.0f}, 19);
+    // hides nothing ahead of the ball; under the callout, the edge pointer and
+    // the result windows; a tap closes it.
+    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {760.0f, 92.0f}, 17);
     tip.add<platform::Image>().sprite = panel;
-    addLabel(tip, 22);
+    addLabel(tip, 21);
     SceneObject& tipsObject = scene.create("tips");
     auto& tb = tip.add<platform::Button>();
     tb.target = &tipsObject;

@@ -148,7 +148,11 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "Turnover on downs", "Ball on own 27",
          "expect globalScript.onOffense == true\nexpect globalScript.statsYardsAllowed == 3\n"},
         {"safety by the user's defense", computerSnap(95, 85, 1) + downedAt("computerTB", 100.5f), "Safety",
-         "Ball on opp 1", "expect globalScript.scoreHome == 2\nexpect globalScript.statsSafeties == 1\n"},
+         "Ball on opp 1",
+         "expect globalScript.scoreHome == 2\nexpect globalScript.statsSafeties == 1\n"
+         // The stats window shows what it counts.
+         "call buttonStats.press\nframes 1\nexpect statsSafeties.text == \"1\"\n"
+         "expect statsYardsAllowed.text == \"-6\"\ncall windowStatsClose.press\n"},
         {"interception", computerSnap(50, 40, 2) + "call gameScript.interception\nframes 1\n", "Interception",
          "Ball on 50", "expect globalScript.statsInterceptions == 1\n"},
         {"fumble", computerSnap(50, 40, 2) + "set globalScript.lineOfScrimmage 44\ncall gameScript.fumbleBall\nframes 1\n",

@@ -6,6 +6,7 @@
 //                        him and the edge pointer shows him
 //   "StadiumRunCallout"  a run from the user's 35 played out to the tackle
 //   "StadiumGoalToGo"    first and goal from the computer's 6
+//   "StadiumCallouts"    every kind of result callout in turn, one a second
 #include <string>
 #include <vector>
 
@@ -99,6 +100,16 @@ platform::SceneBuilder demo(presentationSetup setup, std::vector<presentationSte
 }  // namespace
 
 void registerPresentationDemos(platform::Engine& engine) {
+    std::vector<presentationStep> callouts;
+    int at = 10;
+    for (const char* text : {"First down, +12", "Gain of 4", "No gain", "Loss of 2", "Sack, -6", "Incomplete",
+                             "Fumble", "Interception", "Touchdown", "Safety", "Turnover on downs", "Touchback",
+                             "Return to own 28", "Two-point try good", "Extra point good"}) {
+        callouts.push_back({at, "resultCallout", "resultCallout", "showText", {platform::Value(std::string(text))}});
+        at += 60;
+    }
+    engine.registerScene("StadiumCallouts", demo({.lineOfScrimmage = 35.0f},
+                                                 std::move(callouts)));
     engine.registerScene("StadiumKickReturn",
                          demo({.kickReturn = true, .lineOfScrimmage = 65.0f},
                               {{0, "playBook", "playBook", "openKickReturn", {}},

@@ -14,6 +14,8 @@ void tips::describe(platform::ClassBuilder<tips>& c) {
         .field("seen", &tips::seen)
         .field("current", &tips::current)
         .field("shown", &tips::shown)
+        .field("lowOffset", &tips::lowOffset)
+        .field("highOffset", &tips::highOffset)
         .op("dismiss", &tips::dismiss)
         .op("forgetSeen", &tips::forgetSeen);
 }
@@ -102,6 +104,11 @@ void tips::update() {
     engine().settings().setInt(kSettingsKey, seen);
     if (auto* t = panel ? panel->get<platform::Text>() : nullptr) t->text = tipText(kind, engine().input().device);
     playStarted_ = !G::gamePaused;
+    if (auto* r = panel ? panel->get<platform::UiRect>() : nullptr) {
+        const bool high = kind == Defense;
+        r->anchor = {0.5f, high ? 1.0f : 0.0f};
+        r->offset = {0.0f, high ? highOffset : lowOffset};
+    }
     setVisible(true);
     current = kind;
 }

@@ -395,6 +395,29 @@ TEST_F(StadiumScripts, EachTipShowsOnceAndIsStored) {
     EXPECT_EQ(engine.settings().getInt("gridironTipsSeen", 0), 1 | 2 | 8);
 }
 
+// On defense the computer's carrier runs toward the bottom of the screen: the
+// tip stands high there, low on every other play.
+TEST_F(StadiumScripts, TheDefensiveTipStandsHighTheOthersLow) {
+    engine.settings().deleteAll();
+    std::string err;
+    ASSERT_EQ(run("scene Stadium\nset globalScript.gameStarted true\n" + computerSnap(50, 40, 1) +
+                      "expect tips.current == 2\n",
+                  err),
+              0)
+        << err;
+    auto* rect = engine.scene()->findAny("tipPanel")->get<UiRect>();
+    EXPECT_EQ(rect->anchor.y, 1.0f);
+    EXPECT_LT(rect->offset.y, 0.0f);
+    ASSERT_EQ(run("scene Stadium\nset globalScript.gameStarted true\n" + userSnap(35, 45, 1) +
+                      "expect tips.current == 1\n",
+                  err),
+              0)
+        << err;
+    rect = engine.scene()->findAny("tipPanel")->get<UiRect>();
+    EXPECT_EQ(rect->anchor.y, 0.0f);
+    EXPECT_GT(rect->offset.y, 0.0f);
+}
+
 TEST(Tips, EveryKindHasALineForEveryInput) {
     for (int kind = 0; kind < tips::KindCount; ++kind)
         for (Input::Device d : {Input::Device::Keys, Input::Device::Touch, Input::Device::Gamepad}) {

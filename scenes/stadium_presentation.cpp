@@ -98,7 +98,7 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     // Low over the play between the stick's half and the controls (high on
     // defense, see tips); under the callout, the edge pointer and the result
     // windows; a tap closes it.
-    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {760.0f, 92.0f}, 17);
+    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {820.0f, 92.0f}, 17);
     tip.add<platform::Image>().sprite = panel;
     addLabel(tip, 21);
     SceneObject& tipsObject = scene.create("tips");

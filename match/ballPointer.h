@@ -16,8 +16,8 @@ class ballPointer : public platform::Component {
 public:
     platform::ObjectRef ball, lb2, arrow, distance;
     platform::SpriteRef spriteUp, spriteDown, spriteLeft, spriteRight;
-    float margin = 44.0f;     // canvas units kept clear at the screen's edges
-    float topBand = 120.0f;   // the scoreboard strip counts as off screen
+    float margin = 44.0f;    // canvas units kept clear at the screen's edges
+    float topBand = 120.0f;  // the scoreboard strip counts as off screen
     bool shown = false;
     int yards = 0;
 

@@ -55,7 +55,8 @@ playResult classifyPlay(const matchSnapshot& s, const matchSnapshot& now, bool t
     playResult r;
     r.user = s.onOffense;
     r.spot = now.lineOfScrimmage;
-    r.yards = roundYards(r.user ? now.lineOfScrimmage - s.lineOfScrimmage : s.lineOfScrimmage - now.lineOfScrimmage);
+    r.yards = roundYards(r.user ? now.lineOfScrimmage - s.lineOfScrimmage
+                                : s.lineOfScrimmage - now.lineOfScrimmage);
     if (s.extraPoint) return r;  // kicks are read from their own flags
 
     const int home = now.scoreHome - s.scoreHome, visitor = now.scoreVisitor - s.scoreVisitor;
@@ -108,32 +109,49 @@ playResult classifyPlay(const matchSnapshot& s, const matchSnapshot& now, bool t
         r.kind = resultKind::Sack;
         return r;
     }
-    r.kind = now.down == 1 && !sameSpot(now.lineToGain, s.lineToGain) ? resultKind::FirstDown : resultKind::Gain;
+    r.kind =
+        now.down == 1 && !sameSpot(now.lineToGain, s.lineToGain) ? resultKind::FirstDown : resultKind::Gain;
     return r;
 }
 
 std::string calloutText(const playResult& r) {
     const std::string n = std::to_string(std::abs(r.yards));
     switch (r.kind) {
-        case resultKind::None: return "";
-        case resultKind::FirstDown: return "First down, " + std::string(r.yards < 0 ? "-" : "+") + n;
+        case resultKind::None:
+            return "";
+        case resultKind::FirstDown:
+            return "First down, " + std::string(r.yards < 0 ? "-" : "+") + n;
         case resultKind::Gain:
             return r.yards > 0 ? "Gain of " + n : r.yards < 0 ? "Loss of " + n : "No gain";
-        case resultKind::Sack: return "Sack, -" + n;
-        case resultKind::Incomplete: return "Incomplete";
-        case resultKind::Fumble: return "Fumble";
-        case resultKind::OnsideRecovered: return "Onside kick recovered";
-        case resultKind::Interception: return "Interception";
-        case resultKind::Touchdown: return "Touchdown";
-        case resultKind::Safety: return "Safety";
-        case resultKind::TurnoverOnDowns: return "Turnover on downs";
-        case resultKind::Touchback: return "Touchback";
+        case resultKind::Sack:
+            return "Sack, -" + n;
+        case resultKind::Incomplete:
+            return "Incomplete";
+        case resultKind::Fumble:
+            return "Fumble";
+        case resultKind::OnsideRecovered:
+            return "Onside kick recovered";
+        case resultKind::Interception:
+            return "Interception";
+        case resultKind::Touchdown:
+            return "Touchdown";
+        case resultKind::Safety:
+            return "Safety";
+        case resultKind::TurnoverOnDowns:
+            return "Turnover on downs";
+        case resultKind::Touchback:
+            return "Touchback";
         case resultKind::KickReturn:
-        case resultKind::KickOffReturn: return "Return to " + yardLineText(r.spot);
-        case resultKind::TwoPointGood: return "Two-point try good";
-        case resultKind::TwoPointFailed: return "Two-point try failed";
-        case resultKind::ExtraPointGood: return "Extra point good";
-        case resultKind::ExtraPointNoGood: return "Extra point no good";
+        case resultKind::KickOffReturn:
+            return "Return to " + yardLineText(r.spot);
+        case resultKind::TwoPointGood:
+            return "Two-point try good";
+        case resultKind::TwoPointFailed:
+            return "Two-point try failed";
+        case resultKind::ExtraPointGood:
+            return "Extra point good";
+        case resultKind::ExtraPointNoGood:
+            return "Extra point no good";
     }
     return "";
 }
@@ -160,7 +178,7 @@ bool playWatch::step(playResult& out) {
         out.user = G::onOffense;
         out.spot = G::lineOfScrimmage;
         out.kind = G::scoreHome + G::scoreVisitor > scoreAtKick_ ? resultKind::ExtraPointGood
-                                                                  : resultKind::ExtraPointNoGood;
+                                                                 : resultKind::ExtraPointNoGood;
         return true;
     }
     extraPointKicked_ = G::extraPointKicked;

@@ -42,9 +42,9 @@ enum class resultKind {
 
 struct playResult {
     resultKind kind = resultKind::None;
-    int yards = 0;       // gain of the team that had the ball, rounded half to even
-    float spot = 0.0f;   // lineOfScrimmage after the play
-    bool user = true;    // the user's team had the ball
+    int yards = 0;      // gain of the team that had the ball, rounded half to even
+    float spot = 0.0f;  // lineOfScrimmage after the play
+    bool user = true;   // the user's team had the ball
 };
 
 // The result of a play from the state at the snap and the settled state after

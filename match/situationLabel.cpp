@@ -8,7 +8,8 @@
 using G = globalScript;
 
 void situationLabel::describe(platform::ClassBuilder<situationLabel>& c) {
-    c.readOnly("kind", platform::ValueType::String, [](const situationLabel&) { return platform::Value(playKindText()); });
+    c.readOnly("kind", platform::ValueType::String,
+               [](const situationLabel&) { return platform::Value(playKindText()); });
 }
 GRIDIRON_DEFINE_COMPONENT(situationLabel, platform::Component)
 

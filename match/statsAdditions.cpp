@@ -9,13 +9,18 @@ statsAddition statsAdditionFor(const playResult& r) {
     statsAddition a;
     if (r.user) return a;
     switch (r.kind) {
-        case resultKind::Safety: a.safeties = 1; [[fallthrough]];
+        case resultKind::Safety:
+            a.safeties = 1;
+            [[fallthrough]];
         case resultKind::FirstDown:
         case resultKind::Gain:
         case resultKind::TurnoverOnDowns:
         case resultKind::Touchdown:
-        case resultKind::Fumble: a.yardsAllowed = r.yards; break;
-        default: break;
+        case resultKind::Fumble:
+            a.yardsAllowed = r.yards;
+            break;
+        default:
+            break;
     }
     return a;
 }

@@ -69,7 +69,8 @@ int tipKindNow() {
 
 std::string tipText(int kind, Device device) {
     for (const tipRow& t : kTips)
-        if (t.kind == kind) return device == Device::Touch ? t.touch : device == Device::Gamepad ? t.gamepad : t.keys;
+        if (t.kind == kind)
+            return device == Device::Touch ? t.touch : device == Device::Gamepad ? t.gamepad : t.keys;
     return "";
 }
 
@@ -102,7 +103,8 @@ void tips::update() {
     if (kind < 0 || (seen & (1 << kind))) return;
     seen |= 1 << kind;
     engine().settings().setInt(kSettingsKey, seen);
-    if (auto* t = panel ? panel->get<platform::Text>() : nullptr) t->text = tipText(kind, engine().input().device);
+    if (auto* t = panel ? panel->get<platform::Text>() : nullptr)
+        t->text = tipText(kind, engine().input().device);
     playStarted_ = !G::gamePaused;
     if (auto* r = panel ? panel->get<platform::UiRect>() : nullptr) {
         const bool high = kind == Defense;

@@ -33,7 +33,8 @@ SceneObject& uiObject(platform::Scene& scene, const std::string& name, SceneObje
     return o;
 }
 
-platform::Text& addLabel(SceneObject& o, float fontSize, platform::TextAlign align = platform::TextAlign::Center) {
+platform::Text& addLabel(SceneObject& o, float fontSize,
+                         platform::TextAlign align = platform::TextAlign::Center) {
     auto& t = o.add<platform::Text>();
     t.fontSize = fontSize;
     t.align = align;
@@ -42,8 +43,8 @@ platform::Text& addLabel(SceneObject& o, float fontSize, platform::TextAlign ali
 
 // A stripe across the field from sideline to sideline, just above the grass.
 SceneObject& fieldStripe(platform::Scene& scene, const std::string& name, float z, glm::vec4 color) {
-    SceneObject& o = addMesh(scene, name, nullptr, platform::Mesh::Quad, {2.0f * assets::kSidelineX, 0.0f, 0.3f},
-                             {0.0f, 0.06f, z}, color);
+    SceneObject& o = addMesh(scene, name, nullptr, platform::Mesh::Quad,
+                             {2.0f * assets::kSidelineX, 0.0f, 0.3f}, {0.0f, 0.06f, z}, color);
     return o;
 }
 
@@ -56,9 +57,10 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     // Blue for the line of scrimmage and yellow for the line to gain, as on television.
     SceneObject& lines = scene.create("fieldLines");
     auto& fl = lines.add<fieldLines>();
-    fl.scrimmageLine =
-        &fieldStripe(scene, "lineOfScrimmageLine", globalScript::lineOfScrimmage, {0.25f, 0.55f, 1.0f, 0.85f});
-    fl.lineToGain = &fieldStripe(scene, "lineToGainLine", globalScript::lineToGain, {1.0f, 0.85f, 0.1f, 0.85f});
+    fl.scrimmageLine = &fieldStripe(scene, "lineOfScrimmageLine", globalScript::lineOfScrimmage,
+                                    {0.25f, 0.55f, 1.0f, 0.85f});
+    fl.lineToGain =
+        &fieldStripe(scene, "lineToGainLine", globalScript::lineToGain, {1.0f, 0.85f, 0.1f, 0.85f});
 
     // A dark strip behind the scoreboard, so its texts read over the field.
     SceneObject& strip =
@@ -78,11 +80,13 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     addLabel(callout, 36);
     callout.add<resultCallout>();
 
-    SceneObject& pointer = uiObject(scene, "ballPointer", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, 19);
+    SceneObject& pointer =
+        uiObject(scene, "ballPointer", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, 19);
     auto& bp = pointer.add<ballPointer>();
     SceneObject& arrow = uiObject(scene, "arrow", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 19);
     arrow.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
-    SceneObject& distance = uiObject(scene, "distance", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 36.0f}, 19);
+    SceneObject& distance =
+        uiObject(scene, "distance", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 36.0f}, 19);
     addLabel(distance, 26).color = {1.0f, 0.85f, 0.2f, 1.0f};
     arrow.setActive(false);
     distance.setActive(false);

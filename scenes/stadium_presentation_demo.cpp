@@ -103,21 +103,21 @@ void registerPresentationDemos(platform::Engine& engine) {
     std::vector<presentationStep> callouts;
     int at = 10;
     for (const char* text : {"First down, +12", "Gain of 4", "No gain", "Loss of 2", "Sack, -6", "Incomplete",
-                             "Fumble", "Interception", "Touchdown", "Safety", "Turnover on downs", "Touchback",
-                             "Return to own 28", "Two-point try good", "Extra point good"}) {
-        callouts.push_back({at, "resultCallout", "resultCallout", "showText", {platform::Value(std::string(text))}});
+                             "Fumble", "Interception", "Touchdown", "Safety", "Turnover on downs",
+                             "Touchback", "Return to own 28", "Two-point try good", "Extra point good"}) {
+        callouts.push_back(
+            {at, "resultCallout", "resultCallout", "showText", {platform::Value(std::string(text))}});
         at += 60;
     }
-    engine.registerScene("StadiumCallouts", demo({.lineOfScrimmage = 35.0f},
-                                                 std::move(callouts)));
-    engine.registerScene("StadiumKickReturn",
-                         demo({.kickReturn = true, .lineOfScrimmage = 65.0f},
-                              {{0, "playBook", "playBook", "openKickReturn", {}},
-                               {1, "playCalls", "playCalls", "kickReturnMiddle", {}}}));
-    engine.registerScene("StadiumDefense", demo({.onOffense = false, .lineOfScrimmage = 50.0f, .stickFrom = 31, .stickTo = 200},
-                                                {{0, "playCalls", "playCalls", "front34", {}},
-                                                 {0, "playCalls", "playCalls", "cov2", {}},
-                                                 {30, "GAME_SCRIPT", "gameScript", "snapBall", {}}}));
+    engine.registerScene("StadiumCallouts", demo({.lineOfScrimmage = 35.0f}, std::move(callouts)));
+    engine.registerScene("StadiumKickReturn", demo({.kickReturn = true, .lineOfScrimmage = 65.0f},
+                                                   {{0, "playBook", "playBook", "openKickReturn", {}},
+                                                    {1, "playCalls", "playCalls", "kickReturnMiddle", {}}}));
+    engine.registerScene("StadiumDefense",
+                         demo({.onOffense = false, .lineOfScrimmage = 50.0f, .stickFrom = 31, .stickTo = 200},
+                              {{0, "playCalls", "playCalls", "front34", {}},
+                               {0, "playCalls", "playCalls", "cov2", {}},
+                               {30, "GAME_SCRIPT", "gameScript", "snapBall", {}}}));
     engine.registerScene("StadiumRunCallout", demo({.lineOfScrimmage = 35.0f},
                                                    {{0, "playCalls", "playCalls", "formationIRt", {}},
                                                     {0, "playCalls", "playCalls", "IRtPowerRt", {}},

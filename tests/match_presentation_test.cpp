@@ -108,16 +108,17 @@ struct ResultCase {
 
 TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
     const ResultCase cases[] = {
-        {"first down", userSnap(35, 45, 1) + downedAt("playerTB", 47.2f), "First down, +12", "Ball on own 47"},
+        {"first down", userSnap(35, 45, 1) + downedAt("playerTB", 47.2f), "First down, +12",
+         "Ball on own 47"},
         {"short gain", userSnap(35, 45, 1) + downedAt("playerTB", 39.4f), "Gain of 4", "Ball on own 39",
          "expect scoreboardDistance.text == \"6\"\n"},
         {"no gain", userSnap(60, 70, 2) + downedAt("playerTB", 60.2f), "No gain", "Ball on opp 40"},
         {"loss", userSnap(35, 45, 1) + downedAt("playerTB", 33.0f), "Loss of 2", "Ball on own 33"},
-        {"sack", userSnap(35, 45, 2, "set globalScript.passPlay true\n") + downedAt("playerQB", 29.0f), "Sack, -6",
-         "Ball on own 29"},
-        {"scramble for a gain on a pass play", userSnap(35, 45, 2, "set globalScript.passPlay true\n") +
-                                                   downedAt("playerQB", 38.0f),
-         "Gain of 3", "Ball on own 38"},
+        {"sack", userSnap(35, 45, 2, "set globalScript.passPlay true\n") + downedAt("playerQB", 29.0f),
+         "Sack, -6", "Ball on own 29"},
+        {"scramble for a gain on a pass play",
+         userSnap(35, 45, 2, "set globalScript.passPlay true\n") + downedAt("playerQB", 38.0f), "Gain of 3",
+         "Ball on own 38"},
         {"incomplete",
          userSnap(35, 45, 1, "set globalScript.passPlay true\n") +
              "set globalScript.statsPassAttempts 1\ncall gameScript.incompletePass\nframes 1\n",
@@ -128,20 +129,24 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          userSnap(80, 90, 1) +
              "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
          "Touchdown", "Ball on opp 20", "expect globalScript.scoreHome == 6\n"},
-        {"safety against the user", userSnap(5, 15, 1) + downedAt("playerTB", -0.5f), "Safety", "Ball on own 1",
-         "expect globalScript.scoreVisitor == 2\nexpect globalScript.statsSafeties == 0\n"},
-        {"kick return", "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
-                        "set globalScript.ballSnapped true\nframes 1\n" + downedAt("playerTB", 28.0f),
+        {"safety against the user", userSnap(5, 15, 1) + downedAt("playerTB", -0.5f), "Safety",
+         "Ball on own 1", "expect globalScript.scoreVisitor == 2\nexpect globalScript.statsSafeties == 0\n"},
+        {"kick return",
+         "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
+         "set globalScript.ballSnapped true\nframes 1\n" +
+             downedAt("playerTB", 28.0f),
          "Return to own 28", "Ball on own 28"},
-        {"touchback on a kick return", "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
-                                       "set globalScript.ballSnapped true\nframes 1\n" + downedAt("playerTB", 25.0f),
+        {"touchback on a kick return",
+         "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
+         "set globalScript.ballSnapped true\nframes 1\n" +
+             downedAt("playerTB", 25.0f),
          "Touchback", "Ball on own 25"},
         {"two-point try stopped",
          userSnap(97, 107, 1, "set globalScript.conversionAttempt true\n") + downedAt("playerTB", 99.0f),
          "Two-point try failed", "Two-point try  \u00b7  Ball on opp 1"},
         // The user's defense.
-        {"computer gain", computerSnap(60, 50, 1) + downedAt("computerTB", 54.0f), "Gain of 6", "Ball on opp 46",
-         "expect globalScript.statsYardsAllowed == 6\n"},
+        {"computer gain", computerSnap(60, 50, 1) + downedAt("computerTB", 54.0f), "Gain of 6",
+         "Ball on opp 46", "expect globalScript.statsYardsAllowed == 6\n"},
         {"computer first down", computerSnap(60, 50, 2) + downedAt("computerTB", 38.0f), "First down, +22",
          "Ball on own 38", "expect globalScript.statsYardsAllowed == 22\n"},
         {"computer stopped on fourth down", computerSnap(30, 20, 4) + downedAt("computerTB", 27.0f),
@@ -155,10 +160,13 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "expect statsYardsAllowed.text == \"-6\"\ncall windowStatsClose.press\n"},
         {"interception", computerSnap(50, 40, 2) + "call gameScript.interception\nframes 1\n", "Interception",
          "Ball on 50", "expect globalScript.statsInterceptions == 1\n"},
-        {"fumble", computerSnap(50, 40, 2) + "set globalScript.lineOfScrimmage 44\ncall gameScript.fumbleBall\nframes 1\n",
+        {"fumble",
+         computerSnap(50, 40, 2) +
+             "set globalScript.lineOfScrimmage 44\ncall gameScript.fumbleBall\nframes 1\n",
          "Fumble", "Ball on own 44"},
         {"computer touchdown",
-         computerSnap(8, 0, 1) + "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
+         computerSnap(8, 0, 1) +
+             "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
          "Touchdown", "1st & Goal  \u00b7  Ball on own 8", "expect globalScript.statsYardsAllowed == 8\n"},
         // Extra points are read from the kick's flight.
         {"extra point good",
@@ -175,13 +183,14 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
         globalScript::restoreStartValues();
-        std::string script = "scene Stadium\nexpect resultCallout.shown == false\n" + c.play +
-                             "expect resultCallout.shown == true\n"
-                             "expect resultCallout.count == 1\n"
-                             "expect resultCallout.text == \"" +
-                             c.callout + "\"\nexpect situationLabel.text == \"" + c.label + "\"\n" + c.more +
-                             // Gone after a while, and no second callout for the same play.
-                             "seconds 3\nexpect resultCallout.shown == false\nexpect resultCallout.count == 1\n";
+        std::string script =
+            "scene Stadium\nexpect resultCallout.shown == false\n" + c.play +
+            "expect resultCallout.shown == true\n"
+            "expect resultCallout.count == 1\n"
+            "expect resultCallout.text == \"" +
+            c.callout + "\"\nexpect situationLabel.text == \"" + c.label + "\"\n" + c.more +
+            // Gone after a while, and no second callout for the same play.
+            "seconds 3\nexpect resultCallout.shown == false\nexpect resultCallout.count == 1\n";
         std::string err;
         EXPECT_EQ(run(script, err), 0) << err;
     }
@@ -195,9 +204,11 @@ TEST_F(StadiumScripts, TheSituationLabelNamesTheKindOfPlayAndTheFieldPosition) {
     const Case cases[] = {
         // Before the first series: the opening kick return.
         {"", "Kick return  \u00b7  Ball on opp 35"},
-        {"set globalScript.kickReturn false\nset globalScript.kickOff true\nset globalScript.lineOfScrimmage 35\n",
+        {"set globalScript.kickReturn false\nset globalScript.kickOff true\nset globalScript.lineOfScrimmage "
+         "35\n",
          "Kick-off  \u00b7  Ball on own 35"},
-        {"set globalScript.kickReturn false\nset globalScript.extraPoint true\nset globalScript.lineOfScrimmage 97\n",
+        {"set globalScript.kickReturn false\nset globalScript.extraPoint true\nset "
+         "globalScript.lineOfScrimmage 97\n",
          "Extra point  \u00b7  Ball on opp 3"},
         {"set globalScript.kickReturn false\nset globalScript.conversionAttempt true\n"
          "set globalScript.lineOfScrimmage 97\nset globalScript.down 1\nset globalScript.lineToGain 107\n",
@@ -242,8 +253,8 @@ TEST_F(StadiumScripts, TheSituationLabelNamesTheKindOfPlayAndTheFieldPosition) {
         SCOPED_TRACE(c.label);
         globalScript::restoreStartValues();
         std::string err;
-        EXPECT_EQ(run(std::string("scene Stadium\n") + c.setup + "frames 1\nexpect situationLabel.text == \"" +
-                          c.label + "\"\n",
+        EXPECT_EQ(run(std::string("scene Stadium\n") + c.setup +
+                          "frames 1\nexpect situationLabel.text == \"" + c.label + "\"\n",
                       err),
                   0)
             << err;
@@ -356,7 +367,8 @@ TEST_F(StadiumScripts, EachTipShowsOnceAndIsStored) {
         "expect tips.shown == true\n"
         "expect tips.current == 0\n"
         "expect tipPanel.active == true\n"
-        "expect tipPanel.text == \"Kick return: you steer the returner. Run up the field with WASD or the arrows, "
+        "expect tipPanel.text == \"Kick return: you steer the returner. Run up the field with WASD or the "
+        "arrows, "
         "hold Shift to sprint.\"\n"
         "expect tips.seen == 1\n"
         "set globalScript.kickReturnKicked false\n" +
@@ -378,19 +390,20 @@ TEST_F(StadiumScripts, EachTipShowsOnceAndIsStored) {
     // the first pass play has its own tip, named for the player's touch screen.
     globalScript::restoreStartValues();
     engine.input().device = Input::Device::Touch;
-    EXPECT_EQ(run("scene Stadium\n"
-                  "set globalScript.gameStarted true\n"
-                  "set globalScript.gamePaused false\nset globalScript.ballSnapped true\n"
-                  "set globalScript.kickReturnKicked true\nframes 1\n"
-                  "expect tips.shown == false\n"
-                  "set globalScript.kickReturnKicked false\n" +
-                      downedAt("playerTB", 28.0f) +
-                      "set globalScript.passPlay true\nset globalScript.gamePaused false\nframes 1\n"
-                      "expect tips.current == 3\n"
-                      "expect tipPanel.text == \"Pass play: tap SNAP, then tap X, Y or Z on a yellow circle to "
-                      "throw there.\"\n",
-                  err),
-              0)
+    EXPECT_EQ(
+        run("scene Stadium\n"
+            "set globalScript.gameStarted true\n"
+            "set globalScript.gamePaused false\nset globalScript.ballSnapped true\n"
+            "set globalScript.kickReturnKicked true\nframes 1\n"
+            "expect tips.shown == false\n"
+            "set globalScript.kickReturnKicked false\n" +
+                downedAt("playerTB", 28.0f) +
+                "set globalScript.passPlay true\nset globalScript.gamePaused false\nframes 1\n"
+                "expect tips.current == 3\n"
+                "expect tipPanel.text == \"Pass play: tap SNAP, then tap X, Y or Z on a yellow circle to "
+                "throw there.\"\n",
+            err),
+        0)
         << err;
     EXPECT_EQ(engine.settings().getInt("gridironTipsSeen", 0), 1 | 2 | 8);
 }
@@ -451,7 +464,8 @@ TEST(DisplayNames, EveryFormationAndPlayHasOneOfItsOwn) {
     EXPECT_EQ(playcalling::displayName("formationIRt"), "I-Form Right");
     EXPECT_EQ(playcalling::displayName("powerRt"), "Power Right");
     // Every row names a real call.
-    for (const auto& d : playcalling::playDisplayNames()) EXPECT_TRUE(playcalling::findPlay(d.call)) << d.call;
+    for (const auto& d : playcalling::playDisplayNames())
+        EXPECT_TRUE(playcalling::findPlay(d.call)) << d.call;
 }
 
 TEST_F(StadiumScripts, PlayCardsShowDisplayNamesAndKeepTheirOperations) {
@@ -510,8 +524,8 @@ TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndY
                 ASSERT_TRUE(session.call(r));
                 ASSERT_TRUE(session.play(r));
                 const std::string text = engine->scene()->findAny("resultCallout")->get<Text>()->text;
-                SCOPED_TRACE(testing::Message() << "down " << r.down << " " << r.result << " " << r.yards << ": "
-                                                << text);
+                SCOPED_TRACE(testing::Message()
+                             << "down " << r.down << " " << r.result << " " << r.yards << ": " << text);
                 EXPECT_EQ(callout->count, before + 1);
                 EXPECT_TRUE(calloutFits(r, text));
                 const int allowed = globalScript::statsYardsAllowed - allowedBefore;

@@ -114,45 +114,49 @@ playResult classifyPlay(const matchSnapshot& s, const matchSnapshot& now, bool t
     return r;
 }
 
+namespace {
+
+// The callouts that carry no number; the others are built below.
+struct calloutRow {
+    resultKind kind;
+    const char* text;
+};
+// clang-format off
+constexpr calloutRow kCallouts[] = {
+    {resultKind::Incomplete,       "Incomplete"},
+    {resultKind::Fumble,           "Fumble"},
+    {resultKind::OnsideRecovered,  "Onside kick recovered"},
+    {resultKind::Interception,     "Interception"},
+    {resultKind::Touchdown,        "Touchdown"},
+    {resultKind::Safety,           "Safety"},
+    {resultKind::TurnoverOnDowns,  "Turnover on downs"},
+    {resultKind::Touchback,        "Touchback"},
+    {resultKind::TwoPointGood,     "Two-point try good"},
+    {resultKind::TwoPointFailed,   "Two-point try failed"},
+    {resultKind::ExtraPointGood,   "Extra point good"},
+    {resultKind::ExtraPointNoGood, "Extra point no good"},
+};
+// clang-format on
+
+}  // namespace
+
 std::string calloutText(const playResult& r) {
     const std::string n = std::to_string(std::abs(r.yards));
     switch (r.kind) {
-        case resultKind::None:
-            return "";
         case resultKind::FirstDown:
             return "First down, " + std::string(r.yards < 0 ? "-" : "+") + n;
         case resultKind::Gain:
             return r.yards > 0 ? "Gain of " + n : r.yards < 0 ? "Loss of " + n : "No gain";
         case resultKind::Sack:
             return "Sack, -" + n;
-        case resultKind::Incomplete:
-            return "Incomplete";
-        case resultKind::Fumble:
-            return "Fumble";
-        case resultKind::OnsideRecovered:
-            return "Onside kick recovered";
-        case resultKind::Interception:
-            return "Interception";
-        case resultKind::Touchdown:
-            return "Touchdown";
-        case resultKind::Safety:
-            return "Safety";
-        case resultKind::TurnoverOnDowns:
-            return "Turnover on downs";
-        case resultKind::Touchback:
-            return "Touchback";
         case resultKind::KickReturn:
         case resultKind::KickOffReturn:
             return "Return to " + yardLineText(r.spot);
-        case resultKind::TwoPointGood:
-            return "Two-point try good";
-        case resultKind::TwoPointFailed:
-            return "Two-point try failed";
-        case resultKind::ExtraPointGood:
-            return "Extra point good";
-        case resultKind::ExtraPointNoGood:
-            return "Extra point no good";
+        default:
+            break;
     }
+    for (const calloutRow& c : kCallouts)
+        if (c.kind == r.kind) return c.text;
     return "";
 }
 

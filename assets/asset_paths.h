@@ -136,6 +136,11 @@ inline constexpr std::string_view kGlowball = "Sprites/UI/glowball";          //
 // in the middle.
 inline constexpr std::string_view kSliderBar = "Sprites/UI/sliderBar";
 inline constexpr std::string_view kSliderMarker = "Sprites/UI/sliderMarker";  // 32x96 white post
+// Edge pointers to the ball, 64x64 white arrowheads pointing up, down, left, right.
+inline constexpr std::string_view kPointerUp = "Sprites/UI/pointerUp";
+inline constexpr std::string_view kPointerDown = "Sprites/UI/pointerDown";
+inline constexpr std::string_view kPointerLeft = "Sprites/UI/pointerLeft";
+inline constexpr std::string_view kPointerRight = "Sprites/UI/pointerRight";
 
 // --- Font ------------------------------------------------------------------------------
 // A TrueType file, not loaded through Resources: the renderer bakes its atlas.

@@ -1,6 +1,7 @@
 // Controls, panels, the ground circles, the slider and the small objects:
 // the ball, the crowd and the shadow blob.
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "assets/asset_paths.h"
@@ -183,9 +184,33 @@ void shadow(Output& out) {
     out.png(kShadow, img);
 }
 
+// An arrowhead on a dark disc, so it reads over grass and over the crowd.
+void pointers(Output& out) {
+    const struct {
+        std::string_view path;
+        float dx, dy;  // the direction it points, image rows downward
+    } kArrows[] = {{kPointerUp, 0, -1}, {kPointerDown, 0, 1}, {kPointerLeft, -1, 0}, {kPointerRight, 1, 0}};
+    for (const auto& a : kArrows) {
+        Image img(64, 64);
+        img.shadeAll([&](float x, float y) {
+            return Color::rgb(10, 14, 26, 0.75f).withAlpha(0.75f * cover(sdCircle(x, y, 32, 32, 30)));
+        });
+        // A triangle: tip 22 px ahead of the centre, base 14 px behind, 36 px wide.
+        img.shadeAll([&](float x, float y) {
+            float u = (x - 32) * a.dx + (y - 32) * a.dy;   // along the direction
+            float v = -(x - 32) * a.dy + (y - 32) * a.dx;  // across it
+            float back = -14.0f - u;
+            float side = (std::fabs(v) - 18.0f * (22.0f - u) / 36.0f) * 0.9f;
+            return kWhite.withAlpha(cover(std::max(back, side)));
+        });
+        out.png(a.path, img);
+    }
+}
+
 }  // namespace
 
 void drawUiArt(Output& out) {
+    pointers(out);
     button(out);
     panel(out);
     circles(out);

@@ -35,6 +35,11 @@ struct VirtualJoystick {
 
 class Input {
 public:
+    // The kind of input the player used last, so guidance can name his controls.
+    // The backend sets it from each event (a touch screen starts as Touch).
+    enum class Device { Keys, Touch, Gamepad };
+    Device device = Device::Keys;
+
     // Steering: x right, y forward, each -1..1 (virtual joystick, keys, pad).
     glm::vec2 stick{0.0f};
     bool held(const std::string& control) const { return held_.count(control) > 0; }

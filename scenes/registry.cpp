@@ -9,6 +9,7 @@ namespace scenes {
 void registerAll(platform::Engine& engine) {
     engine.registerScene("Stadium", buildStadium);
     registerStadiumDemos(engine);
+    registerPresentationDemos(engine);
     registerDemo(engine);
 }
 

@@ -37,7 +37,7 @@ constexpr glm::vec3 kCameraStartPosition{0.0f, 20.0f, 60.0f};
 // with a 65-degree field of view it sees from 2 yards behind itself (the
 // deepest backs) to about 34 yards ahead (the deep pass targets).
 constexpr float kCameraPitch = 63.0f;
-constexpr float kCameraFieldOfView = 65.0f;
+constexpr float kCameraFieldOfView = 75.0f;
 
 void addSounds(platform::Resources& res, gameScript& g) {
     auto clip = [&res](std::string_view path) { return res.clip(std::string(path)); };
@@ -229,6 +229,7 @@ void buildStadium(platform::Scene& scene) {
     buildPlaybook(scene, playBook);
     playBook.setActive(false);
     buildWindowBehaviour(scene, g);
+    buildPresentation(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the
     // two posts of the good zone, in slider units (canvas units).

@@ -17,4 +17,9 @@ void buildStadium(platform::Scene& scene);
 // lined up (and snapped, thrown) on its own, for screenshots.
 void registerStadiumDemos(platform::Engine& engine);
 
+// "StadiumKickReturn", "StadiumDefense", "StadiumRunCallout", "StadiumGoalToGo",
+// "StadiumCallouts":
+// what the player reads during a match (tips, pointer, callouts, label).
+void registerPresentationDemos(platform::Engine& engine);
+
 }  // namespace scenes

@@ -29,6 +29,10 @@ void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
 // Field, end zones, poles, ball, target circles, camera and the set pieces.
 void buildField(platform::Scene& scene, gameScript& game);
 
+// The lines across the field, situation label, result callout, edge pointer,
+// tips and extra statistics: presentation that reads the match state.
+void buildPresentation(platform::Scene& scene, gameScript& game);
+
 // A flat box, sphere or ring with one renderer.
 platform::SceneObject& addMesh(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
                                platform::Mesh mesh, glm::vec3 size, glm::vec3 offset, glm::vec4 color);

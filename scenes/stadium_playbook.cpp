@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "playcalling/callDiagram.h"
 #include "playcalling/callTables.h"
+#include "playcalling/displayNames.h"
 #include "playcalling/playBook.h"
 #include "playcalling/playCalls.h"
 
@@ -194,18 +195,20 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     pb.windowOffenseFormations = &formations;
     std::vector<Entry> formationEntries;
     for (const auto& f : playcalling::formations())
-        formationEntries.push_back({std::string(f.op), std::string(f.name)});
+        formationEntries.push_back({std::string(f.op), std::string(playcalling::displayName(f.op))});
     b.grid(formations, formationEntries);
 
     SceneObject& playsFrame = b.frame("windowOffensePlays", offense);
     pb.windowOffensePlays = &playsFrame;
     for (const playBook::PlaysWindow& w : playBook::playsWindows()) {
         SceneObject& win =
-            b.window(std::string(w.field), playsFrame, std::string(w.formation) + ": CHOOSE A PLAY");
+            b.window(std::string(w.field), playsFrame,
+                     std::string(playcalling::displayName(w.formation)) + ": CHOOSE A PLAY");
         pb.*w.window = &win;
         std::vector<Entry> entries;
         for (const auto& p : playcalling::plays())
-            if (p.window == w.formation) entries.push_back({std::string(p.op), std::string(p.op)});
+            if (p.window == w.formation)
+                entries.push_back({std::string(p.op), std::string(playcalling::displayName(p.op))});
         b.grid(win, entries);
         b.button(std::string(w.field) + "Back", win, bookObject, "playBook.openPlaybookOffense", "BACK",
                  {0.0f, 1.0f}, {90, -30}, {150, 46});

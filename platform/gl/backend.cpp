@@ -82,6 +82,7 @@ struct Backend::State {
     UiSystem layout{1280, 720};
     int fbWidth = 1280, fbHeight = 720;
     bool touchScreen = false;
+    bool deviceChosen = false;  // the input device was set from the screen once
     double clock = 0.0;  // presentation time, seconds
     unsigned char padBefore[32] = {};  // last frame's pad buttons
     Engine* engine = nullptr;          // for hit tests inside browser events
@@ -330,10 +331,15 @@ void Backend::pollEvents(Engine& engine) {
 
     Input& in = engine.input();
     in.joystick.radius = 0.11f * float(std::min(s_->fbWidth, s_->fbHeight)) + 20.0f;
+    if (!s_->deviceChosen) {
+        in.device = s_->touchScreen ? Input::Device::Touch : Input::Device::Keys;
+        s_->deviceChosen = true;
+    }
     Scene* scene = engine.scene();
     for (const State::Event& e : s_->events) {
         switch (e.kind) {
             case State::Event::Key:
+                in.device = Input::Device::Keys;
                 in.setKey(e.key, e.down);
                 if (e.down && scene) s_->layout.key(*scene, e.key);
                 break;
@@ -342,6 +348,7 @@ void Backend::pollEvents(Engine& engine) {
                 if (scene && !s_->textInput) s_->layout.typeText(*scene, e.key);
                 break;
             case State::Event::PointerDown: {
+                if (e.touch) in.device = Input::Device::Touch;
                 bool taken = scene && s_->layout.pointerDown(*scene, e.pos, e.pointer, in);
                 if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
                 break;
@@ -371,6 +378,7 @@ void Backend::pollEvents(Engine& engine) {
         GLFWgamepadstate pad;
         if (!glfwJoystickIsGamepad(jid) || !glfwGetGamepadState(jid, &pad)) continue;
         in.pad = {pad.axes[GLFW_GAMEPAD_AXIS_LEFT_X], -pad.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
+        if (glm::length(in.pad) > in.padDeadZone) in.device = Input::Device::Gamepad;
         padSprint = pad.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] || pad.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER] > 0.3f;
         unsigned char* before = s_->padBefore;
         // Each face button stands for the keys the controls may be bound to,
@@ -383,6 +391,7 @@ void Backend::pollEvents(Engine& engine) {
                      {GLFW_GAMEPAD_BUTTON_START, {"Enter", "Space"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
                      {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
         for (const auto& f : faces) {
+            if (pad.buttons[f.button] && !before[f.button]) in.device = Input::Device::Gamepad;
             if (pad.buttons[f.button] && !before[f.button] && scene)
                 for (const char* k : f.keys)
                     if (s_->layout.key(*scene, k)) break;

@@ -1,0 +1,37 @@
+// ballPointer: while a play is live and the ball (or its carrier) is off
+// screen, an arrow at the screen's edge points to it, with the distance in
+// yards from the player the user steers on defense (from the camera's spot on
+// offense). The pointer object stays active; its two children ("arrow", a
+// sprite per direction, and "distance", a text) are shown and hidden.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/component.h"
+#include "platform/resources.h"
+#include "platform/value.h"
+
+class ballPointer : public platform::Component {
+    GRIDIRON_COMPONENT(ballPointer)
+public:
+    platform::ObjectRef ball, lb2, arrow, distance;
+    platform::SpriteRef spriteUp, spriteDown, spriteLeft, spriteRight;
+    float margin = 44.0f;    // canvas units kept clear at the screen's edges
+    float topBand = 120.0f;  // the scoreboard strip counts as off screen
+    bool shown = false;
+    int yards = 0;
+
+    void start() override { update(); }
+    void update() override;
+
+private:
+    void hide();
+};
+
+// Where on the edge of a box (min..max) a pointer toward `target` seen from
+// `centre` stands, and which edge it is on (0 up, 1 down, 2 left, 3 right).
+struct edgePoint {
+    glm::vec2 at;
+    int edge;
+};
+edgePoint pointerEdge(glm::vec2 centre, glm::vec2 target, glm::vec2 min, glm::vec2 max);

@@ -1,0 +1,118 @@
+// What makes the match readable, beside the match's own objects: the lines
+// across the field, the situation label, the result callout, the edge pointer
+// to the ball, the first-time tips and the extra statistics. Each reads the
+// match state; none is referenced by the controller.
+#include "assets/asset_paths.h"
+#include "match/ballPointer.h"
+#include "match/fieldLines.h"
+#include "match/gameScript.h"
+#include "match/resultCallout.h"
+#include "match/situationLabel.h"
+#include "match/statsAdditions.h"
+#include "match/tips.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "scenes/stadium_parts.h"
+#include "state/globalScript.h"
+
+using platform::SceneObject;
+
+namespace scenes::stadium {
+namespace {
+
+SceneObject& uiObject(platform::Scene& scene, const std::string& name, SceneObject* parent, glm::vec2 anchor,
+                      glm::vec2 offset, glm::vec2 size, int layer) {
+    SceneObject& o = scene.create(name, parent);
+    auto& r = o.add<platform::UiRect>();
+    r.anchor = anchor;
+    r.offset = offset;
+    r.size = size;
+    r.layer = layer;
+    return o;
+}
+
+platform::Text& addLabel(SceneObject& o, float fontSize,
+                         platform::TextAlign align = platform::TextAlign::Center) {
+    auto& t = o.add<platform::Text>();
+    t.fontSize = fontSize;
+    t.align = align;
+    return t;
+}
+
+// A stripe across the field from sideline to sideline, just above the grass.
+SceneObject& fieldStripe(platform::Scene& scene, const std::string& name, float z, glm::vec4 color) {
+    SceneObject& o = addMesh(scene, name, nullptr, platform::Mesh::Quad,
+                             {2.0f * assets::kSidelineX, 0.0f, 0.3f}, {0.0f, 0.06f, z}, color);
+    return o;
+}
+
+}  // namespace
+
+void buildPresentation(platform::Scene& scene, gameScript& game) {
+    platform::Resources& res = scene.engine().resources();
+    auto panel = res.sprite(std::string(assets::kPanel));
+
+    // Blue for the line of scrimmage and yellow for the line to gain, as on television.
+    SceneObject& lines = scene.create("fieldLines");
+    auto& fl = lines.add<fieldLines>();
+    fl.scrimmageLine = &fieldStripe(scene, "lineOfScrimmageLine", globalScript::lineOfScrimmage,
+                                    {0.25f, 0.55f, 1.0f, 0.85f});
+    fl.lineToGain =
+        &fieldStripe(scene, "lineToGainLine", globalScript::lineToGain, {1.0f, 0.85f, 0.1f, 0.85f});
+
+    // A dark strip behind the scoreboard, so its texts read over the field.
+    SceneObject& strip =
+        uiObject(scene, "scoreboardBackdrop", nullptr, {0.5f, 1.0f}, {0.0f, -52.0f}, {920.0f, 104.0f}, 4);
+    strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 0.62f};
+
+    // Beside the down and distance, on the scoreboard's second row.
+    SceneObject& label =
+        uiObject(scene, "situationLabel", nullptr, {0.5f, 1.0f}, {265.0f, -78.0f}, {360.0f, 36.0f}, 5);
+    addLabel(label, 24, platform::TextAlign::Left).color = {1.0f, 0.92f, 0.55f, 1.0f};
+    label.add<situationLabel>();
+
+    // Just under the scoreboard: over the field and over the playbook's title.
+    SceneObject& callout =
+        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -160.0f}, {560.0f, 64.0f}, 18);
+    callout.add<platform::Image>().sprite = panel;
+    addLabel(callout, 36);
+    callout.add<resultCallout>();
+
+    SceneObject& pointer =
+        uiObject(scene, "ballPointer", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, 19);
+    auto& bp = pointer.add<ballPointer>();
+    SceneObject& arrow = uiObject(scene, "arrow", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 19);
+    arrow.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
+    SceneObject& distance =
+        uiObject(scene, "distance", &pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 36.0f}, 19);
+    addLabel(distance, 26).color = {1.0f, 0.85f, 0.2f, 1.0f};
+    arrow.setActive(false);
+    distance.setActive(false);
+    bp.ball = game.ball;
+    bp.lb2 = game.playerLB2;
+    bp.arrow = &arrow;
+    bp.distance = &distance;
+    bp.spriteUp = res.sprite(std::string(assets::kPointerUp));
+    bp.spriteDown = res.sprite(std::string(assets::kPointerDown));
+    bp.spriteLeft = res.sprite(std::string(assets::kPointerLeft));
+    bp.spriteRight = res.sprite(std::string(assets::kPointerRight));
+
+    // Low over the play between the stick's half and the controls (high on
+    // defense, see tips); under the callout, the edge pointer and the result
+    // windows; a tap closes it.
+    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {820.0f, 92.0f}, 17);
+    tip.add<platform::Image>().sprite = panel;
+    addLabel(tip, 21);
+    SceneObject& tipsObject = scene.create("tips");
+    auto& tb = tip.add<platform::Button>();
+    tb.target = &tipsObject;
+    tb.binding = "tips.dismiss";
+    tip.setActive(false);
+    tipsObject.add<tips>().panel = &tip;
+
+    scene.create("statsAdditions").add<statsAdditions>();
+}
+
+}  // namespace scenes::stadium

@@ -205,7 +205,20 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
         fail(m, e.what());
     }
     engine_.input().releaseAll();
-    if (!m.rec.finished) fail(m, "no game-over window after " + std::to_string(m.frame / 60) + " s of game time");
+    if (!m.rec.finished) {
+        // What the screen showed when it stopped: the controls on show and the flags.
+        std::string on;
+        for (Button* b : view_->visibleButtons("")) on += " " + b->binding;
+        for (bool user : {true, false})
+            for (SceneObject* o : view_->onField(user)) {
+                platform::Value c = view_->field(*o, "celebrating");
+                if (std::holds_alternative<bool>(c) && std::get<bool>(c))
+                    on += "; " + o->name + " celebrating at z " + fixed1(o->worldPosition().z);
+            }
+        fail(m, "no game-over window after " + std::to_string(m.frame / 60) + " s of game time; controls:" + on +
+                    "; snapped " + std::to_string(G::ballSnapped) + ", paused " + std::to_string(G::gamePaused) +
+                    ", touchdown " + std::to_string(G::touchdown) + ", tackled " + std::to_string(G::gameTackled));
+    }
     m.rec.home = G::scoreHome;
     m.rec.visitor = G::scoreVisitor;
     m.rec.user.points = G::scoreHome;

@@ -13,6 +13,12 @@
 using G = globalScript;
 using platform::ObjectRef;
 
+namespace {
+// Where a touchback puts the return team: its own 25.
+constexpr float kTouchbackUser = 25.0f;
+constexpr float kTouchbackComputer = 75.0f;
+}  // namespace
+
 // --- Series helpers -----------------------------------------------------------------------
 
 void gameScript::newUserSeries() {
@@ -91,7 +97,12 @@ void gameScript::tackledPlayer() {
     playSoundTackled1();
     G::ballSnapped = false;
     controlsOffAll();
-    if (ballCarrier && ballCarrier->worldPosition().z <= 0.0f) {
+    const bool inOwnEndZone = ballCarrier && ballCarrier->worldPosition().z <= 0.0f;
+    if (inOwnEndZone && G::kickReturn) {
+        // A returner downed in his own end zone is a touchback, not a safety:
+        // a player who has not yet touched the stick must not give points away.
+        G::lineOfScrimmage = kTouchbackUser;
+    } else if (inOwnEndZone) {
         G::safety = true;
         huddlePlayerOffense(G::lineOfScrimmage);
         // The huddle clears the flag; it must hold until the safety window
@@ -117,14 +128,18 @@ void gameScript::tackledComputer() {
     G::ballSnapped = false;
     G::statsTackles += 1;
     playerLink::setSteered(playerLB2.get(), false);
-    if (ballCarrier && ballCarrier->worldPosition().z >= 100.0f) {
+    const bool inOwnEndZone = ballCarrier && ballCarrier->worldPosition().z >= 100.0f;
+    const bool touchback = inOwnEndZone && G::kickOff;
+    if (touchback) {
+        G::lineOfScrimmage = kTouchbackComputer;  // as for the user's returner
+    } else if (inOwnEndZone) {
         G::safety = true;
         huddleComputerOffense(G::lineOfScrimmage);
         G::safety = true;  // as above: the huddle cleared it
         safetyByPlayer();
     }
     if (!G::safety) {
-        if (G::bigHit) {
+        if (G::bigHit && !touchback) {
             playSoundBigHit();
             int r = engine().random().range(1, 10);
             if (r > G::difficulty + 3) {

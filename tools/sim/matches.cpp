@@ -43,13 +43,7 @@ constexpr const char* kTimedWindows[] = {
     "extraPointGoodWindowDefense", "windowConversionGood", "windowConversionNoGood", "safetyWindow",
     "safetyDefenseWindow"};
 
-std::string fixed1(double v) {
-    char buf[32];
-    // A value that rounds to zero prints 0.0, never -0.0.
-    if (std::fabs(v) < 0.05) v = 0.0;
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
-}
+std::string fixed1(double v) { return oneDecimal(v); }
 
 std::string clock(float seconds) {
     int s = std::max(0, int(std::ceil(seconds)));
@@ -244,6 +238,7 @@ bool MatchRunner::frame(Match& m) {
     else decide(m);
     engine_.stepFrame();
     ++m.frame;
+    if (afterFrame) afterFrame();
     std::string bad;
     if (!positionsFinite(bad)) {
         fail(m, "position of " + bad + " is not a number");
@@ -598,6 +593,10 @@ int runMatches(platform::Engine& engine, const Options& options, std::ostream& o
         return 1;
     }
     MatchRunner runner(engine, options);
+    return runMatches(runner, options, out);
+}
+
+int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
     int n = *options.matches;
     int finished = 0, wins = 0, losses = 0, ties = 0, tries = 0, ads = 0;
     long frames = 0;

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "tools/sim/sim.h"
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -70,6 +71,8 @@ public:
     // Plays match `index` to its end; the play-by-play goes to log when given.
     MatchRecord play(int index, std::ostream* log = nullptr);
     const std::vector<std::string>& failures() const { return failures_; }
+    // Runs after every frame of a match (tests break matches with it).
+    std::function<void()> afterFrame;
 
 private:
     struct Down;
@@ -96,5 +99,7 @@ private:
 };
 
 int runMatches(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err);
+// The same with a runner the caller has set up (its afterFrame hook).
+int runMatches(MatchRunner& runner, const Options& options, std::ostream& out);
 
 }  // namespace gridiron::sim

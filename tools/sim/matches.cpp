@@ -35,6 +35,8 @@ constexpr long kFramesPerClockSecond = 60 * 12;
 // After the game-over window the run waits for the open windows (a try's
 // ad request comes when its window closes), at most this long.
 constexpr int kSettleFrames = 10 * 60;
+// Between plays a person looks at the screen again about every 80 ms.
+constexpr int kGlanceFrames = 5;
 // The log line of every ad request.
 constexpr const char* kAdLine = "Interstitial ad trying to show!";
 // Timed windows that act when they close.
@@ -323,6 +325,8 @@ void MatchRunner::decide(Match& m) {
         if (view_->visibleButton("buttonSnap")) m.waitFrames = 30 + chanceIn(60);
         return;
     }
+    // Nothing to press: he looks at the screen again a glance later.
+    m.waitFrames = kGlanceFrames;
     steer_->frame();
 }
 

@@ -134,9 +134,11 @@ constexpr float kTackledDrag = 0.7f;
 // to half, so the cover men he has just beaten can come back to him.
 constexpr float kReceiverWalkFactor = 0.6f;
 constexpr float kReceiverDrag = 0.5f;
-// A player's reach: bodies touch, and a hit lands, 1.2 yards apart centre to
-// centre. Linemen line up 1.5 apart, so a line does not touch at the snap.
-constexpr float kBodyRadius = 0.6f;
+// A player's reach: bodies touch, and a hit lands, 0.9 yards apart centre to
+// centre. From level 3 one touch downs the user's carrier, so a carrier who
+// slips past a hand is not yet caught. Linemen line up 1.5 apart, so a line
+// does not touch at the snap.
+constexpr float kBodyRadius = 0.45f;
 
 // Uniform colours before the textures arrive (and for a team without art).
 constexpr glm::vec4 kUserJersey{0.72f, 0.08f, 0.14f, 1.0f};

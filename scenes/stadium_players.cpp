@@ -44,12 +44,14 @@ struct playerRow {
 // clang-format off
 constexpr std::array<playerRow, 44> kPlayers{{
     // className     team huddleX huddleZ speed strength rusher receiver
-    // user offense: back row linemen, front row backs and receivers, QB ahead
-    {"playerLT",     1,  -2.4f,  -9.0f,  5.2f, 50, false, false},
-    {"playerLG",     1,  -1.2f,  -9.0f,  5.2f, 50, false, false},
-    {"playerC",      1,   0.0f,  -9.0f,  5.2f, 50, false, false},
-    {"playerRG",     1,   1.2f,  -9.0f,  5.2f, 50, false, false},
-    {"playerRT",     1,   2.4f,  -9.0f,  5.2f, 50, false, false},
+    // user offense: back row linemen, front row backs and receivers, QB ahead.
+    // The linemen quick off the line, so they meet the rush before it
+    // reaches the quarterback
+    {"playerLT",     1,  -2.4f,  -9.0f,  6.2f, 50, false, false},
+    {"playerLG",     1,  -1.2f,  -9.0f,  6.2f, 50, false, false},
+    {"playerC",      1,   0.0f,  -9.0f,  6.2f, 50, false, false},
+    {"playerRG",     1,   1.2f,  -9.0f,  6.2f, 50, false, false},
+    {"playerRT",     1,   2.4f,  -9.0f,  6.2f, 50, false, false},
     {"playerQB",     1,   0.0f,  -6.6f,  6.4f, 50, true,  false},
     {"playerTB",     1,  -1.2f,  -7.8f,  6.6f, 50, true,  false},
     {"playerFB",     1,   0.0f,  -7.8f,  6.0f, 50, true,  false},

@@ -297,6 +297,8 @@ private:
     void nextPlay(const matchSide& s);
     void nextDown(const matchSide& s);
     void afterTackle(const matchSide& s);
+    bool downedInOwnEndZone(const matchSide& s) const;
+    bool touchbackTest(const matchSide& s);
     bool safetyTest(const matchSide& s);
     void newUserSeries() { newSeries(userSide); }
     void newComputerSeries() { newSeries(computerSide); }

@@ -72,6 +72,8 @@ namespace {
 float toGo(const matchSide& s) {
     return s.forward > 0.0f ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
 }
+// Where a touchback puts the return team: this many yards out of its own goal.
+constexpr float kTouchbackYards = 25.0f;
 
 }  // namespace
 
@@ -122,9 +124,22 @@ void gameScript::afterTackle(const matchSide& s) {
     }
 }
 
+bool gameScript::downedInOwnEndZone(const matchSide& s) const {
+    return ballCarrier && s.reached(s.ownGoal, ballCarrier->worldPosition().z);
+}
+
+// A kick returner downed in his own end zone is a touchback, not a safety: a
+// player who has not yet touched the stick must not give points away. The
+// series starts at the return team's own 25.
+bool gameScript::touchbackTest(const matchSide& s) {
+    if (!*s.kickReceived || !downedInOwnEndZone(s)) return false;
+    G::lineOfScrimmage = s.ownGoal + s.forward * kTouchbackYards;
+    return true;
+}
+
 // The carrier downed in his own end zone: the other side scores a safety.
 bool gameScript::safetyTest(const matchSide& s) {
-    if (!ballCarrier || !s.reached(s.ownGoal, ballCarrier->worldPosition().z)) return false;
+    if (!downedInOwnEndZone(s)) return false;
     G::safety = true;
     (this->*s.huddle)(G::lineOfScrimmage);
     // The huddle clears the flag; it must hold until the safety window
@@ -162,7 +177,7 @@ void gameScript::tackledPlayer() {
     playSoundTackled1();
     G::ballSnapped = false;
     controlsOffAll();
-    safetyTest(userSide);
+    if (!touchbackTest(userSide)) safetyTest(userSide);
     if (!G::safety && !G::conversionAttempt) afterTackle(userSide);
     if (G::conversionAttempt) userTryFailed();
     endCheck();
@@ -174,9 +189,10 @@ void gameScript::tackledComputer() {
     G::ballSnapped = false;
     G::statsTackles += 1;
     playerLink::setSteered(playerLB2.get(), false);
-    safetyTest(computerSide);
+    const bool touchback = touchbackTest(computerSide);
+    if (!touchback) safetyTest(computerSide);
     if (!G::safety) {
-        if (G::bigHit) {
+        if (G::bigHit && !touchback) {
             playSoundBigHit();
             int r = engine().random().range(1, 10);
             if (r > G::difficulty + 3) {

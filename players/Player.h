@@ -176,6 +176,9 @@ public:
     // Frames a computer quarterback may take over his drop before he throws
     // from where he stands: a drop stopped by contacts must still end.
     static constexpr int kMaxDropFrames = 180;
+    // Frames a scorer may run on into the end zone before he celebrates where
+    // he stands: one held back by a crowd at the goal line must still end the play.
+    static constexpr int kMaxCelebrationRunFrames = 180;
 
 protected:
     // Animation helpers: every call tolerates a player without an animator.
@@ -195,6 +198,7 @@ private:
     platform::ComponentLink<matchEvents> controller_;
     bool scoreLatched_ = false;  // the score step ran this play
     int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
+    int celebrationRun_ = 0;     // frames the scorer has run on into the end zone
 };
 
 // Gains in whole yards: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -72,7 +72,7 @@ void Player::celebrate() {
     bool user = globalScript::onOffense;
     // Run on into the end zone, then celebrate on the spot.
     bool deepEnough = user ? p.z >= 104.0f : p.z <= -3.0f;
-    if (!deepEnough) {
+    if (!deepEnough && ++celebrationRun_ <= kMaxCelebrationRunFrames) {
         if (platform::Body* body = self.body()) body->velocity = glm::vec3(0.0f, body->velocity.y, 0.0f);
         glm::vec3 to(p.x, p.y, user ? 105.0f : -5.0f);
         self.lookAt(to);
@@ -87,6 +87,7 @@ void Player::celebrate() {
     setAnim(animParams::kCelebrating, false);
     celebrating = false;
     touchdownTimer = 0.0f;
+    celebrationRun_ = 0;
     if (user) {
         if (!globalScript::conversionAttempt) globalScript::showTouchdownOffense = true;
     } else {

@@ -132,6 +132,9 @@ void Player::dropBackQB() {
     if (waypointStep(true, speed) != Step::Last) return;
     setAnim(animParams::kDroppingBackQB, false);
     setAnim(animParams::kRunning, false);
+    // The throw controls show from the snap: a quarterback who threw during
+    // his drop has nothing left to hand back when it ends.
+    if (globalScript::ballCarrier.get() != &object()) return;
     hasBall = true;
     isControllable = true;
     setSteeredParts(true);

@@ -183,23 +183,21 @@ TEST_F(Results, TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo) {
     }
 }
 
-TEST_F(Results, SafetiesOnBothGoalLines) {
-    // The user's returner downed in his own end zone.
-    userDown(0, 65.0f, 0.0f);
-    G::kickReturn = true;
+TEST_F(Results, CarriersDownedInTheirOwnEndZoneGiveUpASafety) {
+    // The user's carrier downed behind his own goal line on a scrimmage down.
+    userDown(2, 3.0f, 13.0f);
     downedAt("playerTB", -0.5f);
     EXPECT_EQ(G::scoreVisitor, 2);
     EXPECT_EQ(text("scoreboardVisitor"), "2");
     EXPECT_TRUE(shown("safetyDefenseWindow"));
     EXPECT_TRUE(G::safety) << "holds until the window closes";
-    EXPECT_EQ(G::down, 0) << "the tackle counts no down";
+    EXPECT_EQ(G::down, 2) << "the tackle counts no down";
     EXPECT_TRUE(G::onOffense);
     TearDown();
 
-    // The computer's returner downed at the user's goal line... of his own.
+    // The computer's carrier downed behind his own goal line.
     SetUp();
-    computerDown(1, 40.0f, 30.0f);
-    G::kickOff = true;
+    computerDown(1, 97.0f, 87.0f);
     downedAt("computerTB", 100.0f);
     EXPECT_EQ(G::scoreHome, 2);
     EXPECT_EQ(text("scoreboardHome"), "2");
@@ -214,6 +212,45 @@ TEST_F(Results, SafetiesOnBothGoalLines) {
     downedAt("playerQB", 0.1f);
     EXPECT_EQ(G::scoreVisitor, 0);
     EXPECT_FALSE(G::safety);
+}
+
+TEST_F(Results, KickReturnersDownedInTheirOwnEndZoneAreTouchbacks) {
+    struct Case {
+        bool user;
+        float downedAt;
+        float spot, lineToGain;
+    } cases[] = {
+        {true, -0.5f, 25.0f, 35.0f},   // the opening kick, the stick never touched
+        {true, 0.0f, 25.0f, 35.0f},    // on the goal line is in the end zone
+        {false, 100.0f, 75.0f, 65.0f},
+        {false, 103.0f, 75.0f, 65.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user ? "user" : "computer") + " returner at z " + std::to_string(c.downedAt));
+        if (c.user) {
+            userDown(0, 65.0f, 0.0f);
+            G::kickReturn = true;
+            downedAt("playerTB", c.downedAt);
+        } else {
+            computerDown(0, 35.0f, 100.0f);
+            G::kickOff = true;
+            G::bigHit = true;  // no fumble on a touchback
+            downedAt("computerTB", c.downedAt);
+        }
+        EXPECT_EQ(G::scoreHome + G::scoreVisitor, 0);
+        EXPECT_FALSE(G::safety);
+        EXPECT_FALSE(shown("safetyWindow") || shown("safetyDefenseWindow"));
+        EXPECT_FALSE(shown("windowBigHit") || shown("windowFumble"));
+        EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.spot);
+        EXPECT_FLOAT_EQ(G::lineToGain, c.lineToGain);
+        EXPECT_EQ(G::down, 1);
+        EXPECT_EQ(text("scoreboardDistance"), "10");
+        EXPECT_EQ(G::onOffense, c.user) << "the return team keeps the ball";
+        EXPECT_EQ(text("scoreboardDown"), "1st &");
+        EXPECT_NEAR(obj("FOOTBALL").worldPosition().z, c.spot, 0.01f);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(Results, TwoPointTryGoodOrShort) {

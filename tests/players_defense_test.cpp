@@ -486,3 +486,26 @@ TEST_F(Field, ScorerCelebratesDeepInTheEndZoneThenShowsTheWindow) {
         EXPECT_EQ(p.touchdownTimer, 0.0f);
     }
 }
+
+TEST_F(Field, ScorerHeldAtTheGoalLineStillCelebratesAndShowsTheWindow) {
+    // A crowd at the goal line pushes the scorer back every step: the
+    // celebration, and with it the touchdown window, must still come.
+    for (bool user : {true, false}) {
+        SCOPED_TRACE(user ? "user's scorer" : "computer's scorer");
+        globalScript::restoreStartValues();
+        globalScript::onOffense = user;
+        Player& p = add(user ? "playerTB" : "computerTB", {0, 0, user ? 100.5f : -0.5f});
+        const glm::vec3 held = p.object().position;
+        p.celebrating = true;
+        int frames = 0;
+        while (p.celebrating && frames < 2000) {
+            p.celebrate();
+            p.object().position = held;
+            ++frames;
+        }
+        EXPECT_FALSE(p.celebrating);
+        EXPECT_GT(frames, Player::kMaxCelebrationRunFrames);
+        EXPECT_LT(frames, Player::kMaxCelebrationRunFrames + 4 * 60);
+        EXPECT_TRUE(user ? globalScript::showTouchdownOffense : globalScript::showTouchdownDefense);
+    }
+}

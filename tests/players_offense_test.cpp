@@ -334,6 +334,7 @@ TEST_F(Field, UserQuarterbackDropHandsHimToTheUser) {
     liveSnap(true);
     globalScript::lineOfScrimmage = 31.0f;
     Player& qb = add("playerQB", {0, 0, 30});
+    globalScript::ballCarrier = &qb.object();  // the snap puts the ball in his hands
     qb.setPlay("pass");  // five yards behind the line
     for (int i = 0; i < 200 && !qb.isControllable; ++i) qb.runOffensivePlayer();
     ASSERT_TRUE(qb.isControllable);
@@ -343,6 +344,28 @@ TEST_F(Field, UserQuarterbackDropHandsHimToTheUser) {
     EXPECT_TRUE(qb.object().get<platform::ControllerInput>()->enabled());
     EXPECT_FALSE(qb.object().body()->freezeVertical);
     EXPECT_TRUE(qb.droppingback) << "kept until the next huddle";
+}
+
+TEST_F(Field, UserQuarterbackWhoThrewDuringHisDropGetsNothingBackWhenItEnds) {
+    // The throw controls show from the snap, so the ball may be in the air, or
+    // in a receiver's hands, when the drop ends.
+    for (bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught" : "in the air");
+        liveSnap(true);
+        globalScript::lineOfScrimmage = 31.0f;
+        Player& qb = add("playerQB", {0, 0, 30});
+        Player& wr = add("playerWR1", {10, 0, 40});
+        qb.setPlay("pass");
+        globalScript::ballCarrier = caught ? &wr.object() : nullptr;
+        globalScript::ballPassed = !caught;
+        for (int i = 0; i < 200; ++i) qb.runOffensivePlayer();
+        EXPECT_LT(platform::distance(qb.object().position, {0, 0, 26}), 1.0f) << "he dropped all the way";
+        EXPECT_FALSE(qb.hasBall);
+        EXPECT_FALSE(qb.isControllable);
+        EXPECT_FALSE(qb.object().get<platform::CharacterController>()->enabled());
+        EXPECT_FALSE(qb.object().get<platform::ControllerInput>()->enabled());
+    }
+    globalScript::ballCarrier = nullptr;
 }
 
 TEST_F(Field, MotionGoesAcrossToAnAbsoluteX) {

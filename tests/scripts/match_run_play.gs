@@ -25,7 +25,8 @@ seconds 2
 expect playerTB.tag == "Player"
 expect playerQB.tag == "Blocker"
 expect circlePlayerTB.active == true
-stick 0 1
+# Toward the sideline: out of bounds ends the down whatever the pursuit does.
+stick 1 0.3
 seconds 15
 expect globalScript.ballSnapped == false
 expect globalScript.gamePaused == true

@@ -133,6 +133,7 @@ constexpr float kBehindSight = 1.5f;
 constexpr float kBallSpeed = 12.0f;
 constexpr float kReceiverSpeed = 6.5f;
 constexpr float kReadStep = 0.6f;  // seconds a quarterback spends on one read
+constexpr float kShadowShare = 0.75f;  // downs the linebacker covers computerWR1
 
 glm::vec2 rotate(glm::vec2 v, float a) {
     float c = std::cos(a), s = std::sin(a);
@@ -180,6 +181,8 @@ void SteerBot::beginDown() {
     order_ = {0, 1, 2};
     for (int i = 2; i > 0; --i) std::swap(order_[std::size_t(i)], order_[std::size_t(rng_.range(0, i + 1))]);
     locksOn_ = chance() < 0.2f;
+    // Most downs he covers the computer's one target; now and then he rushes.
+    shadows_ = chance() < kShadowShare;
 }
 
 void SteerBot::look(bool userOffense) {
@@ -391,6 +394,15 @@ void SteerBot::carry(SceneObject& carrier) {
 void SteerBot::chase(SceneObject& lb) {
     SceneObject* carrier = match_.scene().findWithTag("ComputerPlayer");
     SceneObject* target = carrier ? carrier : match_.object("FOOTBALL");
+    // What a player learns: the computer's quarterback only ever throws to
+    // computerWR1, so once he sees the quarterback drop (a reaction time
+    // after the snap) he runs with that receiver rather than at the passer.
+    SceneObject* qb = match_.player(false, "QB");
+    SceneObject* wr = match_.player(false, "WR1");
+    if (shadows_ && carrier && carrier == qb && wr && framesLive_ > reactionFrames_) {
+        platform::Value v = match_.field(*qb, "droppingback");
+        if (std::holds_alternative<bool>(v) && std::get<bool>(v)) target = wr;
+    }
     if (!target) return steerToward({0.0f, 0.0f}, false);
     glm::vec3 now = target->worldPosition();
     glm::vec3 velocity = haveLast_ ? (now - lastCarrier_) * 60.0f : glm::vec3(0.0f);

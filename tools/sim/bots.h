@@ -103,6 +103,7 @@ private:
     float readTime_ = 0.0f;    // seconds before the quarterback throws
     bool holdsOn_ = false;     // he stands in and waits for a man to come open
     bool locksOn_ = false;     // he throws to his first read, open or not
+    bool shadows_ = false;     // on defense he covers the computer's one target
     std::array<int, 3> order_{0, 1, 2};  // the targets in the order he reads them
     // The stick as held now (a unit direction on the ground) and the lane it heads for.
     glm::vec2 heading_{0.0f, 1.0f};

@@ -50,11 +50,19 @@ json rounded(double v, int decimals = 2) {
     return std::round(v * scale) / scale;
 }
 
-std::string fixed1(float v) {
+std::string fixed1(float v) { return oneDecimal(v); }
+
+}  // namespace
+
+std::string oneDecimal(double v) {
+    // A value that rounds to zero prints 0.0: "-0.0 yards" reads as a fault.
+    if (std::fabs(v) < 0.05) v = 0.0;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", double(v) == 0.0 ? 0.0 : double(v));
+    std::snprintf(buf, sizeof buf, "%.1f", v);
     return buf;
 }
+
+namespace {
 
 const char* ordinal(int down) {
     static const char* names[] = {"0th", "1st", "2nd", "3rd", "4th"};

@@ -45,6 +45,9 @@ struct DownRecord {
     int points = 0;  // scored by the offense (touchdown 6) or the defense (safety 2)
 };
 
+// Yards and spots in the play-by-play: one decimal, never "-0.0".
+std::string oneDecimal(double v);
+
 // Frames a live play may last before it counts as stalled: 60 s.
 constexpr long kStallFrames = 60 * 60;
 

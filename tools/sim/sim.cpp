@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "scenes/registry.h"
 #include "tools/sim/downs.h"
+#include "tools/sim/matches.h"
 #include "tools/sim/script.h"
 
 #include <charconv>
@@ -16,7 +17,8 @@ namespace {
 const char* kUsage =
     "usage: gridiron-sim --script FILE [--seed N]\n"
     "       gridiron-sim --runs N [--seed S] [--from Z] [--play NAME]\n"
-    "       gridiron-sim --drives N [--seed S] [--difficulty D]\n";
+    "       gridiron-sim --drives N [--seed S] [--difficulty D]\n"
+    "       gridiron-sim --matches N [--seed S] [--minutes 5|10|15] [--difficulty D] [--verbose]\n";
 
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
@@ -29,6 +31,10 @@ bool parseNumber(const std::string& s, T& out) {
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
     for (int i = 1; i < argc; ++i) {
         std::string opt = argv[i];
+        if (opt == "--verbose") {
+            out.verbose = true;
+            continue;
+        }
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= argc) return std::nullopt;
             return std::string(argv[++i]);
@@ -44,6 +50,12 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
         } else if (opt == "--runs" || opt == "--drives") {
             if (!parseNumber(*v, n) || n < 0) return bad();
             (opt == "--runs" ? out.runs : out.drives) = n;
+        } else if (opt == "--matches") {
+            if (!parseNumber(*v, n) || n < 0) return bad();
+            out.matches = n;
+        } else if (opt == "--minutes") {
+            if (!parseNumber(*v, n) || (n != 5 && n != 10 && n != 15)) return bad();
+            out.minutes = n;
         } else if (opt == "--from") {
             if (!parseNumber(*v, out.from) || out.from <= 0.0f || out.from >= 100.0f) return bad();
         } else if (opt == "--play") {
@@ -56,8 +68,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
             return "unknown option " + opt;
         }
     }
-    int modes = !out.script.empty() + out.runs.has_value() + out.drives.has_value();
-    if (modes != 1) return std::string("choose one of --script, --runs, --drives");
+    int modes = !out.script.empty() + out.runs.has_value() + out.drives.has_value() + out.matches.has_value();
+    if (modes != 1) return std::string("choose one of --script, --runs, --drives, --matches");
     return std::nullopt;
 }
 
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
     auto engine = makeEngine(options.seed, assetRootBeside(argc > 0 ? argv[0] : nullptr));
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
+    if (options.matches) return runMatches(*engine, options, std::cout, std::cerr);
     return runDrives(*engine, options, std::cout, std::cerr);
 }
 

@@ -24,6 +24,9 @@ struct Options {
     std::string play;                   // --play NAME
     std::optional<int> drives;          // --drives N
     std::optional<int> difficulty;      // --difficulty D
+    std::optional<int> matches;         // --matches N
+    int minutes = 5;                    // --minutes 5|10|15
+    bool verbose = false;               // --verbose
 };
 
 // Returns an error message for bad options (the caller prints usage, exit 2).

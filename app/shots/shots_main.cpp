@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
         if (auto* book = view.object("playBook")) book->setActive(false);
         const float L = spot;
         auto spots = [](std::initializer_list<float> v) {
-            std::vector<platform::Value> out;
-            for (float f : v) out.emplace_back(f);
-            return out;
+            std::vector<platform::Value> list;
+            for (float f : v) list.emplace_back(f);
+            return list;
         };
         view.callGame("setPlayerFormationOffense",
                       spots({-4.4f, L - 1, -2.2f, L - 1, 0, L - 1, 2.2f, L - 1, 4.4f, L - 1, 0, L - 2, 0, L - 7,

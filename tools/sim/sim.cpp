@@ -1,12 +1,11 @@
 #include "tools/sim/sim.h"
 
+#include "bots/session.h"
 #include "platform/engine.h"
-#include "scenes/registry.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/script.h"
 
 #include <charconv>
-#include <filesystem>
 #include <iostream>
 
 namespace gridiron::sim {
@@ -61,30 +60,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
     return std::nullopt;
 }
 
-std::string assetRootBeside(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = fs::absolute(argv0 ? argv0 : "", ec);
-    return (exe.parent_path().parent_path() / "assets").string();
-}
-
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot) {
-    platform::EngineDesc desc;
-    desc.seed = seed;
-    desc.assetRoot = assetRoot;
-    auto engine = std::make_unique<platform::Engine>(std::move(desc));
-    scenes::registerAll(*engine);
-    return engine;
-}
-
 int main(int argc, char** argv) {
     Options options;
     if (auto error = parseOptions(argc, argv, options)) {
         std::cerr << "gridiron-sim: " << *error << "\n" << kUsage;
         return 2;
     }
-    auto engine = makeEngine(options.seed, assetRootBeside(argc > 0 ? argv[0] : nullptr));
+    auto engine = bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr));
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
     return runDrives(*engine, options, std::cout, std::cerr);

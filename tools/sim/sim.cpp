@@ -44,7 +44,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
             if (!parseNumber(*v, n) || n < 0) return bad();
             (opt == "--runs" ? out.runs : out.drives) = n;
         } else if (opt == "--from") {
-            if (!parseNumber(*v, out.from) || out.from <= 0.0f || out.from >= 100.0f) return bad();
+            // Written so that NaN fails it too.
+            if (!parseNumber(*v, out.from) || !(out.from > 0.0f && out.from < 100.0f)) return bad();
         } else if (opt == "--play") {
             out.play = *v;
         } else if (opt == "--difficulty") {

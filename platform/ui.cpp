@@ -1,8 +1,9 @@
 #include "platform/ui.h"
 
+#include "platform/assert.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/scene_check.h"
 
 namespace platform {
 
@@ -36,20 +37,15 @@ bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.
     if (binding.empty() && !holdControl.empty()) return true;
+    // The scene check proves every binding of a built scene; one that fails
+    // here is a programmer's mistake, not something to report on each press.
+    SceneObject& t = target ? *target.get() : object();
+    std::string why = bindingProblem(t, binding);
+    GRIDIRON_ASSERT(why.empty(), objectPath(object()) + ": Button " + why);
+    if (!why.empty()) return false;
     auto dot = binding.find('.');
-    SceneObject* t = target ? target.get() : &object();
-    if (dot == std::string::npos || !t) {
-        engine().log().write("Button '" + object().name + "' has no valid binding '" + binding + "'");
-        return false;
-    }
-    std::string cls = binding.substr(0, dot), op = binding.substr(dot + 1);
-    Component* c = t->getByClass(cls);
-    const OpInfo* info = c ? c->classInfo().findOp(op) : nullptr;
-    if (!info || !info->params.empty()) {
-        engine().log().write("Button '" + object().name + "' cannot call '" + binding + "'");
-        return false;
-    }
-    invoke(*info, c, {});
+    Component* c = t.getByClass(binding.substr(0, dot));
+    invoke(*c->classInfo().findOp(binding.substr(dot + 1)), c, {});
     return true;
 }
 

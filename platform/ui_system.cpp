@@ -1,9 +1,10 @@
 #include "platform/ui_system.h"
 
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/scene_check.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -192,14 +193,12 @@ InputField* UiSystem::focusedField(const Scene& scene) const {
 void UiSystem::endEdit(InputField& field) const {
     field.focused = false;
     if (field.onEndEdit.empty()) return;
+    std::string why = bindingProblem(field.object(), field.onEndEdit);
+    GRIDIRON_ASSERT(why.empty(), objectPath(field.object()) + ": InputField " + why);
+    if (!why.empty()) return;
     auto dot = field.onEndEdit.find('.');
-    Component* c = dot == std::string::npos ? nullptr : field.object().getByClass(field.onEndEdit.substr(0, dot));
-    const OpInfo* op = c ? c->classInfo().findOp(field.onEndEdit.substr(dot + 1)) : nullptr;
-    if (!op || !op->params.empty()) {
-        field.engine().log().write("InputField '" + field.object().name + "' cannot call '" + field.onEndEdit + "'");
-        return;
-    }
-    invoke(*op, c, {});
+    Component* c = field.object().getByClass(field.onEndEdit.substr(0, dot));
+    invoke(*c->classInfo().findOp(field.onEndEdit.substr(dot + 1)), c, {});
 }
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p, int pointer, Input& input) {

@@ -66,6 +66,7 @@ Scene& Engine::loadSceneNow(const std::string& name) {
 void Engine::checkNewScene() {
     if (sceneChecked_ || !scene_) return;
     sceneChecked_ = true;
+    if (!checksScenes_) return;
 #ifndef NDEBUG
     std::vector<std::string> problems = findWiringProblems(*scene_, optional_);
     std::string message = "scene '" + scene_->name() + "' is wired wrongly:";

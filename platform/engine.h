@@ -67,10 +67,14 @@ public:
     bool hasScene(const std::string& name) const;
     // Every registered scene, by name in sorted order.
     std::vector<std::string> sceneNames() const;
-    // The references a scene may leave unset (see scene_check.h). Debug
-    // builds assert, once a new scene's first start hooks have run, that its
-    // wiring has no other gap; release builds do not check.
-    void setOptionalReferences(std::vector<OptionalReference> optional) { optional_ = std::move(optional); }
+    // The references a scene may leave unset (see scene_check.h). Once they
+    // are given, debug builds assert, when a new scene's first start hooks
+    // have run, that its wiring has no other gap; release builds never check.
+    // The game gives them; a test's partial scenes go unchecked.
+    void setOptionalReferences(std::vector<OptionalReference> optional) {
+        optional_ = std::move(optional);
+        checksScenes_ = true;
+    }
     const std::vector<OptionalReference>& optionalReferences() const { return optional_; }
     // Completes at the start of a later frame. An unknown name is logged and
     // the returned load reports failed (and done) without changing scenes.
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::shared_ptr<SceneLoad> pending_;
     std::vector<OptionalReference> optional_;
+    bool checksScenes_ = false;
     bool sceneChecked_ = true;
 
     Random random_;

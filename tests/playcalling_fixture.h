@@ -76,6 +76,11 @@ protected:
             }
             pb->windowIRtPlays = s.create("windowIRtPlays", &book).ref();
             pb->windowDefensePlays = s.create("windowDefensePlays", &book).ref();
+            // Every other window the playbook opens or closes, empty.
+            for (const platform::FieldInfo* f : playBook::staticClass().allFields())
+                if (f->type == platform::ValueType::Object && f->set &&
+                    !std::holds_alternative<platform::ObjectRef>(f->get(pb)))
+                    f->set(pb, platform::Value(s.create(f->name, &book).ref()));
             snap = &s.create("buttonSnap");
             snap->setActive(false);
             slider = &s.create("extraPointSlider");

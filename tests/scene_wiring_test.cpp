@@ -134,6 +134,7 @@ class WiringCheck : public ::testing::TestWithParam<WiringCase> {
 protected:
     std::vector<std::string> problemsOf(const WiringCase& c) {
         engine.log().echo = false;
+        engine.setOptionalReferences(kOptional);
         engine.registerScene("lab", [&c](Scene& s) {
             Lab lab = buildLab(s);
             c.mistake(s, lab);
@@ -213,10 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "field: InputField binding 'WiredLamp.nope': WiredLamp has no operation nope"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// An engine the game has not given its optional references checks nothing.
+TEST(WiringAtSceneStart, OnlyAnEngineGivenTheOptionalReferencesChecks) {
+    AssertRecorder asserts;
+    Engine engine;
+    engine.registerScene("partial", [](Scene& s) { s.create("lamp").add<WiredLamp>(); });
+    engine.loadSceneNow("partial");
+    engine.stepFrame();
+    EXPECT_TRUE(asserts.failures.empty());
+}
+
 // A scene loaded between frames is checked once its first frame has run.
 TEST(WiringAtSceneStart, ScenesLoadedBetweenFramesAreCheckedAfterTheirFirstFrame) {
     AssertRecorder asserts;
     Engine engine;
+    engine.setOptionalReferences(kOptional);
     engine.registerScene("bad", [](Scene& s) { s.create("lamp").add<WiredLamp>(); });
     engine.loadScene("bad");
     EXPECT_TRUE(asserts.failures.empty());
@@ -270,13 +282,15 @@ TEST(Assert, TheMacroChecksOnlyInDebugBuilds) {
         return v;
     };
     GRIDIRON_ASSERT(holds(true), "never");
+    const int failing = __LINE__ + 1;
     GRIDIRON_ASSERT(holds(false), "the second " + std::string("check"));
     EXPECT_EQ(evaluated, kAsserts ? 2 : 0);
+    (void)failing;
     ASSERT_EQ(asserts.failures.size(), kAsserts ? 1u : 0u);
     if (kAsserts) {
         EXPECT_STREQ(asserts.failures[0].condition, "holds(false)");
         EXPECT_EQ(asserts.failures[0].message, "the second check");
-        EXPECT_EQ(asserts.failures[0].line, __LINE__ - 8);
+        EXPECT_EQ(asserts.failures[0].line, failing);
     }
 }
 

@@ -118,8 +118,8 @@ Mask Mask::dilated(float radius) const {
         for (int x = 0; x < out.width; ++x) {
             float best = 0.0f;
             for (const Tap& t : taps) {
-                float v = src.at(x + t.dx, y + t.dy) * t.w;
-                if (v > best) best = v;
+                float tapped = src.at(x + t.dx, y + t.dy) * t.w;
+                if (tapped > best) best = tapped;
             }
             out.ref(x, y) = best;
         }

@@ -1,5 +1,6 @@
 #include "match/menus.h"
 
+#include "platform/assert.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
 
@@ -12,6 +13,7 @@ GRIDIRON_DEFINE_COMPONENT(menus, platform::Component)
 
 void menus::closeMenuMain() {
     globalScript::gameStarted = true;
+    GRIDIRON_ASSERT(menuMain, "menus: menuMain is not set");
     if (menuMain) menuMain->setActive(false);
 }
 

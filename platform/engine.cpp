@@ -2,6 +2,7 @@
 
 #include "platform/ads.h"
 #include "platform/ads_local.h"
+#include "platform/assert.h"
 #include "platform/audio.h"
 #include "platform/identity.h"
 #include "platform/input.h"
@@ -11,7 +12,6 @@
 #include "platform/settings.h"
 
 namespace platform {
-
 
 Engine::Engine(EngineDesc desc)
     : random_(desc.seed), log_(std::make_unique<Log>()),
@@ -31,6 +31,12 @@ void Engine::registerScene(const std::string& name, SceneBuilder builder) {
 }
 
 bool Engine::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
 
 std::shared_ptr<const SceneLoad> Engine::loadScene(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
@@ -53,7 +59,20 @@ Scene& Engine::loadSceneNow(const std::string& name) {
     }
     completePendingLoad();
     scene_->runPendingStarts();
+    checkNewScene();
     return *scene_;
+}
+
+void Engine::checkNewScene() {
+    if (sceneChecked_ || !scene_) return;
+    sceneChecked_ = true;
+    if (!checksScenes_) return;
+#ifndef NDEBUG
+    std::vector<std::string> problems = findWiringProblems(*scene_, optional_);
+    std::string message = "scene '" + scene_->name() + "' is wired wrongly:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    GRIDIRON_ASSERT(problems.empty(), message);
+#endif
 }
 
 void Engine::completePendingLoad() {
@@ -65,6 +84,7 @@ void Engine::completePendingLoad() {
     sceneFrames_ = 0;
     physicsSteps_ = 0;
     builders_[load->name_](*scene_);
+    sceneChecked_ = false;
     load->done_ = true;
 }
 
@@ -79,6 +99,7 @@ void Engine::stepFrame() {
     ++sceneFrames_;
     ++frames_;
     if (scene_) scene_->frame(steps);
+    checkNewScene();
     // The ads provider answers after the frame's game logic, like any callback.
     ads_->tick(kFrameSeconds);
 }

@@ -7,11 +7,13 @@
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/scene_check.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -63,6 +65,17 @@ public:
     // --- Scenes -----------------------------------------------------------
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const;
+    // Every registered scene, by name in sorted order.
+    std::vector<std::string> sceneNames() const;
+    // The references a scene may leave unset (see scene_check.h). Once they
+    // are given, debug builds assert, when a new scene's first start hooks
+    // have run, that its wiring has no other gap; release builds never check.
+    // The game gives them; a test's partial scenes go unchecked.
+    void setOptionalReferences(std::vector<OptionalReference> optional) {
+        optional_ = std::move(optional);
+        checksScenes_ = true;
+    }
+    const std::vector<OptionalReference>& optionalReferences() const { return optional_; }
     // Completes at the start of a later frame. An unknown name is logged and
     // the returned load reports failed (and done) without changing scenes.
     std::shared_ptr<const SceneLoad> loadScene(const std::string& name);
@@ -100,10 +113,14 @@ public:
 private:
     friend class Scene;
     void completePendingLoad();
+    void checkNewScene();
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::shared_ptr<SceneLoad> pending_;
+    std::vector<OptionalReference> optional_;
+    bool checksScenes_ = false;
+    bool sceneChecked_ = true;
 
     Random random_;
     std::unique_ptr<Settings> settings_;

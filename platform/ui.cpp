@@ -1,8 +1,9 @@
 #include "platform/ui.h"
 
+#include "platform/assert.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/scene_check.h"
 
 namespace platform {
 
@@ -36,16 +37,13 @@ bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.
     if (binding.empty() && !holdControl.empty()) return true;
-    auto dot = binding.find('.');
-    SceneObject* t = target ? target.get() : &object();
-    if (dot == std::string::npos || !t) {
-        engine().log().write("Button '" + object().name + "' has no valid binding '" + binding + "'");
-        return false;
-    }
-    if (!callBinding(*t, binding)) {
-        engine().log().write("Button '" + object().name + "' cannot call '" + binding + "'");
-        return false;
-    }
+    // The scene check proves every binding of a built scene; one that fails
+    // here is a programmer's mistake, not something to report on each press.
+    SceneObject& t = target ? *target.get() : object();
+    std::string why = bindingProblem(t, binding);
+    GRIDIRON_ASSERT(why.empty(), objectPath(object()) + ": Button " + why);
+    if (!why.empty()) return false;
+    callBinding(t, binding);
     return true;
 }
 

@@ -70,7 +70,7 @@ public:
     // A held control ("sprint"): held in Input while a pointer rests on the
     // button, for controls that act while held rather than on a press.
     std::string holdControl;
-    // Returns false (and logs once) when the binding cannot be resolved.
+    // Returns false when the binding cannot be resolved (a debug build asserts).
     bool press();
 
 private:

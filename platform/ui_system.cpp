@@ -1,9 +1,10 @@
 #include "platform/ui_system.h"
 
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/scene_check.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -192,8 +193,10 @@ InputField* UiSystem::focusedField(const Scene& scene) const {
 void UiSystem::endEdit(InputField& field) const {
     field.focused = false;
     if (field.onEndEdit.empty()) return;
-    if (!callBinding(field.object(), field.onEndEdit))
-        field.engine().log().write("InputField '" + field.object().name + "' cannot call '" + field.onEndEdit + "'");
+    std::string why = bindingProblem(field.object(), field.onEndEdit);
+    GRIDIRON_ASSERT(why.empty(), objectPath(field.object()) + ": InputField " + why);
+    if (!why.empty()) return;
+    callBinding(field.object(), field.onEndEdit);
 }
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p, int pointer, Input& input) {

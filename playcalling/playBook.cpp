@@ -1,12 +1,14 @@
 #include "playcalling/playBook.h"
 
+#include "platform/assert.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
 
 namespace {
 
 void show(const platform::ObjectRef& window, bool on) {
-    // An unset window is a scene fault; the others keep working.
+    // An unset window is a scene builder's mistake; a release build keeps the others working.
+    GRIDIRON_ASSERT(window, "playBook: a window is not set");
     if (window) window->setActive(on);
 }
 

@@ -1,5 +1,6 @@
 #include "playcalling/playCalls.h"
 
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -15,8 +16,7 @@ playCalls::~playCalls() = default;
 void playCalls::setLink(std::unique_ptr<ControllerLink> link) { link_ = std::move(link); }
 
 platform::SceneObject* playCalls::resolve(platform::ObjectRef& field, const char* objectName) {
-    // A reference the scene left unset is found by its conventional name.
-    if (!field) field = scene().findAny(objectName);
+    GRIDIRON_ASSERT(field, std::string("playCalls: the scene left ") + objectName + " unset");
     return field.get();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "playcalling/playCalls.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
@@ -269,6 +270,14 @@ void buildStadium(platform::Scene& scene) {
     }
     slider.setActive(false);
     g.extraPointSlider = &slider;
+
+    // The play calls show the snap control and the slider; the target circles are theirs too.
+    playCalls& calls = *scene.findAny("playCalls")->get<playCalls>();
+    calls.buttonSnap = g.buttonSnap;
+    calls.extraPointSlider = g.extraPointSlider;
+    calls.circleTargetX = g.circleTargetX;
+    calls.circleTargetY = g.circleTargetY;
+    calls.circleTargetZ = g.circleTargetZ;
 
     // The main camera.
     SceneObject& cam = scene.create("MainCamera");

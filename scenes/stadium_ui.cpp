@@ -62,20 +62,21 @@ struct controlRow {
     ref field;
     const char* name;
     const char* binding;  // "" : the control acts through the held-control input
+    const char* hold;     // that held control ("crouch": nothing reads it yet)
     const char* label;
     const char* hotkey;
     rect at;
 };
 // clang-format off
 const std::array<controlRow, 8> kControls{{
-    {&gameScript::buttonSnap, "buttonSnap", "gameScript.snapBall", "SNAP", "Space", {{1, 0}, {-110, 110}, {150, 150}}},
-    {&gameScript::buttonSprint, "buttonSprint", "", "SPRINT", "Shift", {{1, 0}, {-110, 290}, {130, 130}}},
-    {&gameScript::buttonSpin, "buttonSpin", "gameScript.activateSpinMove", "SPIN", "E", {{1, 0}, {-280, 100}, {130, 130}}},
-    {&gameScript::buttonBigHit, "buttonBigHit", "gameScript.activateBigHit", "BIG HIT", "Q", {{1, 0}, {-280, 100}, {130, 130}}},
-    {&gameScript::buttonCrouch, "buttonCrouch", "", "CROUCH", "C", {{1, 0}, {-280, 260}, {110, 110}}},
-    {&gameScript::buttonX, "buttonX", "gameScript.passedToX", "X", "X", {{0, 0}, {0, 0}, {90, 90}}},
-    {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "Y", "Y", {{0, 0}, {0, 0}, {90, 90}}},
-    {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "Z", "Z", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonSnap, "buttonSnap", "gameScript.snapBall", "", "SNAP", "Space", {{1, 0}, {-110, 110}, {150, 150}}},
+    {&gameScript::buttonSprint, "buttonSprint", "", "sprint", "SPRINT", "Shift", {{1, 0}, {-110, 290}, {130, 130}}},
+    {&gameScript::buttonSpin, "buttonSpin", "gameScript.activateSpinMove", "", "SPIN", "E", {{1, 0}, {-280, 100}, {130, 130}}},
+    {&gameScript::buttonBigHit, "buttonBigHit", "gameScript.activateBigHit", "", "BIG HIT", "Q", {{1, 0}, {-280, 100}, {130, 130}}},
+    {&gameScript::buttonCrouch, "buttonCrouch", "", "crouch", "CROUCH", "C", {{1, 0}, {-280, 260}, {110, 110}}},
+    {&gameScript::buttonX, "buttonX", "gameScript.passedToX", "", "X", "X", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "", "Y", "Y", {{0, 0}, {0, 0}, {90, 90}}},
+    {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "", "Z", "Z", {{0, 0}, {0, 0}, {90, 90}}},
 }};
 // clang-format on
 
@@ -141,7 +142,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         b.binding = c.binding;
         b.label = c.label;
         b.hotkey = c.hotkey;
-        if (c.field == &gameScript::buttonSprint) b.holdControl = "sprint";
+        b.holdControl = c.hold;
         game.*c.field = &o;
     }
     // The pass targets, sprint and spin wait for a play that uses them.

@@ -276,42 +276,46 @@ TEST_F(FrameRoutine, EveryOperationIsReachableByName) {
     EXPECT_EQ(who("playerLT").calls.back(), "huddle 35.000000");
 }
 
-TEST_F(FrameRoutine, APlayThatCannotEndIsWhistledDeadWhereTheCarrierStands) {
-    struct Case {
-        const char* what;
-        const char* carrier;  // nullptr: the ball is in the air
-        bool passed;
-        float expectSpot;
-        int expectDown;
-    };
-    const Case cases[] = {
-        {"quarterback stuck in his drop", "playerQB", false, 31.0f, 3},
-        {"pass nobody reaches", nullptr, true, 35.0f, 3},
-        {"loose ball", nullptr, false, 35.0f, 3},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        G::kickReturn = false;
-        G::gamePaused = false;
-        G::down = 2;
-        G::lineOfScrimmage = 35.0f;
-        G::lineToGain = 45.0f;
-        G::ballSnapped = true;
-        G::ballPassed = c.passed;
-        if (c.carrier) {
-            place(c.carrier, 0.0f, 31.0f);
-            game->ballCarrier = scene->findAny(c.carrier);
-        }
-        const int limitFrames = static_cast<int>(gameScript::kLivePlayLimit * 60.0f);
-        frames(limitFrames - 5);
-        EXPECT_TRUE(G::ballSnapped) << c.what << ": a long play is not cut short";
-        EXPECT_EQ(game->stalledPlays, 0);
-        frames(10);
-        EXPECT_FALSE(G::ballSnapped) << c.what;
-        EXPECT_EQ(game->stalledPlays, 1) << c.what;
-        EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.expectSpot) << c.what;
-        EXPECT_EQ(G::down, c.expectDown) << c.what;
-        EXPECT_TRUE(G::gamePaused) << c.what << ": the next play is being called";
-        TearDown();
+namespace {
+struct APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase {
+    const char* what;
+    const char* carrier;  // nullptr: the ball is in the air
+    bool passed;
+    float expectSpot;
+    int expectDown;
+};
+const APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[] = {
+    {"quarterback stuck in his drop", "playerQB", false, 31.0f, 3},
+    {"pass nobody reaches", nullptr, true, 35.0f, 3},
+    {"loose ball", nullptr, false, 35.0f, 3},
+};
+}  // namespace
+
+class FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands : public FrameRoutine, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands, APlayThatCannotEndIsWhistledDeadWhereTheCarrierStands) {
+    const APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase& c = kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[GetParam()];
+    G::kickReturn = false;
+    G::gamePaused = false;
+    G::down = 2;
+    G::lineOfScrimmage = 35.0f;
+    G::lineToGain = 45.0f;
+    G::ballSnapped = true;
+    G::ballPassed = c.passed;
+    if (c.carrier) {
+        place(c.carrier, 0.0f, 31.0f);
+        game->ballCarrier = scene->findAny(c.carrier);
     }
+    const int limitFrames = static_cast<int>(gameScript::kLivePlayLimit * 60.0f);
+    frames(limitFrames - 5);
+    EXPECT_TRUE(G::ballSnapped) << c.what << ": a long play is not cut short";
+    EXPECT_EQ(game->stalledPlays, 0);
+    frames(10);
+    EXPECT_FALSE(G::ballSnapped) << c.what;
+    EXPECT_EQ(game->stalledPlays, 1) << c.what;
+    EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.expectSpot) << c.what;
+    EXPECT_EQ(G::down, c.expectDown) << c.what;
+    EXPECT_TRUE(G::gamePaused) << c.what << ": the next play is being called";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands, ::testing::Range<std::size_t>(0, std::size(kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases)));

@@ -40,109 +40,121 @@ TEST_F(Kicks, OpeningKickFliesFromTheSixtyFiveToTheReturnerAtTheGoalLine) {
     EXPECT_EQ(catches, 1);
 }
 
-TEST_F(Kicks, LeftKickOffDriftsUntilMinusFifteen) {
-    const std::pair<float, float> cases[] = {{0.0f, -15.0f}, {-15.0f, -15.0f}, {-20.0f, -20.0f}};
-    for (auto [startX, expectX] : cases) {
-        SetUp();
-        G::onOffense = false;
-        G::kickOff = true;
-        G::ballSnapped = true;
-        G::kickOffKicked = true;
-        G::kickOffMiddle = false;
-        G::kickOffLt = true;
-        game->ball->setWorldPosition({startX, 1.0f, 35.0f});
-        float minX = startX;
-        for (int i = 0; i < 400 && G::kickOffKicked; ++i) {
-            engine.stepFrame();
-            if (G::kickOffKicked) minX = std::min(minX, game->ball->worldPosition().x);
-        }
-        EXPECT_FALSE(G::kickOffKicked);
-        EXPECT_NEAR(minX, expectX, 0.1f) << startX;
-        EXPECT_GE(minX, expectX - 0.1f);
+namespace {
+const std::pair<float, float> kLeftKickOffDriftsUntilMinusFifteenCases[] = {{0.0f, -15.0f}, {-15.0f, -15.0f}, {-20.0f, -20.0f}};
+}  // namespace
+
+class KicksLeftKickOffDriftsUntilMinusFifteen : public Kicks, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(KicksLeftKickOffDriftsUntilMinusFifteen, LeftKickOffDriftsUntilMinusFifteen) {
+    auto [startX, expectX] = kLeftKickOffDriftsUntilMinusFifteenCases[GetParam()];
+    G::onOffense = false;
+    G::kickOff = true;
+    G::ballSnapped = true;
+    G::kickOffKicked = true;
+    G::kickOffMiddle = false;
+    G::kickOffLt = true;
+    game->ball->setWorldPosition({startX, 1.0f, 35.0f});
+    float minX = startX;
+    for (int i = 0; i < 400 && G::kickOffKicked; ++i) {
+        engine.stepFrame();
+        if (G::kickOffKicked) minX = std::min(minX, game->ball->worldPosition().x);
+    }
+    EXPECT_FALSE(G::kickOffKicked);
+    EXPECT_NEAR(minX, expectX, 0.1f) << startX;
+    EXPECT_GE(minX, expectX - 0.1f);
+    EXPECT_EQ(game->ballCarrier, game->computerTB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KicksLeftKickOffDriftsUntilMinusFifteen, ::testing::Range<std::size_t>(0, std::size(kLeftKickOffDriftsUntilMinusFifteenCases)));
+
+namespace {
+struct OnsideKickIsRecoveredNearLB2OnHighDrawsCase {
+    int difficulty, draw;
+    float lb2Distance;
+    bool recovered;
+};
+const OnsideKickIsRecoveredNearLB2OnHighDrawsCase kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[] = {{1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
+                      {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
+}  // namespace
+
+class KicksOnsideKickIsRecoveredNearLB2OnHighDraws : public Kicks, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(KicksOnsideKickIsRecoveredNearLB2OnHighDraws, OnsideKickIsRecoveredNearLB2OnHighDraws) {
+    const OnsideKickIsRecoveredNearLB2OnHighDrawsCase& c = kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[GetParam()];
+    G::onOffense = false;
+    G::difficulty = c.difficulty;
+    G::kickOff = true;
+    G::kickOffOnside = true;
+    G::ballSnapped = true;
+    G::kickOffKicked = true;
+    G::lineOfScrimmage = 35.0f;
+    place("computerTB", 0.0f, 46.0f);
+    place("playerLB2", c.lb2Distance, 46.0f);
+    game->ball->setWorldPosition({0.0f, 1.0f, 35.0f});
+    played().clear();
+    if (c.draw) engine.random().force(c.draw);
+    for (int i = 0; i < 200 && G::kickOffKicked && !G::onOffense; ++i) frames(1);
+    EXPECT_EQ(engine.random().forcedPending(), 0u);
+    EXPECT_EQ(G::onOffense, c.recovered) << c.difficulty << " " << c.draw;
+    if (c.recovered) {
+        EXPECT_EQ(G::statsFumbleRecoveries, 1);
+        EXPECT_FLOAT_EQ(G::lineOfScrimmage, 35.0f) << "1st and 10 at the spot of the kick";
+        EXPECT_EQ(G::down, 1);
+    } else {
         EXPECT_EQ(game->ballCarrier, game->computerTB);
-        TearDown();
+        EXPECT_FALSE(G::kickOffKicked);
     }
+    // Caught or recovered, the ball stops spinning and the kick sounded once.
+    EXPECT_FALSE(game->ballFlipping);
+    EXPECT_EQ(game->ballAnim->state(), "Idle");
+    int kicks = 0;
+    for (auto& p : played()) kicks += p.first == "footballKick";
+    EXPECT_EQ(kicks, 1) << c.draw;
+    engine.random().clearForced();
 }
 
-TEST_F(Kicks, OnsideKickIsRecoveredNearLB2OnHighDraws) {
-    struct Case {
-        int difficulty, draw;
-        float lb2Distance;
-        bool recovered;
-    };
-    const Case cases[] = {{1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
-                          {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
-    for (const Case& c : cases) {
-        SetUp();
-        G::onOffense = false;
-        G::difficulty = c.difficulty;
-        G::kickOff = true;
-        G::kickOffOnside = true;
-        G::ballSnapped = true;
-        G::kickOffKicked = true;
-        G::lineOfScrimmage = 35.0f;
-        place("computerTB", 0.0f, 46.0f);
-        place("playerLB2", c.lb2Distance, 46.0f);
-        game->ball->setWorldPosition({0.0f, 1.0f, 35.0f});
-        played().clear();
-        if (c.draw) engine.random().force(c.draw);
-        for (int i = 0; i < 200 && G::kickOffKicked && !G::onOffense; ++i) frames(1);
-        EXPECT_EQ(engine.random().forcedPending(), 0u);
-        EXPECT_EQ(G::onOffense, c.recovered) << c.difficulty << " " << c.draw;
-        if (c.recovered) {
-            EXPECT_EQ(G::statsFumbleRecoveries, 1);
-            EXPECT_FLOAT_EQ(G::lineOfScrimmage, 35.0f) << "1st and 10 at the spot of the kick";
-            EXPECT_EQ(G::down, 1);
-        } else {
-            EXPECT_EQ(game->ballCarrier, game->computerTB);
-            EXPECT_FALSE(G::kickOffKicked);
-        }
-        // Caught or recovered, the ball stops spinning and the kick sounded once.
-        EXPECT_FALSE(game->ballFlipping);
-        EXPECT_EQ(game->ballAnim->state(), "Idle");
-        int kicks = 0;
-        for (auto& p : played()) kicks += p.first == "footballKick";
-        EXPECT_EQ(kicks, 1) << c.draw;
-        engine.random().clearForced();
-        TearDown();
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, KicksOnsideKickIsRecoveredNearLB2OnHighDraws, ::testing::Range<std::size_t>(0, std::size(kOnsideKickIsRecoveredNearLB2OnHighDrawsCases)));
+
+namespace {
+struct UserExtraPointIsFixedByTheSliderAtTheSnapCase {
+    float marker;
+    bool good;
+};
+const UserExtraPointIsFixedByTheSliderAtTheSnapCase kUserExtraPointIsFixedByTheSliderAtTheSnapCases[] = {{0.0f, true}, {-59.9f, true}, {-60.0f, false}, {60.0f, false}, {100.0f, false}};
+}  // namespace
+
+class KicksUserExtraPointIsFixedByTheSliderAtTheSnap : public Kicks, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(KicksUserExtraPointIsFixedByTheSliderAtTheSnap, UserExtraPointIsFixedByTheSliderAtTheSnap) {
+    const UserExtraPointIsFixedByTheSliderAtTheSnapCase& c = kUserExtraPointIsFixedByTheSliderAtTheSnapCases[GetParam()];
+    G::kickReturn = false;
+    G::extraPoint = true;
+    G::lineOfScrimmage = 97.0f;
+    place("extraPointSliderMarkerLt", -60.0f, 0.0f);
+    place("extraPointSliderMarkerRt", 60.0f, 0.0f);
+    place("extraPointSliderGlowball", c.marker, 0.0f);
+    place("playerQB", 0.0f, 90.0f);
+    place("playerTB", -2.0f, 85.0f);
+    game->ball->setWorldPosition({0.0f, 1.0f, 97.0f});
+    game->snapBall();
+    EXPECT_EQ(G::extraPointAccurate, c.good) << c.marker;
+    EXPECT_EQ(obj("playerQB").tag, "Player");
+    EXPECT_TRUE(G::extraPointSnapped);
+    // The kicker walks up on his own; here he is at the ball at once.
+    frames(60);
+    place("playerTB", 0.0f, 95.0f);
+    for (int i = 0; i < 600 && (G::extraPointSnapped || G::extraPointKicked); ++i) frames(1);
+    EXPECT_FALSE(G::extraPointKicked);
+    EXPECT_EQ(G::scoreHome, c.good ? 1 : 0) << c.marker;
+    EXPECT_EQ(text("scoreboardHome"), c.good ? "1" : "0");
+    EXPECT_EQ(shown("extraPointGoodWindow"), c.good);
+    EXPECT_EQ(shown("extraPointNoGoodWindow"), !c.good);
+    EXPECT_FALSE(shown("extraPointSlider"));
+    EXPECT_EQ(obj("playerTB").tag, "Blocker");
 }
 
-TEST_F(Kicks, UserExtraPointIsFixedByTheSliderAtTheSnap) {
-    struct Case {
-        float marker;
-        bool good;
-    };
-    const Case cases[] = {{0.0f, true}, {-59.9f, true}, {-60.0f, false}, {60.0f, false}, {100.0f, false}};
-    for (const Case& c : cases) {
-        SetUp();
-        G::kickReturn = false;
-        G::extraPoint = true;
-        G::lineOfScrimmage = 97.0f;
-        place("extraPointSliderMarkerLt", -60.0f, 0.0f);
-        place("extraPointSliderMarkerRt", 60.0f, 0.0f);
-        place("extraPointSliderGlowball", c.marker, 0.0f);
-        place("playerQB", 0.0f, 90.0f);
-        place("playerTB", -2.0f, 85.0f);
-        game->ball->setWorldPosition({0.0f, 1.0f, 97.0f});
-        game->snapBall();
-        EXPECT_EQ(G::extraPointAccurate, c.good) << c.marker;
-        EXPECT_EQ(obj("playerQB").tag, "Player");
-        EXPECT_TRUE(G::extraPointSnapped);
-        // The kicker walks up on his own; here he is at the ball at once.
-        frames(60);
-        place("playerTB", 0.0f, 95.0f);
-        for (int i = 0; i < 600 && (G::extraPointSnapped || G::extraPointKicked); ++i) frames(1);
-        EXPECT_FALSE(G::extraPointKicked);
-        EXPECT_EQ(G::scoreHome, c.good ? 1 : 0) << c.marker;
-        EXPECT_EQ(text("scoreboardHome"), c.good ? "1" : "0");
-        EXPECT_EQ(shown("extraPointGoodWindow"), c.good);
-        EXPECT_EQ(shown("extraPointNoGoodWindow"), !c.good);
-        EXPECT_FALSE(shown("extraPointSlider"));
-        EXPECT_EQ(obj("playerTB").tag, "Blocker");
-        TearDown();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Cases, KicksUserExtraPointIsFixedByTheSliderAtTheSnap, ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)));
 
 TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
     G::onOffense = false;
@@ -194,20 +206,24 @@ struct Slider : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Slider, MarkerTurnsAtTheSidesWithTheDifficultysStep) {
-    const std::pair<int, float> cases[] = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
-    for (auto [difficulty, step] : cases) {
-        SetUp();
-        G::difficulty = difficulty;
-        // The first pass runs at the initial step of 1 until past the right side.
-        for (int i = 0; i < 11; ++i) engine.stepFrame();
-        EXPECT_FLOAT_EQ(ball->position.x, 11.0f);
-        EXPECT_FLOAT_EQ(slider->speed, -step) << difficulty;
-        engine.stepFrame();
-        EXPECT_FLOAT_EQ(ball->position.x, 11.0f - step);
-        TearDown();
-    }
+namespace {
+const std::pair<int, float> kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[] = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
+}  // namespace
+
+class SliderMarkerTurnsAtTheSidesWithTheDifficultysStep : public Slider, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SliderMarkerTurnsAtTheSidesWithTheDifficultysStep, MarkerTurnsAtTheSidesWithTheDifficultysStep) {
+    auto [difficulty, step] = kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[GetParam()];
+    G::difficulty = difficulty;
+    // The first pass runs at the initial step of 1 until past the right side.
+    for (int i = 0; i < 11; ++i) engine.stepFrame();
+    EXPECT_FLOAT_EQ(ball->position.x, 11.0f);
+    EXPECT_FLOAT_EQ(slider->speed, -step) << difficulty;
+    engine.stepFrame();
+    EXPECT_FLOAT_EQ(ball->position.x, 11.0f - step);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SliderMarkerTurnsAtTheSidesWithTheDifficultysStep, ::testing::Range<std::size_t>(0, std::size(kMarkerTurnsAtTheSidesWithTheDifficultysStepCases)));
 
 TEST_F(Slider, MarkerStopsAtTheSnap) {
     for (int i = 0; i < 5; ++i) engine.stepFrame();

@@ -23,11 +23,16 @@ struct StadiumPlay : ::testing::Test {
     gameScript* game = nullptr;
     void SetUp() override {
         G::restoreStartValues();
-        engine = std::make_unique<Engine>();
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-        Scene& s = engine->loadSceneNow("Stadium");
-        game = s.findAny("GAME_SCRIPT")->get<gameScript>();
+        engine = stadium();
+        game = engine->scene()->findAny("GAME_SCRIPT")->get<gameScript>();
+    }
+    // A new engine with the match scene loaded.
+    static std::unique_ptr<Engine> stadium() {
+        auto e = std::make_unique<Engine>();
+        e->log().echo = false;
+        scenes::registerAll(*e);
+        e->loadSceneNow("Stadium");
+        return e;
     }
     void TearDown() override { G::restoreStartValues(); }
 
@@ -90,17 +95,19 @@ TEST_F(StadiumPlay, ARunIsHandedOffAndEndsInTheNextDown) {
 }
 
 TEST_F(StadiumPlay, TheSameSeedPlaysTheSameDown) {
+    // The same down in this fixture's engine and then in a second, fresh one.
     auto run = [this](std::uint64_t seed) {
-        SetUp();
         engine->random().seed(seed);
         lineUp(35.0f, "zoneLt");
         game->snapBall();
         int n = playOut(60 * 60);
-        float spot = G::lineOfScrimmage;
-        TearDown();
-        return std::make_pair(n, spot);
+        return std::make_pair(n, G::lineOfScrimmage);
     };
-    auto a = run(7), b = run(7);
+    auto a = run(7);
+    G::restoreStartValues();
+    engine = stadium();
+    game = engine->scene()->findAny("GAME_SCRIPT")->get<gameScript>();
+    auto b = run(7);
     EXPECT_EQ(a.first, b.first);
     EXPECT_EQ(a.second, b.second);
 }

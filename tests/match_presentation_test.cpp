@@ -21,6 +21,7 @@
 #include "playcalling/displayNames.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
+#include "bots/session.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/script.h"
 #include "tools/sim/sim.h"
@@ -508,7 +509,7 @@ TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndY
             gridiron::sim::Options options;
             options.drives = 1;
             options.seed = seed;
-            auto engine = gridiron::sim::makeEngine(seed, GRIDIRON_ASSET_DIR);
+            auto engine = gridiron::bots::makeEngine(seed, GRIDIRON_ASSET_DIR);
             engine->log().echo = false;
             gridiron::sim::MatchSession session(*engine, options);
             ASSERT_TRUE(session.begin(userOffense, 35.0f));

@@ -83,221 +83,233 @@ TEST_F(Snap, ShotgunBallTravelsToTheMiddleAtTheQuarterbacksDepth) {
     EXPECT_FALSE(G::gamePaused);
 }
 
-TEST_F(Snap, UserPassIsCaughtWithinThreeYardsOrFallsIncomplete) {
-    struct Case {
-        float receiverToCircle, ballToCircle;
-        const char* outcome;  // "caught", "incomplete", "flying"
-    };
-    const Case cases[] = {
-        {2.9f, 2.9f, "caught"},
-        {3.1f, 0.9f, "incomplete"},
-        {3.1f, 1.5f, "flying"},
-        {0.0f, 2.99f, "caught"},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        callUserPassPlay();
-        G::down = 2;
-        G::lineToGain = 45.0f;
-        game->setPassPlayOffense(0, 10, 0, 10, 0, 10);
-        game->snapBall();
-        game->passedToY();
-        EXPECT_EQ(G::statsPassAttempts, 1);
-        glm::vec3 circle = obj("circleTargetY").worldPosition();
-        place("playerWR2", circle.x + c.receiverToCircle, circle.z);
-        // One frame of flight ends just inside the distance under test.
-        game->ball->setWorldPosition(circle + glm::vec3(0.0f, 0.0f, -(c.ballToCircle + 0.2f)));
-        engine.stepFrame();
-        const std::string what = c.outcome;
-        if (what == "caught") {
-            EXPECT_EQ(game->ballCarrier, game->playerWR2) << c.receiverToCircle;
-            EXPECT_EQ(obj("playerWR2").tag, "Player");
-            EXPECT_TRUE(steered("playerWR2"));
-            EXPECT_EQ(G::statsCompletions, 1);
-            EXPECT_FALSE(game->ballPassedToY);
-            EXPECT_TRUE(G::ballPassed) << "left raised until the next huddle";
-            EXPECT_FALSE(shown("circleTargetY"));
-        } else if (what == "incomplete") {
-            EXPECT_EQ(G::down, 3) << c.receiverToCircle;
-            EXPECT_FLOAT_EQ(G::lineOfScrimmage, 35.0f);
-            EXPECT_FALSE(G::ballPassed);
-            EXPECT_EQ(G::statsCompletions, 0);
-        } else {
-            EXPECT_TRUE(game->ballPassedToY) << c.ballToCircle;
-            EXPECT_EQ(G::down, 2);
-        }
-        TearDown();
-    }
-}
+namespace {
+struct UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase {
+    float receiverToCircle, ballToCircle;
+    const char* outcome;  // "caught", "incomplete", "flying"
+};
+const UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[] = {
+    {2.9f, 2.9f, "caught"},
+    {3.1f, 0.9f, "incomplete"},
+    {3.1f, 1.5f, "flying"},
+    {0.0f, 2.99f, "caught"},
+};
+}  // namespace
 
-TEST_F(Snap, ComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws) {
-    struct Case {
-        int difficulty;
-        float lb2ToReceiver;
-        int draw;  // 0: no draw is taken
-        bool intercepted;
-    };
-    const Case cases[] = {
-        {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},  {1, 2.0f, 4, false},
-        {1, 2.0f, 5, true},  {2, 2.9f, 6, true}, {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        G::onOffense = false;
-        G::kickReturn = false;
-        G::difficulty = c.difficulty;
-        G::lineOfScrimmage = 50.0f;
-        G::lineToGain = 40.0f;
-        G::down = 1;
-        place("computerQB", 0.0f, 52.0f);
-        place("computerWR1", 10.0f, 40.0f);
-        place("playerLB2", 10.0f - c.lb2ToReceiver, 40.0f);
-        game->snapBall();
-        game->passedToBotX();
-        EXPECT_EQ(obj("computerQB").tag, "Enemy");
-        EXPECT_FALSE(who("computerQB").hasBall);
-        game->ball->setWorldPosition({10.0f, 1.0f, 42.5f});
-        if (c.draw) engine.random().force(c.draw);
-        engine.stepFrame();
-        EXPECT_EQ(engine.random().forcedPending(), 0u) << "draw " << c.draw;
+class SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete : public Snap, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete, UserPassIsCaughtWithinThreeYardsOrFallsIncomplete) {
+    const UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase& c = kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[GetParam()];
+    callUserPassPlay();
+    G::down = 2;
+    G::lineToGain = 45.0f;
+    game->setPassPlayOffense(0, 10, 0, 10, 0, 10);
+    game->snapBall();
+    game->passedToY();
+    EXPECT_EQ(G::statsPassAttempts, 1);
+    glm::vec3 circle = obj("circleTargetY").worldPosition();
+    place("playerWR2", circle.x + c.receiverToCircle, circle.z);
+    // One frame of flight ends just inside the distance under test.
+    game->ball->setWorldPosition(circle + glm::vec3(0.0f, 0.0f, -(c.ballToCircle + 0.2f)));
+    engine.stepFrame();
+    const std::string what = c.outcome;
+    if (what == "caught") {
+        EXPECT_EQ(game->ballCarrier, game->playerWR2) << c.receiverToCircle;
+        EXPECT_EQ(obj("playerWR2").tag, "Player");
+        EXPECT_TRUE(steered("playerWR2"));
+        EXPECT_EQ(G::statsCompletions, 1);
+        EXPECT_FALSE(game->ballPassedToY);
+        EXPECT_TRUE(G::ballPassed) << "left raised until the next huddle";
+        EXPECT_FALSE(shown("circleTargetY"));
+    } else if (what == "incomplete") {
+        EXPECT_EQ(G::down, 3) << c.receiverToCircle;
+        EXPECT_FLOAT_EQ(G::lineOfScrimmage, 35.0f);
         EXPECT_FALSE(G::ballPassed);
-        if (c.intercepted) {
-            EXPECT_TRUE(G::onOffense) << c.difficulty << " " << c.draw;
-            EXPECT_EQ(G::statsInterceptions, 1);
-            EXPECT_TRUE(shown("windowInterception"));
-            EXPECT_EQ(G::down, 1);
-            EXPECT_FLOAT_EQ(G::lineToGain, 60.0f);
-        } else {
-            EXPECT_FALSE(G::onOffense) << c.difficulty << " " << c.draw;
-            EXPECT_EQ(game->ballCarrier, game->computerWR1);
-            EXPECT_EQ(obj("computerWR1").tag, "ComputerPlayer");
-            ASSERT_EQ(who("computerWR1").waypoints.size(), 1u);
-            EXPECT_FLOAT_EQ(who("computerWR1").waypoints[0].z, -3.0f);
-            EXPECT_TRUE(shown("circleComputerWR1"));
-        }
-        engine.random().clearForced();
-        TearDown();
+        EXPECT_EQ(G::statsCompletions, 0);
+    } else {
+        EXPECT_TRUE(game->ballPassedToY) << c.ballToCircle;
+        EXPECT_EQ(G::down, 2);
     }
 }
 
-TEST_F(Snap, ControlsThatMakeNoSenseDoNothing) {
-    // Each case sets up a moment, presses one control and expects the match
-    // state, the carrier and the tags unchanged.
-    struct Case {
-        const char* what;
-        void (*arrange)(Snap&);
-        void (gameScript::*press)();
-    };
-    const Case cases[] = {
-        {"snap while the ball is live",
-         [](Snap& t) {
-             t.callUserPassPlay();
-             t.game->snapBall();
-         },
-         &gameScript::snapBall},
-        {"snap while the shotgun ball travels",
-         [](Snap& t) {
-             t.callUserPassPlay();
-             G::shotgun = true;
-             t.game->snapBall();
-         },
-         &gameScript::snapBall},
-        {"snap during a kick return",
-         [](Snap&) {
-             G::kickReturn = true;
-             G::gamePaused = false;
-         },
-         &gameScript::snapBall},
-        {"pass target on a running play",
-         [](Snap& t) {
-             t.callUserPassPlay();
-             G::passPlay = false;
-             t.game->snapBall();
-         },
-         &gameScript::passedToX},
-        {"pass target before the snap", [](Snap& t) { t.callUserPassPlay(); }, &gameScript::passedToZ},
-        {"second pass after the throw",
-         [](Snap& t) {
-             t.callUserPassPlay();
-             t.game->snapBall();
-             t.game->passedToX();
-         },
-         &gameScript::passedToY},
-        {"pass after the hand-off",
-         [](Snap& t) {
-             t.callUserPassPlay();
-             t.game->snapBall();
-             t.game->focusTB();
-         },
-         &gameScript::passedToX},
-        {"big hit after the carrier is down",
-         [](Snap& t) {
-             G::onOffense = false;
-             G::gameTackled = true;
-             (void)t;
-         },
-         &gameScript::activateBigHit},
-        {"spin with the ball in the air",
-         [](Snap& t) {
-             t.callUserPassPlay();
-             t.game->snapBall();
-             t.game->passedToX();
-         },
-         &gameScript::activateSpinMove},
-        {"spin before the snap", [](Snap& t) { t.callUserPassPlay(); }, &gameScript::activateSpinMove},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        c.arrange(*this);
-        struct Snapshot {
-            bool snapped, passed, bigHitPossible, x, y, z, shotgunSnapped, bigHitWindow;
-            int attempts;
-            platform::SceneObject* carrier;
-            std::vector<std::string> tags;
-            int spins;
-            glm::vec3 ballAt;
-        };
-        auto take = [this] {
-            Snapshot s{G::ballSnapped,
-                       G::ballPassed,
-                       G::bigHitPossible,
-                       game->ballPassedToX,
-                       game->ballPassedToY,
-                       game->ballPassedToZ,
-                       G::shotGunSnapped,
-                       shown("bigHitCollider"),
-                       G::statsPassAttempts,
-                       game->ballCarrier.get(),
-                       {},
-                       0,
-                       game->ball->worldPosition()};
-            for (const unitSlot& u : kAllPlayerSlots) {
-                s.tags.push_back(obj(u.className).tag);
-                s.spins += who(u.className).count("spinMove");
-            }
-            return s;
-        };
-        Snapshot before = take();
-        played().clear();
-        (controller().*c.press)();
-        Snapshot after = take();
-        EXPECT_EQ(before.snapped, after.snapped) << c.what;
-        EXPECT_EQ(before.passed, after.passed) << c.what;
-        EXPECT_EQ(before.bigHitPossible, after.bigHitPossible) << c.what;
-        EXPECT_EQ(before.x, after.x) << c.what;
-        EXPECT_EQ(before.y, after.y) << c.what;
-        EXPECT_EQ(before.z, after.z) << c.what;
-        EXPECT_EQ(before.shotgunSnapped, after.shotgunSnapped) << c.what;
-        EXPECT_EQ(before.attempts, after.attempts) << c.what;
-        EXPECT_EQ(before.carrier, after.carrier) << c.what;
-        EXPECT_EQ(before.tags, after.tags) << c.what;
-        EXPECT_EQ(before.spins, after.spins) << c.what;
-        EXPECT_EQ(before.ballAt, after.ballAt) << c.what;
-        EXPECT_TRUE(played().empty()) << c.what;
-        EXPECT_EQ(before.bigHitWindow, after.bigHitWindow) << c.what;
-        TearDown();
+INSTANTIATE_TEST_SUITE_P(Cases, SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete, ::testing::Range<std::size_t>(0, std::size(kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases)));
+
+namespace {
+struct ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase {
+    int difficulty;
+    float lb2ToReceiver;
+    int draw;  // 0: no draw is taken
+    bool intercepted;
+};
+const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[] = {
+    {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},  {1, 2.0f, 4, false},
+    {1, 2.0f, 5, true},  {2, 2.9f, 6, true}, {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
+};
+}  // namespace
+
+class SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws : public Snap, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws, ComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws) {
+    const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase& c = kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[GetParam()];
+    G::onOffense = false;
+    G::kickReturn = false;
+    G::difficulty = c.difficulty;
+    G::lineOfScrimmage = 50.0f;
+    G::lineToGain = 40.0f;
+    G::down = 1;
+    place("computerQB", 0.0f, 52.0f);
+    place("computerWR1", 10.0f, 40.0f);
+    place("playerLB2", 10.0f - c.lb2ToReceiver, 40.0f);
+    game->snapBall();
+    game->passedToBotX();
+    EXPECT_EQ(obj("computerQB").tag, "Enemy");
+    EXPECT_FALSE(who("computerQB").hasBall);
+    game->ball->setWorldPosition({10.0f, 1.0f, 42.5f});
+    if (c.draw) engine.random().force(c.draw);
+    engine.stepFrame();
+    EXPECT_EQ(engine.random().forcedPending(), 0u) << "draw " << c.draw;
+    EXPECT_FALSE(G::ballPassed);
+    if (c.intercepted) {
+        EXPECT_TRUE(G::onOffense) << c.difficulty << " " << c.draw;
+        EXPECT_EQ(G::statsInterceptions, 1);
+        EXPECT_TRUE(shown("windowInterception"));
+        EXPECT_EQ(G::down, 1);
+        EXPECT_FLOAT_EQ(G::lineToGain, 60.0f);
+    } else {
+        EXPECT_FALSE(G::onOffense) << c.difficulty << " " << c.draw;
+        EXPECT_EQ(game->ballCarrier, game->computerWR1);
+        EXPECT_EQ(obj("computerWR1").tag, "ComputerPlayer");
+        ASSERT_EQ(who("computerWR1").waypoints.size(), 1u);
+        EXPECT_FLOAT_EQ(who("computerWR1").waypoints[0].z, -3.0f);
+        EXPECT_TRUE(shown("circleComputerWR1"));
     }
+    engine.random().clearForced();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws, ::testing::Range<std::size_t>(0, std::size(kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases)));
+
+namespace {
+// Each case sets up a moment, presses one control and expects the match
+// state, the carrier and the tags unchanged.
+struct ControlsThatMakeNoSenseDoNothingCase {
+    const char* what;
+    void (*arrange)(Snap&);
+    void (gameScript::*press)();
+};
+const ControlsThatMakeNoSenseDoNothingCase kControlsThatMakeNoSenseDoNothingCases[] = {
+    {"snap while the ball is live",
+     [](Snap& t) {
+         t.callUserPassPlay();
+         t.game->snapBall();
+     },
+     &gameScript::snapBall},
+    {"snap while the shotgun ball travels",
+     [](Snap& t) {
+         t.callUserPassPlay();
+         G::shotgun = true;
+         t.game->snapBall();
+     },
+     &gameScript::snapBall},
+    {"snap during a kick return",
+     [](Snap&) {
+         G::kickReturn = true;
+         G::gamePaused = false;
+     },
+     &gameScript::snapBall},
+    {"pass target on a running play",
+     [](Snap& t) {
+         t.callUserPassPlay();
+         G::passPlay = false;
+         t.game->snapBall();
+     },
+     &gameScript::passedToX},
+    {"pass target before the snap", [](Snap& t) { t.callUserPassPlay(); }, &gameScript::passedToZ},
+    {"second pass after the throw",
+     [](Snap& t) {
+         t.callUserPassPlay();
+         t.game->snapBall();
+         t.game->passedToX();
+     },
+     &gameScript::passedToY},
+    {"pass after the hand-off",
+     [](Snap& t) {
+         t.callUserPassPlay();
+         t.game->snapBall();
+         t.game->focusTB();
+     },
+     &gameScript::passedToX},
+    {"big hit after the carrier is down",
+     [](Snap& t) {
+         G::onOffense = false;
+         G::gameTackled = true;
+         (void)t;
+     },
+     &gameScript::activateBigHit},
+    {"spin with the ball in the air",
+     [](Snap& t) {
+         t.callUserPassPlay();
+         t.game->snapBall();
+         t.game->passedToX();
+     },
+     &gameScript::activateSpinMove},
+    {"spin before the snap", [](Snap& t) { t.callUserPassPlay(); }, &gameScript::activateSpinMove},
+};
+}  // namespace
+
+class SnapControlsThatMakeNoSenseDoNothing : public Snap, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SnapControlsThatMakeNoSenseDoNothing, ControlsThatMakeNoSenseDoNothing) {
+    const ControlsThatMakeNoSenseDoNothingCase& c = kControlsThatMakeNoSenseDoNothingCases[GetParam()];
+    c.arrange(*this);
+    struct Snapshot {
+        bool snapped, passed, bigHitPossible, x, y, z, shotgunSnapped, bigHitWindow;
+        int attempts;
+        platform::SceneObject* carrier;
+        std::vector<std::string> tags;
+        int spins;
+        glm::vec3 ballAt;
+    };
+    auto take = [this] {
+        Snapshot s{G::ballSnapped,
+                   G::ballPassed,
+                   G::bigHitPossible,
+                   game->ballPassedToX,
+                   game->ballPassedToY,
+                   game->ballPassedToZ,
+                   G::shotGunSnapped,
+                   shown("bigHitCollider"),
+                   G::statsPassAttempts,
+                   game->ballCarrier.get(),
+                   {},
+                   0,
+                   game->ball->worldPosition()};
+        for (const unitSlot& u : kAllPlayerSlots) {
+            s.tags.push_back(obj(u.className).tag);
+            s.spins += who(u.className).count("spinMove");
+        }
+        return s;
+    };
+    Snapshot before = take();
+    played().clear();
+    (controller().*c.press)();
+    Snapshot after = take();
+    EXPECT_EQ(before.snapped, after.snapped) << c.what;
+    EXPECT_EQ(before.passed, after.passed) << c.what;
+    EXPECT_EQ(before.bigHitPossible, after.bigHitPossible) << c.what;
+    EXPECT_EQ(before.x, after.x) << c.what;
+    EXPECT_EQ(before.y, after.y) << c.what;
+    EXPECT_EQ(before.z, after.z) << c.what;
+    EXPECT_EQ(before.shotgunSnapped, after.shotgunSnapped) << c.what;
+    EXPECT_EQ(before.attempts, after.attempts) << c.what;
+    EXPECT_EQ(before.carrier, after.carrier) << c.what;
+    EXPECT_EQ(before.tags, after.tags) << c.what;
+    EXPECT_EQ(before.spins, after.spins) << c.what;
+    EXPECT_EQ(before.ballAt, after.ballAt) << c.what;
+    EXPECT_TRUE(played().empty()) << c.what;
+    EXPECT_EQ(before.bigHitWindow, after.bigHitWindow) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SnapControlsThatMakeNoSenseDoNothing, ::testing::Range<std::size_t>(0, std::size(kControlsThatMakeNoSenseDoNothingCases)));
 
 TEST_F(Snap, SpinAndBigHitWorkWhenTheyMakeSense) {
     callUserPassPlay();

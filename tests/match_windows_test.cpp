@@ -44,80 +44,88 @@ struct Windows : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Windows, TryAndSafetyWindowsSetUpTheKickAfterTwoSeconds) {
-    struct Case {
-        ObjectRef gameScript::*window;
-        bool startOnOffense;
-        float expectSpot;
-        bool expectOnOffense;  // false: the user's defense kicks off
-        int expectAds;
-    };
-    const Case cases[] = {
-        {&gameScript::extraPointGoodWindow, true, 35.0f, false, 1},
-        {&gameScript::extraPointNoGoodWindow, true, 35.0f, false, 1},
-        {&gameScript::windowConversionGood, true, 35.0f, false, 1},
-        {&gameScript::windowConversionNoGood, true, 35.0f, false, 1},
-        {&gameScript::extraPointGoodWindowDefense, false, 65.0f, true, 1},
-        {&gameScript::safetyDefenseWindow, true, 35.0f, false, 0},
-        {&gameScript::safetyWindow, false, 65.0f, true, 0},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (!c.startOnOffense) game->changeToDefense();
-        G::lineOfScrimmage = 97.0f;
-        G::gamePaused = false;
-        G::ballSnapped = true;
-        G::conversionAttempt = true;
-        G::safety = true;
-        G::extraPoint = true;
-        SceneObject* w = (controller().*c.window).get();
-        w->setActive(true);
-        frames(119);
-        EXPECT_TRUE(w->activeSelf()) << w->name << " stays up for 2 s";
-        EXPECT_FALSE(G::gamePaused) << w->name << ": the clock runs during a try window";
-        frames(6);
-        EXPECT_FALSE(w->activeSelf()) << w->name;
-        EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.expectSpot) << w->name;
-        EXPECT_EQ(G::onOffense, c.expectOnOffense) << w->name;
-        EXPECT_TRUE(G::gamePaused);
-        EXPECT_FALSE(G::ballSnapped);
-        EXPECT_FALSE(G::conversionAttempt);
-        EXPECT_FALSE(G::safety);
-        EXPECT_FALSE(G::extraPoint);
-        EXPECT_TRUE(game->playBook->activeSelf()) << w->name;
-        EXPECT_EQ(adRequests(), c.expectAds) << w->name;
-        // The kicking team is on the field: the user's defense kicks off.
-        EXPECT_EQ(game->playerLB2->activeSelf(), !c.expectOnOffense) << w->name;
-        EXPECT_EQ(game->playerQB->activeSelf(), c.expectOnOffense) << w->name;
-        TearDown();
-    }
+namespace {
+struct TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase {
+    ObjectRef gameScript::*window;
+    bool startOnOffense;
+    float expectSpot;
+    bool expectOnOffense;  // false: the user's defense kicks off
+    int expectAds;
+};
+const TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases[] = {
+    {&gameScript::extraPointGoodWindow, true, 35.0f, false, 1},
+    {&gameScript::extraPointNoGoodWindow, true, 35.0f, false, 1},
+    {&gameScript::windowConversionGood, true, 35.0f, false, 1},
+    {&gameScript::windowConversionNoGood, true, 35.0f, false, 1},
+    {&gameScript::extraPointGoodWindowDefense, false, 65.0f, true, 1},
+    {&gameScript::safetyDefenseWindow, true, 35.0f, false, 0},
+    {&gameScript::safetyWindow, false, 65.0f, true, 0},
+};
+}  // namespace
+
+class WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds : public Windows, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds, TryAndSafetyWindowsSetUpTheKickAfterTwoSeconds) {
+    const TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase& c = kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases[GetParam()];
+    if (!c.startOnOffense) game->changeToDefense();
+    G::lineOfScrimmage = 97.0f;
+    G::gamePaused = false;
+    G::ballSnapped = true;
+    G::conversionAttempt = true;
+    G::safety = true;
+    G::extraPoint = true;
+    SceneObject* w = (controller().*c.window).get();
+    w->setActive(true);
+    frames(119);
+    EXPECT_TRUE(w->activeSelf()) << w->name << " stays up for 2 s";
+    EXPECT_FALSE(G::gamePaused) << w->name << ": the clock runs during a try window";
+    frames(6);
+    EXPECT_FALSE(w->activeSelf()) << w->name;
+    EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.expectSpot) << w->name;
+    EXPECT_EQ(G::onOffense, c.expectOnOffense) << w->name;
+    EXPECT_TRUE(G::gamePaused);
+    EXPECT_FALSE(G::ballSnapped);
+    EXPECT_FALSE(G::conversionAttempt);
+    EXPECT_FALSE(G::safety);
+    EXPECT_FALSE(G::extraPoint);
+    EXPECT_TRUE(game->playBook->activeSelf()) << w->name;
+    EXPECT_EQ(adRequests(), c.expectAds) << w->name;
+    // The kicking team is on the field: the user's defense kicks off.
+    EXPECT_EQ(game->playerLB2->activeSelf(), !c.expectOnOffense) << w->name;
+    EXPECT_EQ(game->playerQB->activeSelf(), c.expectOnOffense) << w->name;
 }
 
-TEST_F(Windows, TouchdownWindowsOpenTheTryAfterThreeSeconds) {
-    struct Case {
-        ObjectRef gameScript::*window;
-        float expectSpot;
-        bool expectConversion;
-    };
-    const Case cases[] = {{&gameScript::windowTouchdownOffense, 97.0f, true},
-                          {&gameScript::windowTouchdownDefense, 3.0f, false}};
-    for (const Case& c : cases) {
-        SetUp();
-        G::touchdown = true;
-        SceneObject* w = (controller().*c.window).get();
-        w->setActive(true);
-        frames(170);
-        EXPECT_TRUE(w->activeSelf()) << w->name;
-        frames(20);
-        EXPECT_FALSE(w->activeSelf()) << w->name;
-        EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.expectSpot);
-        EXPECT_EQ(G::conversionAttempt, c.expectConversion);
-        EXPECT_FALSE(G::touchdown);
-        EXPECT_TRUE(game->playBook->activeSelf());
-        EXPECT_EQ(adRequests(), 0);
-        TearDown();
-    }
+INSTANTIATE_TEST_SUITE_P(Cases, WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds, ::testing::Range<std::size_t>(0, std::size(kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases)));
+
+namespace {
+struct TouchdownWindowsOpenTheTryAfterThreeSecondsCase {
+    ObjectRef gameScript::*window;
+    float expectSpot;
+    bool expectConversion;
+};
+const TouchdownWindowsOpenTheTryAfterThreeSecondsCase kTouchdownWindowsOpenTheTryAfterThreeSecondsCases[] = {{&gameScript::windowTouchdownOffense, 97.0f, true},
+                      {&gameScript::windowTouchdownDefense, 3.0f, false}};
+}  // namespace
+
+class WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds : public Windows, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds, TouchdownWindowsOpenTheTryAfterThreeSeconds) {
+    const TouchdownWindowsOpenTheTryAfterThreeSecondsCase& c = kTouchdownWindowsOpenTheTryAfterThreeSecondsCases[GetParam()];
+    G::touchdown = true;
+    SceneObject* w = (controller().*c.window).get();
+    w->setActive(true);
+    frames(170);
+    EXPECT_TRUE(w->activeSelf()) << w->name;
+    frames(20);
+    EXPECT_FALSE(w->activeSelf()) << w->name;
+    EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.expectSpot);
+    EXPECT_EQ(G::conversionAttempt, c.expectConversion);
+    EXPECT_FALSE(G::touchdown);
+    EXPECT_TRUE(game->playBook->activeSelf());
+    EXPECT_EQ(adRequests(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds, ::testing::Range<std::size_t>(0, std::size(kTouchdownWindowsOpenTheTryAfterThreeSecondsCases)));
 
 TEST_F(Windows, TouchdownTextDropsOntoTheBigScreenAndBounces) {
     SceneObject* w = game->windowTouchdownOffense.get();

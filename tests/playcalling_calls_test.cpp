@@ -5,7 +5,6 @@
 
 #include "platform/random.h"
 #include "playcalling/callTables.h"
-#include "playcalling_expected.h"
 #include "playcalling_fixture.h"
 
 using namespace pctest;
@@ -16,23 +15,15 @@ namespace {
 // both goal lines (where deep spots fall outside the field, unclamped).
 constexpr float kLines[] = {65.0f, 3.0f, 98.5f};
 
-std::vector<float> offenseArgs(const std::array<expected::XZ, 6>& backs, float L) {
-    std::vector<float> a = {-3, L - 1, -1.5f, L - 1, 0, L - 1, 1.5f, L - 1, 3, L - 1};
-    for (const auto& b : backs) {
-        a.push_back(b.x);
-        a.push_back(L + b.z);
-    }
-    return a;
-}
+// The values of every call are kept once, in the golden dump
+// (playcalling_golden_test.cpp). These tests check what the notation means:
+// spots measured from the line move with it, x for x.
+constexpr float kReference = 35.0f;
 
-template <std::size_t N>
-std::vector<float> args(const std::array<expected::XZ, N>& spots, float L) {
-    std::vector<float> a;
-    for (const auto& s : spots) {
-        a.push_back(s.x);
-        a.push_back(L + s.z);
-    }
-    return a;
+// A list of x, z pairs with every z moved by dz.
+std::vector<float> movedBy(std::vector<float> xz, float dz) {
+    for (std::size_t i = 1; i < xz.size(); i += 2) xz[i] += dz;
+    return xz;
 }
 
 template <std::size_t N>
@@ -40,10 +31,13 @@ std::vector<std::string> strings(const std::array<std::string_view, N>& names) {
     return std::vector<std::string>(names.begin(), names.end());
 }
 
-const expected::Lineup* lineupOf(std::string_view play) {
-    for (const auto& l : expected::kLineups)
-        if (l.play == play) return &l;
-    return nullptr;
+std::vector<float> spotArgs(const std::array<playcalling::Spot, 3>& spots) {
+    std::vector<float> a;
+    for (const auto& c : spots) {
+        a.push_back(c.x);
+        a.push_back(c.z);
+    }
+    return a;
 }
 
 }  // namespace
@@ -51,16 +45,27 @@ const expected::Lineup* lineupOf(std::string_view play) {
 using PlayCalls = PlayCallFixture;
 
 TEST_F(PlayCalls, EachFormationPlacesElevenFromTheLineAndOpensItsPlays) {
-    for (float L : kLines) {
-        for (const auto& f : expected::kFormations) {
-            SCOPED_TRACE(std::string(f.op) + " at L=" + std::to_string(L));
+    ASSERT_EQ(playcalling::formations().size(), playcalling::kFormationCount);
+    for (const auto& f : playcalling::formations()) {
+        const std::string op(f.op);
+        log.clear();
+        globalScript::lineOfScrimmage = kReference;
+        call(op);
+        ASSERT_EQ(named("setPlayerFormationOffense").size(), 1u) << op;
+        const std::vector<float> reference = named("setPlayerFormationOffense")[0]->numbers;
+        ASSERT_EQ(reference.size(), 22u) << op;
+        for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(reference[2 * i + 1], kReference - 1) << op << ": the line";
+        for (float L : kLines) {
+            SCOPED_TRACE(op + " at L=" + std::to_string(L));
             log.clear();
             globalScript::lineOfScrimmage = L;
             globalScript::shotgun = false;
-            call(std::string(f.op));
+            pb->windowOffensePlays->setActive(false);
+            pb->windowIRtPlays->setActive(false);
+            call(op);
             auto placed = named("setPlayerFormationOffense");
             ASSERT_EQ(placed.size(), 1u);
-            EXPECT_EQ(placed[0]->numbers, offenseArgs(f.backs, L));
+            EXPECT_EQ(placed[0]->numbers, movedBy(reference, L - kReference));
             EXPECT_EQ(log.size(), 1u) << "a formation gives no assignment";
             EXPECT_EQ(globalScript::formation.value_or(""), f.name);
             EXPECT_FLOAT_EQ(calls->currentLos(), L - 1);
@@ -94,57 +99,59 @@ TEST_F(PlayCalls, FormationEdgeCases) {
 }
 
 TEST_F(PlayCalls, EachPlaySendsItsNamesCirclesAndLetsTheComputerAnswer) {
-    ASSERT_EQ(std::size(expected::kPlays), 54u);
-    const float L = 40.0f;
+    ASSERT_EQ(playcalling::plays().size(), 54u);
     globalScript::kickReturn = false;  // a fresh match opens on a kick return
-    for (const auto& p : expected::kPlays) {
+    for (const auto& p : playcalling::plays()) {
         SCOPED_TRACE(std::string(p.op));
-        log.clear();
-        globalScript::lineOfScrimmage = L;
-        globalScript::passPlay = false;
-        globalScript::gamePaused = true;
-        globalScript::formation = "trips";
-        engine.random().force(1);
-        pb->object().setActive(true);
-        snap->setActive(false);
-        call(std::string(p.op));
+        const bool lineup = p.lineup != playcalling::Lineup::AsChosen;
+        std::vector<float> reference;
+        for (float L : {kReference, 40.0f}) {
+            log.clear();
+            globalScript::lineOfScrimmage = L;
+            globalScript::passPlay = false;
+            globalScript::gamePaused = true;
+            globalScript::formation = "trips";
+            engine.random().force(1);
+            pb->object().setActive(true);
+            snap->setActive(false);
+            call(std::string(p.op));
 
-        auto sent = named("setPlayerPlay");
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0]->names, strings(p.names));
-
-        const expected::Lineup* lineup = lineupOf(p.op);
-        std::vector<std::string> want;
-        if (lineup) want.push_back("setPlayerFormationOffense");
-        want.push_back("setPlayerPlay");
-        if (p.pass) want.push_back("setPassPlayOffense");
-        for (const char* c : {"setComputerFormationDefense", "setComputerDefenseCov", "setComputerScheme"})
-            want.push_back(c);
-        EXPECT_EQ(order(), want);
-        if (lineup) {
-            EXPECT_EQ(named("setPlayerFormationOffense")[0]->numbers, offenseArgs(lineup->backs, L));
-            EXPECT_FLOAT_EQ(calls->currentLos(), L + 0.5f) << "the computer's call measures last";
+            auto sent = named("setPlayerPlay");
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0]->names, strings(p.names));
+            std::vector<std::string> want;
+            if (lineup) want.push_back("setPlayerFormationOffense");
+            want.push_back("setPlayerPlay");
+            if (p.pass) want.push_back("setPassPlayOffense");
+            for (const char* c : {"setComputerFormationDefense", "setComputerDefenseCov", "setComputerScheme"})
+                want.push_back(c);
+            EXPECT_EQ(order(), want);
+            if (lineup) {
+                const std::vector<float>& placed = named("setPlayerFormationOffense")[0]->numbers;
+                if (L == kReference)
+                    reference = placed;
+                else
+                    EXPECT_EQ(placed, movedBy(reference, L - kReference)) << "the spots move with the line";
+                EXPECT_FLOAT_EQ(calls->currentLos(), L + 0.5f) << "the computer's call measures last";
+            }
+            // The circles are offsets from their receivers, not spots: they stay as they are.
+            if (p.pass) EXPECT_EQ(named("setPassPlayOffense")[0]->numbers, spotArgs(p.circles));
+            EXPECT_EQ(globalScript::passPlay, p.pass);
+            EXPECT_EQ(globalScript::formation.value_or(""), p.writesFormation.empty() ? "trips" : p.writesFormation);
+            EXPECT_FALSE(globalScript::gamePaused);
+            EXPECT_FALSE(pb->object().activeSelf()) << "the playbook closes";
+            EXPECT_TRUE(snap->activeSelf());
+            EXPECT_TRUE(named("focusLB2").empty()) << "the user is on offense";
         }
-        if (p.pass) {
-            EXPECT_EQ(named("setPassPlayOffense")[0]->numbers,
-                      (std::vector<float>{p.circles[0].x, p.circles[0].z, p.circles[1].x, p.circles[1].z,
-                                          p.circles[2].x, p.circles[2].z}));
-        }
-        EXPECT_EQ(globalScript::passPlay, p.pass);
-        EXPECT_EQ(globalScript::formation.value_or(""), p.op == "IRtPowerRt" ? "IRt" : "trips");
-        EXPECT_FALSE(globalScript::gamePaused);
-        EXPECT_FALSE(pb->object().activeSelf()) << "the playbook closes";
-        EXPECT_TRUE(snap->activeSelf());
-        EXPECT_TRUE(named("focusLB2").empty()) << "the user is on offense";
     }
 }
 
 TEST_F(PlayCalls, EveryCatalogueOperationIsRegisteredByName) {
     std::vector<std::string> ops;
-    for (const auto& f : expected::kFormations) ops.emplace_back(f.op);
-    for (const auto& p : expected::kPlays) ops.emplace_back(p.op);
-    for (const auto& f : expected::kFronts) ops.emplace_back(f.op);
-    for (const auto& c : expected::kCoverages) ops.emplace_back(c.op);
+    for (const auto& f : playcalling::formations()) ops.emplace_back(f.op);
+    for (const auto& p : playcalling::plays()) ops.emplace_back(p.op);
+    for (const auto& f : playcalling::fronts()) ops.emplace_back(f.op);
+    for (const auto& c : playcalling::coverages()) ops.emplace_back(c.op);
     for (const char* k :
          {"kickReturnLeft", "kickReturnMiddle", "kickReturnRight", "kickReturnWallLeft",
           "kickReturnWallRight", "kickReturnCrossBlocks", "kickOff", "kickOffLt", "kickOffOnsideKick",
@@ -178,15 +185,22 @@ TEST_F(PlayCalls, PlayCallsKeepOrReplaceTheChosenSpots) {
 }
 
 TEST_F(PlayCalls, EachFrontPlacesTheDefenseAndOpensTheCoverages) {
-    for (float L : kLines) {
-        for (const auto& f : expected::kFronts) {
-            SCOPED_TRACE(std::string(f.op) + " at L=" + std::to_string(L));
+    ASSERT_EQ(playcalling::fronts().size(), playcalling::kFrontCount);
+    for (const auto& f : playcalling::fronts()) {
+        const std::string op(f.op);
+        log.clear();
+        globalScript::lineOfScrimmage = kReference;
+        call(op);
+        ASSERT_EQ(log.size(), 1u) << op;
+        const std::vector<float> reference = log[0].numbers;
+        for (float L : kLines) {
+            SCOPED_TRACE(op + " at L=" + std::to_string(L));
             log.clear();
             globalScript::lineOfScrimmage = L;
             pb->windowDefensePlays->setActive(false);
-            call(std::string(f.op));
+            call(op);
             EXPECT_EQ(order(), std::vector<std::string>{"setPlayerFormationDefense"});
-            EXPECT_EQ(log[0].numbers, args(f.spots, L));
+            EXPECT_EQ(log[0].numbers, movedBy(reference, L - kReference));
             EXPECT_EQ(globalScript::formation.value_or(""), f.name);
             EXPECT_FLOAT_EQ(calls->currentLos(), L - 1);
             EXPECT_TRUE(pb->windowDefensePlays->activeSelf());
@@ -196,18 +210,22 @@ TEST_F(PlayCalls, EachFrontPlacesTheDefenseAndOpensTheCoverages) {
 
 TEST_F(PlayCalls, EachCoverageAfterAFrontPlacesTheBacksAndTheComputerAnswers) {
     globalScript::onOffense = false;
-    for (float L : kLines) {
-        for (const auto& c : expected::kCoverages) {
-            SCOPED_TRACE(std::string(c.op) + " at L=" + std::to_string(L));
+    ASSERT_EQ(playcalling::coverages().size(), playcalling::kCoverageCount);
+    for (const auto& c : playcalling::coverages()) {
+        const std::string op(c.op);
+        std::vector<float> reference;
+        for (float L : {kReference, kLines[0], kLines[1], kLines[2]}) {
+            SCOPED_TRACE(op + " at L=" + std::to_string(L));
             globalScript::lineOfScrimmage = L;
             call("front43");
             log.clear();
             engine.random().force(3);
-            call(std::string(c.op));
+            call(op);
             EXPECT_EQ(order(), (std::vector<std::string>{"setPlayerDefenseCov", "setPlayerScheme",
                                                          "setComputerFormationOffense", "setComputerPlay",
                                                          "focusLB2"}));
-            EXPECT_EQ(log[0].numbers, args(c.backs, L));
+            if (L == kReference) reference = log[0].numbers;
+            EXPECT_EQ(log[0].numbers, movedBy(reference, L - kReference));
             EXPECT_EQ(log[1].names, strings(c.names));
             EXPECT_FALSE(globalScript::gamePaused);
         }
@@ -243,48 +261,58 @@ TEST_F(PlayCalls, EdgeTwistZoneBlitzAndCov3ShareTheBacksSpots) {
 }
 
 TEST_F(PlayCalls, TheComputersOffenseRowsUnderForcedDraws) {
-    const float L = 55.0f;
     globalScript::onOffense = false;
+    ASSERT_EQ(playcalling::computerOffense().size(), playcalling::kComputerOffenseCount);
     for (int r = 1; r <= 15; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
-        const auto& row = expected::kComputerOffense[r - 1];
-        log.clear();
-        globalScript::lineOfScrimmage = L;
-        engine.random().force(r);
-        call("randomOffense");
-        ASSERT_EQ(order(),
-                  (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay", "focusLB2"}));
-        std::vector<float> want = {3,     L + 0.5f, 1.5f, L + 0.5f, 0, L + 0.5f,
-                                   -1.5f, L + 0.5f, -3,   L + 0.5f, 0, L + 1.5f};
-        for (const auto& b : row.backs) {
-            want.push_back(b.x);
-            want.push_back(L + b.z);
+        std::vector<float> reference;
+        for (float L : {kReference, 55.0f}) {
+            log.clear();
+            globalScript::lineOfScrimmage = L;
+            engine.random().force(r);
+            call("randomOffense");
+            ASSERT_EQ(order(),
+                      (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay", "focusLB2"}));
+            // The computer's line and quarterback stand alike in every row, mirrored, on the far side.
+            const std::vector<float> line = {3,     L + 0.5f, 1.5f, L + 0.5f, 0, L + 0.5f,
+                                             -1.5f, L + 0.5f, -3,   L + 0.5f, 0, L + 1.5f};
+            ASSERT_EQ(log[0].numbers.size(), 22u);
+            EXPECT_EQ(std::vector<float>(log[0].numbers.begin(), log[0].numbers.begin() + 12), line);
+            if (L == kReference) reference = log[0].numbers;
+            EXPECT_EQ(log[0].numbers, movedBy(reference, L - kReference));
+            EXPECT_EQ(log[1].names, strings(playcalling::computerOffense()[r - 1].names));
+            EXPECT_FLOAT_EQ(calls->currentLos(), L + 0.5f);
         }
-        EXPECT_EQ(log[0].numbers, want);
-        EXPECT_EQ(log[1].names, strings(row.names));
-        EXPECT_FLOAT_EQ(calls->currentLos(), L + 0.5f);
     }
 }
 
 TEST_F(PlayCalls, TheComputersDefenseCombinationsUnderForcedDraws) {
-    const float L = 20.0f;
+    // Two fronts, each with three deep or two deep behind it.
+    std::map<int, std::vector<float>> fronts, backs;
     for (int r = 1; r <= 4; ++r) {
         SCOPED_TRACE("combination " + std::to_string(r));
-        log.clear();
-        globalScript::lineOfScrimmage = L;
-        engine.random().force(r);
-        call("randomDefense");
-        ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationDefense", "setComputerDefenseCov",
-                                                     "setComputerScheme"}));
-        const auto& front = r <= 2 ? expected::kFrontA : expected::kFrontB;
-        const auto& backs = r % 2 == 1 ? expected::kThreeDeep : expected::kTwoDeep;
-        std::vector<float> placed = args(front, L);
-        EXPECT_EQ(std::vector<float>(log[0].numbers.begin(), log[0].numbers.begin() + 14), placed);
-        EXPECT_EQ(log[1].numbers, args(backs, L));
-        const std::string deep = r % 2 == 1 ? "cov3" : "cov2";
-        EXPECT_EQ(log[2].names, (std::vector<std::string>{"cov3", "cov3", "cov3", "cov3", deep, "cov3",
-                                                          "cov3", deep, deep, deep, deep}));
+        for (float L : {kReference, 20.0f}) {
+            log.clear();
+            globalScript::lineOfScrimmage = L;
+            engine.random().force(r);
+            call("randomDefense");
+            ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationDefense", "setComputerDefenseCov",
+                                                         "setComputerScheme"}));
+            std::vector<float> front(log[0].numbers.begin(), log[0].numbers.begin() + 14);
+            const int frontOf = r <= 2 ? 1 : 2, deepOf = r % 2;
+            if (L == kReference) {
+                if (!fronts.count(frontOf)) fronts[frontOf] = front;
+                if (!backs.count(deepOf)) backs[deepOf] = log[1].numbers;
+            }
+            EXPECT_EQ(front, movedBy(fronts[frontOf], L - kReference));
+            EXPECT_EQ(log[1].numbers, movedBy(backs[deepOf], L - kReference));
+            const std::string deep = r % 2 == 1 ? "cov3" : "cov2";
+            EXPECT_EQ(log[2].names, (std::vector<std::string>{"cov3", "cov3", "cov3", "cov3", deep, "cov3",
+                                                              "cov3", deep, deep, deep, deep}));
+        }
     }
+    EXPECT_NE(fronts[1], fronts[2]);
+    EXPECT_NE(backs[0], backs[1]);
 }
 
 TEST_F(PlayCalls, OverManySeededDrawsEveryRowComesUpEvenly) {

@@ -61,9 +61,11 @@ private:
     std::vector<Call>& log_;
 };
 
-class PlayCallFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
+// Built in the constructor, so each case of a table can stand on a fresh one;
+// the match state is restored at both ends.
+class PlayCallScene {
+public:
+    PlayCallScene() {
         globalScript::restoreStartValues();
         engine.registerScene("calls", [this](platform::Scene& s) {
             platform::SceneObject& book = s.create("playBook");
@@ -76,6 +78,11 @@ protected:
             }
             pb->windowIRtPlays = s.create("windowIRtPlays", &book).ref();
             pb->windowDefensePlays = s.create("windowDefensePlays", &book).ref();
+            // Every other window the playbook opens or closes, empty.
+            for (const platform::FieldInfo* f : playBook::staticClass().allFields())
+                if (f->type == platform::ValueType::Object && f->set &&
+                    !std::holds_alternative<platform::ObjectRef>(f->get(pb)))
+                    f->set(pb, platform::Value(s.create(f->name, &book).ref()));
             snap = &s.create("buttonSnap");
             snap->setActive(false);
             slider = &s.create("extraPointSlider");
@@ -89,7 +96,9 @@ protected:
         });
         engine.loadSceneNow("calls");
     }
-    void TearDown() override { globalScript::restoreStartValues(); }
+    ~PlayCallScene() { globalScript::restoreStartValues(); }
+    PlayCallScene(const PlayCallScene&) = delete;
+    PlayCallScene& operator=(const PlayCallScene&) = delete;
 
     // Calls an operation by its registered name, as a button would.
     void call(const std::string& op) {
@@ -116,5 +125,7 @@ protected:
     platform::SceneObject* snap = nullptr;
     platform::SceneObject* slider = nullptr;
 };
+
+class PlayCallFixture : public ::testing::Test, public PlayCallScene {};
 
 }  // namespace pctest

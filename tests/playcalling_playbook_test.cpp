@@ -15,6 +15,7 @@
 #include "playcalling/diagram.h"
 #include "playcalling/playBook.h"
 #include "playcalling/playCalls.h"
+#include "playcalling_fixture.h"
 #include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
 
@@ -50,14 +51,18 @@ class Playbook : public ::testing::Test {
 protected:
     void SetUp() override {
         globalScript::restoreStartValues();
-        engine.registerScene("book", [](platform::Scene& s) {
+        engine.registerScene("book", [this](platform::Scene& s) {
             platform::SceneObject& book = s.create("playBook");
             scenes::buildPlaybook(s, book);
+            // No match controller here: its calls are only recorded.
+            s.findAny("playCalls")->get<playCalls>()->setLink(std::make_unique<pctest::Recorder>(controllerCalls));
         });
         scene = &engine.loadSceneNow("book");
         pb = scene->findAny("playBook")->get<playBook>();
     }
     void TearDown() override { globalScript::restoreStartValues(); }
+
+    std::vector<pctest::Call> controllerCalls;
 
     platform::SceneObject& window(const std::string& field) {
         const platform::FieldInfo* f = playBook::staticClass().findField(field);

@@ -191,6 +191,13 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreReportedWithLineAndReason) {
         {"release 3", "word or a double-quoted string"},
         {"5 frames", "must start with a command"},
         {"frames 12abc", "not a number"},
+        // Over ten minutes of game time in one step.
+        {"frames 36001", "frames takes at most 36000"},
+        {"frames 99999999999", "not a whole number"},
+        {"seconds 600.01", "seconds takes at most 600"},
+        {"seconds 1e17", "seconds takes at most 600"},
+        {"seconds 2e17", "seconds takes at most 600"},
+        {"seconds 3e38", "seconds takes at most 600"},
     };
     for (const Case& c : cases) {
         // The good lines before the bad one never run: nothing is dumped.
@@ -459,6 +466,94 @@ TEST_F(ScriptRunnerTest, FramesAndSecondsAdvanceLogicFrames) {
     EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], engine.frameCount());
 }
 
+TEST_F(ScriptRunnerTest, TenMinutesIsTheLongestStep) {
+    gridiron::sim::ParsedScript parsed = gridiron::sim::parseScript("frames 36000\nseconds 600\nseconds 600.008\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->reason;
+    ASSERT_EQ(parsed.commands.size(), 3u);
+    for (const auto& c : parsed.commands) EXPECT_EQ(c.frames, 36000) << "line " << c.line;
+}
+
+// Every character the tokenizer reads as space, alone or mixed, makes a blank line.
+TEST_F(ScriptRunnerTest, LinesOfOnlySpaceCharactersAreBlank) {
+    for (const char* blank : {"\v", "\f", "\r", "\v\v\v", "\f\r", "\r\r", " \t\v\f\r ", "\v# a comment"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        Outcome r = run(std::string("scene lab\n") + blank + "\nframes 1\n" + blank + "\nexpect box.ticks == 1\n");
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+
+// Texts set from a script may hold any bytes; dumps and failure messages print
+// each byte that is not UTF-8 as U+FFFD and stay valid JSON.
+TEST_F(ScriptRunnerTest, InvalidUtf8PrintsAsReplacementCharacters) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\xff", bad},
+        {"a\xc3", "a" + bad},                             // cut off at the end
+        {"\xe2\x82(", bad + bad + "("},                     // cut off before a plain byte
+        {"\xc0\xaf", bad + bad},                            // overlong "/"
+        {"\xed\xa0\x80", bad + bad + bad},                   // a surrogate
+        {"\xf4\x90\x80\x80", bad + bad + bad + bad},          // past U+10FFFF
+        {"\x80\xbf", bad + bad},                            // continuation bytes alone
+        {"caf\xc3\xa9 \xf0\x9f\x8f\x88", "caf\xc3\xa9 \xf0\x9f\x8f\x88"},  // well formed: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        Outcome r = run("scene lab\nset box.label \"" + c.text + "\"\ndump box\ndump\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::istringstream lines(r.out);
+        std::string one, all;
+        std::getline(lines, one);
+        std::getline(lines, all);
+        nlohmann::json box = nlohmann::json::parse(one);
+        EXPECT_EQ(box["Gadget"]["label"], c.shown) << one;
+        EXPECT_NO_THROW(nlohmann::json::parse(all));
+
+        // The comparison sees the bytes as stored; the message shows them readable.
+        EXPECT_EQ(run("scene lab\nset box.label \"" + c.text + "\"\nexpect box.label == \"" + c.text + "\"\n").code, 0);
+        r = run("scene lab\nset box.label \"" + c.text + "\"\nexpect box.label == \"x\"\n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("actual \"" + c.shown + "\""), std::string::npos) << r.err;
+    }
+}
+
+// What --script names must be a readable regular file of at most 1 MiB.
+TEST_F(ScriptRunnerTest, ScriptFilesMustBeSmallRegularFiles) {
+    auto dir = std::filesystem::temp_directory_path() / ("gridiron-script-files-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream((dir / name).string(), std::ios::binary) << text;
+        return (dir / name).string();
+    };
+    const std::string limit(1 << 20, '#');
+    struct Case {
+        std::string path;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir.string(), 2, "not a regular file"},
+        {"/dev/zero", 2, "not a regular file"},
+        {(dir / "missing.gs").string(), 2, "cannot read the script"},
+        {write("big.gs", limit + "\n"), 2, "larger than 1024 KiB"},
+        {write("limit.gs", limit), 0, ""},
+        {write("ok.gs", "scene lab\nframes 2\nexpect box.ticks == 2\n"), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::ostringstream out, err;
+        EXPECT_EQ(gridiron::sim::runScriptFile(engine, c.path, out, err), c.code) << err.str();
+        if (c.message.empty())
+            EXPECT_EQ(err.str(), "");
+        else
+            EXPECT_NE(err.str().find(c.path + ": " + c.message), std::string::npos) << err.str();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(ScriptRunnerTest, ForcedDrawsAreTakenInOrder) {
     Outcome r = run(R"(scene lab
 draws 4 9 1
@@ -609,7 +704,9 @@ TEST(SimBinary, ExitCodesAndOutput) {
 }
 
 TEST(SimBinary, BadOptionsPrintUsage) {
-    for (const char* args : {"", "--script", "--seed x --script a.gs", "--runs 5 --script a.gs", "--bogus 1"}) {
+    for (const char* args : {"", "--script", "--seed x --script a.gs", "--runs 5 --script a.gs", "--bogus 1",
+                             "--runs 1 --from nan", "--runs 1 --from -nan", "--runs 1 --from inf",
+                             "--runs 1 --from 0", "--runs 1 --from 100"}) {
         Process p = runSim(args);
         EXPECT_EQ(p.code, 2) << args;
         EXPECT_NE(p.out.find("usage: gridiron-sim"), std::string::npos) << args << p.out;

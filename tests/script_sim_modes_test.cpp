@@ -1,11 +1,12 @@
 // The simulator's seeded modes in the real "Stadium" scene: running downs
 // (--runs, --play) and series (--drives). Same seed, same bytes; the lines and
 // the summary agree; a down that cannot end is reported as a failure.
+#include "bots/bots.h"
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "playcalling/callTables.h"
 #include "state/globalScript.h"
-#include "tools/sim/bots.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/sim.h"
 #include "tools/sim/state_access.h"
@@ -17,6 +18,7 @@
 #include <sstream>
 
 using namespace gridiron::sim;
+using namespace gridiron::bots;
 
 namespace {
 

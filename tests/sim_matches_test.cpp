@@ -1,6 +1,7 @@
 // Whole matches in the simulator (--matches): same seed, same bytes; the
 // match lines, the play-by-play and the summary agree; a match that cannot
 // end, a score that does not add up or a position that turns NaN is a failure.
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -42,7 +43,7 @@ Options matches(int n, std::uint64_t seed, int difficulty = 1) {
 
 // Plays the matches; `breaker` (when given) runs after every frame.
 Output simulate(const Options& options, std::function<void(platform::Engine&)> breaker = {}) {
-    auto engine = makeEngine(options.seed, GRIDIRON_ASSET_DIR);
+    auto engine = gridiron::bots::makeEngine(options.seed, GRIDIRON_ASSET_DIR);
     MatchRunner runner(*engine, options);
     if (breaker) runner.afterFrame = [&] { breaker(*engine); };
     std::ostringstream out;

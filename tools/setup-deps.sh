@@ -1,24 +1,46 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the browser build need and is
-# missing. As root it installs (apt-get, npm); as another user it prints the
-# one install line needed and fails.
-#   tools/setup-deps.sh [--update] [--no-browser-tests]
+# Installs what a profile needs and is missing. As root it installs (apt-get,
+# npm); as another user it prints the one install line needed and fails.
+#   tools/setup-deps.sh [--update] [PROFILE ...]
+#     play   the desktop game (./play)
+#     web    the browser build (./play --web): the native asset generator and
+#            emscripten
+#     test   everything ./test runs: both of the above, the test and benchmark
+#            libraries, the formatter, and the browser check (Xvfb, Chromium,
+#            Node and its playwright-core module)
+#     all    every profile (the default)
 #     --update: apt-get update before installing
-#     --no-browser-tests: skip the browser tests' node modules (./play needs none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake ninja-build g++ libglfw3-dev libgles-dev libegl-dev libopenal-dev libglm-dev
-          libstb-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth chromium emscripten nodejs npm)
+# The native build of the engine and the asset generator, which every profile has.
+BASE=(cmake ninja-build g++ libglm-dev libstb-dev nlohmann-json3-dev fonts-dejavu-core)
+PLAY=("${BASE[@]}" libglfw3-dev libgles-dev libegl-dev libopenal-dev)
+WEB=("${BASE[@]}" emscripten)
+TEST=("${PLAY[@]}" emscripten libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
+      xvfb xauth chromium nodejs npm)
+
+usage() { sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
 update=0
-browser_tests=1
+profiles=()
 for arg in "$@"; do
   case "$arg" in
     --update) update=1 ;;
-    --no-browser-tests) browser_tests=0 ;;
-    *) echo "usage: tools/setup-deps.sh [--update] [--no-browser-tests]" >&2; exit 2 ;;
+    play|web|test|all) profiles+=("$arg") ;;
+    -h|--help) usage ;;
+    *) echo "unknown profile or option: $arg" >&2; usage ;;
+  esac
+done
+((${#profiles[@]})) || profiles=(all)
+
+packages=()
+browser_modules=0
+for p in "${profiles[@]}"; do
+  case "$p" in
+    play) packages+=("${PLAY[@]}") ;;
+    web) packages+=("${WEB[@]}") ;;
+    test|all) packages+=("${TEST[@]}"); browser_modules=1 ;;
   esac
 done
 
@@ -31,7 +53,10 @@ installed() {
 }
 
 missing=()
-for p in "${PACKAGES[@]}"; do
+declare -A seen=()
+for p in "${packages[@]}"; do
+  [[ -n ${seen[$p]:-} ]] && continue
+  seen[$p]=1
   installed "$p" || missing+=("$p")
 done
 
@@ -45,8 +70,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests drive Chromium through playwright-core from npm.
-if ((browser_tests)) && [[ -f tests/browser/package.json && ! -d tests/browser/node_modules ]]; then
+# The browser check drives Chromium through playwright-core from npm.
+if ((browser_modules)) && [[ -f tests/browser/package.json && ! -d tests/browser/node_modules ]]; then
   if [[ $(id -u) -ne 0 ]]; then
     echo "Missing the browser-test modules. Install them with:" >&2
     echo "  (cd tests/browser && npm ci)" >&2

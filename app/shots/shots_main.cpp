@@ -1,5 +1,5 @@
 // gridiron-shots OUT_DIR [SEED [PLAY]]: plays one down of a real match in a
-// window, with the simulator's bots calling the play and steering, and
+// window, with the bots calling the play and steering, and
 // writes what a player would see at its moments:
 //   OUT_DIR/match-formation.png  the offense set in its formation before the snap
 //   OUT_DIR/match-field-overview.png, match-field-far-end.png  the whole field
@@ -7,15 +7,15 @@
 //   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
 // PLAY restricts the bot to one playbook call by name. Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
+#include "bots/bots.h"
+#include "bots/match_view.h"
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
-#include "tools/sim/bots.h"
-#include "tools/sim/match_view.h"
-#include "tools/sim/sim.h"
 
 #include <cstdio>
 #include <exception>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     std::filesystem::create_directories(out);
 
-    const std::string assets = gridiron::sim::assetRootBeside(argv[0]);
+    const std::string assets = gridiron::bots::assetRootBeside(argv[0]);
     platform::Resources files(assets);
     platform::gl::Backend backend;
     platform::gl::WindowDesc desc;
@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
     desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
     if (!backend.open(desc)) return 1;
 
-    auto engine = gridiron::sim::makeEngine(seed, assets);
-    gridiron::sim::MatchView view(*engine);
-    gridiron::sim::CallerBot caller(view, seed);
-    gridiron::sim::SteerBot steer(view, seed);
+    auto engine = gridiron::bots::makeEngine(seed, assets);
+    gridiron::bots::MatchView view(*engine);
+    gridiron::bots::CallerBot caller(view, seed);
+    gridiron::bots::SteerBot steer(view, seed);
     if (argc > 3) caller.setPlay(argv[3]);
 
     auto show = [&](int frames, bool steering) {
@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
         if (auto* book = view.object("playBook")) book->setActive(false);
         const float L = spot;
         auto spots = [](std::initializer_list<float> v) {
-            std::vector<platform::Value> out;
-            for (float f : v) out.emplace_back(f);
-            return out;
+            std::vector<platform::Value> list;
+            for (float f : v) list.emplace_back(f);
+            return list;
         };
         view.callGame("setPlayerFormationOffense",
                       spots({-4.4f, L - 1, -2.2f, L - 1, 0, L - 1, 2.2f, L - 1, 4.4f, L - 1, 0, L - 2, 0, L - 7,

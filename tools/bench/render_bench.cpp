@@ -1,17 +1,17 @@
 // What the window backend does with the match scene's widgets on every
 // display frame, without a GPU: the draw order and every widget's screen
 // rect, and the hit test of one touch (phone screen, 1688 x 780 pixels).
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui_system.h"
-#include "tools/sim/sim.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 platform::Engine& stadium() {
-    static auto engine = gridiron::sim::makeEngine(1, "");
+    static auto engine = gridiron::bots::makeEngine(1, "");
     if (!engine->scene() || engine->sceneName() != "Stadium") engine->loadSceneNow("Stadium");
     return *engine;
 }

@@ -1,5 +1,8 @@
 // The simulator's throughput in the real "Stadium" scene: one logic frame of a
 // live run, whole running downs and whole series as the bots play them.
+#include "bots/bots.h"
+#include "bots/match_view.h"
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -7,14 +10,13 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-#include "tools/sim/bots.h"
 #include "tools/sim/downs.h"
-#include "tools/sim/match_view.h"
 #include "tools/sim/sim.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace gridiron::sim;
+using namespace gridiron::bots;
 using G = globalScript;
 
 namespace {

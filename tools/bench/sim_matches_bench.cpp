@@ -3,12 +3,15 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "state/globalScript.h"
+#include "bots/session.h"
 #include "tools/sim/matches.h"
 #include "tools/sim/sim.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace gridiron::sim;
+using gridiron::bots::assetRootBeside;
+using gridiron::bots::makeEngine;
 
 namespace {
 

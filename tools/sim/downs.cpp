@@ -6,8 +6,8 @@
 #include "platform/scene_object.h"
 #include "playcalling/callTables.h"
 #include "state/globalScript.h"
-#include "tools/sim/bots.h"
-#include "tools/sim/match_view.h"
+#include "bots/bots.h"
+#include "bots/match_view.h"
 
 #include <nlohmann/json.hpp>
 

@@ -18,11 +18,17 @@ namespace platform {
 class Engine;
 }
 
-namespace gridiron::sim {
-
+namespace gridiron::bots {
 class CallerBot;
 class MatchView;
 class SteerBot;
+}  // namespace gridiron::bots
+
+namespace gridiron::sim {
+
+using bots::CallerBot;
+using bots::MatchView;
+using bots::SteerBot;
 
 // What one down did.
 struct DownRecord {

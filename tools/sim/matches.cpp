@@ -7,9 +7,9 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-#include "tools/sim/bots.h"
+#include "bots/bots.h"
 #include "tools/sim/downs.h"
-#include "tools/sim/match_view.h"
+#include "bots/match_view.h"
 
 #include <nlohmann/json.hpp>
 

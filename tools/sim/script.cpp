@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -33,6 +35,72 @@ struct Token {
 struct Malformed {
     std::string reason;
 };
+
+// Ten minutes of game time: a longer step is a typing mistake, and would hold
+// the runner for hours.
+constexpr long kMaxFrames = 36000;
+
+// Scripts are short texts; anything larger (or endless, like /dev/zero) is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// Each byte that is not part of a well-formed UTF-8 sequence becomes U+FFFD,
+// so a text set from a script can always be printed as JSON.
+std::string validUtf8(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
+        unsigned char b = byte(i);
+        std::size_t len = 0;  // 0: a byte no sequence starts with
+        if (b < 0x80) len = 1;
+        else if (b >= 0xC2 && b <= 0xDF) len = 2;
+        else if (b >= 0xE0 && b <= 0xEF) len = 3;
+        else if (b >= 0xF0 && b <= 0xF4) len = 4;
+        bool ok = len > 0 && i + len <= s.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            unsigned char c = byte(i + k);
+            // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+            unsigned char lo = 0x80, hi = 0xBF;
+            if (k == 1 && b == 0xE0) lo = 0xA0;
+            if (k == 1 && b == 0xED) hi = 0x9F;
+            if (k == 1 && b == 0xF0) lo = 0x90;
+            if (k == 1 && b == 0xF4) hi = 0x8F;
+            ok = c >= lo && c <= hi;
+        }
+        if (ok) {
+            out.append(s, i, len);
+            i += len;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+template <class Json>
+Json validUtf8Json(const Json& j) {
+    if (j.is_string()) return validUtf8(j.template get<std::string>());
+    if (j.is_array()) {
+        Json out = Json::array();
+        for (const auto& e : j) out.push_back(validUtf8Json(e));
+        return out;
+    }
+    if (j.is_object()) {
+        Json out = Json::object();
+        for (auto it = j.begin(); it != j.end(); ++it) out[validUtf8(it.key())] = validUtf8Json(it.value());
+        return out;
+    }
+    return j;
+}
+
+platform::Value validUtf8(const platform::Value& v) {
+    if (auto* s = std::get_if<std::string>(&v)) return validUtf8(*s);
+    return v;
+}
 
 Token classify(const std::string& word) {
     Token t{TokenKind::Word, word, {}};
@@ -68,7 +136,7 @@ Token classify(const std::string& word) {
 std::vector<Token> tokenize(const std::string& line) {
     std::vector<Token> out;
     std::size_t i = 0;
-    auto space = [&](std::size_t at) { return at >= line.size() || std::isspace(static_cast<unsigned char>(line[at])); };
+    auto space = [&](std::size_t at) { return at >= line.size() || isSpace(line[at]); };
     while (i < line.size()) {
         if (space(i)) {
             ++i;
@@ -198,12 +266,18 @@ Command parseLine(const std::vector<Token>& toks) {
         c.verb = Verb::Frames;
         c.frames = intArg(toks[1]);
         if (c.frames < 0) throw Malformed{"frames takes a count of 0 or more"};
+        if (c.frames > kMaxFrames) throw Malformed{"frames takes at most " + std::to_string(kMaxFrames)};
     } else if (verb == "seconds") {
         count(toks, 1, 1, "seconds S");
         c.verb = Verb::Seconds;
         float s = numberArg(toks[1]);
         if (s < 0.0f) throw Malformed{"seconds takes a duration of 0 or more"};
-        c.frames = std::lround(double(s) * 60.0);
+        // Bounded before rounding: a long cannot hold every float's frame count.
+        double frames = std::round(double(s) * 60.0);
+        if (frames > double(kMaxFrames))
+            throw Malformed{"seconds takes at most " + std::to_string(kMaxFrames / 60) + " (" +
+                            std::to_string(kMaxFrames) + " frames)"};
+        c.frames = static_cast<long>(frames);
     } else if (verb == "draws") {
         if (toks.size() < 2) throw Malformed{"usage: draws N1 N2 ..."};
         c.verb = Verb::Draws;
@@ -308,9 +382,10 @@ ParsedScript parseScript(const std::string& text) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
+        // Blank means what the tokenizer takes for space (vertical tabs, form
+        // feeds and carriage returns too), so no line reaches the parser empty.
+        auto first = std::find_if_not(line.begin(), line.end(), isSpace);
+        if (first == line.end() || *first == '#') continue;
         try {
             Command c = parseLine(tokenize(line));
             c.line = number;
@@ -367,7 +442,7 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
                 for (int d : c.draws) engine_.random().force(d);
                 break;
             case Verb::Dump:
-                out_ << (c.name.empty() ? state.dump() : state.dumpOne(c.name)).dump() << "\n";
+                out_ << validUtf8Json(c.name.empty() ? state.dump() : state.dumpOne(c.name)).dump() << "\n";
                 out_.flush();
                 break;
             case Verb::Expect: {
@@ -375,7 +450,7 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
                 const Value& expected = c.values[0];
                 if (!holds(actual, c.compare, expected))
                     return fail("expect failed: " + c.name + " " + compareText(c.compare) + " " +
-                                formatValue(expected) + ", actual " + formatValue(actual));
+                                formatValue(validUtf8(expected)) + ", actual " + formatValue(validUtf8(actual)));
                 break;
             }
         }
@@ -390,15 +465,32 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
 }
 
 int runScriptFile(platform::Engine& engine, const std::string& path, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        err << path << ": " << (fs::exists(status) ? "not a regular file" : "cannot read the script") << "\n";
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << path << ": cannot read the script\n";
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read one byte past the limit rather than trust the size, which can change.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        err << path << ": larger than " << kMaxScriptBytes / 1024 << " KiB; not a script\n";
+        return 2;
+    }
+    if (in.bad()) {
+        err << path << ": cannot read the script\n";
+        return 2;
+    }
     ScriptRunner runner(engine, out, err);
-    return runner.run(text.str(), path);
+    return runner.run(text, path);
 }
 
 }  // namespace gridiron::sim

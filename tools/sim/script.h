@@ -8,13 +8,15 @@
 //   stick X Y               hold the steering input (each -1..1) until changed
 //   hold NAME / release NAME
 //   frames N / seconds S    advance N logic frames / S seconds of game time
+//                           (at most 36000 frames, ten minutes, in one line)
 //   draws N1 N2 ...         queue forced results for the next random draws
 //   dump [OBJ]              print the state (or one object) as one JSON line
 //   expect PATH OP VALUE    OP: == != < <= > >=; stop with exit 1 when false
 //
 // Values: numbers, true / false, double-quoted strings ("\"", "\\", "\n",
 // "\t"), `absent` (an absent string or reference). Lines starting with # and
-// blank lines are skipped. PATHs: see state_access.h.
+// blank lines (any space characters) are skipped. Dumps and failure messages
+// print each byte that is not valid UTF-8 as U+FFFD. PATHs: see state_access.h.
 //
 // Exit codes: 0 every line ran and every expect held; 1 a failed expect or a
 // runtime error; 2 a malformed script. A script touches no file and runs no
@@ -78,7 +80,8 @@ private:
     std::ostream& err_;
 };
 
-// Reads FILE and runs it (exit 2 when it cannot be read).
+// Reads FILE and runs it (exit 2 when it cannot be read, is not a regular
+// file or is larger than 1 MiB).
 int runScriptFile(platform::Engine& engine, const std::string& path, std::ostream& out,
                   std::ostream& err);
 

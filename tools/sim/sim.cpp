@@ -1,13 +1,12 @@
 #include "tools/sim/sim.h"
 
+#include "bots/session.h"
 #include "platform/engine.h"
-#include "scenes/registry.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/matches.h"
 #include "tools/sim/script.h"
 
 #include <charconv>
-#include <filesystem>
 #include <iostream>
 
 namespace gridiron::sim {
@@ -57,7 +56,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
             if (!parseNumber(*v, n) || (n != 5 && n != 10 && n != 15)) return bad();
             out.minutes = n;
         } else if (opt == "--from") {
-            if (!parseNumber(*v, out.from) || out.from <= 0.0f || out.from >= 100.0f) return bad();
+            // Written so that NaN fails it too.
+            if (!parseNumber(*v, out.from) || !(out.from > 0.0f && out.from < 100.0f)) return bad();
         } else if (opt == "--play") {
             out.play = *v;
         } else if (opt == "--difficulty") {
@@ -73,30 +73,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
     return std::nullopt;
 }
 
-std::string assetRootBeside(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = fs::absolute(argv0 ? argv0 : "", ec);
-    return (exe.parent_path().parent_path() / "assets").string();
-}
-
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot) {
-    platform::EngineDesc desc;
-    desc.seed = seed;
-    desc.assetRoot = assetRoot;
-    auto engine = std::make_unique<platform::Engine>(std::move(desc));
-    scenes::registerAll(*engine);
-    return engine;
-}
-
 int main(int argc, char** argv) {
     Options options;
     if (auto error = parseOptions(argc, argv, options)) {
         std::cerr << "gridiron-sim: " << *error << "\n" << kUsage;
         return 2;
     }
-    auto engine = makeEngine(options.seed, assetRootBeside(argc > 0 ? argv[0] : nullptr));
+    auto engine = bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr));
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
     if (options.matches) return runMatches(*engine, options, std::cout, std::cerr);

@@ -32,12 +32,6 @@ struct Options {
 // Returns an error message for bad options (the caller prints usage, exit 2).
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
 
-// The generated asset folder of this build: <dir of the executable>/../assets.
-std::string assetRootBeside(const char* argv0);
-
-// A headless engine with every scene registered and Random seeded.
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot);
-
 int main(int argc, char** argv);
 
 }  // namespace gridiron::sim

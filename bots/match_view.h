@@ -25,7 +25,7 @@ class Scene;
 class SceneObject;
 }  // namespace platform
 
-namespace gridiron::sim {
+namespace gridiron::bots {
 
 // The 22 positions, in the match controller's unit order.
 extern const std::array<const char*, 11> kOffensePositions;
@@ -65,6 +65,8 @@ public:
     glm::vec2 stickFor(const glm::vec2& worldDirection) const;
 
 private:
+    void call(const std::string& objectName, const std::string& op, const std::vector<platform::Value>& args);
+
     platform::Engine& engine_;
     // Looked up once per scene: the bots ask for the same objects every frame.
     mutable std::map<std::string, platform::ObjectRef> cache_;
@@ -73,4 +75,4 @@ private:
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
 };
 
-}  // namespace gridiron::sim
+}  // namespace gridiron::bots

@@ -20,7 +20,7 @@ class Button;
 class SceneObject;
 }  // namespace platform
 
-namespace gridiron::sim {
+namespace gridiron::bots {
 
 class MatchView;
 
@@ -118,4 +118,4 @@ private:
     glm::vec2 qbStep_{0.0f};  // the quarterback's scramble, when pressed
 };
 
-}  // namespace gridiron::sim
+}  // namespace gridiron::bots

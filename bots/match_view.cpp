@@ -1,20 +1,21 @@
-#include "tools/sim/match_view.h"
+#include "bots/match_view.h"
 
 #include "platform/controller.h"
+#include "platform/reflect.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "tools/sim/state_access.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using platform::Button;
 using platform::Component;
 using platform::SceneObject;
 using platform::Value;
 
-namespace gridiron::sim {
+namespace gridiron::bots {
 
 const std::array<const char*, 11> kOffensePositions = {"LT", "LG", "C",  "RG",  "RT", "QB",
                                                        "TB", "FB", "WR1", "WR2", "WR3"};
@@ -57,11 +58,17 @@ std::vector<SceneObject*> MatchView::onField(bool user) const {
     return out;
 }
 
-void MatchView::callGame(const std::string& op, const std::vector<Value>& args) {
-    StateAccess(engine_).call("GAME_SCRIPT." + op, args);
+void MatchView::call(const std::string& objectName, const std::string& op, const std::vector<Value>& args) {
+    SceneObject* o = object(objectName);
+    if (!o) throw std::runtime_error("no object named '" + objectName + "'");
+    for (auto& c : o->components())
+        if (const platform::OpInfo* info = c->classInfo().findOp(op)) return platform::invoke(*info, c.get(), args);
+    throw std::runtime_error("'" + objectName + "' has no operation '" + op + "'");
 }
 
-void MatchView::callPlayBook(const std::string& op) { StateAccess(engine_).call("playBook." + op, {}); }
+void MatchView::callGame(const std::string& op, const std::vector<Value>& args) { call("GAME_SCRIPT", op, args); }
+
+void MatchView::callPlayBook(const std::string& op) { call("playBook", op, {}); }
 
 Value MatchView::field(const SceneObject& o, const std::string& name) const {
     for (auto& c : o.components()) {
@@ -120,4 +127,4 @@ glm::vec2 MatchView::stickFor(const glm::vec2& dir) const {
     return len > 1.0f ? stick / len : stick;
 }
 
-}  // namespace gridiron::sim
+}  // namespace gridiron::bots

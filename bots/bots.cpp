@@ -1,4 +1,4 @@
-#include "tools/sim/bots.h"
+#include "bots/bots.h"
 
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -6,7 +6,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-#include "tools/sim/match_view.h"
+#include "bots/match_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ using platform::Button;
 using platform::SceneObject;
 using G = globalScript;
 
-namespace gridiron::sim {
+namespace gridiron::bots {
 
 namespace {
 
@@ -421,4 +421,4 @@ void SteerBot::chase(SceneObject& lb) {
     steerToward(aim - me, true);
 }
 
-}  // namespace gridiron::sim
+}  // namespace gridiron::bots

@@ -1,0 +1,27 @@
+#include "bots/session.h"
+
+#include "platform/engine.h"
+#include "scenes/registry.h"
+
+#include <filesystem>
+
+namespace gridiron::bots {
+
+std::string assetRootBeside(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0 ? argv0 : "", ec);
+    return (exe.parent_path().parent_path() / "assets").string();
+}
+
+std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot) {
+    platform::EngineDesc desc;
+    desc.seed = seed;
+    desc.assetRoot = assetRoot;
+    auto engine = std::make_unique<platform::Engine>(std::move(desc));
+    scenes::registerAll(*engine);
+    return engine;
+}
+
+}  // namespace gridiron::bots

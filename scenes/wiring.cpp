@@ -1,0 +1,62 @@
+#include "scenes/wiring.h"
+
+namespace scenes {
+
+const std::vector<platform::OptionalReference>& optionalReferences() {
+    // clang-format off
+    static const std::vector<platform::OptionalReference> kOptional{
+        // Who has the ball, and the linebacker found during a computer pass: set in play.
+        {"gameScript", "ballCarrier"},
+        {"gameScript", "player"},
+        // Targets, blocks and the receiver to chase are given by each down's assignments;
+        // only the cover defenders carry a man to cover; the animation controller is
+        // fetched by the first formation call.
+        {"Player", "target"},
+        {"Player", "blockingTarget"},
+        {"Player", "offensivePlayer"},
+        {"Player", "manToCover"},
+        {"Player", "anim"},
+        // Bound when the player suits up (his start hook): players off the field have not.
+        {"Player", "gameScriptObject", true},
+        {"Player", "m_Rigidbody", true},
+        {"Player", "helmet", true},
+        {"Player", "jersey", true},
+        {"Player", "legs", true},
+        {"Player", "pants", true},
+        {"Player", "helmetRenderer", true},
+        {"Player", "jerseyRenderer", true},
+        {"Player", "legsRenderer", true},
+        {"Player", "pantsRenderer", true},
+        // The defender's circle takes the ball as its target in its first frame.
+        {"playerCircleDefense", "target"},
+        // An end zone's team name label may be absent.
+        {"endzoneHome", "endzoneText"},
+        {"endzoneVisitors", "endzoneText"},
+        // Declared, never used: the other menus, the extra-point windows' big
+        // screen, and the ball and big screen of the try and safety windows.
+        {"menus", "menuDifficulty"},
+        {"menus", "menuTeams"},
+        {"menus", "menuTime"},
+        {"windowExtraPointGood", "jumbotron"},
+        {"windowExtraPointGoodDefense", "jumbotron"},
+        {"windowExtraPointNoGood", "jumbotron"},
+        {"windowConversionGood", "ball"},
+        {"windowConversionGood", "ballGuts"},
+        {"windowConversionGood", "jumbotron"},
+        {"windowConversionNoGood", "ball"},
+        {"windowConversionNoGood", "ballGuts"},
+        {"windowConversionNoGood", "jumbotron"},
+        {"safetyWindow", "ball"},
+        {"safetyWindow", "ballGuts"},
+        {"safetyWindow", "jumbotron"},
+        {"safetyDefenseWindow", "ball"},
+        {"safetyDefenseWindow", "ballGuts"},
+        {"safetyDefenseWindow", "jumbotron"},
+        // The stadium has one set of photographers' flashes.
+        {"cameraScript", "flashes2"},
+    };
+    // clang-format on
+    return kOptional;
+}
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+// The references the game's scenes may leave unset when they start, for the
+// wiring check (platform/scene_check.h).
+#pragma once
+
+#include "platform/scene_check.h"
+
+#include <vector>
+
+namespace scenes {
+
+const std::vector<platform::OptionalReference>& optionalReferences();
+
+}  // namespace scenes

@@ -9,6 +9,7 @@
 //   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
 //   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
 //                                time then advances exactly 1/60 s a frame.
+#include "assets/first_use_art.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
 #include "platform/gl/audio_openal.h"
@@ -72,6 +73,23 @@ std::string settingsPath() {
     return path;
 }
 
+// The browser build downloads no field or team art: it draws each picture
+// when the game first asks for it. Desktop builds find the files instead.
+void drawArtOnFirstUse(platform::Resources& res) {
+    auto art = std::make_shared<gen::FirstUseArt>(gen::Font::load(res.file("Fonts/DejaVuSans.ttf")),
+                                                  gen::Font::load(res.file("Fonts/DejaVuSans-Bold.ttf")));
+    res.setTextureMaker([art](const std::string& path) -> platform::TextureRef {
+        if (!gen::drawnOnFirstUse(path)) return nullptr;
+        gen::Picture p = art->draw(path);
+        if (p.width == 0) return nullptr;
+        auto tex = std::make_shared<platform::Texture>();
+        tex->width = p.width;
+        tex->height = p.height;
+        tex->rgba = std::move(p.rgba);
+        return tex;
+    });
+}
+
 void frame(App& app) {
     if (app.done) return;
     double now = glfwGetTime();
@@ -100,6 +118,7 @@ void start(App& app) {
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
     platform::Engine& engine = *app.engine;
+    drawArtOnFirstUse(engine.resources());
     scenes::registerAll(engine);
 
     std::string first = envOr("GRIDIRON_SCENE", "");

@@ -5,7 +5,7 @@ add_library(gridiron_gl STATIC ${GL_SOURCES})
 target_link_libraries(gridiron_gl PUBLIC gridiron_platform)
 if(EMSCRIPTEN)
   add_executable(gridiron ${APP_SOURCES})
-  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
+  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl gridiron_art)
   set_target_properties(gridiron PROPERTIES SUFFIX ".js")
   target_link_options(gridiron PRIVATE
     -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
@@ -20,7 +20,7 @@ else()
   target_link_libraries(gridiron_gl PUBLIC glfw ${OPENAL_LIBRARY} ${GLESV2_LIBRARY} ${EGL_LIBRARY})
   target_include_directories(gridiron_gl PRIVATE ${OPENAL_INCLUDE_DIR})
   add_executable(gridiron ${APP_SOURCES})
-  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
+  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl gridiron_art)
   add_dependencies(gridiron gridiron_assets)
   # Screenshots of a real down, driven by the simulator's bots.
   add_executable(gridiron-shots app/shots/shots_main.cpp)

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ libglfw3-dev libgles-dev libegl-dev libopenal-dev libglm-dev
           libstb-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth chromium emscripten nodejs npm)
+          fonts-dejavu-core xvfb xauth chromium emscripten nodejs npm python3-fonttools)
 
 update=0
 browser_tests=1

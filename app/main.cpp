@@ -44,6 +44,7 @@ struct App {
     int frame = 0;
     double last = 0.0;
     bool done = false;
+    bool paused = false;
 };
 
 std::string envOr(const char* name, const std::string& fallback) {
@@ -96,10 +97,23 @@ void frame(App& app) {
     double dt = app.screenshot.empty() ? now - app.last : 1.0 / 60.0;
     app.last = now;
     if (dt > 0.25) dt = 0.25;
+#ifdef __EMSCRIPTEN__
+    // The page stops the clock while it is out of sight and until a tap.
+    bool paused = EM_ASM_INT({
+        Module.gridironFrames++;
+        return Module.gridironPaused ? 1 : 0;
+    }) != 0;
+    if (paused && !app.paused) app.engine->hidden();
+    app.paused = paused;
+    if (paused) dt = 0.0;
+#endif
     app.backend.pollEvents(*app.engine);
     app.engine->advance(dt);
     app.backend.render(*app.engine, float(dt));
     ++app.frame;
+#ifdef __EMSCRIPTEN__
+    if (app.frame == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+#endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
         bool ok = app.backend.saveScreenshot(app.screenshot);
         std::fprintf(stderr, "gridiron: %s %s\n", ok ? "wrote" : "could not write", app.screenshot.c_str());

@@ -2,6 +2,7 @@
 // texture and sprite and synthesises every sound the game loads, into OUT_DIR.
 // The output depends only on the program and the font, never on time or
 // chance. The option leaves out what the browser build draws on first use.
+// gridiron-assetgen --web-icons OUT_DIR: the browser page's app icons only.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -39,6 +40,12 @@ void runAll(const std::vector<std::function<void()>>& jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--web-icons") {
+        gen::Output icons;
+        icons.root = argv[2];
+        gen::drawWebIcons(icons);
+        return icons.failures == 0 ? 0 : 1;
+    }
     bool leaveOut = argc == 4 && std::string_view(argv[3]) == "--leave-out-first-use-art";
     if (argc < 3 || (argc > 3 && !leaveOut)) {
         std::fprintf(stderr, "usage: gridiron-assetgen OUT_DIR FONT_TTF [--leave-out-first-use-art]\n");

@@ -38,5 +38,6 @@ void drawTeamArt(Output& out, std::string_view team);  // team_art.cpp: helmets,
 void drawAppearance(Output& out);                      // appearance.cpp: digits, skin tones
 void drawUiArt(Output& out);                           // ui_art.cpp: controls, circles, ball, crowd
 void makeSounds(Output& out);                          // sounds.cpp
+void drawWebIcons(Output& out);  // web_icons.cpp: "icon-192", "icon-512", for the browser build's page
 
 }  // namespace gen

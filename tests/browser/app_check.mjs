@@ -1,0 +1,288 @@
+// The browser build as a phone app: served by tools/web/serve.py (what
+// ./play --web runs), loaded in headless Chromium on the desktop and on a
+// phone viewport. Prints the first load file by file, the time to the first
+// drawn frame and the frame rate during a live play, and fails on: a page
+// error, a first load over 1.5 MB gzipped, a missing manifest field or icon, a
+// service worker that does not activate, an old cache left behind, a game that
+// does not start again offline, a Content-Security-Policy violation, a request
+// to another origin. Screenshots go to build/screenshots/app-*.png.
+//   node app_check.mjs [BIN_DIR]
+import { chromium } from 'playwright-core';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const binDir = path.resolve(process.argv[2] || path.join(root, 'build', 'web', 'bin'));
+const shotDir = path.join(root, 'build', 'screenshots');
+fs.mkdirSync(shotDir, { recursive: true });
+
+const kFirstLoadLimit = 1.5e6;  // bytes, gzipped
+const kStartTimeout = 60000;
+
+// --- The server -------------------------------------------------------------------
+const server = spawn('python3', [path.join(root, 'tools', 'web', 'serve.py'), '127.0.0.1', '0', binDir],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+const port = await new Promise((ok, fail) => {
+  let out = '';
+  server.stdout.on('data', (d) => {
+    out += d;
+    const m = /port (\d+)/.exec(out);
+    if (m) ok(Number(m[1]));
+  });
+  server.on('exit', (code) => fail(new Error(`the server stopped (${code})`)));
+});
+process.on('exit', () => server.kill());
+const origin = `http://127.0.0.1:${port}`;
+const url = origin + '/';
+
+const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', '--no-first-run'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+const phone = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const viewports = [
+  { name: 'desktop', options: { viewport: { width: 1280, height: 720 } } },
+  { name: 'phone', options: phone },
+];
+
+let failures = 0;
+function fail(where, what) {
+  console.log(`${where}: FAIL ${what}`);
+  ++failures;
+}
+const kb = (n) => (n / 1024).toFixed(1) + ' KB';
+
+// Page errors, console errors, CSP reports and requests, for one context.
+function watch(context, where) {
+  const seen = { errors: [], foreign: [], csp: [] };
+  context.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith(origin + '/') && !u.startsWith('data:') && !u.startsWith('blob:')) seen.foreign.push(u);
+  });
+  const attach = (p) => {
+    p.on('console', (m) => { if (m.type() === 'error') seen.errors.push(m.text()); });
+    p.on('pageerror', (e) => seen.errors.push(String(e)));
+    p.on('console', (m) => { if (m.text().startsWith('csp-violation ')) seen.csp.push(m.text().slice(14)); });
+  };
+  seen.attach = attach;
+  seen.report = () => {
+    for (const e of seen.errors) fail(where, `page error: ${e}`);
+    for (const u of seen.foreign) fail(where, `a request to another origin: ${u}`);
+    for (const c of seen.csp) fail(where, `Content-Security-Policy violation: ${c}`);
+  };
+  return seen;
+}
+// Every violation reaches the console, whatever the page does with it.
+const cspProbe = () => document.addEventListener('securitypolicyviolation',
+  (e) => console.log(`csp-violation ${e.violatedDirective} ${e.blockedURI}`));
+
+async function started(page) {
+  await page.waitForFunction(() => window.Module && Module.gridironFirstFrame > 0, null, { timeout: kStartTimeout });
+  return page.evaluate(() => Module.gridironFirstFrame);
+}
+
+// Game frames a second over a stretch of real time.
+async function frameRate(page, ms) {
+  const a = await page.evaluate(() => [Module.gridironFrames, performance.now()]);
+  await page.waitForTimeout(ms);
+  const b = await page.evaluate(() => [Module.gridironFrames, performance.now()]);
+  return (b[0] - a[0]) * 1000 / (b[1] - a[1]);
+}
+
+function gzipSize(file) {
+  return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+}
+
+// --- The manifest and its icons -------------------------------------------------------
+async function checkManifest(page, where) {
+  const href = await page.evaluate(() => {
+    const l = document.querySelector('link[rel="manifest"]');
+    return l && l.href;
+  });
+  if (!href) return fail(where, 'the page links no manifest');
+  const m = await page.evaluate(async (h) => (await fetch(h)).json(), href);
+  for (const field of ['name', 'short_name', 'start_url', 'display', 'orientation', 'theme_color',
+                       'background_color', 'icons'])
+    if (!m[field]) fail(where, `the manifest has no ${field}`);
+  if (!['standalone', 'fullscreen'].includes(m.display)) fail(where, `manifest display is ${m.display}`);
+  if (!String(m.orientation).startsWith('landscape')) fail(where, `manifest orientation is ${m.orientation}`);
+  for (const size of [192, 512]) {
+    const icon = (m.icons || []).find((i) => i.sizes === `${size}x${size}`);
+    if (!icon) { fail(where, `the manifest has no ${size}px icon`); continue; }
+    const got = await page.evaluate(async (src) => {
+      const r = await fetch(src);
+      if (!r.ok) return { status: r.status };
+      const img = await createImageBitmap(await r.blob());
+      return { status: r.status, type: r.headers.get('content-type'), width: img.width, height: img.height };
+    }, new URL(icon.src, href).href);
+    if (got.width !== size || got.height !== size || got.type !== 'image/png')
+      fail(where, `the ${size}px icon is ${JSON.stringify(got)}`);
+  }
+  console.log(`${where}: manifest "${m.name}" / "${m.short_name}", display ${m.display}, ${m.orientation}, ` +
+              `icons ${(m.icons || []).map((i) => i.sizes + (i.purpose ? ' ' + i.purpose : '')).join(', ')}`);
+}
+
+// --- One viewport: first load, offline copy, offline start, a live play -------------
+async function checkViewport(browser, vp) {
+  const where = vp.name;
+  const context = await browser.newContext(vp.options);
+  await context.addInitScript(cspProbe);
+  const seen = watch(context, where);
+  const page = await context.newPage();
+
+  // A cache a previous build left behind, made on a page of the origin that
+  // registers no worker; the new worker must remove it.
+  await page.goto(origin + '/manifest.webmanifest');
+  await page.evaluate(() => caches.open('gridiron-stale-build').then((c) => c.put('stale', new Response('x'))));
+  seen.attach(page);
+  const fetched = [];
+  page.on('response', async (r) => {
+    const req = r.request();
+    if (!r.url().startsWith(origin)) return;
+    const sizes = await req.sizes().catch(() => ({ responseBodySize: 0 }));
+    fetched.push({ url: r.url(), at: Date.now(), wire: sizes.responseBodySize,
+                   encoding: (await r.allHeaders())['content-encoding'] || '' });
+  });
+  const navigated = Date.now();
+  await page.goto(url);
+  let firstFrame = NaN;
+  try {
+    firstFrame = await started(page);
+  } catch {
+    fail(where, 'the game did not draw a frame');
+  }
+  const firstFrameAt = navigated + firstFrame;
+  await page.screenshot({ path: path.join(shotDir, `app-${where}-first.png`) });
+
+  // The first load: everything fetched before the first frame.
+  const first = fetched.filter((f) => f.at <= firstFrameAt + 50 && !f.url.endsWith('/sw.js'));
+  let total = 0, wire = 0;
+  for (const f of first) {
+    const name = new URL(f.url).pathname.replace(/^\//, '') || 'index.html';
+    const file = path.join(binDir, name);
+    const gz = fs.existsSync(file) ? gzipSize(file) : 0;
+    total += gz;
+    wire += f.wire;
+    console.log(`${where}:   ${name.padEnd(22)} ${kb(gz).padStart(10)} gzipped, ${kb(f.wire).padStart(10)} on the wire` +
+                (f.encoding ? ` (${f.encoding})` : ''));
+  }
+  console.log(`${where}: first load ${kb(total)} gzipped (${kb(wire)} on the wire) in ${first.length} files; ` +
+              `first frame ${firstFrame.toFixed(0)} ms after navigation`);
+  if (total > kFirstLoadLimit) fail(where, `the first load is ${kb(total)} gzipped, over ${kb(kFirstLoadLimit)}`);
+
+  await checkManifest(page, where);
+
+  // The service worker: it activates, controls the page after a reload, and
+  // keeps exactly this build's cache.
+  const active = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then((r) => r.active && r.active.state),
+    new Promise((ok) => setTimeout(() => ok('none within 20 s'), 20000)),
+  ])).catch((e) => String(e));
+  if (active !== 'activated') {
+    await page.waitForTimeout(2000);
+  }
+  const state = await page.evaluate(() => navigator.serviceWorker.controller ? 'controlling' :
+    navigator.serviceWorker.ready.then((r) => r.active ? r.active.state : 'none'));
+  if (state !== 'controlling' && state !== 'activated') fail(where, `the service worker is ${active} / ${state}`);
+  const build = (fs.readFileSync(path.join(binDir, 'sw.js'), 'utf8').match(/BUILD = '([^']+)'/) || [])[1];
+  const caches = await page.evaluate(async () => {
+    const keys = await caches.keys();
+    const out = {};
+    for (const k of keys) out[k] = (await (await caches.open(k)).keys()).map((r) => r.url);
+    return out;
+  });
+  const names = Object.keys(caches);
+  console.log(`${where}: service worker ${state}; caches ${names.join(', ')}`);
+  if (names.length !== 1 || names[0] !== `gridiron-${build}`)
+    fail(where, `the caches are [${names.join(', ')}], not just gridiron-${build}`);
+  for (const urls of Object.values(caches))
+    for (const u of urls) if (!u.startsWith(origin + '/')) fail(where, `the cache holds another origin's ${u}`);
+
+  // Offline: the network goes away and the game starts again from the cache.
+  await context.setOffline(true);
+  await page.reload();
+  try {
+    const again = await started(page);
+    const controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
+    console.log(`${where}: offline start: first frame ${again.toFixed(0)} ms, served by the service worker: ${controlled}`);
+    if (!controlled) fail(where, 'the offline page is not served by the service worker');
+  } catch {
+    fail(where, 'the game did not start again offline');
+  }
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(shotDir, `app-${where}-offline.png`) });
+  await context.setOffline(false);
+
+  // A live play: the snapped run of the real match scene.
+  await page.goto(url + '?scene=StadiumRun');
+  await started(page).catch(() => fail(where, 'the live play did not start'));
+  await page.waitForTimeout(1500);
+  const fps = await frameRate(page, 3000);
+  console.log(`${where}: live play ${fps.toFixed(1)} frames a second`);
+  await page.screenshot({ path: path.join(shotDir, `app-${where}-live.png`) });
+
+  seen.report();
+  await context.close();
+  return { firstFrame, fps, total };
+}
+
+// --- The installed app: Chromium's app window -----------------------------------------
+// Chromium started by hand with --app (Playwright's own launch would open a
+// plain tab), driven over the DevTools protocol.
+async function checkAppWindow() {
+  const where = 'app window';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gridiron-app-'));
+  const chrome = spawn(executablePath, [...args, '--headless=new', '--remote-debugging-port=0',
+                                        `--user-data-dir=${profile}`, '--window-size=844,390',
+                                        `--app=${url}`], { stdio: ['ignore', 'ignore', 'pipe'] });
+  try {
+    const endpoint = await new Promise((ok, no) => {
+      let err = '';
+      chrome.stderr.on('data', (d) => {
+        err += d;
+        const m = /DevTools listening on (ws:\S+)/.exec(err);
+        if (m) ok(m[1]);
+      });
+      setTimeout(() => no(new Error('Chromium gave no DevTools address')), 20000);
+    });
+    const browser = await chromium.connectOverCDP(endpoint);
+    const context = browser.contexts()[0];
+    const seen = watch(context, where);
+    let page = null;
+    for (let i = 0; i < 100 && !page; ++i) {
+      page = context.pages().find((p) => p.url().startsWith(origin));
+      if (!page) await new Promise((ok) => setTimeout(ok, 100));
+    }
+    if (!page) { fail(where, 'no app window opened'); return; }
+    seen.attach(page);
+    const ms = await started(page).catch(() => NaN);
+    if (Number.isNaN(ms)) fail(where, 'the game did not start in the app window');
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: path.join(shotDir, 'app-window.png') });
+    const size = await page.evaluate(() => `${innerWidth}x${innerHeight}`);
+    console.log(`${where}: ${size}, first frame ${ms.toFixed(0)} ms; screenshot build/screenshots/app-window.png`);
+    seen.report();
+    await browser.close();
+  } finally {
+    const gone = new Promise((ok) => chrome.once('exit', ok));
+    chrome.kill();
+    await gone;
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+  }
+}
+
+const browser = await chromium.launch({ executablePath, args });
+try {
+  for (const vp of viewports) await checkViewport(browser, vp);
+} finally {
+  await browser.close();
+}
+await checkAppWindow();
+server.kill();
+process.exit(failures ? 1 : 0);

@@ -222,14 +222,93 @@ async function checkViewport(browser, vp) {
   // A live play: the snapped run of the real match scene.
   await page.goto(url + '?scene=StadiumRun');
   await started(page).catch(() => fail(where, 'the live play did not start'));
-  await page.waitForTimeout(1500);
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(shotDir, `app-${where}-live.png`) });
+  if (vp.options.hasTouch) await joystickShot(context, page, where);
   const fps = await frameRate(page, 3000);
   console.log(`${where}: live play ${fps.toFixed(1)} frames a second`);
-  await page.screenshot({ path: path.join(shotDir, `app-${where}-live.png`) });
+  if (vp.options.hasTouch) {
+    await page.goto(url + '?scene=StadiumRun');
+    await started(page).catch(() => fail(where, 'the live play did not start'));
+    await page.waitForTimeout(800);
+    await checkPauseWhenHidden(page, where);
+  }
 
   seen.report();
   await context.close();
   return { firstFrame, fps, total };
+}
+
+// A thumb held on the left half during the play shows the virtual joystick.
+async function joystickShot(context, page, where) {
+  const cdp = await context.newCDPSession(page);
+  const at = { x: 90, y: phone.viewport.height - 100 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x + 35, y: at.y - 30 }] });
+  await page.waitForTimeout(600);
+  await page.screenshot({ path: path.join(shotDir, `app-${where}-joystick.png`) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// The page going out of sight stops the match until a tap on the pause note.
+async function checkPauseWhenHidden(page, where) {
+  const setVisibility = (state) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    Object.defineProperty(document, 'hidden', { value: v === 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await setVisibility('hidden');
+  await setVisibility('visible');
+  await page.waitForTimeout(300);
+  const a = await page.screenshot();
+  await page.waitForTimeout(700);
+  const b = await page.screenshot({ path: path.join(shotDir, `app-${where}-paused.png`) });
+  const note = await page.evaluate(() => document.getElementById('resume').classList.contains('shown'));
+  if (!note) fail(where, 'no pause note after the page was hidden');
+  if (Buffer.compare(a, b) !== 0) fail(where, 'the play went on while paused');
+  await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+  await page.waitForTimeout(300);
+  const c = await page.screenshot();
+  await page.waitForTimeout(500);
+  const d = await page.screenshot();
+  const paused = await page.evaluate(() => Module.gridironPaused);
+  // The play moves again: two pictures after the tap differ.
+  if (paused || Buffer.compare(c, d) === 0) fail(where, 'a tap did not end the pause');
+  console.log(`${where}: hidden page: paused with a note, the picture stood still, a tap played on: ` +
+              `${note && !paused && Buffer.compare(a, b) === 0 && Buffer.compare(c, d) !== 0}`);
+}
+
+// What a frame of the live play costs the software renderer: draw calls and
+// vertices counted at the WebGL entry points, and the frame rate with a
+// quarter of the pixels (a fill-bound frame speeds up nearly fourfold).
+async function renderCost(browser) {
+  const counting = () => {
+    const P = WebGL2RenderingContext.prototype;
+    window.__gl = { calls: 0, vertices: 0 };
+    for (const [name, count] of [['drawElements', (a) => a[1]], ['drawArrays', (a) => a[2]],
+                                 ['drawElementsInstanced', (a) => a[1] * a[4]],
+                                 ['drawArraysInstanced', (a) => a[2] * a[3]]]) {
+      const real = P[name];
+      P[name] = function (...a) { window.__gl.calls++; window.__gl.vertices += count(a); return real.apply(this, a); };
+    }
+  };
+  for (const size of [{ width: 1280, height: 720 }, { width: 640, height: 360 }]) {
+    const context = await browser.newContext({ viewport: size });
+    await context.addInitScript(counting);
+    const page = await context.newPage();
+    await page.goto(url + '?scene=StadiumRun');
+    await started(page).catch(() => {});
+    await page.waitForTimeout(1500);
+    const a = await page.evaluate(() => [Module.gridironFrames, __gl.calls, __gl.vertices, performance.now()]);
+    await page.waitForTimeout(3000);
+    const b = await page.evaluate(() => [Module.gridironFrames, __gl.calls, __gl.vertices, performance.now()]);
+    const frames = Math.max(1, b[0] - a[0]);
+    console.log(`render ${size.width}x${size.height}: ${(frames * 1000 / (b[3] - a[3])).toFixed(1)} frames a second, ` +
+                `${((b[1] - a[1]) / frames).toFixed(0)} draw calls and ${((b[2] - a[2]) / frames).toFixed(0)} ` +
+                `vertices a frame`);
+    await context.close();
+  }
 }
 
 // --- The installed app: Chromium's app window -----------------------------------------
@@ -273,13 +352,22 @@ async function checkAppWindow() {
     const gone = new Promise((ok) => chrome.once('exit', ok));
     chrome.kill();
     await gone;
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+    // Chromium's helpers may still be writing the profile for a moment.
+    for (let i = 0; i < 20; ++i) {
+      try {
+        fs.rmSync(profile, { recursive: true, force: true });
+        break;
+      } catch {
+        await new Promise((ok) => setTimeout(ok, 250));
+      }
+    }
   }
 }
 
 const browser = await chromium.launch({ executablePath, args });
 try {
   for (const vp of viewports) await checkViewport(browser, vp);
+  await renderCost(browser);
 } finally {
   await browser.close();
 }

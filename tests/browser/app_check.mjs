@@ -128,6 +128,23 @@ async function checkManifest(page, where) {
               `icons ${(m.icons || []).map((i) => i.sizes + (i.purpose ? ' ' + i.purpose : '')).join(', ')}`);
 }
 
+// The page's own text (the game draws the rest, never under 12 CSS pixels on
+// a touch screen): nothing shown under 12 CSS pixels, and the status line,
+// once the page has one, read out politely.
+async function checkPageText(page, where) {
+  const small = await page.evaluate(() => [...document.querySelectorAll('body *')]
+    .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')
+    .filter((e) => [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()))
+    .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 12)
+    .map((e) => `${e.id || e.tagName} ${getComputedStyle(e).fontSize}`));
+  for (const e of small) fail(where, `page text under 12 CSS pixels: ${e}`);
+  const live = await page.evaluate(() => {
+    const e = document.getElementById('status-line');
+    return e ? e.getAttribute('aria-live') : 'absent';
+  });
+  if (live !== 'absent' && live !== 'polite') fail(where, `#status-line is aria-live=${live}`);
+}
+
 // --- One viewport: first load, offline copy, offline start, a live play -------------
 async function checkViewport(browser, vp) {
   const where = vp.name;
@@ -177,6 +194,7 @@ async function checkViewport(browser, vp) {
   if (total > kFirstLoadLimit) fail(where, `the first load is ${kb(total)} gzipped, over ${kb(kFirstLoadLimit)}`);
 
   await checkManifest(page, where);
+  await checkPageText(page, where);
 
   // The service worker: it activates, controls the page after a reload, and
   // keeps exactly this build's cache.

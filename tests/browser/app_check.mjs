@@ -329,6 +329,55 @@ async function renderCost(browser) {
   }
 }
 
+// A new build replaces the offline copy: a copy of the build is served and
+// loaded, then changed as a rebuild would change it (a new page, a worker
+// named after the new build); after the next visits only the new cache is left.
+async function checkNewBuild(browser) {
+  const where = 'new build';
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gridiron-build-'));
+  fs.cpSync(binDir, dir, { recursive: true });
+  const copy = spawn('python3', [path.join(root, 'tools', 'web', 'serve.py'), '127.0.0.1', '0', dir],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+  const copyPort = await new Promise((ok) => copy.stdout.on('data', (d) => {
+    const m = /port (\d+)/.exec(String(d));
+    if (m) ok(Number(m[1]));
+  }));
+  const at = `http://127.0.0.1:${copyPort}/`;
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  const waitFor = async (name) => {
+    for (let i = 0; i < 100; ++i) {
+      const keys = await cacheNames();
+      if (keys.length === 1 && keys[0] === name) return keys;
+      await page.waitForTimeout(200);
+    }
+    return cacheNames();
+  };
+  try {
+    await page.goto(at);
+    await started(page);
+    const old = (fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/BUILD = '([^']+)'/) || [])[1];
+    const before = await waitFor(`gridiron-${old}`);
+    fs.writeFileSync(path.join(dir, 'sw.js'),
+                     fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').replace(`'${old}'`, "'next-build'"));
+    fs.appendFileSync(path.join(dir, 'index.html'), '<!-- the next build -->\n');
+    await page.reload();
+    await started(page);
+    const after = await waitFor('gridiron-next-build');
+    await page.reload();
+    await started(page);
+    const html = await page.evaluate(() => new XMLSerializer().serializeToString(document).includes('the next build'));
+    console.log(`${where}: caches [${before.join(', ')}] then [${after.join(', ')}]; the new page served: ${html}`);
+    if (after.length !== 1 || after[0] !== 'gridiron-next-build') fail(where, 'the new build did not replace the old cache');
+    if (!html) fail(where, 'the page still comes from the old build');
+  } finally {
+    await context.close();
+    copy.kill();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // --- The installed app: Chromium's app window -----------------------------------------
 // Chromium started by hand with --app (Playwright's own launch would open a
 // plain tab), driven over the DevTools protocol.
@@ -385,6 +434,7 @@ async function checkAppWindow() {
 const browser = await chromium.launch({ executablePath, args });
 try {
   for (const vp of viewports) await checkViewport(browser, vp);
+  await checkNewBuild(browser);
   await renderCost(browser);
 } finally {
   await browser.close();

@@ -235,6 +235,7 @@ async function checkViewport(browser, vp) {
   }
   await page.waitForTimeout(1000);
   await page.screenshot({ path: path.join(shotDir, `app-${where}-offline.png`) });
+  if (vp.options.hasTouch) await helpShot(page, where);
   await context.setOffline(false);
 
   // A live play: the snapped run of the real match scene.
@@ -255,6 +256,19 @@ async function checkViewport(browser, vp) {
   seen.report();
   await context.close();
   return { firstFrame, fps, total };
+}
+
+// The playbook's help on the phone: the opening panel's PLAY, then the "?"
+// in the playbook's corner (both placed on the 1280 x 720 canvas, which
+// scales by the shorter side and centres).
+async function helpShot(page, where) {
+  const { width: vw, height: vh } = phone.viewport;
+  const scale = Math.min(vw / 1280, vh / 720);
+  await page.touchscreen.tap(vw / 2, vh / 2 + 90 * scale);
+  await page.waitForTimeout(4000);
+  await page.touchscreen.tap(vw / 2 + (640 - 76) * scale, 150 * scale);
+  await page.waitForTimeout(600);
+  await page.screenshot({ path: path.join(shotDir, `app-${where}-help.png`) });
 }
 
 // A thumb held on the left half during the play shows the virtual joystick.

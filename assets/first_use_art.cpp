@@ -14,8 +14,8 @@ namespace {
 using namespace assets;
 
 // The team-art prefixes; each is followed directly by a team name.
-constexpr std::array<std::string_view, 7> kTeamFamilies{kHelmetSprite,   kEndzoneHome,   kEndzoneVisitors,
-                                                        kHelmetTexture,  kJerseyTexture, kLegsTexture,
+constexpr std::array<std::string_view, 7> kTeamFamilies{kHelmetSprite,  kEndzoneHome,   kEndzoneVisitors,
+                                                        kHelmetTexture, kJerseyTexture, kLegsTexture,
                                                         kPantsTexture};
 
 bool hasArt(std::string_view team) {

@@ -27,7 +27,8 @@ void icon(Output& out, int size) {
         bool light = int(std::floor((y - inset) / (s * 0.12f))) % 2 == 0;
         return (light ? kTurfLight : kTurf).withAlpha(cover(d));
     });
-    for (float f : {0.3f, 0.7f}) img.fillRect(inset, s * f - s * 0.012f, s - inset, s * f + s * 0.012f, kChalk);
+    for (float f : {0.3f, 0.7f})
+        img.fillRect(inset, s * f - s * 0.012f, s - inset, s * f + s * 0.012f, kChalk);
     // The ball, tilted, with its laces and stripes.
     const float cx = s * 0.5f, cy = s * 0.5f, rx = s * 0.3f, ry = s * 0.18f;
     const float a = -0.6f, ca = std::cos(a), sa = std::sin(a);
@@ -42,7 +43,7 @@ void icon(Output& out, int size) {
         float shade = 1.1f - 0.35f * clamp01((v + ry) / (2 * ry));
         Color c = kLeather.scaled(shade);
         if (std::fabs(std::fabs(u) - rx * 0.62f) < s * 0.016f) c = kChalk;  // stripes near the tips
-        if (d > -s * 0.012f) c = kLeatherDark;                           // seam line
+        if (d > -s * 0.012f) c = kLeatherDark;                              // seam line
         return c.withAlpha(cover(d));
     });
     auto along = [&](float u, float v, float& x, float& y) {

@@ -42,7 +42,9 @@ public:
     // Shown instead of text on a touch screen, when set: help that names
     // keys on a desktop names fingers and buttons there.
     std::string touchText;
-    const std::string& shown(bool touchScreen) const { return touchScreen && !touchText.empty() ? touchText : text; }
+    const std::string& shown(bool touchScreen) const {
+        return touchScreen && !touchText.empty() ? touchText : text;
+    }
 };
 
 // A text label that reads markup tags.

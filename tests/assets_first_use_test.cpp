@@ -26,10 +26,11 @@ gen::FirstUseArt& art() {
 TEST(FirstUseArt, DrawsWhatTheBuildWrites) {
     Resources files(GRIDIRON_ASSET_DIR);
     for (const assets::Team& team : {assets::kTeams.front(), assets::kTeams.back()})
-        for (std::string_view prefix : {assets::kHelmetSprite, assets::kEndzoneHome, assets::kEndzoneVisitors,
-                                        assets::kHelmetTexture, assets::kJerseyTexture, assets::kLegsTexture,
-                                        assets::kPantsTexture, std::string_view{}}) {
-            std::string path = prefix.empty() ? std::string(assets::kFieldTexture) : assets::teamPath(prefix, team.name);
+        for (std::string_view prefix :
+             {assets::kHelmetSprite, assets::kEndzoneHome, assets::kEndzoneVisitors, assets::kHelmetTexture,
+              assets::kJerseyTexture, assets::kLegsTexture, assets::kPantsTexture, std::string_view{}}) {
+            std::string path =
+                prefix.empty() ? std::string(assets::kFieldTexture) : assets::teamPath(prefix, team.name);
             SCOPED_TRACE(path);
             EXPECT_TRUE(gen::drawnOnFirstUse(path));
             TextureRef file = files.texture(path);
@@ -48,8 +49,8 @@ TEST(FirstUseArt, FamiliesAndStrangers) {
         bool drawn;
     };
     const Case cases[] = {
-        {"Textures/helmetNobody", true, false},        // a team without art gives nothing
-        {"Textures/Endzones/endzoneHome", false, false},  // the bare prefix names no team
+        {"Textures/helmetNobody", true, false},                // a team without art gives nothing
+        {"Textures/Endzones/endzoneHome", false, false},       // the bare prefix names no team
         {"Textures/Endzones/endzoneHomechiefs", true, false},  // names are case-sensitive
         {"Textures/helmets/helmetRams", true, true},
         {"Textures/helmetRams", true, true},
@@ -100,10 +101,11 @@ TEST(FirstUseArt, BrowserBuildLeavesTheFilesOut) {
     EXPECT_FALSE(fs::exists(out / "Textures/Endzones"));
     EXPECT_FALSE(fs::exists(out / "Textures/jerseys"));
     for (const assets::Team& team : assets::kTeams)
-        EXPECT_FALSE(fs::exists(out / (assets::teamPath(assets::kHelmetSprite, team.name) + ".png"))) << team.name;
+        EXPECT_FALSE(fs::exists(out / (assets::teamPath(assets::kHelmetSprite, team.name) + ".png")))
+            << team.name;
     // Everything else is still written.
-    for (std::string_view path : {assets::kCrowd, assets::kFootball, assets::kButton, assets::kDigits[7],
-                                  assets::kSkinTones[2]})
+    for (std::string_view path :
+         {assets::kCrowd, assets::kFootball, assets::kButton, assets::kDigits[7], assets::kSkinTones[2]})
         EXPECT_TRUE(fs::exists(out / (std::string(path) + ".png"))) << path;
     EXPECT_TRUE(fs::exists(out / (std::string(assets::kSoundWhistle) + ".pcm")));
     EXPECT_TRUE(fs::exists(out / std::string(assets::kFontBoldFile)));

@@ -61,19 +61,19 @@ TEST_F(TouchFixture, SmallControlsTakePressesWithinAFingertip) {
         Presses* withFinger;  // minTargetPixels 44
         Presses* without;     // laid out as drawn
     } cases[] = {
-        {{640, 360}, &a, &a},        // on a
-        {{655, 360}, &a, nullptr},   // 15 right of a's centre, off its drawn rect
-        {{658, 360}, &a, nullptr},   // in both grown boxes, nearer a
-        {{662, 360}, &b, nullptr},   // in both, nearer b
-        {{640, 381}, &a, nullptr},   // just inside a's grown box below
-        {{640, 383}, nullptr, nullptr},
-        {{791, 360}, &big, &big},    // big controls are as drawn
+        {{640, 360}, &a, &a},       // on a
+        {{655, 360}, &a, nullptr},  // 15 right of a's centre, off its drawn rect
+        {{658, 360}, &a, nullptr},  // in both grown boxes, nearer a
+        {{662, 360}, &b, nullptr},  // in both, nearer b
+        {{640, 381}, &a, nullptr},  // just inside a's grown box below
+        {{640, 383}, nullptr, nullptr}, {{791, 360}, &big, &big},  // big controls are as drawn
         {{789, 360}, nullptr, nullptr},
     };
     for (float finger : {44.0f, 0.0f}) {
         ui.minTargetPixels = finger;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(finger) + " at " + std::to_string(c.p.x) + "," + std::to_string(c.p.y));
+            SCOPED_TRACE(std::to_string(finger) + " at " + std::to_string(c.p.x) + "," +
+                         std::to_string(c.p.y));
             Presses* expect = finger > 0 ? c.withFinger : c.without;
             int before[] = {a.presses, b.presses, big.presses};
             EXPECT_EQ(ui.pointerDown(*scene, c.p), expect != nullptr);

@@ -9,6 +9,7 @@
 //   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
 //   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
 //                                time then advances exactly 1/60 s a frame.
+#include "assets/first_use_art.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
 #include "platform/gl/audio_openal.h"
@@ -43,6 +44,7 @@ struct App {
     int frame = 0;
     double last = 0.0;
     bool done = false;
+    bool paused = false;
 };
 
 std::string envOr(const char* name, const std::string& fallback) {
@@ -72,16 +74,46 @@ std::string settingsPath() {
     return path;
 }
 
+// The browser build downloads no field or team art: it draws each picture
+// when the game first asks for it. Desktop builds find the files instead.
+void drawArtOnFirstUse(platform::Resources& res) {
+    auto art = std::make_shared<gen::FirstUseArt>(gen::Font::load(res.file("Fonts/DejaVuSans.ttf")),
+                                                  gen::Font::load(res.file("Fonts/DejaVuSans-Bold.ttf")));
+    res.setTextureMaker([art](const std::string& path) -> platform::TextureRef {
+        if (!gen::drawnOnFirstUse(path)) return nullptr;
+        gen::Picture p = art->draw(path);
+        if (p.width == 0) return nullptr;
+        auto tex = std::make_shared<platform::Texture>();
+        tex->width = p.width;
+        tex->height = p.height;
+        tex->rgba = std::move(p.rgba);
+        return tex;
+    });
+}
+
 void frame(App& app) {
     if (app.done) return;
     double now = glfwGetTime();
     double dt = app.screenshot.empty() ? now - app.last : 1.0 / 60.0;
     app.last = now;
     if (dt > 0.25) dt = 0.25;
+#ifdef __EMSCRIPTEN__
+    // The page stops the clock while it is out of sight and until a tap.
+    bool paused = EM_ASM_INT({
+        Module.gridironFrames++;
+        return Module.gridironPaused ? 1 : 0;
+    }) != 0;
+    if (paused && !app.paused) app.engine->hidden();
+    app.paused = paused;
+    if (paused) dt = 0.0;
+#endif
     app.backend.pollEvents(*app.engine);
     app.engine->advance(dt);
     app.backend.render(*app.engine, float(dt));
     ++app.frame;
+#ifdef __EMSCRIPTEN__
+    if (app.frame == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+#endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
         bool ok = app.backend.saveScreenshot(app.screenshot);
         std::fprintf(stderr, "gridiron: %s %s\n", ok ? "wrote" : "could not write", app.screenshot.c_str());
@@ -100,6 +132,7 @@ void start(App& app) {
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
     platform::Engine& engine = *app.engine;
+    drawArtOnFirstUse(engine.resources());
     scenes::registerAll(engine);
 
     std::string first = envOr("GRIDIRON_SCENE", "");

@@ -1,6 +1,8 @@
-// gridiron-assetgen OUT_DIR FONT_TTF: draws every texture and sprite and
-// synthesises every sound the game loads, into OUT_DIR. The output depends
-// only on the program and the font, never on time or chance.
+// gridiron-assetgen OUT_DIR FONT_TTF [--leave-out-first-use-art]: draws every
+// texture and sprite and synthesises every sound the game loads, into OUT_DIR.
+// The output depends only on the program and the font, never on time or
+// chance. The option leaves out what the browser build draws on first use.
+// gridiron-assetgen --web-icons OUT_DIR: the browser page's app icons only.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "assets/asset_paths.h"
+#include "assets/first_use_art.h"
 #include "assets/generators.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +40,19 @@ void runAll(const std::vector<std::function<void()>>& jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: gridiron-assetgen OUT_DIR FONT_TTF\n");
+    if (argc == 3 && std::string_view(argv[1]) == "--web-icons") {
+        gen::Output icons;
+        icons.root = argv[2];
+        gen::drawWebIcons(icons);
+        return icons.failures == 0 ? 0 : 1;
+    }
+    bool leaveOut = argc == 4 && std::string_view(argv[3]) == "--leave-out-first-use-art";
+    if (argc < 3 || (argc > 3 && !leaveOut)) {
+        std::fprintf(stderr, "usage: gridiron-assetgen OUT_DIR FONT_TTF [--leave-out-first-use-art]\n");
         return 2;
     }
     gen::Output out;
+    if (leaveOut) out.wanted = [](std::string_view path) { return !gen::drawnOnFirstUse(path); };
     out.root = argv[1];
     fs::path fontFile = argv[2];
     out.regular = gen::Font::load(fontFile.string());

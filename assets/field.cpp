@@ -98,6 +98,7 @@ void numbers(Image& img, const Font& font) {
 }  // namespace
 
 void drawField(Output& out) {
+    if (!out.wants(kFieldTexture)) return;
     Image img(kFieldWidthPx, kFieldLengthPx);
     grass(img);
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ struct Output {
     // parts run on several threads, each writing its own files.
     std::atomic<int> failures{0};
     void fail(const std::string& message);
+    // Which pictures to draw (all when unset): the browser draws one on first
+    // use, and the build leaves out what the browser draws.
+    std::function<bool(std::string_view resourcePath)> wanted;
+    // Where pictures go instead of files, when set.
+    std::function<void(std::string_view resourcePath, const Image& img, bool opaque)> sink;
+    bool wants(std::string_view resourcePath) const { return !wanted || wanted(resourcePath); }
 
     void png(std::string_view resourcePath, const Image& img, bool opaque = false);
     void pcm(std::string_view resourcePath, const std::vector<float>& samples);
@@ -31,5 +38,6 @@ void drawTeamArt(Output& out, std::string_view team);  // team_art.cpp: helmets,
 void drawAppearance(Output& out);                      // appearance.cpp: digits, skin tones
 void drawUiArt(Output& out);                           // ui_art.cpp: controls, circles, ball, crowd
 void makeSounds(Output& out);                          // sounds.cpp
+void drawWebIcons(Output& out);  // web_icons.cpp: "icon-192", "icon-512", for the browser build's page
 
 }  // namespace gen

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// A private copy: the game program, which links these generators in the
+// browser build, has its own.
+#define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
 namespace gen {
@@ -193,21 +196,35 @@ void Image::drawMask(const Mask& m, float cx, float cy, const Color& c, float an
     });
 }
 
+namespace {
+std::vector<unsigned char> quantised(const std::vector<Color>& px, int channels) {
+    std::vector<unsigned char> bytes(px.size() * channels);
+    auto q = [](float v) { return static_cast<unsigned char>(std::lround(clamp01(v) * 255.0f)); };
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const Color& c = px[i];
+        unsigned char* o = &bytes[i * channels];
+        o[0] = q(c.r);
+        o[1] = q(c.g);
+        o[2] = q(c.b);
+        if (channels == 4) o[3] = q(c.a);
+    }
+    return bytes;
+}
+}  // namespace
+
 bool Image::writePng(const std::string& file, bool opaque) const {
     std::error_code ec;  // another thread may be making the same folder
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
     int n = opaque ? 3 : 4;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(w_) * h_ * n);
-    auto q = [](float v) { return static_cast<unsigned char>(std::lround(clamp01(v) * 255.0f)); };
-    for (std::size_t i = 0; i < px_.size(); ++i) {
-        const Color& c = px_[i];
-        unsigned char* o = &bytes[i * n];
-        o[0] = q(c.r);
-        o[1] = q(c.g);
-        o[2] = q(c.b);
-        if (!opaque) o[3] = q(c.a);
-    }
+    std::vector<unsigned char> bytes = quantised(px_, n);
     return stbi_write_png(file.c_str(), w_, h_, n, bytes.data(), w_ * n) != 0;
+}
+
+std::vector<unsigned char> Image::rgba(bool opaque) const {
+    std::vector<unsigned char> bytes = quantised(px_, 4);
+    if (opaque)
+        for (std::size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 255;
+    return bytes;
 }
 
 }  // namespace gen

@@ -80,6 +80,9 @@ public:
 
     // Write as PNG (RGBA, or RGB when opaque is set). Creates parent folders.
     bool writePng(const std::string& file, bool opaque = false) const;
+    // The pixels as a PNG file would give them back: 8-bit RGBA, rows top to
+    // bottom, alpha 255 everywhere when opaque is set.
+    std::vector<unsigned char> rgba(bool opaque = false) const;
 
 private:
     int w_, h_;

@@ -15,6 +15,10 @@ void Output::fail(const std::string& message) {
 }
 
 void Output::png(std::string_view resourcePath, const Image& img, bool opaque) {
+    if (sink) {
+        sink(resourcePath, img, opaque);
+        return;
+    }
     fs::path file = root / (std::string(resourcePath) + ".png");
     if (!img.writePng(file.string(), opaque)) fail("cannot write " + file.string());
 }

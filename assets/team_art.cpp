@@ -234,15 +234,19 @@ void drawTeamArt(Output& out, std::string_view team) {
         out.fail("no colours for team " + std::string(team));
         return;
     }
-    helmetSprite(out, *t);
-    Mask name = out.bold.fit(upper(t->name), 780, 118);
-    Mask outline = name.dilated(6.0f);
-    endzone(out, *t, name, outline, kEndzoneHome, true);
-    endzone(out, *t, name, outline, kEndzoneVisitors, false);
-    helmetTexture(out, *t);
-    jerseyTexture(out, *t);
-    legsTexture(out, *t);
-    pantsTexture(out, *t);
+    if (out.wants(teamPath(kHelmetSprite, t->name))) helmetSprite(out, *t);
+    bool home = out.wants(teamPath(kEndzoneHome, t->name));
+    bool visitors = out.wants(teamPath(kEndzoneVisitors, t->name));
+    if (home || visitors) {
+        Mask name = out.bold.fit(upper(t->name), 780, 118);
+        Mask outline = name.dilated(6.0f);
+        if (home) endzone(out, *t, name, outline, kEndzoneHome, true);
+        if (visitors) endzone(out, *t, name, outline, kEndzoneVisitors, false);
+    }
+    if (out.wants(teamPath(kHelmetTexture, t->name))) helmetTexture(out, *t);
+    if (out.wants(teamPath(kJerseyTexture, t->name))) jerseyTexture(out, *t);
+    if (out.wants(teamPath(kLegsTexture, t->name))) legsTexture(out, *t);
+    if (out.wants(teamPath(kPantsTexture, t->name))) pantsTexture(out, *t);
 }
 
 }  // namespace gen

@@ -6,6 +6,9 @@
 #include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
+// A private copy: the game program, which links these generators in the
+// browser build, has its own.
+#define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
 namespace gen {

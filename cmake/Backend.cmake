@@ -5,22 +5,32 @@ add_library(gridiron_gl STATIC ${GL_SOURCES})
 target_link_libraries(gridiron_gl PUBLIC gridiron_platform)
 if(EMSCRIPTEN)
   add_executable(gridiron ${APP_SOURCES})
-  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
+  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl gridiron_art)
   set_target_properties(gridiron PROPERTIES SUFFIX ".js")
   target_link_options(gridiron PRIVATE
     -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
     -lopenal "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
-    -sEXPORTED_RUNTIME_METHODS=['FS'])
+    -sEXPORTED_RUNTIME_METHODS=['FS'] -sDYNAMIC_EXECUTION=0)
   add_dependencies(gridiron gridiron_assets)
-  # Our own page (emscripten's HTML output needs tools Debian leaves out).
+  # Our own page (emscripten's HTML output needs tools Debian leaves out), the
+  # app manifest and icons, and the service worker named after this build.
+  set(WEB_PAGE_FILES index.html page.js page.css manifest.webmanifest)
+  set(WEB_BIN ${CMAKE_BINARY_DIR}/bin)
+  foreach(f ${WEB_PAGE_FILES})
+    add_custom_command(TARGET gridiron POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/${f} ${WEB_BIN}/${f})
+    set_property(TARGET gridiron APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/${f})
+  endforeach()
   add_custom_command(TARGET gridiron POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/bin/index.html)
-  set_property(TARGET gridiron APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+    COMMAND ${ASSETGEN_COMMAND} --web-icons ${WEB_BIN}
+    COMMAND ${CMAKE_COMMAND} -DBIN=${WEB_BIN} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+            -P ${CMAKE_SOURCE_DIR}/cmake/ServiceWorker.cmake)
+  set_property(TARGET gridiron APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sw.js ${ASSET_STAMP})
 else()
   target_link_libraries(gridiron_gl PUBLIC glfw ${OPENAL_LIBRARY} ${GLESV2_LIBRARY} ${EGL_LIBRARY})
   target_include_directories(gridiron_gl PRIVATE ${OPENAL_INCLUDE_DIR})
   add_executable(gridiron ${APP_SOURCES})
-  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl)
+  target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl gridiron_art)
   add_dependencies(gridiron gridiron_assets)
   if(GRIDIRON_DEV)
     # Screenshots of a real down, driven by the bots.

@@ -110,6 +110,14 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
 
+    // The game went out of sight (a hidden tab, a locked phone). The browser
+    // page stops the clock until a tap; a game pause screen connects here to
+    // show itself as well. Without a hook nothing more happens.
+    void setOnHidden(std::function<void()> hook) { onHidden_ = std::move(hook); }
+    void hidden() {
+        if (onHidden_) onHidden_();
+    }
+
 private:
     friend class Scene;
     void completePendingLoad();
@@ -130,6 +138,7 @@ private:
     std::unique_ptr<Log> log_;
     std::unique_ptr<AdsService> ads_;
     std::string platformName_;
+    std::function<void()> onHidden_;
 
     std::uint64_t frames_ = 0;
     std::uint64_t physicsSteps_ = 0;

@@ -54,6 +54,10 @@ TextureRef Resources::texture(const std::string& path) {
             stbi_image_free(px);
         }
     }
+    if (!tex && maker_ && isSafePath(path)) {
+        tex = maker_(path);
+        if (tex) tex->path = path;
+    }
     textures_[path] = tex;
     return tex;
 }

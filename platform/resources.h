@@ -8,6 +8,7 @@
 // absolute path, a backslash, a drive colon, an empty part) names nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,12 @@ public:
     ClipRef clip(const std::string& path);
     const std::string& root() const { return root_; }
 
+    // Makes a texture the asset folder does not hold: the browser build draws
+    // some art on first use rather than download it. Asked once per path,
+    // after the folder, inside the same lookup; null means none.
+    using TextureMaker = std::function<TextureRef(const std::string& path)>;
+    void setTextureMaker(TextureMaker maker) { maker_ = std::move(maker); }
+
     // The full file name of a file in the asset folder, given with its
     // extension ("Fonts/DejaVuSans.ttf"); empty if there is no folder or the
     // path is not a safe one. It does not test that the file exists.
@@ -51,6 +58,7 @@ private:
     std::string root_;
     std::map<std::string, TextureRef> textures_;
     std::map<std::string, ClipRef> clips_;
+    TextureMaker maker_;
 };
 
 }  // namespace platform

@@ -39,6 +39,12 @@ public:
     glm::vec4 color{1.0f};
     TextAlign align = TextAlign::Center;
     bool rich = false;  // <b>, <i>, <color=#rrggbb>, <size=N> tags
+    // Shown instead of text on a touch screen, when set: help that names
+    // keys on a desktop names fingers and buttons there.
+    std::string touchText;
+    const std::string& shown(bool touchScreen) const {
+        return touchScreen && !touchText.empty() ? touchText : text;
+    }
 };
 
 // A text label that reads markup tags.

@@ -165,13 +165,30 @@ std::vector<SceneObject*> UiSystem::drawOrder(const Scene& scene) const {
     return out;
 }
 
+ScreenRect UiSystem::targetRect(const SceneObject& widget) const {
+    ScreenRect r = screenRect(widget);
+    glm::vec2 grown(std::max(r.size.x, minTargetPixels), std::max(r.size.y, minTargetPixels));
+    return {r.min - 0.5f * (grown - r.size), grown};
+}
+
 Button* UiSystem::buttonAt(const Scene& scene, glm::vec2 p) const {
     auto order = drawOrder(scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Button* b = (*it)->get<Button>();
         if (b && b->enabled() && b->interactable && screenRect(**it).contains(p)) return b;
     }
-    return nullptr;
+    if (minTargetPixels <= 0.0f) return nullptr;
+    Button* nearest = nullptr;
+    float best = 0.0f;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Button* b = (*it)->get<Button>();
+        if (!b || !b->enabled() || !b->interactable || !targetRect(**it).contains(p)) continue;
+        ScreenRect r = screenRect(**it);
+        glm::vec2 d = r.min + 0.5f * r.size - p;
+        float d2 = d.x * d.x + d.y * d.y;
+        if (!nearest || d2 < best) nearest = b, best = d2;
+    }
+    return nearest;
 }
 
 InputField* UiSystem::inputFieldAt(const Scene& scene, glm::vec2 p) const {

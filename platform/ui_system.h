@@ -17,6 +17,8 @@
 // then in creation order; the last drawn is the topmost.
 #pragma once
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -63,6 +65,16 @@ public:
     void setScreen(int screenWidth, int screenHeight);
 
     float scale() const { return scale_; }
+
+    // Touch screens: in screen pixels, the smallest box a button takes
+    // presses in (centred on it; the control itself is drawn at its size) and
+    // the smallest text drawn. 0, the default, leaves both as laid out.
+    float minTargetPixels = 0.0f;
+    float minTextPixels = 0.0f;
+    // Screen pixels of text of a font size in canvas units.
+    float textPixels(float fontSize) const { return std::max(fontSize * scale_, minTextPixels); }
+    // The box a button takes presses in: its rect, grown to minTargetPixels.
+    ScreenRect targetRect(const SceneObject& widget) const;
     // The root rect in canvas units (at least 1280 x 720 in one dimension).
     glm::vec2 rootSize() const { return root_; }
 
@@ -78,7 +90,9 @@ public:
     std::vector<SceneObject*> drawOrder(const Scene& scene) const;
     int effectiveLayer(const SceneObject& widget) const;
 
-    // The topmost active, interactable Button under the point, or null.
+    // The topmost active, interactable Button under the point, or null; a
+    // point on no button but in the grown target boxes of some takes the
+    // one whose centre is nearest.
     Button* buttonAt(const Scene& scene, glm::vec2 screenPoint) const;
     InputField* inputFieldAt(const Scene& scene, glm::vec2 screenPoint) const;
 

@@ -87,6 +87,13 @@ constexpr const char* kHelpText =
     "Pass to X / Y / Z: X / Y / Z keys\n"
     "Spin: E    Big hit: Q\n"
     "Stats: Tab";
+// The same on a touch screen, short enough for a phone's corner.
+constexpr const char* kTouchHelpText =
+    "Left thumb: steer\n"
+    "SNAP starts the play\n"
+    "Hold SPRINT to run\n"
+    "X / Y / Z: pass there\n"
+    "SPIN, BIG HIT: moves";
 
 // --- Windows: a panel with a text, hidden until a result shows it ------------------
 struct windowRow {
@@ -153,6 +160,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
     SceneObject& help =
         addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}}, kHelpText, 18, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
+    help.get<platform::Text>()->touchText = kTouchHelpText;
 
     auto panel = res.sprite(std::string(assets::kPanel));
     for (const windowRow& w : kWindows) {

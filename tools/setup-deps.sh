@@ -16,8 +16,9 @@ cd "$(dirname "$0")/.."
 # The native build of the engine and the asset generator, which every profile has.
 BASE=(cmake ninja-build g++ libglm-dev libstb-dev nlohmann-json3-dev fonts-dejavu-core)
 PLAY=("${BASE[@]}" libglfw3-dev libgles-dev libegl-dev libopenal-dev)
-WEB=("${BASE[@]}" emscripten)
-TEST=("${PLAY[@]}" emscripten libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
+# The browser build cuts its fonts with fontTools.
+WEB=("${BASE[@]}" emscripten python3-fonttools)
+TEST=("${PLAY[@]}" emscripten python3-fonttools libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
       xvfb xauth chromium nodejs npm)
 
 usage() { sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }

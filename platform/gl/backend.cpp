@@ -328,6 +328,12 @@ void Backend::pollEvents(Engine& engine) {
     engine.setScreenSize(s_->fbWidth, s_->fbHeight);
     s_->layout.setScreen(s_->fbWidth, s_->fbHeight);
     s_->ui.showHotkeys = !s_->touchScreen;
+    s_->ui.touchScreen = s_->touchScreen;
+#ifdef __EMSCRIPTEN__
+    // A finger needs 44 CSS pixels to hit a control; text under 12 is unreadable.
+    s_->layout.minTargetPixels = s_->touchScreen ? float(44.0 * dpr) : 0.0f;
+    s_->layout.minTextPixels = s_->touchScreen ? float(12.0 * dpr) : 0.0f;
+#endif
 
     Input& in = engine.input();
     in.joystick.radius = 0.11f * float(std::min(s_->fbWidth, s_->fbHeight)) + 20.0f;

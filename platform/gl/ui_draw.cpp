@@ -160,9 +160,10 @@ void UiDrawer::text(const std::string& s, glm::vec2 pen, float px, glm::vec4 c, 
 // Lays out styled runs in lines that wrap at word breaks within the rect, then
 // aligns the block: centred vertically, horizontally by the label's alignment.
 void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, float scale) {
-    if (!font_.loaded() || t.text.empty()) return;
-    std::vector<TextRun> runs = t.rich ? parseRichText(t.text, t.fontSize, t.color)
-                                       : std::vector<TextRun>{{t.text, t.fontSize, t.color, false, false}};
+    const std::string& shown = t.shown(touchScreen);
+    if (!font_.loaded() || shown.empty()) return;
+    std::vector<TextRun> runs = t.rich ? parseRichText(shown, t.fontSize, t.color)
+                                       : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
     struct Piece {
         std::string text;
         const TextRun* run;
@@ -175,7 +176,7 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
     std::vector<Line> lines(1);
     const float maxWidth = std::max(r.size.x, 1.0f);
     for (const TextRun& run : runs) {
-        float px = run.size * scale;
+        float px = std::max(run.size * scale, minTextPx_);
         std::size_t i = 0;
         while (i < run.text.size()) {
             if (run.text[i] == '\n') {
@@ -200,7 +201,7 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
     }
     float total = 0.0f;
     for (Line& l : lines) {
-        if (l.height == 0.0f) l.height = t.fontSize * scale * 1.2f;
+        if (l.height == 0.0f) l.height = std::max(t.fontSize * scale, minTextPx_) * 1.2f;
         total += l.height;
     }
     float y = r.min.y + 0.5f * (r.size.y + total);
@@ -211,7 +212,7 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
                                                  : r.min.x + 0.5f * (r.size.x - l.width);
         // Baseline sits so that ascent and descent centre in the line.
         for (const Piece& p : l.pieces) {
-            float px = p.run->size * scale;
+            float px = std::max(p.run->size * scale, minTextPx_);
             float base = y + 0.5f * (l.height - (font_.ascent(px) + font_.descent(px)));
             // Light text gets a soft drop shadow so it reads over the bright field.
             const glm::vec4 c = p.run->color;
@@ -234,6 +235,7 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const float scale = ui.scale();
+    minTextPx_ = ui.minTextPixels;
 
     for (SceneObject* o : ui.drawOrder(scene)) {
         ScreenRect r = ui.screenRect(*o);

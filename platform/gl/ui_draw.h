@@ -30,6 +30,8 @@ public:
               int height);
     // Desktop: show each button's hotkey in its corner.
     bool showHotkeys = true;
+    // Touch screen: texts with a touch version show that one.
+    bool touchScreen = false;
 
     // Immediate helpers (screen pixels), flushed by draw's end or flush().
     void rect(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture = 0, glm::vec2 uv0 = {0, 1},
@@ -48,6 +50,7 @@ private:
     void drawText(const SceneObject& o, const Text& t, const ScreenRect& r, float scale);
 
     Font font_;
+    float minTextPx_ = 0.0f;  // from the UiSystem of the frame being drawn
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint uScreen_ = -1, uMode_ = -1, uTex_ = -1;
     std::vector<Vertex> batch_;

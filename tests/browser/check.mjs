@@ -15,7 +15,8 @@ const shotDir = path.join(root, 'build', 'screenshots');
 fs.mkdirSync(shotDir, { recursive: true });
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
+                '.data': 'application/octet-stream', '.png': 'image/png', '.css': 'text/css',
+                '.webmanifest': 'application/manifest+json' };
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
   const file = path.join(binDir, name === '/' ? 'index.html' : name);
@@ -45,10 +46,11 @@ const viewports = [
 // a screenshot (WebGL keeps no drawing buffer to read back): a blank or
 // single-colour page scores about 0.
 async function pictureVariety(page, png) {
-  return page.evaluate(async (dataUrl) => {
-    const img = new Image();
-    img.src = dataUrl;
-    await img.decode();
+  return page.evaluate(async (b64) => {
+    // Decoded from bytes, not loaded from a data: address, which the page's
+    // Content-Security-Policy refuses.
+    const bytes = Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0));
+    const img = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const probe = document.createElement('canvas');
     probe.width = 96;
     probe.height = 54;
@@ -63,7 +65,7 @@ async function pictureVariety(page, png) {
     const top = Math.max(...counts.values());
     const c = document.getElementById('canvas');
     return { variety: 1 - top / (px.length / 4), colours: counts.size, width: c.width, height: c.height };
-  }, 'data:image/png;base64,' + png.toString('base64'));
+  }, png.toString('base64'));
 }
 
 let failures = 0;

@@ -2,7 +2,9 @@
 # The browser check: brings the web build up to date (./play --web
 # --build-only), installs the test's node modules if missing, then loads the
 # page in headless Chromium at 1280x720 and on an 844x390 phone and fails on a
-# blank canvas or any console error. Screenshots: build/screenshots/.
+# blank canvas or any console error (check.mjs), and checks the build as an
+# installable, offline, small and safe app (app_check.mjs). Screenshots:
+# build/screenshots/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -12,4 +14,7 @@ root=$(cd "$here/../.." && pwd)
 if [[ ! -d $here/node_modules/playwright-core ]]; then
   (cd "$here" && { npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund; })
 fi
-exec node "$here/check.mjs" "$root/build/web/bin"
+status=0
+node "$here/check.mjs" "$root/build/web/bin" || status=1
+node "$here/app_check.mjs" "$root/build/web/bin" || status=1
+exit $status

@@ -60,6 +60,7 @@ void Engine::completePendingLoad() {
     if (!pending_) return;
     auto load = std::move(pending_);
     pending_.reset();
+    previousSceneName_ = scene_ ? scene_->name() : std::string();
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, load->name_);
     sceneFrames_ = 0;

@@ -70,6 +70,8 @@ public:
     Scene& loadSceneNow(const std::string& name);
     Scene* scene() const { return scene_.get(); }
     std::string sceneName() const { return scene_ ? scene_->name() : std::string(); }
+    // The scene the last completed load replaced; empty for the first one.
+    const std::string& previousSceneName() const { return previousSceneName_; }
 
     // --- Time ---------------------------------------------------------------
     // Run exactly one logic frame (with the physics steps that fall in it).
@@ -104,6 +106,7 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::shared_ptr<SceneLoad> pending_;
+    std::string previousSceneName_;
 
     Random random_;
     std::unique_ptr<Settings> settings_;

@@ -1,12 +1,14 @@
 #include "scenes/registry.h"
 
 #include "platform/engine.h"
+#include "scenes/menus.h"
 #include "scenes/stadium.h"
 
 namespace scenes {
 
 // One line per scene; each builder lives in its own file under scenes/.
 void registerAll(platform::Engine& engine) {
+    registerMenus(engine);
     engine.registerScene("Stadium", buildStadium);
     registerStadiumDemos(engine);
     registerDemo(engine);

@@ -75,3 +75,44 @@ void windowGameOver::goToPlayoffBracket() {
     G::resetGlobalVars();
     frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket");
 }
+
+void gameOverSummary::describe(platform::ClassBuilder<gameOverSummary>& c) {
+    c.field("homeName", &gameOverSummary::homeName)
+        .field("visitorName", &gameOverSummary::visitorName)
+        .field("statistics", &gameOverSummary::statistics)
+        .field("textTie", &gameOverSummary::textTie);
+}
+GRIDIRON_DEFINE_COMPONENT(gameOverSummary, platform::Component)
+
+namespace {
+
+void put(const platform::ObjectRef& o, const std::string& text) {
+    if (o)
+        if (auto* t = o->get<platform::Text>()) t->text = text;
+}
+
+}  // namespace
+
+void gameOverSummary::start() {
+    put(homeName, G::teamNamePlayer.value_or(""));
+    put(visitorName, G::teamNameComputer.value_or(""));
+    if (textTie) textTie->setActive(G::scoreHome == G::scoreVisitor);
+    const std::pair<const char*, std::string> rows[] = {
+        {"Completions", std::to_string(G::statsCompletions) + "/" + std::to_string(G::statsPassAttempts)},
+        {"Passing yards", std::to_string(G::statsPassYards)},
+        {"Rushing yards", std::to_string(G::statsRushYards)},
+        {"Total yards", std::to_string(G::statsTotalYards)},
+        {"Touchdowns", std::to_string(G::statsTouchdowns)},
+        {"Tackles", std::to_string(G::statsTackles)},
+        {"Interceptions", std::to_string(G::statsInterceptions)},
+        {"Fumbles recovered", std::to_string(G::statsFumbleRecoveries)},
+        {"Safeties", std::to_string(G::statsSafeties)},
+        {"Yards allowed", std::to_string(G::statsYardsAllowed)},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        text += std::string(rows[i].first) + ": " + rows[i].second;
+        text += i % 2 == 0 ? "      " : "\n";
+    }
+    put(statistics, text);
+}

@@ -18,3 +18,12 @@ public:
     void nextScene();           // stored round updated, state reset, "menuMain"
     void goToPlayoffBracket();  // round advanced, state reset, "menuPlayoffBracket"
 };
+
+// Beside the judgement: both teams as the scoreboard names them, the match
+// statistics, and a "Tie game" caption for a tie. Filled when the window opens.
+class gameOverSummary : public platform::Component {
+    GRIDIRON_COMPONENT(gameOverSummary)
+public:
+    platform::ObjectRef homeName, visitorName, statistics, textTie;
+    void start() override;
+};

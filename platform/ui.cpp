@@ -25,6 +25,8 @@ void Button::describe(ClassBuilder<Button>& c) {
     c.field("binding", &Button::binding)
         .field("interactable", &Button::interactable)
         .field("holdControl", &Button::holdControl)
+        .field("thenTarget", &Button::thenTarget)
+        .field("thenBinding", &Button::thenBinding)
         .op("press", &Button::press_);
 }
 GRIDIRON_DEFINE_COMPONENT(Button, Component)
@@ -36,17 +38,26 @@ bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.
     if (binding.empty() && !holdControl.empty()) return true;
-    auto dot = binding.find('.');
     SceneObject* t = target ? target.get() : &object();
+    // Resolved before the first call runs: that call may hide or move this button.
+    SceneObject* then = thenTarget ? thenTarget.get() : t;
+    std::string second = thenBinding;
+    if (!call(t, binding)) return false;
+    if (!second.empty() && then) call(then, second);
+    return true;
+}
+
+bool Button::call(SceneObject* t, const std::string& what) {
+    auto dot = what.find('.');
     if (dot == std::string::npos || !t) {
-        engine().log().write("Button '" + object().name + "' has no valid binding '" + binding + "'");
+        engine().log().write("Button '" + object().name + "' has no valid binding '" + what + "'");
         return false;
     }
-    std::string cls = binding.substr(0, dot), op = binding.substr(dot + 1);
+    std::string cls = what.substr(0, dot), op = what.substr(dot + 1);
     Component* c = t->getByClass(cls);
     const OpInfo* info = c ? c->classInfo().findOp(op) : nullptr;
     if (!info || !info->params.empty()) {
-        engine().log().write("Button '" + object().name + "' cannot call '" + binding + "'");
+        engine().log().write("Button '" + object().name + "' cannot call '" + what + "'");
         return false;
     }
     invoke(*info, c, {});

@@ -70,11 +70,16 @@ public:
     // A held control ("sprint"): held in Input while a pointer rests on the
     // button, for controls that act while held rather than on a press.
     std::string holdControl;
+    // A second operation the same press calls after `binding`, on thenTarget
+    // (the button's own target when unset); empty: none.
+    ObjectRef thenTarget;
+    std::string thenBinding;
     // Returns false (and logs once) when the binding cannot be resolved.
     bool press();
 
 private:
     void press_() { press(); }
+    bool call(SceneObject* on, const std::string& what);
 };
 
 class InputField : public Component {

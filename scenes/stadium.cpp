@@ -229,6 +229,7 @@ void buildStadium(platform::Scene& scene) {
     buildPlaybook(scene, playBook);
     playBook.setActive(false);
     buildWindowBehaviour(scene, g);
+    buildGameOverWindow(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the
     // two posts of the good zone, in slider units (canvas units).

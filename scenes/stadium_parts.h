@@ -26,6 +26,10 @@ void buildInterface(platform::Scene& scene, gameScript& game);
 // when it closes (needs the playbook object).
 void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
 
+// The game-over window's captions, score, statistics and controls (needs the
+// playbook object).
+void buildGameOverWindow(platform::Scene& scene, gameScript& game);
+
 // Field, end zones, poles, ball, target circles, camera and the set pieces.
 void buildField(platform::Scene& scene, gameScript& game);
 

@@ -14,7 +14,7 @@ namespace gridiron::sim {
 namespace {
 
 const char* kUsage =
-    "usage: gridiron-sim --script FILE [--seed N]\n"
+    "usage: gridiron-sim --script FILE [--seed N] [--settings PATH]\n"
     "       gridiron-sim --runs N [--seed S] [--from Z] [--play NAME]\n"
     "       gridiron-sim --drives N [--seed S] [--difficulty D]\n";
 
@@ -46,6 +46,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
             (opt == "--runs" ? out.runs : out.drives) = n;
         } else if (opt == "--from") {
             if (!parseNumber(*v, out.from) || out.from <= 0.0f || out.from >= 100.0f) return bad();
+        } else if (opt == "--settings") {
+            if (v->empty()) return bad();
+            out.settings = *v;
         } else if (opt == "--play") {
             out.play = *v;
         } else if (opt == "--difficulty") {
@@ -69,10 +72,12 @@ std::string assetRootBeside(const char* argv0) {
     return (exe.parent_path().parent_path() / "assets").string();
 }
 
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot) {
+std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,
+                                             const std::string& settingsPath) {
     platform::EngineDesc desc;
     desc.seed = seed;
     desc.assetRoot = assetRoot;
+    desc.settingsPath = settingsPath;
     auto engine = std::make_unique<platform::Engine>(std::move(desc));
     scenes::registerAll(*engine);
     return engine;
@@ -84,7 +89,7 @@ int main(int argc, char** argv) {
         std::cerr << "gridiron-sim: " << *error << "\n" << kUsage;
         return 2;
     }
-    auto engine = makeEngine(options.seed, assetRootBeside(argc > 0 ? argv[0] : nullptr));
+    auto engine = makeEngine(options.seed, assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
     return runDrives(*engine, options, std::cout, std::cerr);

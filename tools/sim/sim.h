@@ -24,6 +24,7 @@ struct Options {
     std::string play;                   // --play NAME
     std::optional<int> drives;          // --drives N
     std::optional<int> difficulty;      // --difficulty D
+    std::string settings;               // --settings PATH; empty: an empty store in memory
 };
 
 // Returns an error message for bad options (the caller prints usage, exit 2).
@@ -33,7 +34,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
 std::string assetRootBeside(const char* argv0);
 
 // A headless engine with every scene registered and Random seeded.
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot);
+// settingsPath: the stored-settings file (empty: in memory only).
+std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,
+                                             const std::string& settingsPath = {});
 
 int main(int argc, char** argv);
 

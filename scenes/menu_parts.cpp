@@ -95,7 +95,7 @@ std::vector<buttonHelmet*> addHelmetGrid(platform::Scene& scene, SceneObject& pa
 
 SceneObject& addBack(platform::Scene& scene, SceneObject& controller, const std::string& component) {
     return addButton(scene, "buttonBack", nullptr, controller, component + ".back", "Back",
-                     {{0.0f, 0.0f}, {120, 60}, {200, kMinControl}}, 10);
+                     {{0.0f, 1.0f}, {105, -52}, {180, kMinControl}}, 10);
 }
 
 SceneObject& addTeamPicture(platform::Scene& scene, const std::string& name, bool sign, int team,

@@ -52,7 +52,7 @@ platform::SceneObject& addLabel(platform::Scene& scene, const std::string& name,
 std::vector<buttonHelmet*> addHelmetGrid(platform::Scene& scene, platform::SceneObject& panel, int team,
                                          const std::string& prefix);
 
-// The Back control, bottom-left, bound to "component.back".
+// The Back control, top-left, bound to "component.back".
 platform::SceneObject& addBack(platform::Scene& scene, platform::SceneObject& controller,
                                const std::string& component);
 

@@ -88,7 +88,7 @@ void buildMenuTeams(platform::Scene& scene) {
     menu::addLabel(scene, "visitorCaption", &visitor, "Opponent (visitors)", {{0.5f, 1.0f}, {0, -30}, {600, 40}},
                    30);
     SceneObject& start = menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeams.nextScene",
-                                         "Start", {{1.0f, 0.0f}, {-140, 60}, {240, menu::kMinControl}});
+                                         "Start", {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
     c.helmetContainer1 = &home;
     c.helmetContainer2 = &visitor;
     c.buttonStart = &start;
@@ -112,7 +112,7 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
     menu::addLabel(scene, "afcCaption", &panel, "AFC", {{0.0f, 0.5f}, {36, 70}, {70, 40}}, 28);
     menu::addLabel(scene, "nfcCaption", &panel, "NFC", {{0.0f, 0.5f}, {36, -90}, {70, 40}}, 28);
     SceneObject& start = menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeamsPlayoffs.nextScene",
-                                         "Start", {{1.0f, 0.0f}, {-140, 60}, {240, menu::kMinControl}});
+                                         "Start", {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
     c.buttonStart = &start;
     for (buttonHelmet* h : menu::addHelmetGrid(scene, panel, 1, "helmetPlayoffs")) h->buttonStart = &start;
     addMatchup(scene, false);
@@ -189,8 +189,8 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
         auto& r = o.add<platform::UiRect>();
         r.anchor = {0, 0};
         r.offset = m.at;
-        r.size = m.field == &B::particle4 ? glm::vec2{330, 150} : glm::vec2{150, 230};
-        r.layer = 3;
+        r.size = m.field == &B::particle4 ? glm::vec2{360, 200} : glm::vec2{190, 280};
+        r.layer = 4;
         auto& glow = o.add<platform::Image>();
         glow.sprite = res.sprite(std::string(assets::kFlash));
         glow.color = {1.0f, 0.8f, 0.2f, 0.9f};
@@ -198,6 +198,18 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
         o.setActive(false);
         c.*m.field = &o;
     }
+    // Empty places under the slots keep the bracket's shape while later
+    // rounds are hidden.
+    for (const slotRow& s : kSlots)
+        for (int side = 0; side < 2; ++side) {
+            SceneObject& o = scene.create(std::string(side == 0 ? "afcPlace" : "nfcPlace") + s.suffix);
+            auto& r = o.add<platform::UiRect>();
+            r.anchor = {0, 0};
+            r.offset = {side == 0 ? s.at.x : platform::kCanvasWidth - s.at.x, s.at.y};
+            r.size = {104, 104};
+            r.layer = 3;
+            o.add<platform::Image>().sprite = res.sprite(std::string(assets::kPanel));
+        }
     for (const slotRow& s : kSlots) {
         for (int side = 0; side < 2; ++side) {
             SceneObject& o = scene.create(std::string(side == 0 ? "afcHelmet" : "nfcHelmet") + s.suffix);

@@ -84,6 +84,16 @@ public:
     // The duration of the step now running: a frame or a physics step.
     float deltaTime() const { return inPhysics_ ? kPhysicsSeconds : kFrameSeconds; }
 
+    // --- Pause ----------------------------------------------------------------
+    // While paused, frames run no scene logic, physics or delayed routines;
+    // the ads service still ticks. A completed scene load ends a pause.
+    void setPaused(bool on) { paused_ = on; }
+    bool paused() const { return paused_; }
+    // The window lost the focus or the page was hidden (counted; the match's
+    // pause control compares counts to notice a new loss).
+    void notifyFocusLost() { ++focusLosses_; }
+    std::uint64_t focusLosses() const { return focusLosses_; }
+
     // --- Services -----------------------------------------------------------
     Random& random() { return random_; }
     Settings& settings() { return *settings_; }
@@ -122,6 +132,8 @@ private:
     std::uint64_t sceneFrames_ = 0;
     double accumulator_ = 0.0;
     bool inPhysics_ = false;
+    bool paused_ = false;
+    std::uint64_t focusLosses_ = 0;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
 

@@ -34,6 +34,11 @@ GRIDIRON_DEFINE_COMPONENT(Button, Component)
 void InputField::describe(ClassBuilder<InputField>& c) { c.field("text", &InputField::text); }
 GRIDIRON_DEFINE_COMPONENT(InputField, Component)
 
+void FocusGroup::describe(ClassBuilder<FocusGroup>& c) {
+    c.field("back", &FocusGroup::back).field("first", &FocusGroup::first).field("wholeScene", &FocusGroup::wholeScene);
+}
+GRIDIRON_DEFINE_COMPONENT(FocusGroup, Component)
+
 bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.

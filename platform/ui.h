@@ -82,6 +82,20 @@ private:
     bool call(SceneObject* on, const std::string& what);
 };
 
+// A screen whose buttons take keyboard and gamepad focus while it is up: the
+// arrow keys (or the d-pad) move the focus ring between its active buttons,
+// Enter or Space press the focused one, Escape presses `back`. Its buttons
+// are the object's descendants, or every button of the scene (wholeScene).
+// The topmost active group (by layer, then creation) has the keys; with none
+// up, keys act only as hotkeys, so a live play keeps its own keys.
+class FocusGroup : public Component {
+    GRIDIRON_COMPONENT(FocusGroup)
+public:
+    ObjectRef back;   // pressed by Escape; none: Escape falls through to hotkeys
+    ObjectRef first;  // focused when the group comes up; none: its first button
+    bool wholeScene = false;
+};
+
 class InputField : public Component {
     GRIDIRON_COMPONENT(InputField)
 public:

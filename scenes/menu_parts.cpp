@@ -28,6 +28,7 @@ void addBackdrop(platform::Scene& scene, const std::string& title) {
     SceneObject& back = scene.create("backdrop");
     place(back, {{0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}}, 0);
     back.add<platform::Image>().color = {0.06f, 0.22f, 0.12f, 1.0f};
+    back.add<platform::FocusGroup>().wholeScene = true;
     SceneObject& t = addLabel(scene, "title", nullptr, title, {{0.5f, 1.0f}, {0, -48}, {900, 70}}, 48, 1);
     t.get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
 }
@@ -94,8 +95,11 @@ std::vector<buttonHelmet*> addHelmetGrid(platform::Scene& scene, SceneObject& pa
 }
 
 SceneObject& addBack(platform::Scene& scene, SceneObject& controller, const std::string& component) {
-    return addButton(scene, "buttonBack", nullptr, controller, component + ".back", "Back",
-                     {{0.0f, 1.0f}, {105, -52}, {180, kMinControl}}, 10);
+    SceneObject& b = addButton(scene, "buttonBack", nullptr, controller, component + ".back", "Back",
+                               {{0.0f, 1.0f}, {105, -52}, {180, kMinControl}}, 10);
+    if (SceneObject* backdrop = scene.findAny("backdrop"))
+        if (auto* focus = backdrop->get<platform::FocusGroup>()) focus->back = &b;
+    return b;
 }
 
 SceneObject& addTeamPicture(platform::Scene& scene, const std::string& name, bool sign, int team,

@@ -230,6 +230,7 @@ void buildStadium(platform::Scene& scene) {
     playBook.setActive(false);
     buildWindowBehaviour(scene, g);
     buildGameOverWindow(scene, g);
+    buildPauseControls(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the
     // two posts of the good zone, in slider units (canvas units).

@@ -30,6 +30,9 @@ void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
 // playbook object).
 void buildGameOverWindow(platform::Scene& scene, gameScript& game);
 
+// The pause control and panel, and the focus groups of the match's screens.
+void buildPauseControls(platform::Scene& scene, gameScript& game);
+
 // Field, end zones, poles, ball, target circles, camera and the set pieces.
 void buildField(platform::Scene& scene, gameScript& game);
 

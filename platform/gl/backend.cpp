@@ -87,6 +87,8 @@ struct Backend::State {
     Engine* engine = nullptr;          // for hit tests inside browser events
     bool textInput = false;            // the page's text box is open for a field
     std::string textShown;             // what the text box held last frame
+    bool focusLost = false;            // the window lost the focus since the last poll
+    bool pageHidden = false;           // the browser tab was hidden at the last poll
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -195,6 +197,9 @@ bool Backend::open(const WindowDesc& desc) {
     glfwSetWindowUserPointer(s_->window, s_.get());
     glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
 
+    glfwSetWindowFocusCallback(s_->window, [](GLFWwindow* w, int focused) {
+        if (!focused) static_cast<State*>(glfwGetWindowUserPointer(w))->focusLost = true;
+    });
     glfwSetKeyCallback(s_->window, [](GLFWwindow* w, int key, int, int action, int) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
         std::string name = keyName(key);
@@ -311,6 +316,13 @@ void Backend::pollEvents(Engine& engine) {
     s_->engine = &engine;
     glfwPollEvents();
 #ifdef __EMSCRIPTEN__
+    bool hidden = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+    if (hidden && !s_->pageHidden) s_->focusLost = true;
+    s_->pageHidden = hidden;
+#endif
+    if (s_->focusLost) engine.notifyFocusLost();
+    s_->focusLost = false;
+#ifdef __EMSCRIPTEN__
     // Keep the drawing buffer at the canvas's displayed size in device pixels.
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
@@ -379,8 +391,10 @@ void Backend::pollEvents(Engine& engine) {
             int button;
             std::initializer_list<const char*> keys;
         } faces[] = {{GLFW_GAMEPAD_BUTTON_A, {"Space", "Enter"}},   {GLFW_GAMEPAD_BUTTON_X, {"X", "1"}},
-                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},           {GLFW_GAMEPAD_BUTTON_B, {"Z", "3"}},
-                     {GLFW_GAMEPAD_BUTTON_START, {"Enter", "Space"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
+                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},           {GLFW_GAMEPAD_BUTTON_B, {"Z", "3", "Back"}},
+                     {GLFW_GAMEPAD_BUTTON_START, {"Escape", "Enter", "Space"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_UP, {"Up"}},         {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, {"Down"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, {"Left"}},     {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, {"Right"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
                      {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
         for (const auto& f : faces) {
             if (pad.buttons[f.button] && !before[f.button] && scene)
@@ -392,6 +406,7 @@ void Backend::pollEvents(Engine& engine) {
     }
 #endif
     s_->layout.refreshHolds(in);
+    if (scene) s_->layout.refreshFocus(*scene);
     if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint")) in.hold("sprint");
     else in.release("sprint");
     in.updateStick();

@@ -299,6 +299,17 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
              textureName(knob.get()));
     }
     flush();
+    // The keyboard and gamepad focus: a bright ring around the focused control.
+    if (const Button* f = ui.focusedButton()) {
+        ScreenRect r = ui.screenRect(f->object());
+        const float t = std::max(3.0f, 5.0f * scale);
+        const glm::vec4 ring{1.0f, 0.85f, 0.2f, 1.0f};
+        glm::vec2 a = r.min - glm::vec2(t), b = r.max() + glm::vec2(t);
+        rect(a, {b.x, a.y + t}, ring);
+        rect({a.x, b.y - t}, b, ring);
+        rect(a, {a.x + t, b.y}, ring);
+        rect({b.x - t, a.y}, b, ring);
+    }
 }
 
 }  // namespace platform::gl

@@ -5,6 +5,7 @@
 // main menu has a Back control.
 #include "scenes/menus.h"
 
+#include "ads/promoAds.h"
 #include "assets/asset_paths.h"
 #include "frontend/buttonHelmet.h"
 #include "frontend/menuDifficulty.h"
@@ -71,6 +72,7 @@ void addChoices(platform::Scene& scene, SceneObject& controller, const std::stri
 // --- "menuMain" ------------------------------------------------------------------
 void buildMenuMain(platform::Scene& scene) {
     auto& c = addMenu<menuMain>(scene, "Gridiron");
+    c.object().add<promoAdsInitialization>();
     menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -110}, {600, 40}}, 28);
     addChoices<3>(scene, c.object(), "menuMain",
                   {{{"buttonExhibition", "nextScene", "Exhibition game"},

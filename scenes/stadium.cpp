@@ -231,6 +231,7 @@ void buildStadium(platform::Scene& scene) {
     buildWindowBehaviour(scene, g);
     buildGameOverWindow(scene, g);
     buildPauseControls(scene, g);
+    buildAds(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the
     // two posts of the good zone, in slider units (canvas units).

@@ -35,6 +35,7 @@ void pauseMenu::update() {
 void pauseMenu::pause() {
     if (sceneChange.LoadingInitiated) return;
     engine().setPaused(true);
+    engine().setStatusLine("Paused");
     if (panel) panel->setActive(true);
     if (buttonPause) buttonPause->setActive(false);
     showSound();

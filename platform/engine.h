@@ -94,6 +94,13 @@ public:
     void notifyFocusLost() { ++focusLosses_; }
     std::uint64_t focusLosses() const { return focusLosses_; }
 
+    // --- Status line ------------------------------------------------------------
+    // One short line saying where the game is ("Main menu", "Chiefs 7,
+    // Buccaneers 3, 3:12", "Game over"); the browser page mirrors it into its
+    // live region for screen readers and tests.
+    void setStatusLine(const std::string& line) { statusLine_ = line; }
+    const std::string& statusLine() const { return statusLine_; }
+
     // --- Services -----------------------------------------------------------
     Random& random() { return random_; }
     Settings& settings() { return *settings_; }
@@ -134,6 +141,7 @@ private:
     bool inPhysics_ = false;
     bool paused_ = false;
     std::uint64_t focusLosses_ = 0;
+    std::string statusLine_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
 

@@ -4,6 +4,7 @@
 #include "frontend/menuMyTeam.h"
 
 #include "frontend/buttonHelmet.h"
+#include "frontend/statusLine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "scenes/menu_parts.h"
@@ -17,6 +18,7 @@ void buildMenuMyTeam(platform::Scene& scene) {
     menu::addBackdrop(scene, "Team editor");
     SceneObject& controller = scene.create("MENU");
     auto& c = controller.add<menuMyTeam>();
+    controller.add<statusLine>().title = screenTitle(scene.name());
     menu::addController(scene, c.sceneChange, controller);
 
     SceneObject& name = scene.create("teamNameText");

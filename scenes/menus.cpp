@@ -14,6 +14,7 @@
 #include "frontend/menuTeams.h"
 #include "frontend/menuTeamsPlayoffs.h"
 #include "frontend/menuTime.h"
+#include "frontend/statusLine.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -36,6 +37,7 @@ C& addMenu(platform::Scene& scene, const std::string& title) {
     menu::addBackdrop(scene, title);
     SceneObject& o = scene.create("MENU");
     C& c = o.add<C>();
+    o.add<statusLine>().title = screenTitle(scene.name());
     menu::addController(scene, c.sceneChange, o);
     return c;
 }

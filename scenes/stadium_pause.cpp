@@ -3,6 +3,7 @@
 // window, the pause panel).
 #include "assets/asset_paths.h"
 #include "frontend/pauseMenu.h"
+#include "frontend/statusLine.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -18,6 +19,9 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     SceneObject& controller = scene.create("PAUSE");
     auto& p = controller.add<pauseMenu>();
     menu::addController(scene, p.sceneChange, controller);
+    auto& status = controller.add<statusLine>();
+    status.scoreboardTime = game.scoreboardTime;
+    status.windowGameOver = game.windowGameOver;
 
     SceneObject& pauseButton = menu::addButton(scene, "buttonPause", nullptr, controller, "pauseMenu.pause",
                                                "II", {{1.0f, 1.0f}, {-62, -46}, {100, 80}}, 10);

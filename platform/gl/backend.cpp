@@ -89,6 +89,7 @@ struct Backend::State {
     std::string textShown;             // what the text box held last frame
     bool focusLost = false;            // the window lost the focus since the last poll
     bool pageHidden = false;           // the browser tab was hidden at the last poll
+    std::string statusShown;           // the page's status line as last written
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -427,6 +428,18 @@ void Backend::render(Engine& engine, float dt) {
     s_->clock += dt;
     s_->scene.draw(*scene, s_->fbWidth, s_->fbHeight, float(s_->clock), dt);
     s_->ui.draw(*scene, s_->layout, engine.input(), engine.resources(), s_->fbWidth, s_->fbHeight);
+    mirrorStatus(engine);
+}
+
+void Backend::mirrorStatus(const Engine& engine) {
+    if (engine.statusLine() == s_->statusShown) return;
+    s_->statusShown = engine.statusLine();
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        var e = document.getElementById('status-line');
+        if (e) e.textContent = UTF8ToString($0);
+    }, s_->statusShown.c_str());
+#endif
 }
 
 void Backend::swap() { glfwSwapBuffers(s_->window); }

@@ -85,7 +85,7 @@ constexpr const char* kHelpText =
     "Sprint: hold Shift\n"
     "Pass to X / Y / Z: X / Y / Z keys\n"
     "Spin: E    Big hit: Q\n"
-    "Stats: Tab";
+    "Stats: Tab    Pause: Esc / P";
 
 // --- Windows: a panel with a text, hidden until a result shows it ------------------
 struct windowRow {
@@ -150,7 +150,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         (game.*r)->setActive(false);
 
     SceneObject& help =
-        addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}}, kHelpText, 18, 4);
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {205, -175}, {390, 230}}, kHelpText, 24, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
 
     auto panel = res.sprite(std::string(assets::kPanel));

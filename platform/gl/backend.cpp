@@ -88,6 +88,7 @@ struct Backend::State {
     bool textInput = false;            // the page's text box is open for a field
     std::string textShown;             // what the text box held last frame
     bool focusLost = false;            // the window lost the focus since the last poll
+    bool everFocused = false;          // the window has had the focus at least once
     bool pageHidden = false;           // the browser tab was hidden at the last poll
     std::string statusShown;           // the page's status line as last written
 
@@ -198,8 +199,12 @@ bool Backend::open(const WindowDesc& desc) {
     glfwSetWindowUserPointer(s_->window, s_.get());
     glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
 
+    // Only a loss after the window has had the focus counts: a window that
+    // never got it (a display without a window manager) is not "left".
     glfwSetWindowFocusCallback(s_->window, [](GLFWwindow* w, int focused) {
-        if (!focused) static_cast<State*>(glfwGetWindowUserPointer(w))->focusLost = true;
+        auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
+        if (focused) s->everFocused = true;
+        else if (s->everFocused) s->focusLost = true;
     });
     glfwSetKeyCallback(s_->window, [](GLFWwindow* w, int key, int, int action, int) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));

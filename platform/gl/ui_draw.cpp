@@ -298,7 +298,6 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         rect(k - glm::vec2(kr), k + glm::vec2(kr), knob ? glm::vec4(1, 1, 1, 0.9f) : glm::vec4(1, 1, 1, 0.4f),
              textureName(knob.get()));
     }
-    flush();
     // The keyboard and gamepad focus: a bright ring around the focused control.
     if (const Button* f = ui.focusedButton()) {
         ScreenRect r = ui.screenRect(f->object());
@@ -310,6 +309,7 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         rect(a, {a.x + t, b.y}, ring);
         rect({b.x - t, a.y}, b, ring);
     }
+    flush();
 }
 
 }  // namespace platform::gl

@@ -92,7 +92,9 @@ class FocusGroup : public Component {
     GRIDIRON_COMPONENT(FocusGroup)
 public:
     ObjectRef back;   // pressed by Escape; none: Escape falls through to hotkeys
-    ObjectRef first;  // focused when the group comes up; none: its first button
+    // Focused when the group comes up, or when it appears later; none or
+    // hidden: the group's first button.
+    ObjectRef first;
     bool wholeScene = false;
 };
 

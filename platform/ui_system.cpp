@@ -329,6 +329,15 @@ void UiSystem::refreshFocus(const Scene& scene) {
     bool sameGroup = group_ && group_.get() == &g->object();
     bool stillThere = false;
     for (Button* b : buttons) stillThere |= focused_ && &b->object() == focused_.get();
+    // A `first` control that appears later (a start control shown once the
+    // choices are made) takes the focus as it appears.
+    bool firstUp = g->first && g->first->activeInHierarchy();
+    bool firstAppeared = sameGroup && firstUp && !firstWasUp_;
+    firstWasUp_ = firstUp;
+    if (firstAppeared) {
+        focused_ = g->first;
+        return;
+    }
     if (sameGroup && stillThere) return;
     group_ = &g->object();
     focused_ = ObjectRef();

@@ -122,6 +122,7 @@ private:
     };
     std::vector<Hold> holds_;
     ObjectRef group_, focused_;
+    bool firstWasUp_ = false;
     bool navigate(Scene& scene, const std::string& keyName);
     float scale_ = 1.0f;
     glm::vec2 root_{1280.0f, 720.0f};

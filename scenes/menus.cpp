@@ -93,6 +93,7 @@ void buildMenuTeams(platform::Scene& scene) {
                    30);
     SceneObject& start = menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeams.nextScene",
                                          "Start", {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
+    scene.findAny("backdrop")->get<platform::FocusGroup>()->first = &start;
     c.helmetContainer1 = &home;
     c.helmetContainer2 = &visitor;
     c.buttonStart = &start;
@@ -118,6 +119,7 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
     SceneObject& start = menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeamsPlayoffs.nextScene",
                                          "Start", {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
     c.buttonStart = &start;
+    scene.findAny("backdrop")->get<platform::FocusGroup>()->first = &start;
     for (buttonHelmet* h : menu::addHelmetGrid(scene, panel, 1, "helmetPlayoffs")) h->buttonStart = &start;
     addMatchup(scene, false);
     menu::addBack(scene, c.object(), "menuTeamsPlayoffs");

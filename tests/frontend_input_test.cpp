@@ -99,6 +99,23 @@ TEST_F(Keys, EnterPressesTheFocusedControlAndEscapePressesBack) {
     EXPECT_EQ(engine->sceneName(), "menuMain");
 }
 
+TEST_F(Keys, TheStartControlTakesTheFocusWhenItAppears) {
+    engine->loadSceneNow("menuTeams");
+    frames(1);
+    EXPECT_EQ(focused(), "helmetHomeChiefs");
+    key("Enter");
+    frames(1);
+    EXPECT_EQ(focused(), "helmetVisitorChiefs") << "the visitor panel opens on its first helmet";
+    key("Right");
+    key("Enter");
+    EXPECT_EQ(G::teamNameComputer, "Raiders");
+    frames(1);
+    EXPECT_EQ(focused(), "buttonStart");
+    key("Enter");
+    frames(60);
+    EXPECT_EQ(engine->sceneName(), "menuTime");
+}
+
 TEST_F(Keys, APadBackActsOnlyInsideAScreenThatTakesTheFocus) {
     engine->loadSceneNow("menuTime");
     frames(1);

@@ -21,7 +21,7 @@ GRIDIRON_DEFINE_COMPONENT(pauseMenu, platform::Component)
 
 void pauseMenu::start() {
     focusLossesSeen_ = engine().focusLosses();
-    if (panel) panel->setActive(false);
+    if (panel) panel->setActive(engine().paused());
     showSound();
 }
 

@@ -32,8 +32,9 @@ void buildMenuMyTeam(platform::Scene& scene) {
     field.characterLimit = 16;
     c.teamNameText = &name;
 
+    menu::addLabel(scene, "teamNameCaption", nullptr, "Team name", {{0.5f, 1.0f}, {0, -120}, {400, 40}}, 28);
     SceneObject& play = scene.create("buttonStart");
-    play.add<platform::UiRect>();
+    play.add<platform::UiRect>().size = {platform::kCanvasWidth, platform::kCanvasHeight};
     c.buttonStart = &play;
     menu::addButton(scene, "buttonPlayExhibition", &play, controller, "menuMyTeam.nextScene", "Play a game",
                     {{0.5f, 0.0f}, {-200, 200}, {340, 96}});

@@ -187,6 +187,8 @@ const std::array<markerRow, 7> kMarkers{{
 }};
 // clang-format on
 
+}  // namespace
+
 void buildMenuPlayoffBracket(platform::Scene& scene) {
     auto& c = addMenu<menuPlayoffBracket>(scene, "Playoff bracket");
     platform::Resources& res = scene.engine().resources();
@@ -231,7 +233,7 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
     }
     menu::addLabel(scene, "afcCaption", nullptr, "AFC", {{0, 1}, {160, -120}, {160, 40}}, 32);
     menu::addLabel(scene, "nfcCaption", nullptr, "NFC", {{1, 1}, {-160, -120}, {160, 40}}, 32);
-    menu::addLabel(scene, "finalCaption", nullptr, "Final", {{0.5f, 0}, {0, 390}, {200, 40}}, 32);
+    menu::addLabel(scene, "finalCaption", nullptr, "Championship", {{0.5f, 0}, {0, 390}, {200, 40}}, 32);
     const int round = globalScript::playoffRound;
     static const char* const kRoundNames[] = {"First round", "Second round", "Conference final", "Final"};
     menu::addLabel(scene, "roundCaption", nullptr,
@@ -241,8 +243,6 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
                     {{0.5f, 0.0f}, {0, 60}, {260, menu::kMinControl}});
     menu::addBack(scene, c.object(), "menuPlayoffBracket");
 }
-
-}  // namespace
 
 void registerMenus(platform::Engine& engine) {
     engine.registerScene("menuMain", buildMenuMain);

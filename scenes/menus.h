@@ -13,6 +13,12 @@ namespace scenes {
 // Registers the seven menu scenes; "Stadium" is registered beside them.
 void registerMenus(platform::Engine& engine);
 
+// "menuPlayoffBracket": the bracket for the current round and side.
+void buildMenuPlayoffBracket(platform::Scene& scene);
+
+// Demo scenes of the front end's states, for screenshots (frontend_demo.cpp).
+void registerFrontendDemos(platform::Engine& engine);
+
 // "menuMyTeam": the team editor.
 void buildMenuMyTeam(platform::Scene& scene);
 

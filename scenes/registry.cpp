@@ -11,6 +11,7 @@ void registerAll(platform::Engine& engine) {
     registerMenus(engine);
     engine.registerScene("Stadium", buildStadium);
     registerStadiumDemos(engine);
+    registerFrontendDemos(engine);
     registerDemo(engine);
 }
 

@@ -24,7 +24,7 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     status.windowGameOver = game.windowGameOver;
 
     SceneObject& pauseButton = menu::addButton(scene, "buttonPause", nullptr, controller, "pauseMenu.pause",
-                                               "II", {{1.0f, 1.0f}, {-62, -42}, {96, 72}}, 10);
+                                               "II", {{1.0f, 1.0f}, {-62, -44}, {96, 84}}, 10);
     pauseButton.get<platform::Button>()->hotkey = "Escape / P";
     p.buttonPause = &pauseButton;
 

@@ -214,3 +214,40 @@ TEST_F(Keys, LosingTheFocusPausesAndQuitLeavesForTheMainMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// On an 844 x 390 phone the canvas shows at min(844 / 1280, 390 / 720); a
+// control must be 44 CSS pixels and a text 12 at that scale.
+TEST_F(Keys, EveryFrontEndControlAndTextIsLargeEnoughOnAPhone) {
+    const float scale = std::min(844.0f / 1280.0f, 390.0f / 720.0f);
+    const char* scenes[] = {"menuMain", "menuTeams", "menuTeamsPlayoffs", "menuMyTeam", "menuTime",
+                            "menuDifficulty", "menuPlayoffBracket", "GameOverWin", "StadiumPaused"};
+    // The match's own controls are laid out by the match; these are the front end's.
+    auto ours = [](const SceneObject& o) {
+        for (const SceneObject* p = &o; p; p = p->parent())
+            for (const char* n : {"pausePanel", "buttonPause", "windowGameOver", "houseAdCard"})
+                if (p->name == n) return true;
+        return false;
+    };
+    for (const char* name : scenes) {
+        SCOPED_TRACE(name);
+        engine->loadSceneNow(name);
+        const bool match = engine->scene()->findAny("GAME_SCRIPT") != nullptr;
+        int buttons = 0;
+        for (SceneObject* o : scene().objects()) {
+            if (match && !ours(*o)) continue;
+            auto* r = o->get<UiRect>();
+            if (!r) continue;
+            if (o->get<Button>()) {
+                ++buttons;
+                EXPECT_GE(r->size.x * scale, 44.0f) << o->name;
+                EXPECT_GE(r->size.y * scale, 44.0f) << o->name;
+            }
+            if (auto* t = o->get<Text>()) EXPECT_GE(t->fontSize * scale, 12.0f) << o->name;
+        }
+        EXPECT_GT(buttons, 0);
+    }
+}
+
+}  // namespace

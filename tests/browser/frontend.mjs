@@ -65,6 +65,7 @@ export async function checkFrontEnd(browser, url, viewports, shotDir, root) {
       await page.waitForFunction(() => document.getElementById('status').style.display === 'none',
                                  null, { timeout: 60000 });
       const steps = touch ? tapSteps : keyboardSteps;
+      let n = 0;
       for (const step of steps) {
         for (const k of step.keys || []) {
           await page.keyboard.press(k);
@@ -75,8 +76,13 @@ export async function checkFrontEnd(browser, url, viewports, shotDir, root) {
           await page.touchscreen.tap(p.x, p.y);
           await page.waitForTimeout(200);
         }
+        const started = Date.now();
         const line = await waitForStatus(page, step.then);
-        console.log(`${label}: "${line}"`);
+        await page.waitForTimeout(300);
+        const shot = path.join(shotDir, `browser-${vp.name}-frontend-${n++}.png`);
+        await page.screenshot({ path: shot });
+        console.log(`${label}: "${line}" (${Date.now() - started} ms after the last press); ` +
+                    `screenshot ${path.relative(root, shot)}`);
       }
       // The match runs: the clock moves after PLAY.
       const first = await statusLine(page);

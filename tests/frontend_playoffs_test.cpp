@@ -251,3 +251,23 @@ TEST_F(Playoffs, BeforeTheWhistleTheSameCallsWork) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two-point try reached by a person: Go For Two raises conversionAttempt
+// and, through its second binding, opens the offense formations.
+TEST_F(Playoffs, GoForTwoOpensTheOffenseFormations) {
+    engine->loadSceneNow("Stadium");
+    auto* game = scene().findAny("GAME_SCRIPT")->get<gameScript>();
+    game->playBook->setActive(true);
+    call("playBook", "openExtraPoint");
+    SceneObject* two = scene().findAny("button_conversionAttempt");
+    ASSERT_NE(two, nullptr);
+    ASSERT_TRUE(two->activeInHierarchy());
+    EXPECT_TRUE(two->get<Button>()->press());
+    EXPECT_TRUE(G::conversionAttempt);
+    EXPECT_TRUE(shown("windowOffenseFormations"));
+    EXPECT_FALSE(two->activeInHierarchy()) << "the try page gave way to the formations";
+}
+
+}  // namespace

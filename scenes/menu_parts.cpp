@@ -26,7 +26,8 @@ platform::UiRect& place(SceneObject& o, const Place& at, int layer) {
 
 void addBackdrop(platform::Scene& scene, const std::string& title) {
     SceneObject& back = scene.create("backdrop");
-    place(back, {{0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}}, 0);
+    // Wider and taller than any screen: a phone's root is wider than the canvas.
+    place(back, {{0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth * 3.0f, platform::kCanvasHeight * 3.0f}}, 0);
     back.add<platform::Image>().color = {0.06f, 0.22f, 0.12f, 1.0f};
     back.add<platform::FocusGroup>().wholeScene = true;
     SceneObject& t = addLabel(scene, "title", nullptr, title, {{0.5f, 1.0f}, {0, -48}, {900, 70}}, 48, 1);

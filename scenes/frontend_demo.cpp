@@ -4,6 +4,7 @@
 //        the match's game-over window after a won round-1 playoff game, a loss,
 //        a tie and a won final
 //   "StadiumPaused"   the match with its pause panel up
+//   "StadiumHouseAd"  the house-ad card over the match
 //   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC"
 //        the playoff bracket at those rounds and sides
 #include "frontend/pauseMenu.h"
@@ -45,7 +46,23 @@ constexpr bracketDemo kBrackets[] = {
     {"BracketRound4NFC", 2, 4, "Seahawks"},
 };
 
+// Asks for an ad a few frames in, once the service has answered its start.
+class houseAdDemo : public platform::Component {
+    GRIDIRON_COMPONENT(houseAdDemo)
+public:
+    void update() override {
+        if (++frames_ == 5)
+            if (auto* g = scene().findAny("GAME_SCRIPT")) g->get<gameScript>()->ShowInterstitialAd();
+    }
+
+private:
+    int frames_ = 0;
+};
+
 }  // namespace
+
+void houseAdDemo::describe(platform::ClassBuilder<houseAdDemo>&) {}
+GRIDIRON_DEFINE_COMPONENT(houseAdDemo, platform::Component)
 
 void registerFrontendDemos(platform::Engine& engine) {
     for (const gameOverDemo& d : kGameOvers)
@@ -70,6 +87,11 @@ void registerFrontendDemos(platform::Engine& engine) {
         buildStadium(scene);
         scene.findAny("menuMain")->setActive(false);
         scene.findAny("PAUSE")->get<pauseMenu>()->pause();
+    });
+    engine.registerScene("StadiumHouseAd", [](platform::Scene& scene) {
+        buildStadium(scene);
+        scene.findAny("menuMain")->setActive(false);
+        scene.create("houseAdDemo").add<houseAdDemo>();
     });
     for (const bracketDemo& d : kBrackets)
         engine.registerScene(d.name, [d](platform::Scene& scene) {

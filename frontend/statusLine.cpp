@@ -39,7 +39,9 @@ void statusLine::update() {
     using G = globalScript;
     std::string line = title;
     if (line.empty()) {
-        if (windowGameOver && windowGameOver->activeInHierarchy()) {
+        if (engine().paused()) {
+            line = "Paused";
+        } else if (windowGameOver && windowGameOver->activeInHierarchy()) {
             line = "Game over";
         } else {
             std::string clock;

@@ -187,6 +187,30 @@ const std::array<markerRow, 7> kMarkers{{
 }};
 // clang-format on
 
+// Each half keeps to its own screen edge and the final to the middle, so a
+// phone's wider screen spreads the bracket instead of crowding one side.
+void placeSlot(platform::UiRect& r, const slotRow& s, int side) {
+    const bool final = s.afc == &B::afcHelmet4;
+    const float centre = platform::kCanvasWidth / 2.0f;
+    r.anchor = {final ? 0.5f : float(side), 0.0f};
+    const float x = final ? s.at.x - centre : s.at.x;
+    r.offset = {side == 0 ? x : -x, s.at.y};
+}
+
+void placeMarker(platform::UiRect& r, const markerRow& m) {
+    const float centre = platform::kCanvasWidth / 2.0f;
+    if (m.field == &B::particle4) {
+        r.anchor = {0.5f, 0.0f};
+        r.offset = {m.at.x - centre, m.at.y};
+    } else if (m.at.x > centre) {
+        r.anchor = {1.0f, 0.0f};
+        r.offset = {m.at.x - platform::kCanvasWidth, m.at.y};
+    } else {
+        r.anchor = {0.0f, 0.0f};
+        r.offset = m.at;
+    }
+}
+
 }  // namespace
 
 void buildMenuPlayoffBracket(platform::Scene& scene) {
@@ -195,8 +219,7 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
     for (const markerRow& m : kMarkers) {
         SceneObject& o = scene.create(m.name);
         auto& r = o.add<platform::UiRect>();
-        r.anchor = {0, 0};
-        r.offset = m.at;
+        placeMarker(r, m);
         r.size = m.field == &B::particle4 ? glm::vec2{360, 200} : glm::vec2{190, 280};
         r.layer = 4;
         auto& glow = o.add<platform::Image>();
@@ -212,8 +235,7 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
         for (int side = 0; side < 2; ++side) {
             SceneObject& o = scene.create(std::string(side == 0 ? "afcPlace" : "nfcPlace") + s.suffix);
             auto& r = o.add<platform::UiRect>();
-            r.anchor = {0, 0};
-            r.offset = {side == 0 ? s.at.x : platform::kCanvasWidth - s.at.x, s.at.y};
+            placeSlot(r, s, side);
             r.size = {104, 104};
             r.layer = 3;
             o.add<platform::Image>().sprite = res.sprite(std::string(assets::kPanel));
@@ -222,8 +244,7 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
         for (int side = 0; side < 2; ++side) {
             SceneObject& o = scene.create(std::string(side == 0 ? "afcHelmet" : "nfcHelmet") + s.suffix);
             auto& r = o.add<platform::UiRect>();
-            r.anchor = {0, 0};
-            r.offset = {side == 0 ? s.at.x : platform::kCanvasWidth - s.at.x, s.at.y};
+            placeSlot(r, s, side);
             r.size = {96, 96};
             r.layer = 5;
             o.add<platform::Image>().sprite =

@@ -82,6 +82,7 @@ struct Backend::State {
     UiSystem layout{1280, 720};
     int fbWidth = 1280, fbHeight = 720;
     bool touchScreen = false;
+    bool focusShown = true;  // the focus ring: keys and pads show it, touches hide it
     double clock = 0.0;  // presentation time, seconds
     unsigned char padBefore[32] = {};  // last frame's pad buttons
     Engine* engine = nullptr;          // for hit tests inside browser events
@@ -274,6 +275,7 @@ bool Backend::open(const WindowDesc& desc) {
     emscripten_set_touchend_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchcancel_callback("#canvas", s_.get(), true, touch);
     s_->touchScreen = EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
+    s_->focusShown = !s_->touchScreen;
 #endif
 
     if (!s_->scene.init() || !s_->ui.init(desc.fontFile, desc.boldFontFile)) {
@@ -352,6 +354,7 @@ void Backend::pollEvents(Engine& engine) {
     for (const State::Event& e : s_->events) {
         switch (e.kind) {
             case State::Event::Key:
+                if (e.down) s_->focusShown = true;
                 in.setKey(e.key, e.down);
                 if (e.down && scene) s_->layout.key(*scene, e.key);
                 break;
@@ -360,6 +363,7 @@ void Backend::pollEvents(Engine& engine) {
                 if (scene && !s_->textInput) s_->layout.typeText(*scene, e.key);
                 break;
             case State::Event::PointerDown: {
+                if (e.touch) s_->focusShown = false;
                 bool taken = scene && s_->layout.pointerDown(*scene, e.pos, e.pointer, in);
                 if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
                 break;
@@ -403,6 +407,7 @@ void Backend::pollEvents(Engine& engine) {
                      {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, {"Left"}},     {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, {"Right"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
                      {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
         for (const auto& f : faces) {
+            if (pad.buttons[f.button] && !before[f.button]) s_->focusShown = true;
             if (pad.buttons[f.button] && !before[f.button] && scene)
                 for (const char* k : f.keys)
                     if (s_->layout.key(*scene, k)) break;
@@ -413,6 +418,7 @@ void Backend::pollEvents(Engine& engine) {
 #endif
     s_->layout.refreshHolds(in);
     if (scene) s_->layout.refreshFocus(*scene);
+    s_->ui.showFocus = s_->focusShown;
     if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint")) in.hold("sprint");
     else in.release("sprint");
     in.updateStick();

@@ -299,7 +299,7 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
              textureName(knob.get()));
     }
     // The keyboard and gamepad focus: a bright ring around the focused control.
-    if (const Button* f = ui.focusedButton()) {
+    if (const Button* f = showFocus ? ui.focusedButton() : nullptr) {
         ScreenRect r = ui.screenRect(f->object());
         const float t = std::max(3.0f, 5.0f * scale);
         const glm::vec4 ring{1.0f, 0.85f, 0.2f, 1.0f};

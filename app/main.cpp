@@ -103,7 +103,14 @@ void frame(App& app) {
         Module.gridironFrames++;
         return Module.gridironPaused ? 1 : 0;
     }) != 0;
-    if (paused && !app.paused) app.engine->hidden();
+    if (paused && !app.paused && app.engine->hidden()) {
+        // The match's pause screen took it: the page need not hold the clock.
+        EM_ASM({
+            Module.gridironPaused = false;
+            document.getElementById('resume').classList.remove('shown');
+        });
+        paused = false;
+    }
     app.paused = paused;
     if (paused) dt = 0.0;
 #endif

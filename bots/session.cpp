@@ -15,10 +15,12 @@ std::string assetRootBeside(const char* argv0) {
     return (exe.parent_path().parent_path() / "assets").string();
 }
 
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot) {
+std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,
+                                             const std::string& settingsPath) {
     platform::EngineDesc desc;
     desc.seed = seed;
     desc.assetRoot = assetRoot;
+    desc.settingsPath = settingsPath;
     auto engine = std::make_unique<platform::Engine>(std::move(desc));
     scenes::registerAll(*engine);
     return engine;

@@ -16,6 +16,8 @@ namespace gridiron::bots {
 std::string assetRootBeside(const char* argv0);
 
 // An engine without window or audio, every scene registered, Random seeded.
-std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot);
+// settingsPath: the stored-settings file (empty: in memory only).
+std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,
+                                             const std::string& settingsPath = {});
 
 }  // namespace gridiron::bots

@@ -31,6 +31,7 @@ void gameScript::snapBall() {
     if (G::ballSnapped || G::shotGunSnapped || G::extraPointSnapped || G::extraPointKicked ||
         G::gameTackled || G::kickReturn || G::kickOff)
         return;
+    if (windowGameOver && windowGameOver->activeInHierarchy()) return;
     G::startingYardage = G::lineOfScrimmage;
     G::fumble = false;
     show(buttonSnap, false);

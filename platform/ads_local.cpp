@@ -40,6 +40,13 @@ void LocalAds::load(const std::string& unit, AdsListener l) {
             u.waiting.push_back(std::move(l));
             break;
         case UnitState::Idle:
+            if (keepReady && !failLoads) {
+                u.state = UnitState::Ready;
+                post([unit, l] {
+                    if (l.onLoaded) l.onLoaded(unit);
+                });
+                break;
+            }
             u.state = UnitState::Loading;
             u.framesLeft = std::max(1, loadFrames);
             u.waiting = {std::move(l)};
@@ -57,10 +64,15 @@ void LocalAds::show(const std::string& unit, AdsListener l) {
     if (unit.empty()) return fail(AdsError::InvalidArgument, "no ad unit given");
     if (showing_) return fail(AdsError::AlreadyShowing, "another ad is showing");
     auto it = units_.find(unit);
+    if (keepReady && it == units_.end()) it = units_.emplace(unit, Unit{UnitState::Ready, 0, {}}).first;
     if (it == units_.end() || it->second.state != UnitState::Ready)
         return fail(AdsError::NotReady, "ad unit " + unit + " has not finished loading");
     if (failShows) return fail(*failShows, "the house ad could not be played");
     it->second.state = UnitState::Idle;  // a shown ad is used up
+    if (keepReady) {
+        it->second.state = UnitState::Loading;  // the next one
+        it->second.framesLeft = std::max(1, loadFrames);
+    }
     showing_ = Showing{unit, l, std::max(1, showFrames)};
     post([unit, l] {
         if (l.onShowStart) l.onShowStart(unit);
@@ -69,7 +81,12 @@ void LocalAds::show(const std::string& unit, AdsListener l) {
 
 bool LocalAds::isReady(const std::string& unit) const {
     auto it = units_.find(unit);
+    if (keepReady && it == units_.end()) return initialized_ && !unit.empty();
     return initialized_ && it != units_.end() && it->second.state == UnitState::Ready;
+}
+
+void LocalAds::dismiss() {
+    if (showing_) showing_->framesLeft = 1;
 }
 
 float LocalAds::progress() const {

@@ -21,6 +21,10 @@ class LocalAds : public AdsService {
 public:
     int loadFrames = 30;
     int showFrames = 120;
+    // House ads are on hand: every unit is ready from the initialisation on,
+    // and a show starts loading the unit's next ad at once, so the game's
+    // load-then-show succeeds. Off: a unit loads only when asked.
+    bool keepReady = true;
     // Tests: make every load or show fail with this error until cleared.
     std::optional<AdsError> failLoads;
     std::optional<AdsError> failShows;
@@ -42,6 +46,8 @@ public:
     bool testMode() const { return testMode_; }
     const std::string& gameId() const { return gameId_; }
     void click();
+    // Ends the ad now (a tap or a key on the house card), as if it had run out.
+    void dismiss();
 
 private:
     enum class UnitState { Idle, Loading, Ready };

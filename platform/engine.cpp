@@ -79,6 +79,8 @@ void Engine::completePendingLoad() {
     if (!pending_) return;
     auto load = std::move(pending_);
     pending_.reset();
+    previousSceneName_ = scene_ ? scene_->name() : std::string();
+    paused_ = false;
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, load->name_);
     sceneFrames_ = 0;
@@ -90,6 +92,10 @@ void Engine::completePendingLoad() {
 
 void Engine::stepFrame() {
     completePendingLoad();
+    if (paused_) {
+        ads_->tick(kFrameSeconds);
+        return;
+    }
     // Physics steps due by the end of this frame: 50 for every 60 frames,
     // counted from the scene's first frame so a scene replays the same way
     // however long the engine ran before it was loaded.

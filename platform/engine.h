@@ -83,6 +83,8 @@ public:
     Scene& loadSceneNow(const std::string& name);
     Scene* scene() const { return scene_.get(); }
     std::string sceneName() const { return scene_ ? scene_->name() : std::string(); }
+    // The scene the last completed load replaced; empty for the first one.
+    const std::string& previousSceneName() const { return previousSceneName_; }
 
     // --- Time ---------------------------------------------------------------
     // Run exactly one logic frame (with the physics steps that fall in it).
@@ -94,6 +96,23 @@ public:
     double time() const { return frames_ * static_cast<double>(kFrameSeconds); }
     // The duration of the step now running: a frame or a physics step.
     float deltaTime() const { return inPhysics_ ? kPhysicsSeconds : kFrameSeconds; }
+
+    // --- Pause ----------------------------------------------------------------
+    // While paused, frames run no scene logic, physics or delayed routines;
+    // the ads service still ticks. A completed scene load ends a pause.
+    void setPaused(bool on) { paused_ = on; }
+    bool paused() const { return paused_; }
+    // The window lost the focus or the page was hidden (counted; the match's
+    // pause control compares counts to notice a new loss).
+    void notifyFocusLost() { ++focusLosses_; }
+    std::uint64_t focusLosses() const { return focusLosses_; }
+
+    // --- Status line ------------------------------------------------------------
+    // One short line saying where the game is ("Main menu", "Chiefs 7,
+    // Buccaneers 3, 3:12", "Game over"); the browser page mirrors it into its
+    // live region for screen readers and tests.
+    void setStatusLine(const std::string& line) { statusLine_ = line; }
+    const std::string& statusLine() const { return statusLine_; }
 
     // --- Services -----------------------------------------------------------
     Random& random() { return random_; }
@@ -110,13 +129,11 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
 
-    // The game went out of sight (a hidden tab, a locked phone). The browser
-    // page stops the clock until a tap; a game pause screen connects here to
-    // show itself as well. Without a hook nothing more happens.
-    void setOnHidden(std::function<void()> hook) { onHidden_ = std::move(hook); }
-    void hidden() {
-        if (onHidden_) onHidden_();
-    }
+    // The game went out of sight (a hidden tab, a locked phone). A game pause
+    // screen connects here and returns true when it took the pause; otherwise
+    // the browser page stops the clock itself until a tap.
+    void setOnHidden(std::function<bool()> hook) { onHidden_ = std::move(hook); }
+    bool hidden() { return onHidden_ && onHidden_(); }
 
 private:
     friend class Scene;
@@ -129,6 +146,7 @@ private:
     std::vector<OptionalReference> optional_;
     bool checksScenes_ = false;
     bool sceneChecked_ = true;
+    std::string previousSceneName_;
 
     Random random_;
     std::unique_ptr<Settings> settings_;
@@ -138,13 +156,16 @@ private:
     std::unique_ptr<Log> log_;
     std::unique_ptr<AdsService> ads_;
     std::string platformName_;
-    std::function<void()> onHidden_;
+    std::function<bool()> onHidden_;
 
     std::uint64_t frames_ = 0;
     std::uint64_t physicsSteps_ = 0;
     std::uint64_t sceneFrames_ = 0;
     double accumulator_ = 0.0;
     bool inPhysics_ = false;
+    bool paused_ = false;
+    std::uint64_t focusLosses_ = 0;
+    std::string statusLine_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
 

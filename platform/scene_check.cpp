@@ -11,7 +11,18 @@ namespace platform {
 
 namespace {
 
+// The engine's own controls that work without these: a button's second call
+// goes to its own target, a focus group without them has no back control and
+// focuses its first button.
+const OptionalReference kEngineOptional[] = {
+    {"Button", "thenTarget"},
+    {"FocusGroup", "back"},
+    {"FocusGroup", "first"},
+};
+
 bool isOptional(const Component& c, const FieldInfo& field, const std::vector<OptionalReference>& optional) {
+    for (const OptionalReference& o : kEngineOptional)
+        if (o.className == c.classInfo().name && o.field == field.name) return true;
     for (const ClassInfo* k = &c.classInfo(); k; k = k->base)
         for (const OptionalReference& o : optional)
             if (o.className == k->name && o.field == field.name) return !o.boundAtStart || !c.started();
@@ -54,6 +65,11 @@ std::vector<std::string> findWiringProblems(const Scene& scene, const std::vecto
                 const SceneObject& target = b->target ? *b->target.get() : *o;
                 if (std::string why = bindingProblem(target, b->binding); !why.empty())
                     problems.push_back(objectPath(*o) + ": Button " + why);
+                if (!b->thenBinding.empty()) {
+                    const SceneObject& then = b->thenTarget ? *b->thenTarget.get() : target;
+                    if (std::string why = bindingProblem(then, b->thenBinding); !why.empty())
+                        problems.push_back(objectPath(*o) + ": Button's second " + why);
+                }
             }
         }
         if (const InputField* f = o->get<InputField>(); f && !f->onEndEdit.empty())

@@ -26,6 +26,8 @@ void Button::describe(ClassBuilder<Button>& c) {
     c.field("binding", &Button::binding)
         .field("interactable", &Button::interactable)
         .field("holdControl", &Button::holdControl)
+        .field("thenTarget", &Button::thenTarget)
+        .field("thenBinding", &Button::thenBinding)
         .op("press", &Button::press_);
 }
 GRIDIRON_DEFINE_COMPONENT(Button, Component)
@@ -33,17 +35,31 @@ GRIDIRON_DEFINE_COMPONENT(Button, Component)
 void InputField::describe(ClassBuilder<InputField>& c) { c.field("text", &InputField::text); }
 GRIDIRON_DEFINE_COMPONENT(InputField, Component)
 
+void FocusGroup::describe(ClassBuilder<FocusGroup>& c) {
+    c.field("back", &FocusGroup::back).field("first", &FocusGroup::first).field("wholeScene", &FocusGroup::wholeScene);
+}
+GRIDIRON_DEFINE_COMPONENT(FocusGroup, Component)
+
 bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.
     if (binding.empty() && !holdControl.empty()) return true;
+    SceneObject& t = target ? *target.get() : object();
+    // Resolved before the first call runs: that call may hide or move this button.
+    SceneObject* then = thenTarget ? thenTarget.get() : &t;
+    std::string second = thenBinding;
+    if (!call(t, binding)) return false;
+    if (!second.empty() && then) call(*then, second);
+    return true;
+}
+
+bool Button::call(SceneObject& t, const std::string& what) {
     // The scene check proves every binding of a built scene; one that fails
     // here is a programmer's mistake, not something to report on each press.
-    SceneObject& t = target ? *target.get() : object();
-    std::string why = bindingProblem(t, binding);
+    std::string why = bindingProblem(t, what);
     GRIDIRON_ASSERT(why.empty(), objectPath(object()) + ": Button " + why);
     if (!why.empty()) return false;
-    callBinding(t, binding);
+    callBinding(t, what);
     return true;
 }
 

@@ -76,11 +76,32 @@ public:
     // A held control ("sprint"): held in Input while a pointer rests on the
     // button, for controls that act while held rather than on a press.
     std::string holdControl;
+    // A second operation the same press calls after `binding`, on thenTarget
+    // (the button's own target when unset); empty: none.
+    ObjectRef thenTarget;
+    std::string thenBinding;
     // Returns false when the binding cannot be resolved (a debug build asserts).
     bool press();
 
 private:
     void press_() { press(); }
+    bool call(SceneObject& on, const std::string& what);
+};
+
+// A screen whose buttons take keyboard and gamepad focus while it is up: the
+// arrow keys (or the d-pad) move the focus ring between its active buttons,
+// Enter or Space press the focused one, Escape presses `back`. Its buttons
+// are the object's descendants, or every button of the scene (wholeScene).
+// The topmost active group (by layer, then creation) has the keys; with none
+// up, keys act only as hotkeys, so a live play keeps its own keys.
+class FocusGroup : public Component {
+    GRIDIRON_COMPONENT(FocusGroup)
+public:
+    ObjectRef back;   // pressed by Escape; none: Escape falls through to hotkeys
+    // Focused when the group comes up, or when it appears later; none or
+    // hidden: the group's first button.
+    ObjectRef first;
+    bool wholeScene = false;
 };
 
 class InputField : public Component {

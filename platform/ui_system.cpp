@@ -280,7 +280,130 @@ bool sameKey(const std::string& a, const std::string& b) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+// A hotkey may name alternatives: "Escape / P".
+bool matchesHotkey(const std::string& hotkey, const std::string& keyName) {
+    std::size_t from = 0;
+    while (from <= hotkey.size()) {
+        std::size_t to = hotkey.find('/', from);
+        if (to == std::string::npos) to = hotkey.size();
+        std::size_t a = hotkey.find_first_not_of(' ', from), b = hotkey.find_last_not_of(' ', to - 1);
+        if (a != std::string::npos && a < to && sameKey(hotkey.substr(a, b - a + 1), keyName)) return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+bool isUnder(const SceneObject* o, const SceneObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
 }  // namespace
+
+FocusGroup* UiSystem::activeGroup(const Scene& scene) const {
+    FocusGroup* best = nullptr;
+    int bestLayer = 0;
+    for (SceneObject* o : scene.activeObjects()) {
+        auto* g = o->get<FocusGroup>();
+        if (!g || !g->enabled()) continue;
+        int layer = o->get<UiRect>() ? effectiveLayer(*o) : 0;
+        if (!best || layer >= bestLayer) {
+            best = g;
+            bestLayer = layer;
+        }
+    }
+    return best;
+}
+
+std::vector<Button*> UiSystem::groupButtons(const Scene& scene, const FocusGroup& group) const {
+    std::vector<Button*> out;
+    for (SceneObject* o : scene.activeObjects()) {
+        Button* b = o->get<Button>();
+        if (!b || !b->enabled() || !b->interactable || !o->get<UiRect>()) continue;
+        if (!group.wholeScene && !isUnder(o, &group.object())) continue;
+        out.push_back(b);
+    }
+    return out;
+}
+
+Button* UiSystem::focusedButton() const {
+    if (!focused_ || !focused_->activeInHierarchy()) return nullptr;
+    return focused_->get<Button>();
+}
+
+void UiSystem::refreshFocus(const Scene& scene) {
+    FocusGroup* g = activeGroup(scene);
+    if (!g) {
+        group_ = ObjectRef();
+        focused_ = ObjectRef();
+        return;
+    }
+    std::vector<Button*> buttons = groupButtons(scene, *g);
+    bool sameGroup = group_ && group_.get() == &g->object();
+    bool stillThere = false;
+    for (Button* b : buttons) stillThere |= focused_ && &b->object() == focused_.get();
+    // A `first` control that appears later (a start control shown once the
+    // choices are made) takes the focus as it appears.
+    bool firstUp = g->first && g->first->activeInHierarchy();
+    bool firstAppeared = sameGroup && firstUp && !firstWasUp_;
+    firstWasUp_ = firstUp;
+    if (firstAppeared) {
+        focused_ = g->first;
+        return;
+    }
+    if (sameGroup && stillThere) return;
+    group_ = &g->object();
+    focused_ = ObjectRef();
+    if (g->first && g->first->activeInHierarchy() && g->first->get<Button>()) focused_ = g->first;
+    else if (!buttons.empty()) focused_ = &buttons.front()->object();
+}
+
+bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
+    refreshFocus(scene);
+    FocusGroup* g = activeGroup(scene);
+    if (!g) return false;
+    // "Back" (the pad's B) acts only inside a group; Escape may fall through.
+    if (keyName == "Escape" || keyName == "Back") {
+        if (!g->back || !g->back->activeInHierarchy()) return false;
+        if (Button* b = g->back->get<Button>()) return b->press(), true;
+        return false;
+    }
+    if (keyName == "Enter" || keyName == "Space") {
+        Button* b = focusedButton();
+        if (!b) return false;
+        b->press();
+        return true;
+    }
+    glm::vec2 dir{0.0f};
+    if (keyName == "Up") dir = {0, 1};
+    else if (keyName == "Down") dir = {0, -1};
+    else if (keyName == "Left") dir = {-1, 0};
+    else if (keyName == "Right") dir = {1, 0};
+    else return false;
+    Button* from = focusedButton();
+    if (!from) return true;
+    ScreenRect fr = screenRect(from->object());
+    glm::vec2 c0 = fr.min + fr.size * 0.5f;
+    Button* best = nullptr;
+    float bestScore = 0.0f;
+    for (Button* b : groupButtons(scene, *g)) {
+        if (b == from) continue;
+        ScreenRect r = screenRect(b->object());
+        glm::vec2 d = r.min + r.size * 0.5f - c0;
+        float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1.0f) continue;
+        float across = std::abs(d.x * dir.y - d.y * dir.x);
+        // Straight ahead wins over a nearer control off to the side.
+        float score = along + 2.0f * across;
+        if (!best || score < bestScore) {
+            best = b;
+            bestScore = score;
+        }
+    }
+    if (best) focused_ = &best->object();
+    return true;
+}
 
 bool UiSystem::key(Scene& scene, const std::string& keyName) {
     if (InputField* f = focusedField(scene)) {
@@ -296,10 +419,11 @@ bool UiSystem::key(Scene& scene, const std::string& keyName) {
         // Typing into a field never fires hotkeys.
         return true;
     }
+    if (navigate(scene, keyName)) return true;
     auto order = drawOrder(scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Button* b = (*it)->get<Button>();
-        if (b && b->enabled() && b->interactable && !b->hotkey.empty() && sameKey(b->hotkey, keyName)) {
+        if (b && b->enabled() && b->interactable && !b->hotkey.empty() && matchesHotkey(b->hotkey, keyName)) {
             b->press();
             return true;
         }

@@ -111,8 +111,19 @@ public:
 
     // Keys: with a focused InputField, "Backspace" deletes a character and
     // "Enter" ends editing; otherwise the topmost active Button whose hotkey
-    // matches (case-insensitive) is pressed. Returns true when the key was used.
+    // matches (case-insensitive; "Escape / P" names two) is pressed. With a
+    // FocusGroup up, the arrows, Enter, Space, Escape and "Back" (the pad's
+    // B) drive its focus first. Returns true when the key was used.
     bool key(Scene& scene, const std::string& keyName);
+    // Focus: the topmost active FocusGroup and its focused button (kept on an
+    // active button of the group: the group's first when it comes up or the
+    // focused one goes away). Called once a frame and before every key.
+    class FocusGroup* activeGroup(const Scene& scene) const;
+    Button* focusedButton() const;
+    void refreshFocus(const Scene& scene);
+    // The buttons a group's keys move between, in creation order.
+    std::vector<Button*> groupButtons(const Scene& scene, const class FocusGroup& group) const;
+
     // Typed text (UTF-8) goes to the focused InputField.
     void typeText(Scene& scene, const std::string& utf8);
     InputField* focusedField(const Scene& scene) const;
@@ -124,6 +135,9 @@ private:
         std::string control;
     };
     std::vector<Hold> holds_;
+    ObjectRef group_, focused_;
+    bool firstWasUp_ = false;
+    bool navigate(Scene& scene, const std::string& keyName);
     float scale_ = 1.0f;
     glm::vec2 root_{1280.0f, 720.0f};
     void endEdit(InputField& field) const;

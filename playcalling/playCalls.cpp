@@ -1,5 +1,6 @@
 #include "playcalling/playCalls.h"
 
+#include "match/gameOverLock.h"
 #include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -33,6 +34,7 @@ ControllerLink& playCalls::link() {
 // --- The one routine's driver ---------------------------------------------------
 
 void playCalls::apply(const CallPlan& p) {
+    if (matchOver(scene())) return;
     ControllerLink& c = link();
 
     if (p.kickReturn) globalScript::kickReturn = true;
@@ -104,6 +106,7 @@ void playCalls::randomDefense() {
 }
 
 void playCalls::setPlay() {
+    if (matchOver(scene())) return;
     if (!globalScript::kickOff && !globalScript::kickReturn)
         if (platform::SceneObject* snap = resolve(buttonSnap, "buttonSnap")) snap->setActive(true);
     if (auto* b = book()) b->closePlayBook();

@@ -1,6 +1,7 @@
 #include "scenes/registry.h"
 
 #include "platform/engine.h"
+#include "scenes/menus.h"
 #include "scenes/stadium.h"
 #include "scenes/wiring.h"
 
@@ -9,9 +10,11 @@ namespace scenes {
 // One line per scene; each builder lives in its own file under scenes/.
 void registerAll(platform::Engine& engine) {
     engine.setOptionalReferences(optionalReferences());
+    registerMenus(engine);
     engine.registerScene("Stadium", buildStadium);
     registerStadiumDemos(engine);
     registerPresentationDemos(engine);
+    registerFrontendDemos(engine);
     registerDemo(engine);
 }
 

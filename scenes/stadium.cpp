@@ -231,6 +231,9 @@ void buildStadium(platform::Scene& scene) {
     playBook.setActive(false);
     buildWindowBehaviour(scene, g);
     buildPresentation(scene, g);
+    buildGameOverWindow(scene, g);
+    buildPauseControls(scene, g);
+    buildAds(scene, g);
 
     // The extra-point accuracy slider: a bar, the sliding glow ball and the
     // two posts of the good zone, in slider units (canvas units).

@@ -26,6 +26,16 @@ void buildInterface(platform::Scene& scene, gameScript& game);
 // when it closes (needs the playbook object).
 void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
 
+// The game-over window's captions, score, statistics and controls (needs the
+// playbook object).
+void buildGameOverWindow(platform::Scene& scene, gameScript& game);
+
+// The pause control and panel, and the focus groups of the match's screens.
+void buildPauseControls(platform::Scene& scene, gameScript& game);
+
+// The ads components on promoAdsObject and the house-ad card.
+void buildAds(platform::Scene& scene, gameScript& game);
+
 // Field, end zones, poles, ball, target circles, camera and the set pieces.
 void buildField(platform::Scene& scene, gameScript& game);
 

@@ -262,6 +262,13 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
         pb.*w.field = &win;
         b.grid(win, w.entries);
     }
+    // Going for two also opens the offense formations: the user calls the
+    // try's formation and play like any down's.
+    if (SceneObject* two = scene.findAny("button_conversionAttempt")) {
+        auto* press = two->get<platform::Button>();
+        press->thenTarget = &bookObject;
+        press->thenBinding = "playBook.openPlaybookOffense";
+    }
 
     // --- Help: a corner control opens it over the windows
     b.button("buttonInstructions", bookObject, bookObject, "playBook.openInstructions", "?", {1.0f, 1.0f},

@@ -86,14 +86,15 @@ constexpr const char* kHelpText =
     "Sprint: hold Shift\n"
     "Pass to X / Y / Z: X / Y / Z keys\n"
     "Spin: E    Big hit: Q\n"
-    "Stats: Tab";
+    "Stats: Tab    Pause: Esc / P";
 // The same on a touch screen, short enough for a phone's corner.
 constexpr const char* kTouchHelpText =
     "Left thumb: steer\n"
     "SNAP starts the play\n"
     "Hold SPRINT to run\n"
     "X / Y / Z: pass there\n"
-    "SPIN, BIG HIT: moves";
+    "SPIN, BIG HIT: moves\n"
+    "II (top right): pause";
 
 // --- Windows: a panel with a text, hidden until a result shows it ------------------
 struct windowRow {
@@ -158,7 +159,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         (game.*r)->setActive(false);
 
     SceneObject& help =
-        addText(scene, "helpPanel", nullptr, {{0, 1}, {150, -140}, {280, 150}}, kHelpText, 18, 4);
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {205, -175}, {390, 230}}, kHelpText, 24, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
 

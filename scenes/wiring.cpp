@@ -52,6 +52,14 @@ const std::vector<platform::OptionalReference>& optionalReferences() {
         {"safetyDefenseWindow", "ball"},
         {"safetyDefenseWindow", "ballGuts"},
         {"safetyDefenseWindow", "jumbotron"},
+        // Only the exhibition team choice has the two helmet rows that a
+        // helmet button swaps; the playoff and editor helmets pick a team alone.
+        {"buttonHelmet", "helmetContainer1"},
+        {"buttonHelmet", "helmetContainer2"},
+        // A menu's status line says its title; only the match's reads the
+        // clock and the game-over window.
+        {"statusLine", "scoreboardTime"},
+        {"statusLine", "windowGameOver"},
         // The stadium has one set of photographers' flashes.
         {"cameraScript", "flashes2"},
     };

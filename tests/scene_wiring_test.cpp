@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "platform/ui_system.h"
 #include "scenes/registry.h"
+#include "state/globalScript.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ std::vector<std::string> registeredScenes() {
 class GameSceneWiring : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GameSceneWiring, StartsWithEveryReferenceSetAndEveryControlBound) {
+    // Each scene as a fresh launch would find the match state, whatever ran before.
+    globalScript::restoreStartValues();
     AssertRecorder asserts;
     Engine engine;
     engine.log().echo = false;

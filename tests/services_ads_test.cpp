@@ -54,6 +54,7 @@ const std::string kUnit = "Interstitial_Android";
 
 TEST(LocalAds, LoadThenShowSucceedsInOrder) {
     AdsRun r;
+    r.ads.keepReady = false;  // a unit that loads on request
     r.initialize();
     r.ads.load(kUnit, r.listener());
     EXPECT_FALSE(r.ads.isReady(kUnit));
@@ -75,6 +76,7 @@ TEST(LocalAds, LoadThenShowSucceedsInOrder) {
 TEST(LocalAds, ShowBeforeReadyFailsAndTheLoadStillCompletes) {
     // The game's own sequence: load, then show at once without waiting.
     AdsRun r;
+    r.ads.keepReady = false;
     r.initialize();
     r.ads.load(kUnit, r.listener());
     r.ads.show(kUnit, r.listener());
@@ -87,6 +89,29 @@ TEST(LocalAds, ShowBeforeReadyFailsAndTheLoadStillCompletes) {
     r.ads.show(kUnit, r.listener());
     r.frames(1);
     EXPECT_EQ(r.journal, (Journal{"41 loaded " + kUnit, "41 start " + kUnit}));
+}
+
+TEST(LocalAds, HouseAdsAreReadyFromTheStartAndTheNextLoadsAfterAShow) {
+    AdsRun r;
+    EXPECT_FALSE(r.ads.isReady(kUnit)) << "nothing before the initialisation";
+    r.initialize();
+    EXPECT_TRUE(r.ads.isReady(kUnit));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        r.journal.clear();
+        r.ads.load(kUnit, r.listener());
+        r.ads.show(kUnit, r.listener());  // at once, as the game asks
+        EXPECT_TRUE(r.ads.showing());
+        EXPECT_FALSE(r.ads.isReady(kUnit));
+        r.frames(1);
+        EXPECT_EQ(r.journal.size(), 2u);
+        EXPECT_EQ(r.journal[1].substr(r.journal[1].find(' ') + 1), "start " + kUnit);
+        r.ads.dismiss();
+        r.frames(1);
+        EXPECT_FALSE(r.ads.showing()) << "a tap ends it early";
+        r.frames(40);
+        EXPECT_TRUE(r.ads.isReady(kUnit)) << "the next ad has loaded";
+    }
 }
 
 TEST(LocalAds, FailuresReachTheListeners) {
@@ -127,6 +152,7 @@ TEST(LocalAds, FailuresReachTheListeners) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AdsRun r;
+        r.ads.keepReady = false;  // the timings of a unit that loads on request
         if (c.initialise) r.initialize();
         r.ads.failLoads = c.failLoads;
         r.ads.failShows = c.failShows;
@@ -169,6 +195,7 @@ TEST(LocalAds, DefaultUnitIsTheLastLoaded) {
 TEST(LocalAds, EngineTicksItsProviderEveryFrame) {
     auto owned = std::make_unique<LocalAds>();
     LocalAds* ads = owned.get();
+    ads->keepReady = false;  // a load that takes its 30 frames
     EngineDesc desc;
     desc.ads = std::move(owned);
     Engine engine(std::move(desc));

@@ -83,11 +83,16 @@ struct Backend::State {
     int fbWidth = 1280, fbHeight = 720;
     bool touchScreen = false;
     bool deviceChosen = false;  // the input device was set from the screen once
+    bool focusShown = true;  // the focus ring: keys and pads show it, touches hide it
     double clock = 0.0;  // presentation time, seconds
     unsigned char padBefore[32] = {};  // last frame's pad buttons
     Engine* engine = nullptr;          // for hit tests inside browser events
     bool textInput = false;            // the page's text box is open for a field
     std::string textShown;             // what the text box held last frame
+    bool focusLost = false;            // the window lost the focus since the last poll
+    bool everFocused = false;          // the window has had the focus at least once
+    bool pageHidden = false;           // the browser tab was hidden at the last poll
+    std::string statusShown;           // the page's status line as last written
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -196,6 +201,13 @@ bool Backend::open(const WindowDesc& desc) {
     glfwSetWindowUserPointer(s_->window, s_.get());
     glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
 
+    // Only a loss after the window has had the focus counts: a window that
+    // never got it (a display without a window manager) is not "left".
+    glfwSetWindowFocusCallback(s_->window, [](GLFWwindow* w, int focused) {
+        auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
+        if (focused) s->everFocused = true;
+        else if (s->everFocused) s->focusLost = true;
+    });
     glfwSetKeyCallback(s_->window, [](GLFWwindow* w, int key, int, int action, int) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
         std::string name = keyName(key);
@@ -264,6 +276,7 @@ bool Backend::open(const WindowDesc& desc) {
     emscripten_set_touchend_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchcancel_callback("#canvas", s_.get(), true, touch);
     s_->touchScreen = EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
+    s_->focusShown = !s_->touchScreen;
 #endif
 
     if (!s_->scene.init() || !s_->ui.init(desc.fontFile, desc.boldFontFile)) {
@@ -312,6 +325,13 @@ void Backend::pollEvents(Engine& engine) {
     s_->engine = &engine;
     glfwPollEvents();
 #ifdef __EMSCRIPTEN__
+    bool hidden = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+    if (hidden && !s_->pageHidden) s_->focusLost = true;
+    s_->pageHidden = hidden;
+#endif
+    if (s_->focusLost) engine.notifyFocusLost();
+    s_->focusLost = false;
+#ifdef __EMSCRIPTEN__
     // Keep the drawing buffer at the canvas's displayed size in device pixels.
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
@@ -346,6 +366,7 @@ void Backend::pollEvents(Engine& engine) {
         switch (e.kind) {
             case State::Event::Key:
                 in.device = Input::Device::Keys;
+                if (e.down) s_->focusShown = true;
                 in.setKey(e.key, e.down);
                 if (e.down && scene) s_->layout.key(*scene, e.key);
                 break;
@@ -355,6 +376,7 @@ void Backend::pollEvents(Engine& engine) {
                 break;
             case State::Event::PointerDown: {
                 if (e.touch) in.device = Input::Device::Touch;
+                if (e.touch) s_->focusShown = false;
                 bool taken = scene && s_->layout.pointerDown(*scene, e.pos, e.pointer, in);
                 if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
                 break;
@@ -393,11 +415,14 @@ void Backend::pollEvents(Engine& engine) {
             int button;
             std::initializer_list<const char*> keys;
         } faces[] = {{GLFW_GAMEPAD_BUTTON_A, {"Space", "Enter"}},   {GLFW_GAMEPAD_BUTTON_X, {"X", "1"}},
-                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},           {GLFW_GAMEPAD_BUTTON_B, {"Z", "3"}},
-                     {GLFW_GAMEPAD_BUTTON_START, {"Enter", "Space"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
+                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},           {GLFW_GAMEPAD_BUTTON_B, {"Z", "3", "Back"}},
+                     {GLFW_GAMEPAD_BUTTON_START, {"Escape", "Enter", "Space"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_UP, {"Up"}},         {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, {"Down"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, {"Left"}},     {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, {"Right"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
                      {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
         for (const auto& f : faces) {
             if (pad.buttons[f.button] && !before[f.button]) in.device = Input::Device::Gamepad;
+            if (pad.buttons[f.button] && !before[f.button]) s_->focusShown = true;
             if (pad.buttons[f.button] && !before[f.button] && scene)
                 for (const char* k : f.keys)
                     if (s_->layout.key(*scene, k)) break;
@@ -407,6 +432,8 @@ void Backend::pollEvents(Engine& engine) {
     }
 #endif
     s_->layout.refreshHolds(in);
+    if (scene) s_->layout.refreshFocus(*scene);
+    s_->ui.showFocus = s_->focusShown;
     if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint")) in.hold("sprint");
     else in.release("sprint");
     in.updateStick();
@@ -427,6 +454,18 @@ void Backend::render(Engine& engine, float dt) {
     s_->clock += dt;
     s_->scene.draw(*scene, s_->fbWidth, s_->fbHeight, float(s_->clock), dt);
     s_->ui.draw(*scene, s_->layout, engine.input(), engine.resources(), s_->fbWidth, s_->fbHeight);
+    mirrorStatus(engine);
+}
+
+void Backend::mirrorStatus(const Engine& engine) {
+    if (engine.statusLine() == s_->statusShown) return;
+    s_->statusShown = engine.statusLine();
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        var e = document.getElementById('status-line');
+        if (e) e.textContent = UTF8ToString($0);
+    }, s_->statusShown.c_str());
+#endif
 }
 
 void Backend::swap() { glfwSwapBuffers(s_->window); }

@@ -43,6 +43,8 @@ public:
     // Draws the current scene; `dt` is the real time since the last frame.
     void render(Engine& engine, float dt);
     void swap();
+    // Browser: writes the engine's status line into the page's #status-line.
+    void mirrorStatus(const Engine& engine);
     // Writes the frame just drawn (before swap) as a PNG.
     bool saveScreenshot(const std::string& path) const;
 

@@ -300,6 +300,17 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         rect(k - glm::vec2(kr), k + glm::vec2(kr), knob ? glm::vec4(1, 1, 1, 0.9f) : glm::vec4(1, 1, 1, 0.4f),
              textureName(knob.get()));
     }
+    // The keyboard and gamepad focus: a bright ring around the focused control.
+    if (const Button* f = showFocus ? ui.focusedButton() : nullptr) {
+        ScreenRect r = ui.screenRect(f->object());
+        const float t = std::max(3.0f, 5.0f * scale);
+        const glm::vec4 ring{1.0f, 0.85f, 0.2f, 1.0f};
+        glm::vec2 a = r.min - glm::vec2(t), b = r.max() + glm::vec2(t);
+        rect(a, {b.x, a.y + t}, ring);
+        rect({a.x, b.y - t}, b, ring);
+        rect(a, {a.x + t, b.y}, ring);
+        rect({b.x - t, a.y}, b, ring);
+    }
     flush();
 }
 

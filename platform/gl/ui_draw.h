@@ -32,6 +32,9 @@ public:
     bool showHotkeys = true;
     // Touch screen: texts with a touch version show that one.
     bool touchScreen = false;
+    // The focus ring: shown once a key or a pad button has been used, hidden
+    // again by a touch (a player who taps has no use for it).
+    bool showFocus = true;
 
     // Immediate helpers (screen pixels), flushed by draw's end or flush().
     void rect(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture = 0, glm::vec2 uv0 = {0, 1},

@@ -283,7 +283,9 @@ async function joystickShot(context, page, where) {
   await cdp.detach();
 }
 
-// The page going out of sight stops the match until a tap on the pause note.
+// The page going out of sight pauses the match: in a match its own pause
+// screen (the status line says "Paused") waits for Resume; elsewhere the
+// page's pause note waits for a tap.
 async function checkPauseWhenHidden(page, where) {
   const setVisibility = (state) => page.evaluate((v) => {
     Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
@@ -297,18 +299,27 @@ async function checkPauseWhenHidden(page, where) {
   await page.waitForTimeout(700);
   const b = await page.screenshot({ path: path.join(shotDir, `app-${where}-paused.png`) });
   const note = await page.evaluate(() => document.getElementById('resume').classList.contains('shown'));
-  if (!note) fail(where, 'no pause note after the page was hidden');
+  const line = await page.evaluate(() => (document.getElementById('status-line') || {}).textContent || '');
+  const pausedScreen = line === 'Paused';
+  if (!note && !pausedScreen) fail(where, `no pause after the page was hidden (status line "${line}")`);
+  if (note && pausedScreen) fail(where, 'two pauses at once: the page note over the match pause screen');
   if (Buffer.compare(a, b) !== 0) fail(where, 'the play went on while paused');
-  await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+  if (note) {
+    await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+  } else {
+    // Back on the pause panel is its Resume control.
+    await page.keyboard.press('Escape');
+  }
   await page.waitForTimeout(300);
   const c = await page.screenshot();
   await page.waitForTimeout(500);
   const d = await page.screenshot();
   const paused = await page.evaluate(() => Module.gridironPaused);
-  // The play moves again: two pictures after the tap differ.
-  if (paused || Buffer.compare(c, d) === 0) fail(where, 'a tap did not end the pause');
-  console.log(`${where}: hidden page: paused with a note, the picture stood still, a tap played on: ` +
-              `${note && !paused && Buffer.compare(a, b) === 0 && Buffer.compare(c, d) !== 0}`);
+  const after = await page.evaluate(() => (document.getElementById('status-line') || {}).textContent || '');
+  // The play moves again: two pictures after the resume differ.
+  if (paused || after === 'Paused' || Buffer.compare(c, d) === 0) fail(where, 'the pause did not end');
+  console.log(`${where}: hidden page: paused (${note ? 'page note' : 'pause screen'}), the picture stood still, ` +
+              `play went on after the resume: ${!paused && Buffer.compare(a, b) === 0 && Buffer.compare(c, d) !== 0}`);
 }
 
 // What a frame of the live play costs the software renderer: draw calls and

@@ -7,6 +7,7 @@ import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { checkFrontEnd } from './frontend.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -75,7 +76,8 @@ for (const vp of viewports) {
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(url);
+  // Straight into the match (the menus have their own pass below).
+  await page.goto(url + '?scene=Stadium');
   // The loading text goes away once the game has started.
   await page.waitForFunction(() => document.getElementById('status').style.display === 'none',
                              null, { timeout: 60000 }).catch(() => errors.push('the game did not start'));
@@ -164,6 +166,7 @@ for (const vp of viewports) {
   for (const e of errors) { console.log(`phone typing: FAIL console error: ${e}`); ++failures; }
   await context.close();
 }
+failures += await checkFrontEnd(browser, url, viewports, shotDir, root);
 await browser.close();
 server.close();
 process.exit(failures ? 1 : 0);

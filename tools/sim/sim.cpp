@@ -14,7 +14,7 @@ namespace gridiron::sim {
 namespace {
 
 const char* kUsage =
-    "usage: gridiron-sim --script FILE [--seed N]\n"
+    "usage: gridiron-sim --script FILE [--seed N] [--settings PATH]\n"
     "       gridiron-sim --runs N [--seed S] [--from Z] [--play NAME]\n"
     "       gridiron-sim --drives N [--seed S] [--difficulty D]\n"
     "       gridiron-sim --matches N [--seed S] [--minutes 5|10|15] [--difficulty D] [--verbose]\n";
@@ -58,6 +58,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
         } else if (opt == "--from") {
             // Written so that NaN fails it too.
             if (!parseNumber(*v, out.from) || !(out.from > 0.0f && out.from < 100.0f)) return bad();
+        } else if (opt == "--settings") {
+            if (v->empty()) return bad();
+            out.settings = *v;
         } else if (opt == "--play") {
             out.play = *v;
         } else if (opt == "--difficulty") {
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
         std::cerr << "gridiron-sim: " << *error << "\n" << kUsage;
         return 2;
     }
-    auto engine = bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr));
+    auto engine = bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
     if (options.matches) return runMatches(*engine, options, std::cout, std::cerr);

@@ -27,6 +27,7 @@ struct Options {
     std::optional<int> matches;         // --matches N
     int minutes = 5;                    // --minutes 5|10|15
     bool verbose = false;               // --verbose
+    std::string settings;               // --settings PATH; empty: an empty store in memory
 };
 
 // Returns an error message for bad options (the caller prints usage, exit 2).

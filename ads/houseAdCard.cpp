@@ -1,0 +1,57 @@
+#include "ads/houseAdCard.h"
+
+#include "platform/ads_local.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+
+#include <array>
+
+void houseAdCard::describe(platform::ClassBuilder<houseAdCard>& c) {
+    c.field("card", &houseAdCard::card).field("tip", &houseAdCard::tip).op("dismiss", &houseAdCard::dismiss);
+}
+GRIDIRON_DEFINE_COMPONENT(houseAdCard, platform::Component)
+
+namespace {
+
+// clang-format off
+constexpr std::array<const char*, 6> kTips{{
+    "Throw to a receiver: press X, Y or Z (or tap his circle) while he is open.",
+    "Hold Shift (or the sprint button) to run faster; stamina comes back when you ease off.",
+    "On defense, press Q for a big hit when a carrier comes near: it can jar the ball loose.",
+    "Press E for a spin move to slip past a tackler.",
+    "After a touchdown, Go For Two lets you call any formation and play from the 2.",
+    "Escape or P pauses the match; so does leaving the window.",
+}};
+// clang-format on
+
+platform::LocalAds* localAds(platform::Engine& engine) { return dynamic_cast<platform::LocalAds*>(&engine.ads()); }
+
+}  // namespace
+
+void houseAdCard::start() {
+    if (card) card->setActive(false);
+}
+
+void houseAdCard::update() {
+    platform::LocalAds* ads = localAds(engine());
+    bool showing = ads && ads->showing();
+    if (dismissed_) {
+        dismissed_ = showing;
+        showing = false;
+    }
+    if (showing && !shown_) {
+        if (tip)
+            if (auto* t = tip->get<platform::Text>()) t->text = kTips[std::size_t(tipIndex_)];
+        tipIndex_ = (tipIndex_ + 1) % int(kTips.size());
+    }
+    shown_ = showing;
+    if (card) card->setActive(showing);
+}
+
+void houseAdCard::dismiss() {
+    if (platform::LocalAds* ads = localAds(engine())) ads->dismiss();
+    if (card) card->setActive(false);
+    shown_ = false;
+    dismissed_ = true;
+}

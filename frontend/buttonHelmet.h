@@ -1,0 +1,49 @@
+// Helmet buttons and the pictures of the chosen teams. A helmet button
+// carries one team (name and playoff conference) and picks it for the user or
+// the computer; helmetScript and teamSelectSign show the chosen team's helmet
+// or end-zone sign on their own image widget.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/resources.h"
+#include "platform/value.h"
+
+#include <string>
+
+class buttonHelmet : public platform::Component {
+    GRIDIRON_COMPONENT(buttonHelmet)
+public:
+    platform::ObjectRef buttonStart, helmetContainer1, helmetContainer2;
+    int team = 1;  // 1: picks the user's team, 2: the computer's
+    std::string teamNamePlayer = "Chargers";
+    std::string teamNameComputer = "Eagles";
+    int conference = 1;
+
+    void teamSelect();
+};
+
+// The team's helmet, loaded once at start.
+class helmetScript : public platform::Component {
+    GRIDIRON_COMPONENT(helmetScript)
+public:
+    int team = 1;  // 1: the user's team, 2: the computer's
+    platform::ObjectRef ObjectwithImage;
+    void start() override;
+
+private:
+    platform::SpriteRef spriteToChangeItTo;
+};
+
+// The team's end-zone sign, reloaded every frame so it follows a new pick.
+class teamSelectSign : public platform::Component {
+    GRIDIRON_COMPONENT(teamSelectSign)
+public:
+    int team = 1;
+    platform::ObjectRef ObjectwithImage;
+    void start() override { show(); }
+    void update() override { show(); }
+
+private:
+    void show();
+    platform::SpriteRef spriteToChangeItTo;
+};

@@ -1,0 +1,42 @@
+#include "frontend/menuMain.h"
+
+#include "frontend/playerPrefs.h"
+#include "platform/engine.h"
+#include "state/globalScript.h"
+
+void menuMain::describe(platform::ClassBuilder<menuMain>& c) {
+    frontend::describeLoadingGuard(c, &menuMain::sceneChange);
+    c.op("playSoundButton", &menuMain::playSoundButton)
+        .op("nextScene", &menuMain::nextScene)
+        .op("nextScenePlayoffs", &menuMain::nextScenePlayoffs)
+        .op("nextSceneMyTeam", &menuMain::nextSceneMyTeam)
+        .op("getPlayerPrefs", &menuMain::getPlayerPrefs);
+}
+GRIDIRON_DEFINE_COMPONENT(menuMain, platform::Component)
+
+void menuMain::start() {
+    using G = globalScript;
+    G::numbers.emplace();
+    G::skins.emplace();
+    G::numbers->fill(0);
+    G::skins->fill(0);
+    for (int i = 1; i <= 22; ++i) (*G::numbers)[i] = G::numPlayer[i];
+    for (int i = 1; i <= 22; ++i) (*G::skins)[i] = G::skinTone[i];
+    getPlayerPrefs();
+}
+
+void menuMain::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
+
+void menuMain::nextScene() {
+    globalScript::playoffs = false;
+    frontend::guardedSceneLoad(*this, sceneChange, "menuTeams");
+}
+
+void menuMain::nextScenePlayoffs() {
+    globalScript::playoffs = true;
+    frontend::guardedSceneLoad(*this, sceneChange, "menuTeamsPlayoffs");
+}
+
+void menuMain::nextSceneMyTeam() { frontend::guardedSceneLoad(*this, sceneChange, "menuMyTeam"); }
+
+void menuMain::getPlayerPrefs() { frontend::readPlayerPrefs(engine().settings()); }

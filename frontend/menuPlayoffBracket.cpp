@@ -1,0 +1,170 @@
+#include "frontend/menuPlayoffBracket.h"
+
+#include "frontend/difficulty.h"
+#include "frontend/playoffRounds.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
+
+#include <string>
+
+using platform::ObjectRef;
+using B = menuPlayoffBracket;
+
+void menuPlayoffBracket::describe(platform::ClassBuilder<menuPlayoffBracket>& c) {
+    const std::pair<const char*, ObjectRef B::*> objects[] = {
+        {"afcHelmet1a", &B::afcHelmet1a},   {"afcHelmet1b", &B::afcHelmet1b},   {"afcHelmet2a", &B::afcHelmet2a},
+        {"afcHelmet2b", &B::afcHelmet2b},   {"afcHelmet2c", &B::afcHelmet2c},   {"afcHelmet2d", &B::afcHelmet2d},
+        {"afcHelmet3a", &B::afcHelmet3a},   {"afcHelmet3b", &B::afcHelmet3b},   {"afcHelmet4", &B::afcHelmet4},
+        {"nfcHelmet1a", &B::nfcHelmet1a},   {"nfcHelmet1b", &B::nfcHelmet1b},   {"nfcHelmet2a", &B::nfcHelmet2a},
+        {"nfcHelmet2b", &B::nfcHelmet2b},   {"nfcHelmet2c", &B::nfcHelmet2c},   {"nfcHelmet2d", &B::nfcHelmet2d},
+        {"nfcHelmet3a", &B::nfcHelmet3a},   {"nfcHelmet3b", &B::nfcHelmet3b},   {"nfcHelmet4", &B::nfcHelmet4},
+        {"particle1AFC", &B::particle1AFC}, {"particle2AFC", &B::particle2AFC}, {"particle3AFC", &B::particle3AFC},
+        {"particle1NFC", &B::particle1NFC}, {"particle2NFC", &B::particle2NFC}, {"particle3NFC", &B::particle3NFC},
+        {"particle4", &B::particle4}};
+    for (auto [name, member] : objects) c.field(name, member);
+    frontend::describeLoadingGuard(c, &B::sceneChange);
+    c.op("playSoundButton", &B::playSoundButton)
+        .op("playGame", &B::playGame)
+        .op("setDifficulty1", &B::setDifficulty1)
+        .op("setDifficulty2", &B::setDifficulty2)
+        .op("setDifficulty3", &B::setDifficulty3)
+        .op("setDifficulty4", &B::setDifficulty4)
+        .op("nextScene", &B::nextScene)
+        .op("back", &B::back);
+}
+GRIDIRON_DEFINE_COMPONENT(menuPlayoffBracket, platform::Component)
+
+namespace {
+
+platform::Image* display(const ObjectRef& slot) { return slot ? slot->get<platform::Image>() : nullptr; }
+
+void show(const ObjectRef& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+// One side of the bracket as the drawing walks it.
+struct Side {
+    ObjectRef *s2a, *s2b, *s2c, *s2d, *s3a, *s3b, *s4;
+    platform::Image **r1a, **r1b, **r2a, **r2b, **r3a, **r3b, **r4;
+    ObjectRef* particle[3];
+    platform::SpriteRef *own, *sub1b, *sub2b, *sub3b;  // `own`: the side's champion or the user
+};
+
+}  // namespace
+
+void menuPlayoffBracket::start() {
+    spriteRenderer1a = display(afcHelmet1a);
+    spriteRenderer1b = display(afcHelmet1b);
+    spriteRenderer2a = display(afcHelmet2a);
+    spriteRenderer2b = display(afcHelmet2b);
+    spriteRenderer3a = display(afcHelmet3a);
+    spriteRenderer3b = display(afcHelmet3b);
+    spriteRenderer4 = display(afcHelmet4);
+    spriteRenderer1aNFC = display(nfcHelmet1a);
+    spriteRenderer1bNFC = display(nfcHelmet1b);
+    spriteRenderer2aNFC = display(nfcHelmet2a);
+    spriteRenderer2bNFC = display(nfcHelmet2b);
+    spriteRenderer3aNFC = display(nfcHelmet3a);
+    spriteRenderer3bNFC = display(nfcHelmet3b);
+    spriteRenderer4NFC = display(nfcHelmet4);
+    suitUp();
+}
+
+void menuPlayoffBracket::suitUp() {
+    using G = globalScript;
+    const int conference = G::playoffConference;
+    if (conference != 1 && conference != 2) return;
+    Side sides[2] = {
+        {&afcHelmet2a, &afcHelmet2b, &afcHelmet2c, &afcHelmet2d, &afcHelmet3a, &afcHelmet3b, &afcHelmet4,
+         &spriteRenderer1a, &spriteRenderer1b, &spriteRenderer2a, &spriteRenderer2b, &spriteRenderer3a,
+         &spriteRenderer3b, &spriteRenderer4, {&particle1AFC, &particle2AFC, &particle3AFC},
+         &spriteToChangeItToAFC, &spriteToChangeItToAFC1b, &spriteToChangeItToAFC2b, &spriteToChangeItToAFC3b},
+        {&nfcHelmet2a, &nfcHelmet2b, &nfcHelmet2c, &nfcHelmet2d, &nfcHelmet3a, &nfcHelmet3b, &nfcHelmet4,
+         &spriteRenderer1aNFC, &spriteRenderer1bNFC, &spriteRenderer2aNFC, &spriteRenderer2bNFC,
+         &spriteRenderer3aNFC, &spriteRenderer3bNFC, &spriteRenderer4NFC,
+         {&particle1NFC, &particle2NFC, &particle3NFC}, &spriteToChangeItToNFC, &spriteToChangeItToNFC1b,
+         &spriteToChangeItToNFC2b, &spriteToChangeItToNFC3b},
+    };
+    const int u = conference - 1;
+    Side& user = sides[u];
+    Side& other = sides[1 - u];
+    platform::Resources& res = engine().resources();
+    auto put = [](platform::Image* r, const platform::SpriteRef& s) {
+        if (r) r->sprite = s;
+    };
+    const std::string team = G::teamNamePlayer.value_or("");
+
+    // The user's helmet along the user's path to the final.
+    *user.own = res.sprite("Textures/helmet" + team);
+    for (platform::Image** r : {user.r1a, user.r2a, user.r3a, user.r4}) put(*r, *user.own);
+
+    // The other side: its first-round winner and its champion.
+    if (u == 0) {
+        *other.own = res.sprite("Textures/helmetPackers");
+        put(*other.r2a, *other.own);
+        put(*other.r3a, *other.own);
+        spriteToChangeItToNFC4 = res.sprite("Textures/helmetBuccaneers");
+        put(*other.r4, spriteToChangeItToNFC4);
+    } else {
+        *other.own = res.sprite("Textures/helmetChiefs");
+        for (platform::Image** r : {other.r2a, other.r3a, other.r4}) put(*r, *other.own);
+    }
+
+    // A user who is a round's usual opponent meets its substitute instead.
+    platform::SpriteRef* subs[3] = {user.sub1b, user.sub2b, user.sub3b};
+    platform::Image** subSlots[3] = {user.r1b, user.r2b, user.r3b};
+    for (int r = 0; r < 3; ++r) {
+        const frontend::PlayoffOpponent& o = frontend::kPlayoffRounds[std::size_t(r)].side[u];
+        if (team != o.team) continue;
+        *subs[r] = res.sprite(std::string("Textures/helmet") + o.substitute);
+        put(*subSlots[r], *subs[r]);
+    }
+
+    const int round = G::playoffRound;
+    if (round >= 1 && round <= 3) {
+        const frontend::PlayoffOpponent& o = frontend::kPlayoffRounds[std::size_t(round - 1)].side[u];
+        if (team == o.team) G::teamNameComputer = o.substitute;
+        show(*user.particle[round - 1], true);
+    }
+    if (round == 4) show(particle4, true);
+    for (Side* s : {&sides[0], &sides[1]}) {
+        if (round == 1)
+            for (ObjectRef* slot : {s->s2a, s->s2b, s->s2c, s->s2d}) show(*slot, false);
+        if (round == 1 || round == 2)
+            for (ObjectRef* slot : {s->s3a, s->s3b}) show(*slot, false);
+        if (round >= 1 && round <= 3) show(*s->s4, false);
+    }
+}
+
+void menuPlayoffBracket::playGame() {
+    using G = globalScript;
+    G::playoffs = true;
+    const int round = G::playoffRound;
+    if (round < 1 || round > 4) return;
+    const int conference = G::playoffConference;
+    if (conference == 1 || conference == 2) {
+        const frontend::PlayoffOpponent& o = frontend::kPlayoffRounds[std::size_t(round - 1)].side[conference - 1];
+        // The final's opponent is fixed; earlier rounds keep the substitute
+        // that the drawing chose for a user who is the usual opponent.
+        if (round == 4 || G::teamNamePlayer.value_or("") != o.team) G::teamNameComputer = o.team;
+    }
+    setDifficulty(round);
+}
+
+void menuPlayoffBracket::setDifficulty(int level) {
+    globalScript::time = frontend::kPlayoffGameSeconds;
+    frontend::applyDifficulty(level);
+    nextScene();
+}
+
+void menuPlayoffBracket::setDifficulty1() { setDifficulty(1); }
+void menuPlayoffBracket::setDifficulty2() { setDifficulty(2); }
+void menuPlayoffBracket::setDifficulty3() { setDifficulty(3); }
+void menuPlayoffBracket::setDifficulty4() { setDifficulty(4); }
+void menuPlayoffBracket::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
+void menuPlayoffBracket::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "Stadium"); }
+void menuPlayoffBracket::back() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));
+}

@@ -1,0 +1,80 @@
+#include "frontend/pauseMenu.h"
+
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
+
+void pauseMenu::describe(platform::ClassBuilder<pauseMenu>& c) {
+    c.field("panel", &pauseMenu::panel)
+        .field("buttonPause", &pauseMenu::buttonPause)
+        .field("buttonSound", &pauseMenu::buttonSound)
+        .readOnly("paused", platform::ValueType::Bool,
+                  [](const pauseMenu& p) { return platform::Value(p.engine().paused()); });
+    frontend::describeLoadingGuard(c, &pauseMenu::sceneChange);
+    c.op("pause", &pauseMenu::pause)
+        .op("resume", &pauseMenu::resume)
+        .op("toggleSound", &pauseMenu::toggleSound)
+        .op("quitToMainMenu", &pauseMenu::quitToMainMenu);
+}
+GRIDIRON_DEFINE_COMPONENT(pauseMenu, platform::Component)
+
+void pauseMenu::start() {
+    focusLossesSeen_ = engine().focusLosses();
+    // A page that goes out of sight stops the clock itself; the match shows
+    // its own pause screen instead, which waits for Resume. The reference
+    // reads absent once this scene is gone.
+    engine().setOnHidden([self = object().ref()] {
+        platform::SceneObject* o = self.get();
+        pauseMenu* p = o ? o->get<pauseMenu>() : nullptr;
+        if (!p) return false;
+        p->pause();
+        return true;
+    });
+    if (panel) panel->setActive(engine().paused());
+    showSound();
+}
+
+void pauseMenu::update() {
+    if (engine().focusLosses() != focusLossesSeen_) {
+        focusLossesSeen_ = engine().focusLosses();
+        pause();
+    }
+}
+
+void pauseMenu::pause() {
+    if (sceneChange.LoadingInitiated) return;
+    engine().setPaused(true);
+    engine().setStatusLine("Paused");
+    if (panel) panel->setActive(true);
+    if (buttonPause) buttonPause->setActive(false);
+    showSound();
+}
+
+void pauseMenu::resume() {
+    engine().setPaused(false);
+    if (panel) panel->setActive(false);
+    if (buttonPause) buttonPause->setActive(true);
+    focusLossesSeen_ = engine().focusLosses();
+}
+
+void pauseMenu::toggleSound() {
+    globalScript::soundFX = !globalScript::soundFX;
+    showSound();
+}
+
+void pauseMenu::showSound() {
+    if (buttonSound)
+        if (auto* b = buttonSound->get<platform::Button>())
+            b->label = globalScript::soundFX ? "Sound: on" : "Sound: off";
+}
+
+void pauseMenu::quitToMainMenu() {
+    if (sceneChange.LoadingInitiated) return;
+    // The delayed load runs in frames: the match thaws for the button sound,
+    // behind the panel, which stays up until the main menu replaces it.
+    engine().setPaused(false);
+    if (buttonPause) buttonPause->setActive(false);
+    globalScript::resetGlobalVars();
+    frontend::guardedSceneLoad(*this, sceneChange, "menuMain");
+}

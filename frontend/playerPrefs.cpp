@@ -1,0 +1,57 @@
+#include "frontend/playerPrefs.h"
+
+#include "platform/settings.h"
+#include "state/globalScript.h"
+
+#include <optional>
+#include <string>
+
+namespace frontend {
+
+namespace {
+
+using G = globalScript;
+
+void readName(const platform::Settings& store, const char* key, std::optional<std::string>& field) {
+    if (store.hasString(key)) field = store.getString(key, field.value_or(""));
+}
+
+void writeName(platform::Settings& store, const char* key, const std::optional<std::string>& field) {
+    // An absent name stores nothing rather than an empty one that would
+    // replace the next launch's default.
+    if (field) store.setString(key, *field);
+}
+
+}  // namespace
+
+void readPlayerPrefs(const platform::Settings& store) {
+    // A stored round outside 1 to 4 (a damaged or foreign store) would leave
+    // the bracket with no game to play: it starts the run over instead.
+    const int round = store.getInt("savedPlayoffRound", G::playoffRound);
+    G::playoffRound = round >= 1 && round <= 4 ? round : 1;
+    readName(store, "savedTeamName", G::teamName);
+    readName(store, "savedTeamNamePlayer", G::teamNamePlayer);
+    for (int i = 1; i <= 22; ++i) {
+        G::numPlayer[i] = store.getInt("savedNum" + std::to_string(i), G::numPlayer[i]);
+        if (G::numbers) (*G::numbers)[i] = G::numPlayer[i];
+    }
+    for (int i = 1; i <= 22; ++i) {
+        G::skinTone[i] = store.getInt("savedSkinTone" + std::to_string(i), G::skinTone[i]);
+        if (G::skins) (*G::skins)[i] = G::skinTone[i];
+    }
+}
+
+void writeNumbersAndTones(platform::Settings& store) {
+    for (int i = 1; i <= 22; ++i) store.setInt("savedNum" + std::to_string(i), G::numPlayer[i]);
+    for (int i = 1; i <= 22; ++i) store.setInt("savedSkinTone" + std::to_string(i), G::skinTone[i]);
+}
+
+void writePlayerPrefs(platform::Settings& store) {
+    writeName(store, "savedTeamName", G::teamName);
+    writeName(store, "savedTeamNamePlayer", G::teamNamePlayer);
+    writeNumbersAndTones(store);
+}
+
+void writePlayoffRound(platform::Settings& store) { store.setInt("savedPlayoffRound", G::playoffRound); }
+
+}  // namespace frontend

@@ -1,0 +1,31 @@
+// The playoff rounds: the user's opponent in each round on each side of the
+// bracket, and who takes that place when the user's team is that opponent.
+// Round r is played at difficulty r (frontend/difficulty.h) over 300 s.
+#pragma once
+
+#include <array>
+
+namespace frontend {
+
+struct PlayoffOpponent {
+    const char* team;
+    const char* substitute;  // plays instead when the user is `team`; none in the final
+};
+
+struct PlayoffRound {
+    int round;
+    PlayoffOpponent side[2];  // [0]: AFC side (conference 1), [1]: NFC side (2)
+};
+
+// clang-format off
+inline constexpr std::array<PlayoffRound, 4> kPlayoffRounds{{
+    {1, {{"Chiefs",     "Raiders"},  {"Packers",    "Cardinals"}}},
+    {2, {{"Browns",     "Steelers"}, {"Rams",       "Seahawks"}}},
+    {3, {{"Bills",      "Ravens"},   {"Buccaneers", "Saints"}}},
+    {4, {{"Buccaneers", nullptr},    {"Chiefs",     nullptr}}},
+}};
+// clang-format on
+
+inline constexpr float kPlayoffGameSeconds = 300.0f;
+
+}  // namespace frontend

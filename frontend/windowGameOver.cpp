@@ -1,0 +1,118 @@
+#include "frontend/windowGameOver.h"
+
+#include "frontend/playerPrefs.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "state/globalScript.h"
+
+#include <string>
+
+void windowGameOver::describe(platform::ClassBuilder<windowGameOver>& c) {
+    c.field("buttonPlayoffs", &windowGameOver::buttonPlayoffs)
+        .field("scoreHome", &windowGameOver::scoreHome)
+        .field("scoreVisitor", &windowGameOver::scoreVisitor)
+        .field("textVictory", &windowGameOver::textVictory)
+        .field("textDefeat", &windowGameOver::textDefeat)
+        .field("textChampion", &windowGameOver::textChampion);
+    frontend::describeLoadingGuard(c, &windowGameOver::sceneChange);
+    c.op("nextScene", &windowGameOver::nextScene).op("goToPlayoffBracket", &windowGameOver::goToPlayoffBracket);
+}
+GRIDIRON_DEFINE_COMPONENT(windowGameOver, platform::Component)
+
+namespace {
+
+using G = globalScript;
+
+bool won() { return G::scoreHome > G::scoreVisitor; }
+
+void hide(const platform::ObjectRef& o) {
+    if (o) o->setActive(false);
+}
+
+void label(const platform::ObjectRef& o, int value) {
+    if (!o) return;
+    if (auto* t = o->get<platform::Text>()) t->text = std::to_string(value);
+}
+
+}  // namespace
+
+void windowGameOver::start() {
+    if (!G::playoffs || !won() || G::playoffRound == 4) hide(buttonPlayoffs);
+    if (!won()) {
+        hide(textVictory);
+        hide(textChampion);
+        G::playoffRound = 1;
+    }
+    if (G::scoreHome >= G::scoreVisitor) hide(textDefeat);
+    if (G::playoffRound < 4 || !won()) hide(textChampion);
+    label(scoreHome, G::scoreHome);
+    label(scoreVisitor, G::scoreVisitor);
+}
+
+// A press after the first one changes nothing: the first has reset the score,
+// so judging it again would read a won game as a loss and store round 1.
+void windowGameOver::nextScene() {
+    if (sceneChange.LoadingInitiated) return;
+    platform::Settings& store = engine().settings();
+    if (!won() || G::playoffRound == 4) {
+        G::playoffRound = 1;
+        frontend::writePlayoffRound(store);
+    } else if (G::playoffs && G::playoffRound <= 3) {
+        G::playoffRound += 1;
+        frontend::writePlayoffRound(store);
+    }
+    G::resetGlobalVars();
+    frontend::guardedSceneLoad(*this, sceneChange, "menuMain");
+}
+
+void windowGameOver::goToPlayoffBracket() {
+    if (sceneChange.LoadingInitiated) return;
+    if (G::playoffRound <= 3) {
+        G::playoffRound += 1;
+        frontend::writePlayoffRound(engine().settings());
+    }
+    G::resetGlobalVars();
+    frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket");
+}
+
+void gameOverSummary::describe(platform::ClassBuilder<gameOverSummary>& c) {
+    c.field("homeName", &gameOverSummary::homeName)
+        .field("visitorName", &gameOverSummary::visitorName)
+        .field("statistics", &gameOverSummary::statistics)
+        .field("textTie", &gameOverSummary::textTie);
+}
+GRIDIRON_DEFINE_COMPONENT(gameOverSummary, platform::Component)
+
+namespace {
+
+void put(const platform::ObjectRef& o, const std::string& text) {
+    if (o)
+        if (auto* t = o->get<platform::Text>()) t->text = text;
+}
+
+}  // namespace
+
+void gameOverSummary::start() {
+    put(homeName, G::teamNamePlayer.value_or(""));
+    put(visitorName, G::teamNameComputer.value_or(""));
+    if (textTie) textTie->setActive(G::scoreHome == G::scoreVisitor);
+    const std::pair<const char*, std::string> rows[] = {
+        {"Completions", std::to_string(G::statsCompletions) + "/" + std::to_string(G::statsPassAttempts)},
+        {"Passing yards", std::to_string(G::statsPassYards)},
+        {"Rushing yards", std::to_string(G::statsRushYards)},
+        {"Total yards", std::to_string(G::statsTotalYards)},
+        {"Touchdowns", std::to_string(G::statsTouchdowns)},
+        {"Tackles", std::to_string(G::statsTackles)},
+        {"Interceptions", std::to_string(G::statsInterceptions)},
+        {"Fumbles recovered", std::to_string(G::statsFumbleRecoveries)},
+        {"Safeties", std::to_string(G::statsSafeties)},
+        {"Yards allowed", std::to_string(G::statsYardsAllowed)},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        text += std::string(rows[i].first) + ": " + rows[i].second;
+        text += i % 2 == 0 ? "      " : "\n";
+    }
+    put(statistics, text);
+}

@@ -1,0 +1,105 @@
+// Living examples of the front end's states, for screenshots: the real
+// scenes with the match state a run would bring them.
+//   "GameOverWin", "GameOverLoss", "GameOverTie", "GameOverFinal"
+//        the match's game-over window after a won round-1 playoff game, a loss,
+//        a tie and a won final
+//   "StadiumPaused"   the match with its pause panel up
+//   "StadiumHouseAd"  the house-ad card over the match
+//   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC"
+//        the playoff bracket at those rounds and sides
+#include "frontend/pauseMenu.h"
+#include "match/gameScript.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "scenes/menus.h"
+#include "scenes/stadium.h"
+#include "state/globalScript.h"
+
+namespace scenes {
+
+namespace {
+
+using G = globalScript;
+
+struct gameOverDemo {
+    const char* name;
+    bool playoffs;
+    int round, home, visitor;
+};
+// clang-format off
+constexpr gameOverDemo kGameOvers[] = {
+    {"GameOverWin",   true,  1, 24, 17},
+    {"GameOverLoss",  false, 1, 10, 21},
+    {"GameOverTie",   true,  2, 14, 14},
+    {"GameOverFinal", true,  4, 31, 28},
+};
+// clang-format on
+
+struct bracketDemo {
+    const char* name;
+    int conference, round;
+    const char* team;
+};
+constexpr bracketDemo kBrackets[] = {
+    {"BracketRound1NFC", 2, 1, "Eagles"},
+    {"BracketRound4AFC", 1, 4, "Chargers"},
+    {"BracketRound4NFC", 2, 4, "Seahawks"},
+};
+
+// Asks for an ad a few frames in, once the service has answered its start.
+class houseAdDemo : public platform::Component {
+    GRIDIRON_COMPONENT(houseAdDemo)
+public:
+    void update() override {
+        if (++frames_ == 5)
+            if (auto* g = scene().findAny("GAME_SCRIPT")) g->get<gameScript>()->ShowInterstitialAd();
+    }
+
+private:
+    int frames_ = 0;
+};
+
+}  // namespace
+
+void houseAdDemo::describe(platform::ClassBuilder<houseAdDemo>&) {}
+GRIDIRON_DEFINE_COMPONENT(houseAdDemo, platform::Component)
+
+void registerFrontendDemos(platform::Engine& engine) {
+    for (const gameOverDemo& d : kGameOvers)
+        engine.registerScene(d.name, [d](platform::Scene& scene) {
+            G::playoffs = d.playoffs;
+            G::playoffRound = d.round;
+            G::scoreHome = d.home;
+            G::scoreVisitor = d.visitor;
+            G::time = 0.0f;
+            G::statsCompletions = 14;
+            G::statsPassAttempts = 22;
+            G::statsPassYards = 187;
+            G::statsRushYards = 96;
+            G::statsTotalYards = 283;
+            G::statsTouchdowns = d.home / 7;
+            G::statsTackles = 31;
+            buildStadium(scene);
+            scene.findAny("menuMain")->setActive(false);
+            scene.findAny("GAME_SCRIPT")->get<gameScript>()->windowGameOver->setActive(true);
+        });
+    engine.registerScene("StadiumPaused", [](platform::Scene& scene) {
+        buildStadium(scene);
+        scene.findAny("menuMain")->setActive(false);
+        scene.findAny("PAUSE")->get<pauseMenu>()->pause();
+    });
+    engine.registerScene("StadiumHouseAd", [](platform::Scene& scene) {
+        buildStadium(scene);
+        scene.findAny("menuMain")->setActive(false);
+        scene.create("houseAdDemo").add<houseAdDemo>();
+    });
+    for (const bracketDemo& d : kBrackets)
+        engine.registerScene(d.name, [d](platform::Scene& scene) {
+            G::playoffConference = d.conference;
+            G::playoffRound = d.round;
+            G::teamNamePlayer = d.team;
+            buildMenuPlayoffBracket(scene);
+        });
+}
+
+}  // namespace scenes

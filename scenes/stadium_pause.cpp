@@ -1,0 +1,56 @@
+// The pause control and the pause panel of "Stadium", and the keyboard focus
+// of the match's screens (the opening panel, the playbook, the game-over
+// window, the pause panel).
+#include "assets/asset_paths.h"
+#include "frontend/pauseMenu.h"
+#include "frontend/statusLine.h"
+#include "match/gameScript.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "scenes/menu_parts.h"
+#include "scenes/stadium_parts.h"
+
+using platform::SceneObject;
+
+namespace scenes::stadium {
+
+void buildPauseControls(platform::Scene& scene, gameScript& game) {
+    SceneObject& controller = scene.create("PAUSE");
+    auto& p = controller.add<pauseMenu>();
+    menu::addController(scene, p.sceneChange, controller);
+    auto& status = controller.add<statusLine>();
+    status.scoreboardTime = game.scoreboardTime;
+    status.windowGameOver = game.windowGameOver;
+
+    SceneObject& pauseButton = menu::addButton(scene, "buttonPause", nullptr, controller, "pauseMenu.pause",
+                                               "II", {{1.0f, 1.0f}, {-62, -44}, {96, 84}}, 10);
+    pauseButton.get<platform::Button>()->hotkey = "Escape / P";
+    p.buttonPause = &pauseButton;
+
+    SceneObject& panel = menu::addPanel(scene, "pausePanel", {{0.5f, 0.5f}, {0, 0}, {520, 470}}, 60);
+    menu::addLabel(scene, "pauseTitle", &panel, "Paused", {{0.5f, 1.0f}, {0, -50}, {400, 60}}, 44, 61);
+    SceneObject& resume = menu::addButton(scene, "buttonResume", &panel, controller, "pauseMenu.resume", "Resume",
+                                          {{0.5f, 1.0f}, {0, -140}, {380, 90}}, 62);
+    p.buttonSound = &menu::addButton(scene, "buttonSoundSwitch", &panel, controller, "pauseMenu.toggleSound",
+                                     "Sound: on", {{0.5f, 1.0f}, {0, -245}, {380, 90}}, 62);
+    menu::addButton(scene, "buttonQuit", &panel, controller, "pauseMenu.quitToMainMenu", "Quit to main menu",
+                    {{0.5f, 1.0f}, {0, -350}, {380, 90}}, 62);
+    auto& focus = panel.add<platform::FocusGroup>();
+    focus.back = &resume;
+    p.panel = &panel;
+    panel.setActive(false);
+
+    // The other screens of the match that take the keyboard's focus.
+    if (game.menuMain) {
+        auto& f = game.menuMain->add<platform::FocusGroup>();
+        f.first = scene.findAny("buttonStart");
+    }
+    if (game.playBook) game.playBook->add<platform::FocusGroup>();
+    if (game.windowGameOver) {
+        auto& f = game.windowGameOver->add<platform::FocusGroup>();
+        f.first = scene.findAny("buttonMainMenu");
+    }
+}
+
+}  // namespace scenes::stadium

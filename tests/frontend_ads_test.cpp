@@ -1,0 +1,181 @@
+// The interstitial ads of the match: one request when a try window closes
+// (none after a safety), the log lines in order, the ad unit chosen from the
+// platform, the failure paths, and the house card the local provider shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/promoAds.h"
+#include "match/gameScript.h"
+#include "platform/ads_local.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "scenes/registry.h"
+#include "state/globalScript.h"
+
+using G = globalScript;
+using namespace platform;
+
+namespace {
+
+struct Ads : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    LocalAds* local = nullptr;
+    gameScript* game = nullptr;
+    void start(const std::string& platformName = "Headless", bool viaMenu = false) {
+        G::restoreStartValues();
+        EngineDesc d;
+        d.platformName = platformName;
+        auto ads = std::make_unique<LocalAds>();
+        local = ads.get();
+        d.ads = std::move(ads);
+        engine = std::make_unique<Engine>(std::move(d));
+        engine->log().echo = false;
+        scenes::registerAll(*engine);
+        if (viaMenu) {
+            engine->loadSceneNow("menuMain");
+            frames(2);
+        }
+        engine->loadSceneNow("Stadium");
+        game = engine->scene()->findAny("GAME_SCRIPT")->get<gameScript>();
+        G::kickReturn = false;
+        frames(2);
+    }
+    void TearDown() override { G::restoreStartValues(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->stepFrame();
+    }
+    std::vector<std::string> adLines(std::size_t from = 0) const {
+        std::vector<std::string> out;
+        const auto& lines = engine->log().lines();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find("Ad") != std::string::npos || lines[i].find("ad ") != std::string::npos)
+                out.push_back(lines[i]);
+        return out;
+    }
+    // Shows a result window as the match would and lets its 2 s run out.
+    void runWindow(ObjectRef gameScript::*window) {
+        G::lineOfScrimmage = 97.0f;
+        G::conversionAttempt = G::safety = G::extraPoint = true;
+        (game->*window)->setActive(true);
+        frames(130);
+    }
+};
+
+TEST_F(Ads, EveryTryWindowAsksForOneAdAndASafetyForNone) {
+    struct Case {
+        ObjectRef gameScript::*window;
+        bool ad;
+    };
+    const Case cases[] = {
+        {&gameScript::extraPointGoodWindow, true},    {&gameScript::extraPointNoGoodWindow, true},
+        {&gameScript::windowConversionGood, true},    {&gameScript::windowConversionNoGood, true},
+        {&gameScript::extraPointGoodWindowDefense, true}, {&gameScript::safetyWindow, false},
+        {&gameScript::safetyDefenseWindow, false},
+    };
+    for (const Case& c : cases) {
+        start();
+        SCOPED_TRACE((game->*c.window)->name);
+        const std::size_t from = engine->log().lines().size();
+        runWindow(c.window);
+        std::vector<std::string> want;
+        if (c.ad)
+            want = {"Loading Ad: Interstitial_Android", "Showing Ad: Interstitial_Android",
+                    "Interstitial ad trying to show!"};
+        EXPECT_EQ(adLines(from), want);
+        EXPECT_EQ(local->showing(), c.ad) << "the house ad shows at once";
+        EXPECT_TRUE(game->playBook->activeSelf()) << "the next call is open";
+    }
+}
+
+TEST_F(Ads, TheUnitFollowsThePlatform) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"iOS", "Interstitial_iOS"},         {"Android", "Interstitial_Android"},
+        {"Browser", "Interstitial_Android"}, {"Linux", "Interstitial_Android"},
+        {"Headless", "Interstitial_Android"},
+    };
+    for (auto [platformName, unit] : cases) {
+        SCOPED_TRACE(platformName);
+        start(platformName);
+        EXPECT_EQ(game->promoAdsObject->get<promoAdsShow>()->adUnitId(), unit);
+    }
+}
+
+TEST_F(Ads, TheMatchInitialisesTheServiceOnlyWhenTheMenuHasNot) {
+    start("Headless", true);
+    EXPECT_TRUE(local->isInitialized());
+    EXPECT_EQ(local->gameId(), "5184301");
+    EXPECT_EQ(game->promoAdsObject->get<promoAdsInitialization>(), nullptr);
+    start("Headless", false);
+    EXPECT_NE(game->promoAdsObject->get<promoAdsInitialization>(), nullptr);
+    EXPECT_TRUE(local->isInitialized());
+}
+
+TEST_F(Ads, AFailedAdLeavesALogLineAndTheNextCallOpen) {
+    struct Case {
+        const char* what;
+        std::optional<AdsError> failLoads, failShows;
+        std::vector<std::string> tail;  // after the three request lines
+    };
+    const Case cases[] = {
+        {"show fails", std::nullopt, AdsError::PlayerError,
+         {"Error showing Ad Unit Interstitial_Android: PLAYER_ERROR - the house ad could not be played"}},
+        {"load fails", AdsError::NoFill, std::nullopt,
+         {"Error showing Ad Unit Interstitial_Android: NOT_READY - ad unit Interstitial_Android has not finished "
+          "loading",
+          "Error loading Ad Unit: Interstitial_Android - NO_FILL - no house ad to fill the unit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        local->failLoads = c.failLoads;
+        local->failShows = c.failShows;
+        const std::size_t from = engine->log().lines().size();
+        runWindow(&gameScript::extraPointGoodWindow);
+        frames(40);
+        std::vector<std::string> want = {"Loading Ad: Interstitial_Android", "Showing Ad: Interstitial_Android",
+                                         "Interstitial ad trying to show!"};
+        want.insert(want.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(adLines(from), want);
+        EXPECT_FALSE(local->showing());
+        EXPECT_FALSE(engine->scene()->findAny("houseAdCard")->activeSelf());
+        EXPECT_TRUE(game->playBook->activeSelf());
+        EXPECT_FALSE(game->extraPointGoodWindow->activeSelf());
+    }
+}
+
+TEST_F(Ads, TheHouseCardCoversTheGameUntilItEndsOrIsTapped) {
+    start();
+    auto* card = engine->scene()->findAny("houseAdCard");
+    runWindow(&gameScript::extraPointGoodWindow);
+    frames(1);
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_FALSE(card->findChild("houseAdTip")->get<Text>()->text.empty());
+    frames(130);
+    EXPECT_FALSE(card->activeSelf()) << "about two seconds";
+    // The next one, tapped away.
+    game->ShowInterstitialAd();
+    frames(1);
+    ASSERT_TRUE(card->activeSelf());
+    EXPECT_TRUE(card->get<Button>()->press());
+    frames(2);
+    EXPECT_FALSE(card->activeSelf());
+    EXPECT_FALSE(local->showing());
+}
+
+TEST_F(Ads, PromoAdsShowsOnlyAReadyAd) {
+    start();
+    auto* p = game->promoAdsObject->get<promoAds>();
+    p->ShowInterstitialAd();  // nothing loaded yet: no default unit
+    EXPECT_EQ(engine->log().lines().back(), "Interstitial ad not ready at the moment! Please try again later!");
+    local->load("Interstitial_Android", {});
+    frames(1);
+    p->ShowInterstitialAd();
+    EXPECT_TRUE(local->showing());
+}
+
+}  // namespace

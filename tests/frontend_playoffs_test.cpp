@@ -1,0 +1,273 @@
+// The playoff run: the bracket for every round on both sides, the game of the
+// round, the game-over window's judgement and the stored round, and the final
+// whistle's lock on the match.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "match/gameScript.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "scenes/registry.h"
+#include "state/globalScript.h"
+
+using G = globalScript;
+using namespace platform;
+
+namespace {
+
+struct Playoffs : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    void SetUp() override {
+        G::restoreStartValues();
+        EngineDesc d;
+        d.assetRoot = GRIDIRON_ASSET_DIR;
+        engine = std::make_unique<Engine>(std::move(d));
+        engine->log().echo = false;
+        scenes::registerAll(*engine);
+    }
+    void TearDown() override { G::restoreStartValues(); }
+    Scene& scene() { return *engine->scene(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->stepFrame();
+    }
+    void call(const std::string& cls, const std::string& op) {
+        for (SceneObject* o : scene().objects())
+            if (Component* c = o->getByClass(cls)) {
+                invoke(*c->classInfo().findOp(op), c, {});
+                return;
+            }
+        FAIL() << "no " << cls;
+    }
+    bool shown(const std::string& name) {
+        SceneObject* o = scene().findAny(name);
+        return o && o->activeInHierarchy();
+    }
+    SpriteRef slotSprite(const std::string& name) { return scene().findAny(name)->get<Image>()->sprite; }
+    SpriteRef helmet(const std::string& team) { return engine->resources().sprite("Textures/helmet" + team); }
+};
+
+// --- The bracket ------------------------------------------------------------------------
+
+struct bracketCase {
+    int conference, round;
+    const char* user;
+    const char* opponent;  // teamNameComputer after playGame
+};
+
+// clang-format off
+const bracketCase kBracket[] = {
+    {1, 1, "Chargers", "Chiefs"},   {1, 1, "Chiefs", "Raiders"},
+    {1, 2, "Chiefs", "Browns"},     {1, 2, "Browns", "Steelers"},
+    {1, 3, "Raiders", "Bills"},     {1, 3, "Bills", "Ravens"},
+    {1, 4, "Chargers", "Buccaneers"},
+    {2, 1, "Eagles", "Packers"},    {2, 1, "Packers", "Cardinals"},
+    {2, 2, "Saints", "Rams"},       {2, 2, "Rams", "Seahawks"},
+    {2, 3, "Eagles", "Buccaneers"}, {2, 3, "Buccaneers", "Saints"},
+    {2, 4, "Eagles", "Chiefs"},
+};
+// clang-format on
+
+TEST_F(Playoffs, TheBracketShowsTheRoundAndPlayGameSetsItUp) {
+    for (const bracketCase& b : kBracket) {
+        SCOPED_TRACE(std::to_string(b.conference) + " round " + std::to_string(b.round) + " " + b.user);
+        G::restoreStartValues();
+        G::playoffConference = b.conference;
+        G::playoffRound = b.round;
+        G::teamNamePlayer = b.user;
+        G::time = 900.0f;
+        engine->loadSceneNow("menuPlayoffBracket");
+        const std::string us = b.conference == 1 ? "afc" : "nfc";
+        const std::string them = b.conference == 1 ? "nfc" : "afc";
+        const std::string side = b.conference == 1 ? "AFC" : "NFC";
+        for (int m = 1; m <= 3; ++m) {
+            EXPECT_EQ(shown("particle" + std::to_string(m) + side), m == b.round) << m;
+            EXPECT_FALSE(shown("particle" + std::to_string(m) + (b.conference == 1 ? "NFC" : "AFC"))) << m;
+        }
+        EXPECT_EQ(shown("particle4"), b.round == 4);
+        for (const std::string& s : {us, them}) {
+            for (const char* slot : {"2a", "2b", "2c", "2d"}) EXPECT_EQ(shown(s + "Helmet" + slot), b.round >= 2);
+            for (const char* slot : {"3a", "3b"}) EXPECT_EQ(shown(s + "Helmet" + slot), b.round >= 3);
+            EXPECT_EQ(shown(s + "Helmet4"), b.round == 4);
+            EXPECT_TRUE(shown(s + "Helmet1a") && shown(s + "Helmet1b"));
+        }
+        for (const char* slot : {"1a", "2a", "3a", "4"}) EXPECT_EQ(slotSprite(us + "Helmet" + slot), helmet(b.user));
+        EXPECT_EQ(slotSprite(them + "Helmet4"), helmet(b.conference == 1 ? "Buccaneers" : "Chiefs"));
+        EXPECT_EQ(slotSprite(them + "Helmet2a"), helmet(b.conference == 1 ? "Packers" : "Chiefs"));
+        if (b.round <= 3) {
+            std::string bSlot = us + "Helmet" + std::to_string(b.round) + "b";
+            EXPECT_EQ(slotSprite(bSlot), helmet(b.opponent)) << bSlot;
+        }
+
+        call("menuPlayoffBracket", "playGame");
+        EXPECT_TRUE(G::playoffs);
+        EXPECT_EQ(G::teamNameComputer, b.opponent);
+        EXPECT_EQ(G::difficulty, b.round);
+        const float stamina[] = {200.0f, 150.0f, 125.0f, 100.0f};
+        EXPECT_FLOAT_EQ(G::maxStamina, stamina[b.round - 1]);
+        EXPECT_FLOAT_EQ(G::time, 300.0f);
+        frames(60);
+        EXPECT_EQ(engine->sceneName(), "Stadium");
+    }
+}
+
+TEST_F(Playoffs, AConferenceOutsideTheBracketDrawsNothingAndKeepsTheOpponent) {
+    G::playoffConference = 3;
+    G::playoffRound = 2;
+    G::teamNameComputer = "Eagles";
+    engine->loadSceneNow("menuPlayoffBracket");
+    for (const char* p : {"particle1AFC", "particle2AFC", "particle2NFC", "particle4"}) EXPECT_FALSE(shown(p));
+    EXPECT_TRUE(shown("afcHelmet4")) << "nothing hidden either";
+    EXPECT_EQ(slotSprite("afcHelmet1a"), helmet("Chargers")) << "the bracket art stays";
+    call("menuPlayoffBracket", "playGame");
+    EXPECT_EQ(G::teamNameComputer, "Eagles");
+    EXPECT_EQ(G::difficulty, 2);
+}
+
+// --- The game-over window ------------------------------------------------------------------
+
+struct overCase {
+    const char* what;
+    bool playoffs;
+    int round, home, visitor;
+    bool victory, defeat, champion, tie, next;
+    int roundAfterMenu;     // stored after the main-menu control
+    int roundAfterBracket;  // stored after the continue control (0: not offered)
+};
+
+// clang-format off
+const overCase kOver[] = {
+    {"win, round 1",        true,  1, 21, 14, true,  false, false, false, true,  2, 2},
+    {"win, round 2",        true,  2, 10, 3,  true,  false, false, false, true,  3, 3},
+    {"win, round 3",        true,  3, 7,  6,  true,  false, false, false, true,  4, 4},
+    {"won final",           true,  4, 28, 0,  true,  false, true,  false, false, 1, 0},
+    {"lost final",          true,  4, 3,  17, false, true,  false, false, false, 1, 0},
+    {"loss, round 2",       true,  2, 0,  7,  false, true,  false, false, false, 1, 0},
+    {"tie, round 3",        true,  3, 14, 14, false, false, false, true,  false, 1, 0},
+    {"exhibition win",      false, 2, 9,  7,  true,  false, false, false, false, 2, 0},
+    {"exhibition loss",     false, 3, 0,  3,  false, true,  false, false, false, 1, 0},
+    {"champion, exhibition", false, 4, 9, 7,  true,  false, true,  false, false, 1, 0},
+};
+// clang-format on
+
+TEST_F(Playoffs, TheGameOverWindowJudgesTheResultAndStoresTheRound) {
+    for (const overCase& c : kOver) {
+        for (bool viaBracket : {false, true}) {
+            if (viaBracket && !c.roundAfterBracket) continue;
+            SCOPED_TRACE(std::string(c.what) + (viaBracket ? " / continue" : " / main menu"));
+            G::restoreStartValues();
+            engine->settings().deleteAll();
+            engine->settings().setInt("savedPlayoffRound", c.round);  // as the main menu read it
+            engine->loadSceneNow("Stadium");
+            G::playoffs = c.playoffs;
+            G::playoffRound = c.round;
+            G::scoreHome = c.home;
+            G::scoreVisitor = c.visitor;
+            G::time = 0.0f;
+            scene().findAny("windowGameOver")->setActive(true);
+            frames(1);
+            EXPECT_EQ(shown("textVictory"), c.victory);
+            EXPECT_EQ(shown("textDefeat"), c.defeat);
+            EXPECT_EQ(shown("textChampion"), c.champion);
+            EXPECT_EQ(shown("textTie"), c.tie);
+            EXPECT_EQ(shown("buttonPlayoffs"), c.next);
+            EXPECT_EQ(scene().findAny("scoreHome")->get<Text>()->text, std::to_string(c.home));
+            EXPECT_EQ(scene().findAny("scoreVisitor")->get<Text>()->text, std::to_string(c.visitor));
+            EXPECT_EQ(scene().findAny("gameOverHomeName")->get<Text>()->text, "Chiefs");
+            EXPECT_EQ(scene().findAny("gameOverVisitorName")->get<Text>()->text, "Buccaneers");
+
+            auto* press = scene().findAny(viaBracket ? "buttonPlayoffs" : "buttonMainMenu")->get<Button>();
+            ASSERT_TRUE(press->press());
+            const int want = viaBracket ? c.roundAfterBracket : c.roundAfterMenu;
+            EXPECT_EQ(G::playoffRound, want);
+            EXPECT_EQ(G::scoreHome, 0) << "the match state is reset";
+            EXPECT_EQ(engine->settings().getInt("savedPlayoffRound", -1), want);
+            // A second press while the change runs must not judge the reset score.
+            press->press();
+            EXPECT_EQ(G::playoffRound, want);
+            EXPECT_EQ(engine->settings().getInt("savedPlayoffRound", -1), want);
+            frames(60);
+            EXPECT_EQ(engine->sceneName(), viaBracket ? "menuPlayoffBracket" : "menuMain");
+            EXPECT_EQ(G::playoffRound, want) << "the main menu reads back what was stored";
+        }
+    }
+}
+
+// --- The final whistle ------------------------------------------------------------------------
+
+TEST_F(Playoffs, AfterTheWhistleNoDownStartsAndAPendingTryWindowStillCloses) {
+    engine->loadSceneNow("Stadium");
+    auto* game = scene().findAny("GAME_SCRIPT")->get<gameScript>();
+    G::kickReturn = false;
+    G::gameStarted = true;
+    G::lineOfScrimmage = 97.0f;
+    G::conversionAttempt = true;
+    G::extraPoint = true;
+    G::time = 0.0f;
+    game->extraPointGoodWindow->setActive(true);
+    frames(2);
+    game->windowGameOver->setActive(true);
+    frames(1);
+    EXPECT_FALSE(game->playBook->activeSelf());
+
+    frames(130);
+    EXPECT_FALSE(game->extraPointGoodWindow->activeSelf()) << "the try window still closes";
+    int ads = 0;
+    for (const auto& l : engine->log().lines()) ads += l == "Interstitial ad trying to show!";
+    EXPECT_EQ(ads, 1) << "and still asks for its ad";
+    EXPECT_FALSE(game->playBook->activeSelf()) << "the page it opened is shut again";
+    EXPECT_FLOAT_EQ(G::lineOfScrimmage, 35.0f) << "and its flags are set as written";
+
+    const auto formation = G::formation;
+    const bool paused = G::gamePaused;
+    call("playCalls", "formationIRt");
+    call("playCalls", "kickOff");
+    call("playCalls", "setPlay");
+    EXPECT_EQ(G::formation, formation);
+    EXPECT_FALSE(G::kickOff);
+    EXPECT_EQ(G::gamePaused, paused);
+    G::kickOff = false;
+    G::gameTackled = false;
+    game->snapBall();
+    EXPECT_FALSE(G::ballSnapped);
+    frames(120);
+    EXPECT_FLOAT_EQ(G::time, 0.0f);
+    EXPECT_FALSE(G::ballSnapped);
+    EXPECT_FALSE(shown("buttonSnap"));
+    EXPECT_TRUE(shown("buttonMainMenu"));
+}
+
+TEST_F(Playoffs, BeforeTheWhistleTheSameCallsWork) {
+    engine->loadSceneNow("Stadium");
+    G::kickReturn = false;
+    G::lineOfScrimmage = 35.0f;
+    call("playCalls", "formationIRt");
+    EXPECT_EQ(G::formation, "IRt");
+}
+
+}  // namespace
+
+namespace {
+
+// The two-point try reached by a person: Go For Two raises conversionAttempt
+// and, through its second binding, opens the offense formations.
+TEST_F(Playoffs, GoForTwoOpensTheOffenseFormations) {
+    engine->loadSceneNow("Stadium");
+    auto* game = scene().findAny("GAME_SCRIPT")->get<gameScript>();
+    game->playBook->setActive(true);
+    call("playBook", "openExtraPoint");
+    SceneObject* two = scene().findAny("button_conversionAttempt");
+    ASSERT_NE(two, nullptr);
+    ASSERT_TRUE(two->activeInHierarchy());
+    EXPECT_TRUE(two->get<Button>()->press());
+    EXPECT_TRUE(G::conversionAttempt);
+    EXPECT_TRUE(shown("windowOffenseFormations"));
+    EXPECT_FALSE(two->activeInHierarchy()) << "the try page gave way to the formations";
+}
+
+}  // namespace

@@ -116,7 +116,8 @@ void frame(App& app) {
 #endif
     app.backend.pollEvents(*app.engine);
     app.engine->advance(dt);
-    app.backend.render(*app.engine, float(dt));
+    // A paused match stands still on screen too: no flashes, no crowd.
+    app.backend.render(*app.engine, app.engine->paused() ? 0.0f : float(dt));
     ++app.frame;
 #ifdef __EMSCRIPTEN__
     if (app.frame == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });

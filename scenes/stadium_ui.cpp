@@ -242,7 +242,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         SceneObject& open = scene.create("buttonStats");
         auto& orr = open.add<platform::UiRect>();
         orr.anchor = {1.0f, 1.0f};
-        orr.offset = {-80, -110};
+        orr.offset = {-80, -130};  // below the pause control
         orr.size = {120, 44};
         orr.layer = 10;
         auto& ob = open.add<platform::Button>();

@@ -26,4 +26,8 @@ else()
   add_executable(gridiron-shots app/shots/shots_main.cpp)
   target_link_libraries(gridiron-shots PRIVATE gridiron_sim_lib gridiron_gl)
   add_dependencies(gridiron-shots gridiron_assets)
+  # Pictures of the team editor's windows and celebrations.
+  add_executable(gridiron-editor-shots app/shots/editor_shots.cpp)
+  target_link_libraries(gridiron-editor-shots PRIVATE gridiron_sim_lib gridiron_gl)
+  add_dependencies(gridiron-editor-shots gridiron_assets)
 endif()

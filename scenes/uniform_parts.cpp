@@ -86,6 +86,11 @@ void buildLook(platform::Scene& scene, SceneObject& model, frontend::UniformLook
     look.rend1 = rend[0];
     look.rend2 = rend[1];
     look.rend3 = rend[2];
+    // What the decals show before a number is drawn; a number of 100 or more
+    // keeps the two-digit decals' textures, so it first reads 99.
+    rend[0]->material.setTexture("_MainTex", look.single[1]);
+    rend[1]->material.setTexture("_MainTex", look.tens[9]);
+    rend[2]->material.setTexture("_MainTex", look.ones[9]);
     platform::Renderer* skin[3];
     for (int i = 0; i < 3; ++i) {
         skin[i] = &addPart(scene, model, kSkinParts[i]);
@@ -98,6 +103,28 @@ void buildLook(platform::Scene& scene, SceneObject& model, frontend::UniformLook
 }
 
 }  // namespace
+
+void addFigureParts(platform::Scene& scene, SceneObject& model) {
+    struct Part {
+        const char* name;
+        platform::Mesh mesh;
+        glm::vec3 size, offset;
+    };
+    static const Part kParts[] = {
+        {"Legs", platform::Mesh::Box, {0.46f, 0.78f, 0.30f}, {0.0f, 0.39f, 0.0f}},
+        {"Pants", platform::Mesh::Box, {0.52f, 0.34f, 0.34f}, {0.0f, 0.92f, 0.0f}},
+        {"Jersey", platform::Mesh::Box, {0.80f, 0.62f, 0.40f}, {0.0f, 1.36f, 0.0f}},
+        {"helmet", platform::Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f}},
+    };
+    for (const Part& p : kParts) {
+        SceneObject& o = scene.create(p.name, &model);
+        o.position = p.offset;
+        auto& r = o.add<platform::Renderer>();
+        r.mesh = p.mesh;
+        r.size = p.size;
+        r.material.color = glm::vec4(1.0f);
+    }
+}
 
 int userSlotOf(std::string_view className) {
     for (std::size_t i = 0; i < kUserSlots.size(); ++i)

@@ -13,6 +13,10 @@ class uniformScriptComputer;
 
 namespace scenes {
 
+// The four uniform parts "Legs", "Pants", "Jersey" and "helmet" of a player
+// model, plainly coloured until the dressing gives them their textures.
+void addFigureParts(platform::Scene& scene, platform::SceneObject& model);
+
 // The user team's slot of a position class ("playerQB" is slot 6), 0 if none.
 int userSlotOf(std::string_view className);
 

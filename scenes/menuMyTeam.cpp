@@ -81,7 +81,7 @@ void buildPreviews(platform::Scene& scene, menuMyTeam& editor) {
         r.material.color = color;
     };
     box("riser", {0.0f, kRiser * 0.5f, kBackZ}, {14.5f, kRiser, 1.5f}, {0.32f, 0.33f, 0.38f, 1.0f});
-    box("wall", {0.0f, 4.0f, 4.5f}, {40.0f, 8.0f, 0.2f}, {0.10f, 0.16f, 0.28f, 1.0f});
+    box("wall", {0.0f, 4.0f, 4.5f}, {90.0f, 8.0f, 0.2f}, {0.10f, 0.16f, 0.28f, 1.0f});
 
     for (std::size_t k = 0; k < kFrontRow.size(); ++k)
         addPreview(scene, editor, kFrontRow[k], {(float(k) - 5.0f) * kSpacing, 0.0f, 0.0f});

@@ -46,13 +46,15 @@ struct DecalPlace {
     float x, width;
 };
 constexpr DecalPlace kDecals[] = {
-    {"rend1Object", 0.0f, 0.34f},    // one digit, centred
-    {"rend2Object", -0.105f, 0.26f},  // tens, on the left seen from behind
-    {"rend3Object", 0.105f, 0.26f},   // ones
+    {"rend1Object", 0.0f, 0.44f},    // one digit, centred
+    {"rend2Object", -0.125f, 0.30f},  // tens, on the left seen from behind
+    {"rend3Object", 0.125f, 0.30f},   // ones
 };
-constexpr float kDecalHeight = 1.36f;
-constexpr float kDecalBack = -0.19f;
-constexpr float kDecalTall = 0.34f;
+// As large as the back allows, so the match camera high behind the play
+// can read them: just clear of the shoulder pads.
+constexpr float kDecalHeight = 1.38f;
+constexpr float kDecalBack = -0.225f;
+constexpr float kDecalTall = 0.44f;
 
 // Skin parts: only their material matters; the figure is drawn by the renderer.
 constexpr const char* kSkinParts[] = {"Arms", "Face", "Hands"};

@@ -102,8 +102,9 @@ int main(int argc, char** argv) {
     if (platform::SceneObject* cam = engine->scene()->findAny("Main Camera"))
         if (platform::SceneObject* qb = engine->scene()->findAny("player6")) {
             glm::vec3 p = qb->worldPosition();
-            cam->position = {p.x - 1.2f, 1.6f, p.z - 4.2f};
-            cam->euler = {6.0f, 15.0f, 0.0f};
+            // Three quarters from the front, so arms pointed at the camera still read.
+            cam->position = {p.x - 3.0f, 1.5f, p.z - 3.4f};
+            cam->euler = {5.0f, 41.0f, 0.0f};
         }
     const std::pair<const char*, int> moves[] = {
         {"setCelebrationDab", 20}, {"setCelebrationHeisman", 50}, {"setCelebrationPointToSky", 80}};

@@ -94,9 +94,9 @@ const Celebration kCelebrations[] = {
         {1.50f, 0.00f,   0,    0,     0,   0,   5,   5,    10,  10,  20,  20,  12,  12}}},
     // Both arms straight up, the referee's signal, bouncing on the toes.
     {"celebrationTD", {
-        {0.00f, 0.00f,   0,    0,     0,   0,   5,   5,   178, 178,   0,   0,   6,   6},
-        {0.35f, 0.12f,   0,    0,     0,   0,   5,   5,   180, 180,   0,   0,   4,   4},
-        {0.70f, 0.00f,   0,    0,     0,   0,   5,   5,   178, 178,   0,   0,   6,   6}}},
+        {0.00f, 0.00f,   0,    8,    25,  25,  45,  45,   170, 170,   0,   0,  10,  10},
+        {0.35f, 0.15f,   0,    0,     0,   0,   5,   5,   180, 180,   0,   0,   4,   4},
+        {0.70f, 0.00f,   0,    8,    25,  25,  45,  45,   170, 170,   0,   0,  10,  10}}},
     // Leaning back, one hand cracking the whip forward as the leg kicks out.
     {"celebrationWhip", {
         {0.00f, 0.00f,  15,  -12,     0,  10,   5,  10,    20, 130,  30,  80,  20,  20},

@@ -70,6 +70,19 @@ for (const [column, name] of [[1, 'helmets'], [2, 'numbers'], [3, 'skins'], [4, 
 await tap(0.5, 300, 1, -45);  // Set name shows the play control
 await main(5);
 await shot('play');
+// The tone tapped above lives in the page's local storage and survives a reload.
+const stored = async () => JSON.parse(await page.evaluate(() => localStorage.getItem('gridiron/settings.json')) || '{}');
+const before = (await stored()).ints || {};
+await page.reload();
+await page.waitForTimeout(4000);
+const after = (await stored()).ints || {};
+await shot('after-reload');
+console.log(`savedSkinTone1 before the reload ${before.savedSkinTone1}, after ${after.savedSkinTone1}`);
+if (before.savedSkinTone1 !== 2 || after.savedSkinTone1 !== 2) {
+  console.log('FAIL the tapped tone was not kept');
+  process.exitCode = 1;
+}
 console.log(errors.length ? `console errors: ${errors.join(' | ')}` : 'no console errors');
+if (errors.length) process.exitCode = 1;
 await browser.close();
 server.close();

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
 
     engine->loadSceneNow("menuMyTeam");
     show(10);
+    // A name with Latin-1 and Latin Extended-A letters, as typed.
+    state.write("teamNameText.text", std::string("Łódź Ærø Ŧigers"));
     call("MENU.setName");
     show(2);
     shot("editor-main.png");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/uniformScript.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render.h"
@@ -196,6 +197,19 @@ TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts
     EXPECT_EQ(computerNumbers.size(), 22u) << "no two computer players share a number";
     auto* qb = engine.scene()->findAny("playerQB")->get<uniformScript>();
     EXPECT_EQ(Models::shows(*qb), "1|2");
+
+    // The touchdown cut scene's figure: the four parts, dressed as the user's
+    // team, playing the chosen celebration.
+    SceneObject* celebrant = engine.scene()->findAny("cameraTDplayer");
+    ASSERT_NE(celebrant, nullptr);
+    for (const char* part : {"helmet", "Jersey", "Legs", "Pants"}) EXPECT_NE(celebrant->findChild(part), nullptr) << part;
+    G::teamNamePlayer = "Eagles";
+    G::celebrationName = "celebrationSalsa";
+    engine.stepFrame();
+    EXPECT_EQ(celebrant->findChild("Jersey")->get<Renderer>()->material.mainTexture()->path, "Textures/jerseys/jerseyEagles");
+    const OpInfo* play = celebrant->getByClass("tdCelebrationPlayer")->classInfo().findOp("playAnimation");
+    invoke(*play, celebrant->getByClass("tdCelebrationPlayer"), {});
+    EXPECT_EQ(celebrant->get<Animator>()->state(), "celebrationSalsa");
     G::restoreStartValues();
 }
 

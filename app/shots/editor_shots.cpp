@@ -8,6 +8,7 @@
 // Native only; under Xvfb: xvfb-run -s "-screen 0 1280x720x24" ...
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
+#include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -115,5 +116,20 @@ int main(int argc, char** argv) {
         show(frames);
         shot(std::string("celebration-") + (op + 12) + ".png");
     }
+
+    // The match's touchdown cut scene plays the chosen celebration on its figure.
+    call("MENU.setCelebrationHulk");
+    engine->loadSceneNow("Stadium");
+    call("GAME_SCRIPT.gameScript.closeMainMenu");
+    show(2);
+    platform::Scene& stadium = *engine->scene();
+    if (platform::SceneObject* main = stadium.findAny("MainCamera")) main->setActive(false);
+    if (platform::SceneObject* td = stadium.findAny("cameraTD")) {
+        td->setActive(true);
+        td->get<platform::Camera>()->isMain = true;
+    }
+    call("cameraTDplayer.tdCelebrationPlayer.playAnimation");
+    show(40);
+    shot("celebration-cutscene-Hulk.png");
     return 0;
 }

@@ -196,9 +196,13 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
             skin = c->get<Renderer>();
             break;
         }
+    // A part's plain colour stands in until its uniform texture arrives; the
+    // texture then carries the team's colours by itself (a red stand-in
+    // would darken a green jersey).
     auto look = [](const Renderer* r, glm::vec4 fallback) {
-        return r ? std::pair<glm::vec4, Texture*>{r->material.color, r->material.mainTexture().get()}
-                 : std::pair<glm::vec4, Texture*>{fallback, nullptr};
+        if (!r) return std::pair<glm::vec4, Texture*>{fallback, nullptr};
+        Texture* t = r->material.mainTexture().get();
+        return std::pair<glm::vec4, Texture*>{t ? glm::vec4(1.0f, 1.0f, 1.0f, r->material.color.a) : r->material.color, t};
     };
     auto [jerseyColor, jerseyTex] = look(jersey, {0.8f, 0.1f, 0.1f, 1});
     auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});

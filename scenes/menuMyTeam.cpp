@@ -149,7 +149,7 @@ void buildMenuMyTeam(platform::Scene& scene) {
     mainButton("buttonCelebrations", "pickCelebrations", "Celebration", 4);
     c.buttonStart = mainButton("buttonStart", "openPlayWindow", "Play", 5);
     c.buttonClose = &menu::addButton(scene, "buttonClose", nullptr, controller, "menuMyTeam.closeWindows", "Close",
-                                     {{1.0f, 0.0f}, {-90, 300}, {150, menu::kMinControl}}, 30);
+                                     {{1.0f, 0.0f}, {-90, 372}, {150, menu::kMinControl}}, 30);
 
     // --- Helmet window -------------------------------------------------------------------
     // Two rows of helmets with their names need a taller window.

@@ -57,7 +57,7 @@ const shot = async (name) => {
   console.log(`screenshot ${path.relative(root, file)}`);
 };
 const main = (column) => tap(0, 120 + 206 * column, 0, 52);
-const close = () => tap(1, -90, 0, 300);
+const close = () => tap(1, -90, 0, 372);
 
 await shot('main');
 for (const [column, name] of [[1, 'helmets'], [2, 'numbers'], [3, 'skins'], [4, 'celebrations']]) {

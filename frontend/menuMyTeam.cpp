@@ -1,39 +1,226 @@
 #include "frontend/menuMyTeam.h"
 
 #include "frontend/playerPrefs.h"
+#include "frontend/uniformScript.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/scene_object.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
 
+#include <utility>
+
+using G = globalScript;
+
+template <int... N>
+void menuMyTeam::describeNumbers(platform::ClassBuilder<menuMyTeam>& c, std::integer_sequence<int, N...>) {
+    (c.op("setNumber" + std::to_string(N + 1), &menuMyTeam::setNumberOp<N + 1>), ...);
+}
+
+template <std::size_t... I>
+void menuMyTeam::describeCelebrations(platform::ClassBuilder<menuMyTeam>& c, std::index_sequence<I...>) {
+    (c.op(frontend::kCelebrations[I].operation, &menuMyTeam::celebrationOp<I>), ...);
+}
+
 void menuMyTeam::describe(platform::ClassBuilder<menuMyTeam>& c) {
-    c.field("buttonStart", &menuMyTeam::buttonStart).field("teamNameText", &menuMyTeam::teamNameText);
+    c.field("buttonCelebrationAd", &menuMyTeam::buttonCelebrationAd)
+        .field("buttonCelebrationAd1", &menuMyTeam::buttonCelebrationAd1)
+        .field("buttonCelebrationAd2", &menuMyTeam::buttonCelebrationAd2)
+        .field("buttonClose", &menuMyTeam::buttonClose)
+        .field("buttonStart", &menuMyTeam::buttonStart)
+        .field("buttonSetName", &menuMyTeam::buttonSetName)
+        .readOnly("animCelebration", platform::ValueType::Object,
+                  [](const menuMyTeam& m) {
+                      return m.animCelebration ? platform::Value(platform::ObjectRef(&m.animCelebration->object()))
+                                               : platform::Value();
+                  })
+        .field("celebrationName", &menuMyTeam::celebrationName)
+        .field("windowCelebrations", &menuMyTeam::windowCelebrations)
+        .field("windowHelmets", &menuMyTeam::windowHelmets)
+        .field("windowJerseys", &menuMyTeam::windowJerseys)
+        .field("windowJerseyNumbers", &menuMyTeam::windowJerseyNumbers)
+        .field("windowPlay", &menuMyTeam::windowPlay)
+        .field("windowSkins", &menuMyTeam::windowSkins)
+        .field("numberText", &menuMyTeam::numberText);
+    for (int i = 1; i <= 22; ++i) {
+        c.readOnly("player" + std::to_string(i), platform::ValueType::Object, [i](const menuMyTeam& m) {
+            return frontend::objectOrAbsent(m.player[static_cast<std::size_t>(i)]);
+        });
+    }
+    c.field("teamNameText", &menuMyTeam::teamNameText);
     frontend::describeLoadingGuard(c, &menuMyTeam::sceneChange);
-    c.op("getPlayerPrefs", &menuMyTeam::getPlayerPrefs)
+    c.op("closeWindows", &menuMyTeam::closeWindows)
+        .op("pickCelebrations", &menuMyTeam::pickCelebrations)
+        .op("pickHelmet", &menuMyTeam::pickHelmet)
+        .op("pickJersey", &menuMyTeam::pickJersey)
+        .op("pickJerseyNumbers", &menuMyTeam::pickJerseyNumbers)
+        .op("pickSkinTone", &menuMyTeam::pickSkinTone)
+        .op("openPlayWindow", &menuMyTeam::openPlayWindow)
+        .op("closePlayWindow", &menuMyTeam::closePlayWindow)
+        .op("setName", &menuMyTeam::setName)
+        .op("unlockCelebrations", &menuMyTeam::unlockCelebrations)
+        .op("setNumbers", &menuMyTeam::setNumbers)
+        .op("getPlayerPrefs", &menuMyTeam::getPlayerPrefs)
         .op("setPlayerPrefs", &menuMyTeam::setPlayerPrefs)
         .op("nextScene", &menuMyTeam::nextScene)
         .op("loadPlayoffBracket", &menuMyTeam::loadPlayoffBracket)
         .op("back", &menuMyTeam::back);
+    describeCelebrations(c, std::make_index_sequence<frontend::kCelebrations.size()>{});
+    describeNumbers(c, std::make_integer_sequence<int, 22>{});
 }
 GRIDIRON_DEFINE_COMPONENT(menuMyTeam, platform::Component)
 
-void menuMyTeam::start() {
-    if (!globalScript::numbers) globalScript::numbers.emplace().fill(0);
-    getPlayerPrefs();
+namespace {
+
+void show(const platform::ObjectRef& o, bool on) {
+    if (o) o->setActive(on);
 }
+
+uniformScript* uniformOf(const platform::ObjectRef& o) { return o ? o->get<uniformScript>() : nullptr; }
+
+}  // namespace
+
+// --- Start and every frame -------------------------------------------------------
+
+void menuMyTeam::start() {
+    if (!G::numbers) G::numbers.emplace().fill(0);
+    celebrationName = G::celebrationName.value_or("");
+    animCelebration = player[6] ? player[6]->get<platform::Animator>() : nullptr;
+    for (auto* w : {&buttonClose, &buttonStart, &windowCelebrations, &windowHelmets, &windowJerseyNumbers,
+                    &windowSkins, &windowPlay})
+        show(*w, false);
+    getPlayerPrefs();
+    setNumbers();
+}
+
+void menuMyTeam::update() {
+    if (G::unlockedCelebrations) show(buttonCelebrationAd, false);
+    if (G::unlockedCelebrations1) show(buttonCelebrationAd1, false);
+    if (G::unlockedCelebrations2) show(buttonCelebrationAd2, false);
+}
+
+void menuMyTeam::setNumbers() {
+    for (int i = 1; i <= 22; ++i)
+        if (uniformScript* u = uniformOf(player[static_cast<std::size_t>(i)])) u->checkJerseyNumber();
+}
+
+// --- Windows -------------------------------------------------------------------------
+
+void menuMyTeam::closeWindows() {
+    for (auto* w : {&buttonStart, &windowCelebrations, &windowHelmets, &windowJerseyNumbers, &buttonClose,
+                    &windowSkins})
+        show(*w, false);
+}
+
+void menuMyTeam::pickCelebrations() {
+    playCelebration();
+    show(windowCelebrations, true);
+    show(windowHelmets, false);
+    show(windowJerseyNumbers, false);
+    show(buttonClose, true);
+    show(windowSkins, false);
+    if (G::unlockedCelebrations2) show(buttonCelebrationAd, false);
+}
+
+void menuMyTeam::pickHelmet() {
+    show(windowCelebrations, false);
+    show(windowHelmets, true);
+    show(windowJerseyNumbers, false);
+    show(buttonClose, true);
+    show(windowSkins, false);
+}
+
+void menuMyTeam::pickJersey() {
+    show(windowCelebrations, false);
+    show(windowHelmets, false);
+    show(windowJerseyNumbers, false);
+    show(buttonClose, true);
+    show(windowSkins, false);
+}
+
+void menuMyTeam::pickJerseyNumbers() {
+    show(windowCelebrations, false);
+    show(windowHelmets, false);
+    show(windowJerseyNumbers, true);
+    show(buttonClose, true);
+    show(windowSkins, false);
+}
+
+void menuMyTeam::pickSkinTone() {
+    show(windowCelebrations, false);
+    show(buttonStart, false);
+    show(windowHelmets, false);
+    show(windowJerseyNumbers, false);
+    show(buttonClose, true);
+    show(windowSkins, true);
+}
+
+void menuMyTeam::openPlayWindow() {
+    closeWindows();
+    show(windowPlay, true);
+}
+
+void menuMyTeam::closePlayWindow() {
+    closeWindows();
+    show(windowPlay, false);
+}
+
+// --- Name, celebrations, numbers ------------------------------------------------------
+
+void menuMyTeam::setName() {
+    show(buttonStart, true);
+    setPlayerPrefs();
+}
+
+void menuMyTeam::unlockCelebrations() { G::unlockedCelebrations = true; }
+
+void menuMyTeam::playCelebration() {
+    if (animCelebration) animCelebration->play(celebrationName);
+}
+
+void menuMyTeam::chooseCelebration(std::size_t i) {
+    const frontend::Celebration& c = frontend::kCelebrations[i];
+    if (c.gated && !G::unlockedCelebrations2) return;
+    G::unlockedCelebrations = true;
+    G::celebrationName = c.name;
+    celebrationName = c.name;
+    playCelebration();
+}
+
+// The typed text: the number field's input, or its plain label.
+static const std::string* typedNumber(const platform::ObjectRef& o) {
+    if (!o) return nullptr;
+    if (const auto* f = o->get<platform::InputField>()) return &f->text;
+    if (const auto* t = o->get<platform::Text>()) return &t->text;
+    return nullptr;
+}
+
+void menuMyTeam::setNumber(int slot) {
+    const std::string* text = typedNumber(numberText);
+    std::optional<int> n = text ? platform::parseInt(*text) : std::nullopt;
+    if (!n) return;  // not a number: nothing changes and nothing is written
+    const auto s = static_cast<std::size_t>(slot);
+    G::numPlayer[s] = *n;
+    if (G::numbers) (*G::numbers)[s] = *n;
+    if (uniformScript* u = uniformOf(player[s])) u->checkJerseyNumber();
+    setPlayerPrefs();
+}
+
+// --- Stored settings and leaving ---------------------------------------------------------
 
 void menuMyTeam::getPlayerPrefs() {
     frontend::readPlayerPrefs(engine().settings());
     if (teamNameText)
         if (auto* field = teamNameText->get<platform::InputField>())
-            field->setText(globalScript::teamName.value_or(""));
+            field->setText(G::teamName.value_or(""));
 }
 
 void menuMyTeam::setPlayerPrefs() { frontend::writePlayerPrefs(engine().settings()); }
 
 void menuMyTeam::takeName() {
     if (teamNameText)
-        if (auto* field = teamNameText->get<platform::InputField>()) globalScript::teamName = field->text;
+        if (auto* field = teamNameText->get<platform::InputField>()) G::teamName = field->text;
     setPlayerPrefs();
 }
 

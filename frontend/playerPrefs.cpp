@@ -31,6 +31,10 @@ void readPlayerPrefs(const platform::Settings& store) {
     G::playoffRound = round >= 1 && round <= 4 ? round : 1;
     readName(store, "savedTeamName", G::teamName);
     readName(store, "savedTeamNamePlayer", G::teamNamePlayer);
+    readNumbersAndTones(store);
+}
+
+void readNumbersAndTones(const platform::Settings& store) {
     for (int i = 1; i <= 22; ++i) {
         G::numPlayer[i] = store.getInt("savedNum" + std::to_string(i), G::numPlayer[i]);
         if (G::numbers) (*G::numbers)[i] = G::numPlayer[i];
@@ -42,11 +46,13 @@ void readPlayerPrefs(const platform::Settings& store) {
 }
 
 void writeNumbersAndTones(platform::Settings& store) {
+    platform::Settings::Batch oneWrite(store);
     for (int i = 1; i <= 22; ++i) store.setInt("savedNum" + std::to_string(i), G::numPlayer[i]);
     for (int i = 1; i <= 22; ++i) store.setInt("savedSkinTone" + std::to_string(i), G::skinTone[i]);
 }
 
 void writePlayerPrefs(platform::Settings& store) {
+    platform::Settings::Batch oneWrite(store);
     writeName(store, "savedTeamName", G::teamName);
     writeName(store, "savedTeamNamePlayer", G::teamNamePlayer);
     writeNumbersAndTones(store);

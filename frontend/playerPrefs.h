@@ -15,11 +15,16 @@ namespace frontend {
 // their fields and (when they exist) numbers[i] and skins[i].
 void readPlayerPrefs(const platform::Settings& store);
 
+// "savedNum1" to "savedNum22", then "savedSkinTone1" to "savedSkinTone22":
+// the 44 reads of each user-team model.
+void readNumbersAndTones(const platform::Settings& store);
+
 // The 46 writes of the team editor: the two team names, then the numbers and
 // the tones (the round is written only by the game-over window).
 void writePlayerPrefs(platform::Settings& store);
 
-// The 44 number and tone writes.
+// The 44 number and tone writes. Each of these writers reaches the file in
+// one write.
 void writeNumbersAndTones(platform::Settings& store);
 
 // Stores globalScript.playoffRound under "savedPlayoffRound".

@@ -199,13 +199,22 @@ void removeStaleTemps(const std::string&) {}
 std::string errnoText(int e) { return std::strerror(e); }
 
 ReadResult readStore(const std::string& path, std::string& text, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe at the path cannot hold up the
+    // launch; anything but a regular file is then refused.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         // No such file, or a folder on the way is missing or not a folder.
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         error = errnoText(errno);
         return ReadResult::Error;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return ReadResult::Error;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     text.clear();
     char buf[65536];
     for (;;) {
@@ -501,7 +510,17 @@ bool Settings::save() {
 
 void Settings::writeThrough() {
     if (path_.empty() || readOnly_) return;
+    if (batchDepth_ > 0) {
+        batchDirty_ = true;
+        return;
+    }
     save();
+}
+
+Settings::Batch::~Batch() {
+    if (--store_.batchDepth_ > 0 || !store_.batchDirty_) return;
+    store_.batchDirty_ = false;
+    store_.save();
 }
 
 std::string defaultSettingsPath() {

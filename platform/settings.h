@@ -8,9 +8,16 @@
 // if the process dies right after. Setting a key to the value it already
 // holds writes nothing, which keeps the game's "write every key" saves cheap.
 //
-// Faults never stop the game and reads never throw:
+// A Batch groups the sets of one operation (the team editor stores 44 or 46
+// keys at once) into one file write when it ends, so a killed process leaves
+// the whole operation or none of it.
+//
+// Faults never stop the game, reads never throw and start-up never blocks:
 // - a damaged or truncated file is set aside beside the original as
 //   "<file>.damaged-<n>" and the store starts empty (the game's defaults);
+// - a path that is not a regular file (a folder, a named pipe, a device) or
+//   that cannot be read is left alone: the values live in memory for the
+//   session, with one message in the log;
 // - a file or folder that cannot be written leaves the values in memory for
 //   the session, with one message in the log (which echoes to stderr).
 //
@@ -49,6 +56,19 @@ public:
     // is no file). Sets already write through, so the game never needs this.
     bool save();
 
+    // Holds back the writes of the sets made while it lives; its end writes
+    // the store once if any of them changed it. Batches may nest.
+    class Batch {
+    public:
+        explicit Batch(Settings& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Settings& store_;
+    };
+
     const std::string& path() const { return path_; }
     // False while the store could not be written (values are in memory only).
     bool persistent() const { return !path_.empty() && !writeFailed_; }
@@ -82,6 +102,8 @@ private:
     bool readOnly_ = false;  // an unreadable existing file: never overwrite it
     std::string setAside_;
     std::size_t writes_ = 0;
+    int batchDepth_ = 0;
+    bool batchDirty_ = false;
 };
 
 // Where the desktop game keeps its settings: $XDG_DATA_HOME/gridiron/settings.json,

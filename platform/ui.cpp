@@ -63,10 +63,51 @@ bool Button::call(SceneObject& t, const std::string& what) {
     return true;
 }
 
-void InputField::setText(const std::string& t) {
-    text = characterLimit > 0 && static_cast<int>(t.size()) > characterLimit
-               ? t.substr(0, static_cast<std::size_t>(characterLimit))
-               : t;
+void InputField::setText(const std::string& t) { text = accept("", t); }
+
+namespace {
+
+// The next UTF-8 character of s at i (strict: no overlong forms, no
+// surrogates); its length in len, 0 for a malformed byte.
+char32_t nextCodePoint(const std::string& s, std::size_t i, std::size_t& len) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned c = b(i);
+    len = 0;
+    if (c < 0x80) return len = 1, c;
+    std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    char32_t cp = c & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (b(i + k) & 0x3F);
+    }
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    len = n;
+    return cp;
+}
+
+int countCodePoints(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+std::string InputField::accept(const std::string& current, const std::string& typed) const {
+    std::string out = current;
+    int chars = countCodePoints(current);
+    for (std::size_t i = 0, len = 1; i < typed.size(); i += len ? len : 1) {
+        char32_t cp = nextCodePoint(typed, i, len);
+        if (len == 0) continue;
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) continue;
+        if (maxCodePoint && cp > maxCodePoint) continue;
+        if (characterLimit > 0 && chars >= characterLimit) break;
+        out.append(typed, i, len);
+        ++chars;
+    }
+    return out;
 }
 
 }  // namespace platform

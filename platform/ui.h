@@ -108,10 +108,17 @@ class InputField : public Component {
     GRIDIRON_COMPONENT(InputField)
 public:
     std::string text;
-    int characterLimit = 0;  // 0: no limit
+    int characterLimit = 0;  // characters (code points), 0: no limit
+    // Characters above this code point are refused (0: any), so a field
+    // takes only what the font draws. Control characters and bytes that are
+    // not UTF-8 are always refused.
+    char32_t maxCodePoint = 0;
     bool focused = false;
     std::string onEndEdit;  // binding called when editing ends
+    // Sets the text as if it were typed into an empty field.
     void setText(const std::string& t);
+    // `current` followed by what of `typed` the field accepts, up to the limit.
+    std::string accept(const std::string& current, const std::string& typed) const;
 };
 
 }  // namespace platform

@@ -434,17 +434,7 @@ bool UiSystem::key(Scene& scene, const std::string& keyName) {
 void UiSystem::typeText(Scene& scene, const std::string& utf8) {
     InputField* f = focusedField(scene);
     if (!f) return;
-    std::string t = f->text + utf8;
-    if (f->characterLimit > 0) {
-        // Count characters, not bytes, and never cut one in half.
-        int chars = 0;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && chars++ == f->characterLimit) {
-                t.resize(i);
-                break;
-            }
-    }
-    f->text = t;
+    f->text = f->accept(f->text, utf8);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "scenes/stadium.h"
 
 #include "assets/asset_paths.h"
+#include "frontend/uniformScript.h"
 #include "match/bigHitCollider.h"
 #include "match/cameraScript.h"
 #include "match/extraPointSlider.h"
@@ -180,6 +181,10 @@ void buildField(platform::Scene& scene, gameScript& g) {
             {0.72f, 0.08f, 0.14f, 1.0f});
     addMesh(scene, "helmet", &celebrant, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f},
             {0.72f, 0.08f, 0.14f, 1.0f});
+    // With pants it is drawn as a posed figure, dressed in the user's uniform.
+    addMesh(scene, "Pants", &celebrant, Mesh::Box, {0.52f, 0.34f, 0.34f}, {0.0f, 0.92f, 0.0f},
+            {0.95f, 0.78f, 0.25f, 1.0f});
+    celebrant.add<menuPlayer>();
     g.cameraTDplayer = &celebrant;
 
     g.promoAdsObject = &scene.create("promoAdsObject");

@@ -20,6 +20,7 @@
 #include "players/names.h"
 #include "players/positions/registry.h"
 #include "scenes/stadium_parts.h"
+#include "scenes/uniform_parts.h"
 #include "state/globalScript.h"
 
 using platform::Mesh;
@@ -217,6 +218,9 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<platform::Footsteps>().setEnabled(false);
         p.add<platform::AudioSource>();
         buildModel(scene, p, row.team);
+        // Jersey number and skin tone: the user's by slot, the computer's by position.
+        if (row.team == 1) addUserUniform(scene, p, userSlotOf(row.className));
+        else addComputerUniform(scene, p, row.className);
 
         game.*kAllPlayerSlots[i].ref = &p;
     }

@@ -52,6 +52,18 @@ const std::vector<platform::OptionalReference>& optionalReferences() {
         {"safetyDefenseWindow", "ball"},
         {"safetyDefenseWindow", "ballGuts"},
         {"safetyDefenseWindow", "jumbotron"},
+        // A preview figure (the editor's, the touchdown cut scene's) suits up in
+        // its frame tick, so it can follow a helmet change at once.
+        {"menuPlayer", "helmet"},
+        {"menuPlayer", "jersey"},
+        {"menuPlayer", "legs"},
+        {"menuPlayer", "pants"},
+        {"menuPlayer", "helmetRenderer"},
+        {"menuPlayer", "jerseyRenderer"},
+        {"menuPlayer", "legsRenderer"},
+        {"menuPlayer", "pantsRenderer"},
+        // The editor's helmets set the team's uniform alone: no start control.
+        {"buttonHelmet", "buttonStart"},
         // Only the exhibition team choice has the two helmet rows that a
         // helmet button swaps; the playoff and editor helmets pick a team alone.
         {"buttonHelmet", "helmetContainer1"},

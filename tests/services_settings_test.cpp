@@ -383,3 +383,194 @@ TEST_F(SettingsFile, WriterKilledWhileWritingInALoop) {
     EXPECT_TRUE(n == blob || n == blob + 1) << n << " " << blob;
     EXPECT_EQ(filesHere(), std::vector<std::string>{"settings.json"});
 }
+
+// --- Paths that are no settings file, failed writes, one write per operation -----------
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <random>
+
+#include "frontend/playerPrefs.h"
+#include "state/globalScript.h"
+
+namespace {
+
+// Runs `body` in a child process that is stopped after `seconds`; returns
+// its exit status, or -1 when it had to be stopped (it hung).
+int inChild(int seconds, const std::function<int()>& body) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(static_cast<unsigned>(seconds));
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The settings of one editor operation: number i in every slot, tone i % 3 + 1.
+void storeRound(Settings& s, int i) {
+    for (int slot = 1; slot <= 22; ++slot) {
+        globalScript::numPlayer[slot] = i;
+        globalScript::skinTone[slot] = i % 3 + 1;
+    }
+    globalScript::teamName = "round " + std::to_string(i);
+    frontend::writePlayerPrefs(s);
+}
+
+}  // namespace
+
+TEST_F(SettingsFile, APathThatIsNoFileIsLeftAloneAndNeverBlocksTheLaunch) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"folder", [](const std::string& p) { fs::create_directories(p); }},
+        {"device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        c.make(path);
+        const auto type = fs::symlink_status(path).type();
+        int status = inChild(10, [&] {
+            Log quiet;
+            quiet.echo = false;
+            Settings s(path, &quiet);
+            s.setInt("savedNum1", 5);
+            s.setString("savedTeamName", "Bears");
+            if (s.persistent() || s.getInt("savedNum1", 0) != 5 || s.getString("savedTeamName", "") != "Bears")
+                return 1;
+            if (quiet.lines().size() != 1 || quiet.lines()[0].find(path) == std::string::npos) return 2;
+            return 0;
+        });
+        EXPECT_EQ(status, 0) << (status == -1 ? "the launch hung" : "wrong behaviour");
+        EXPECT_EQ(fs::symlink_status(path).type(), type) << "left as it was";
+    }
+}
+
+// Root reads and writes anything: the permission cases run as "nobody".
+int asNobody(const std::function<int()>& body) {
+    return inChild(10, [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
+        return body();
+    });
+}
+
+TEST_F(SettingsFile, AFileWithoutReadPermissionIsNeverOverwritten) {
+    write(path, R"({"gridiron-settings": 1, "ints": {"savedNum1": 44}})");
+    ::chmod(path.c_str(), 0);
+    ::chmod(dir.c_str(), 0777);
+    int status = asNobody([&] {
+        Log quiet;
+        quiet.echo = false;
+        Settings s(path, &quiet);
+        s.setInt("savedNum1", 9);
+        if (s.getInt("savedNum1", 0) != 9 || s.persistent()) return 1;
+        return quiet.lines().size() == 1 ? 0 : 2;
+    });
+    ASSERT_NE(status, 99) << "could not drop to nobody";
+    EXPECT_EQ(status, 0);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(Settings(path, &log).getInt("savedNum1", 0), 44);
+}
+
+TEST_F(SettingsFile, AReadOnlyFolderKeepsTheValuesForTheSessionAndSaysSoOnce) {
+    Settings(path, &log).setInt("savedNum1", 44);
+    ::chmod(dir.c_str(), 0555);
+    int status = asNobody([&] {
+        Log quiet;
+        quiet.echo = false;
+        Settings s(path, &quiet);
+        if (s.getInt("savedNum1", 0) != 44) return 1;
+        for (int i = 0; i < 5; ++i) {
+            storeRound(s, i);
+            s.setInt("savedPlayoffRound", i + 1);
+        }
+        if (s.getInt("savedNum22", 0) != 4 || s.getString("savedTeamName", "") != "round 4") return 2;
+        if (s.persistent()) return 3;
+        return quiet.lines().size() == 1 && quiet.lines()[0].find("in memory") != std::string::npos ? 0 : 4;
+    });
+    ::chmod(dir.c_str(), 0755);
+    ASSERT_NE(status, 99);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Settings(path, &log).getInt("savedNum1", 0), 44);
+}
+
+TEST_F(SettingsFile, AFullDiskKeepsTheValuesAndTheOldFileAndSaysSoOnce) {
+    storeRound(*std::make_unique<Settings>(path, &log), 1);
+    const std::string before = read(path);
+    int status = inChild(10, [&] {
+        // A file-size limit fails the writes the way a full disk does.
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        Log quiet;
+        quiet.echo = false;
+        Settings s(path, &quiet);
+        storeRound(s, 2);
+        storeRound(s, 3);
+        if (s.getInt("savedNum5", 0) != 3 || s.persistent()) return 1;
+        return quiet.lines().size() == 1 ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read(path), before);
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"settings.json"}) << "no temp file left behind";
+}
+
+TEST_F(SettingsFile, AnOperationReachesTheFileInOneWrite) {
+    Settings s(path, &log);
+    storeRound(s, 1);
+    EXPECT_EQ(s.writes(), 1u) << "46 new keys";
+    storeRound(s, 1);
+    EXPECT_EQ(s.writes(), 1u) << "nothing changed";
+    {
+        Settings::Batch outer(s);
+        storeRound(s, 2);
+        frontend::writeNumbersAndTones(s);
+        EXPECT_EQ(s.writes(), 1u) << "held until the outer batch ends";
+    }
+    EXPECT_EQ(s.writes(), 2u);
+    EXPECT_EQ(Settings(path, &log).getInt("savedNum17", 0), 2);
+}
+
+TEST_F(SettingsFile, AnEditorKilledAtRandomMomentsLeavesOneWholeWrite) {
+    std::random_device seedSource;
+    const unsigned seed = seedSource();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    storeRound(*std::make_unique<Settings>(path, &log), 0);
+    int lastSeen = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const int first = lastSeen + 1;
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Settings s(path, nullptr);
+            for (int i = first;; ++i) storeRound(s, i);
+        }
+        ::usleep(std::uniform_int_distribution<int>(0, 30000)(rng));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        Settings after(path, &log);
+        EXPECT_TRUE(after.setAside().empty()) << "the file is a valid store";
+        const int n = after.getInt("savedNum1", -1);
+        EXPECT_GE(n, lastSeen);
+        for (int slot = 1; slot <= 22; ++slot) {
+            EXPECT_EQ(after.getInt("savedNum" + std::to_string(slot), -1), n) << slot;
+            EXPECT_EQ(after.getInt("savedSkinTone" + std::to_string(slot), -1), n % 3 + 1) << slot;
+        }
+        EXPECT_EQ(after.getString("savedTeamName", ""), "round " + std::to_string(n));
+        lastSeen = n;
+    }
+    EXPECT_TRUE(log.lines().empty());
+    globalScript::restoreStartValues();
+}

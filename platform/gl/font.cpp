@@ -11,7 +11,9 @@ namespace platform::gl {
 
 namespace {
 constexpr float kBakeSize = 48.0f;
-constexpr int kFirst = 32, kCount = 224;  // Latin-1 from the space
+// Basic Latin from the space, Latin-1 Supplement and Latin Extended-A: the
+// characters a typed team name may hold.
+constexpr int kFirst = 32, kCount = 0x180 - kFirst;
 
 std::vector<unsigned char> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,7 +48,8 @@ bool Font::load(const std::string& regularFile, const std::string& boldFile) {
     stbtt_PackSetOversampling(&pack, 2, 2);
     for (int f = 0; f < 2; ++f) {
         std::vector<stbtt_packedchar> chars(kCount);
-        stbtt_PackFontRange(&pack, files[f].data(), 0, kBakeSize, kFirst, kCount, chars.data());
+        if (!stbtt_PackFontRange(&pack, files[f].data(), 0, kBakeSize, kFirst, kCount, chars.data()))
+            std::fprintf(stderr, "gridiron: the font atlas is too small; some characters are not drawn\n");
         for (const stbtt_packedchar& pc : chars)
             faces_[f].push_back({float(pc.x0), float(pc.y0), float(pc.x1), float(pc.y1), pc.xoff, pc.yoff,
                                  pc.xoff2, pc.yoff2, pc.xadvance});

@@ -41,7 +41,7 @@ private:
     std::vector<Baked> faces_[2];
     GLuint texture_ = 0;
     float ascent_ = 0.8f, descent_ = -0.2f;  // per pixel of size
-    int atlasSize_ = 1024;
+    int atlasSize_ = 2048;
 };
 
 // Next code point of a UTF-8 string; advances i. Bad bytes read as '?'.

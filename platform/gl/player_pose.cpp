@@ -1,6 +1,7 @@
 #include "platform/gl/player_pose.h"
 
 #include "platform/animator.h"
+#include "platform/gl/celebration_poses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,8 @@ bool flag(const Animator& a, const char* name) { return a.getBool(name); }
 
 PlayerPose poseFor(const Animator& a, float time, float phase) {
     PlayerPose p;
+    // A touchdown celebration is a whole-body movement of its own.
+    if (celebrationPose(a.state(), a.stateTime(), p)) return p;
     const bool running = flag(a, "running") || flag(a, "sprinting") || flag(a, "droppingBack") ||
                          flag(a, "shuffling");
     const bool down = flag(a, "down") || flag(a, "isDead") || flag(a, "GetUpFromBelly");

@@ -20,6 +20,11 @@ struct PlayerPose {
     float armL = 0.0f, armR = 0.0f;      // forward swing of each upper arm
     float elbow = 20.0f;                 // forearm bend
     float armSpread = 12.0f;             // arms out from the sides
+    // Per-arm additions to armSpread and elbow, and the whole figure turned
+    // about the vertical through its feet: what the celebrations need.
+    float spreadL = 0.0f, spreadR = 0.0f;
+    float elbowL = 0.0f, elbowR = 0.0f;
+    float bodyYaw = 0.0f;
 };
 
 // `time` is the presentation clock in seconds (drives the stride), `phase`

@@ -196,9 +196,13 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
             skin = c->get<Renderer>();
             break;
         }
+    // A part's plain colour stands in until its uniform texture arrives; the
+    // texture then carries the team's colours by itself (a red stand-in
+    // would darken a green jersey).
     auto look = [](const Renderer* r, glm::vec4 fallback) {
-        return r ? std::pair<glm::vec4, Texture*>{r->material.color, r->material.mainTexture().get()}
-                 : std::pair<glm::vec4, Texture*>{fallback, nullptr};
+        if (!r) return std::pair<glm::vec4, Texture*>{fallback, nullptr};
+        Texture* t = r->material.mainTexture().get();
+        return std::pair<glm::vec4, Texture*>{t ? glm::vec4(1.0f, 1.0f, 1.0f, r->material.color.a) : r->material.color, t};
     };
     auto [jerseyColor, jerseyTex] = look(jersey, {0.8f, 0.1f, 0.1f, 1});
     auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});
@@ -213,6 +217,7 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     float hip = std::max(legHeight(pose.thighL, pose.kneeL), legHeight(pose.thighR, pose.kneeR)) + 0.05f;
 
     glm::mat4 root = glm::translate(world, {0, pose.bodyLift, 0});
+    root = glm::rotate(root, glm::radians(pose.bodyYaw), {0, 1, 0});
     root = glm::rotate(root, glm::radians(pose.bodyPitch), {1, 0, 0});
     const glm::mat4 hips = glm::translate(root, {0, hip, 0});
     auto part = [&](const glm::mat4& at, glm::vec3 centre, glm::vec3 size) {
@@ -244,11 +249,13 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
 
     for (int side : {-1, 1}) {
         float a = side < 0 ? pose.armL : pose.armR;
+        float spread = pose.armSpread + (side < 0 ? pose.spreadL : pose.spreadR);
+        float elbow = pose.elbow + (side < 0 ? pose.elbowL : pose.elbowR);
         glm::mat4 s = glm::translate(torso, {0.3f * side, 0.56f, 0});
-        s = glm::rotate(s, glm::radians(pose.armSpread * side), {0, 0, 1});
+        s = glm::rotate(s, glm::radians(spread * side), {0, 0, 1});
         s = glm::rotate(s, glm::radians(-a), {1, 0, 0});
         add(Mesh::Capsule, part(s, {0, -0.15f, 0}, {0.16f, 0.34f, 0.16f}), jerseyColor, jerseyTex);
-        glm::mat4 e = glm::rotate(glm::translate(s, {0, -0.3f, 0}), glm::radians(-pose.elbow), {1, 0, 0});
+        glm::mat4 e = glm::rotate(glm::translate(s, {0, -0.3f, 0}), glm::radians(-elbow), {1, 0, 0});
         add(Mesh::Capsule, part(e, {0, -0.14f, 0}, {0.12f, 0.3f, 0.12f}), skinColor, skinTex);
         add(Mesh::Sphere, part(e, {0, -0.3f, 0}, {0.12f, 0.12f, 0.12f}), skinColor, skinTex);
     }
@@ -275,7 +282,12 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
         stack.pop_back();
         if (!c->activeSelf()) continue;
         glm::mat4 m = parentMatrix * localMatrix(*c);
-        if (const Renderer* r = c->get<Renderer>(); r && r->visible && r->enabled()) addRenderer(*r, m);
+        if (const Renderer* r = c->get<Renderer>(); r && r->visible && r->enabled()) {
+            addRenderer(*r, m);
+            // A number decal on the back is worn on the chest too, turned round.
+            if (r->mesh == Mesh::Quad && c->parent() == &o && c->position.z < 0.0f)
+                addRenderer(*r, glm::rotate(carry, glm::radians(180.0f), {0, 1, 0}) * localMatrix(*c));
+        }
         if (const SpriteRenderer* sr = c->get<SpriteRenderer>(); sr && sr->enabled()) addSprite(*sr, m);
         for (const SceneObject* g : c->children()) stack.push_back({g, m});
     }

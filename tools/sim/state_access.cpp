@@ -57,6 +57,17 @@ int axisIndex(const std::string& s) {
     return -1;
 }
 
+}  // namespace
+
+std::string objectName(const SceneObject& o) {
+    // Its own name when that finds it; else the path from its parent
+    // ("playerQB/rend1Object"), which the runner resolves the same way.
+    if (o.scene().findAny(o.name) == &o || !o.parent()) return o.name;
+    return objectName(*o.parent()) + "/" + o.name;
+}
+
+namespace {
+
 bool isNumber(const Value& v) {
     return std::holds_alternative<int>(v) || std::holds_alternative<float>(v);
 }
@@ -67,8 +78,15 @@ float asFloat(const Value& v) {
 
 // References leave the engine as the name of the object they point at.
 Value outward(const Value& v) {
-    if (const auto* ref = std::get_if<ObjectRef>(&v)) return *ref ? Value((*ref)->name) : Value();
+    if (const auto* ref = std::get_if<ObjectRef>(&v)) return *ref ? Value(objectName(**ref)) : Value();
     return v;
+}
+
+// The resource path of the main texture of the object's renderer.
+Value textureOf(const SceneObject& o) {
+    const auto* r = o.get<platform::Renderer>();
+    auto t = r ? r->material.mainTexture() : nullptr;
+    return t ? Value(t->path) : Value();
 }
 
 // The text widget of an object: its own label or input field, else the
@@ -147,7 +165,7 @@ std::string formatValue(const Value& v) {
             else if constexpr (std::is_same_v<T, std::string>) return json(x).dump();
             else if constexpr (std::is_same_v<T, glm::vec3>)
                 return shortest(x.x) + " " + shortest(x.y) + " " + shortest(x.z);
-            else return x ? json(x->name).dump() : "absent";
+            else return x ? json(objectName(*x)).dump() : "absent";
         },
         v);
 }
@@ -165,7 +183,7 @@ json toJson(const Value& v) {
             else if constexpr (std::is_same_v<T, float>) return floatJson(x);
             else if constexpr (std::is_same_v<T, glm::vec3>)
                 return json::array({floatJson(x.x), floatJson(x.y), floatJson(x.z)});
-            else if constexpr (std::is_same_v<T, ObjectRef>) return x ? json(x->name) : json(nullptr);
+            else if constexpr (std::is_same_v<T, ObjectRef>) return x ? json(objectName(*x)) : json(nullptr);
             else return json(x);
         },
         v);
@@ -251,6 +269,7 @@ Value StateAccess::read(const std::string& path) const {
             return text ? Value(*text) : Value();
         }
         if (key == "sprite") return spriteOf(o);
+        if (key == "texture") return textureOf(o);
         if (key == "state") {
             auto* a = o.get<Animator>();
             return a ? Value(a->state()) : Value();
@@ -331,7 +350,7 @@ void StateAccess::write(const std::string& path, const Value& value) {
             *text = std::get<std::string>(value);
             return;
         }
-        if (key == "sprite") throw ScriptError("'" + path + "' is read-only");
+        if (key == "sprite" || key == "texture") throw ScriptError("'" + path + "' is read-only");
         if (key == "state") {
             auto* a = o.get<Animator>();
             if (!a) throw ScriptError("'" + seg[0] + "' has no animator");
@@ -450,6 +469,7 @@ json StateAccess::dumpObject(const SceneObject& o) const {
     j["position"] = toJson(o.worldPosition());
     j["yaw"] = floatJson(o.yaw());
     if (std::string* text = textOf(const_cast<SceneObject&>(o))) j["text"] = *text;
+    if (Value t = textureOf(o); !std::holds_alternative<std::monostate>(t)) j["texture"] = std::get<std::string>(t);
     if (auto* a = o.get<Animator>()) {
         j["state"] = a->state();
         json params = json::object();

@@ -6,6 +6,7 @@
 //   globalScript.FIELD            (also globalScript.numbers.N)
 //   scene.name, scene.count.TAG   (active objects carrying TAG)
 //   OBJ.position[.x|.y|.z]  OBJ.yaw  OBJ.active  OBJ.tag  OBJ.text  OBJ.sprite
+//   OBJ.texture                   (main texture of its renderer, read-only)
 //   OBJ.state  OBJ.param.NAME     (animator state and parameters)
 //   OBJ.FIELD  OBJ.CLASS.FIELD    (a component's registered field; .x/.y/.z of vectors)
 // Built-in names win over component fields of the same name; the CLASS form
@@ -34,6 +35,10 @@ namespace gridiron::sim {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The name a script reaches an object by: its own, or "parent/child" when
+// another object of the scene goes by the same name.
+std::string objectName(const platform::SceneObject& o);
 
 // Numbers as a person reads them: shortest round-trip form of a float.
 std::string formatValue(const platform::Value& value);

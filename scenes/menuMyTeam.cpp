@@ -112,8 +112,9 @@ void slotGrid(const Make& make) {
 }  // namespace
 
 void buildMenuMyTeam(platform::Scene& scene) {
+    // Under the Back control: the name field holds the top of the screen.
     SceneObject& title = menu::addLabel(scene, "title", nullptr, "Team editor",
-                                        {{0.0f, 1.0f}, {170, -40}, {320, 60}}, 40, 1);
+                                        {{0.0f, 1.0f}, {105, -120}, {200, 44}}, 30, 1);
     title.get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
     SceneObject& controller = scene.create("MENU");
     auto& c = controller.add<menuMyTeam>();

@@ -11,7 +11,6 @@
 //                                time then advances exactly 1/60 s a frame.
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
-#include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/identity.h"
 #include "platform/resources.h"
@@ -95,7 +94,7 @@ void start(App& app) {
     desc.assetRoot = assetRoot();
     desc.settingsPath = settingsPath();
     desc.platformName = platform::hostPlatformName();
-    desc.audio = platform::makeOpenALAudio();
+    // One device for the whole run: a second open may find the first holding it.
     desc.audio = platform::makeOpenALAudio();
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));

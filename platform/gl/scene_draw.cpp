@@ -18,21 +18,35 @@ namespace platform::gl {
 
 namespace {
 
+// Every item is an instance: its model matrix, normal matrix, colour and
+// lighting switch come with the instance, so items of one shape and texture
+// go to the GPU in one draw.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec4 iNormal2Lit;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vWorld;
+out vec4 vColor;
+out float vLit;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = model * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormal * aNormal;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2Lit.xyz) * aNormal;
     vUv = aUv;
+    vColor = iColor;
+    vLit = iNormal2Lit.w;
     gl_Position = uViewProj * w;
 }
 )";
@@ -40,20 +54,23 @@ void main() {
 // A warm sun from behind the user's side, a sky and ground hemisphere, and a
 // haze toward the distance.
 const char* kFragment = R"(#version 300 es
+#define CUTOUT
 precision mediump float;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
+in vec4 vColor;
+in float vLit;
 uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uEye;
 out vec4 outColor;
 void main() {
-    vec4 base = uColor * texture(uTex, vUv);
+    vec4 base = vColor * texture(uTex, vUv);
+#ifdef CUTOUT
     if (base.a < 0.02) discard;
+#endif
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
+    if (vLit > 0.5) {
         vec3 n = normalize(vNormal);
         vec3 toEye = normalize(uEye - vWorld);
         if (dot(n, toEye) < 0.0) n = -n;
@@ -61,7 +78,10 @@ void main() {
         float diff = max(dot(n, sun), 0.0);
         float hemi = 0.5 + 0.5 * n.y;
         vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.50, 0.55, 0.62), hemi);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
+        // Cubed by hand: pow() is two transcendental calls a pixel on a
+        // software renderer.
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = edge * edge * edge * 0.25;
         rgb = rgb * (ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72) + rim * vec3(0.9, 0.95, 1.0);
     }
     float d = length(vWorld - uEye);
@@ -134,16 +154,17 @@ glm::mat4 worldMatrix(const SceneObject& o) {
 }
 
 bool SceneDrawer::init() {
-    program_ = buildProgram(kVertex, kFragment);
-    if (!program_) return false;
-    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uTex_ = glGetUniformLocation(program_, "uTex");
-    uLit_ = glGetUniformLocation(program_, "uLit");
-    uEye_ = glGetUniformLocation(program_, "uEye");
+    // Opaque items go without the cut-out test: a shader that may discard
+    // has its depth tested only after shading on a software renderer, so
+    // every hidden pixel would be shaded too.
+    std::string opaque = kFragment;
+    opaque.erase(opaque.find("#define CUTOUT\n"), std::string("#define CUTOUT\n").size());
+    for (auto [program, source] : {std::pair{&program_, kFragment}, std::pair{&solidProgram_, opaque.c_str()}}) {
+        *program = buildProgram(kVertex, source);
+        if (!*program) return false;
+    }
     meshes_.build();
+    glGenBuffers(1, &instances_);
     shadowTexture_ = makeRadialTexture(1.6f, 0.55f, {0.0f, 0.0f, 0.0f});
     particleTexture_ = makeRadialTexture(2.5f, 1.0f, {1.0f, 1.0f, 1.0f});
     return true;
@@ -426,42 +447,93 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         it.depth = glm::length(glm::vec3(it.model[3]) - eye_);
         (isSeeThrough(it) ? clear : solid).push_back(&it);
     }
-    // Ground-level see-through items (markings, shadows) first, then far to near.
+    // Solid items in any order (the depth test sorts them), grouped by shape
+    // and texture; ground-level see-through items (markings, shadows) first,
+    // then far to near.
+    // The field before the ground under it, so the ground's hidden pixels
+    // fail the depth test before they are shaded.
+    std::stable_sort(solid.begin(), solid.end(), [](const Item* a, const Item* b) {
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        if (a->mesh == Mesh::Quad && a->model[3].y != b->model[3].y) return a->model[3].y > b->model[3].y;
+        return a->texture < b->texture;
+    });
     std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
         bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
         if (ga != gb) return ga;
         return a->depth > b->depth;
     });
 
+    // One instance record per item, solid ones first.
+    instanceData_.clear();
+    auto put = [this](const Item& it) {
+        const float* m = glm::value_ptr(it.model);
+        instanceData_.insert(instanceData_.end(), m, m + 16);
+        instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, it.color.a});
+        for (int c = 0; c < 3; ++c) {
+            instanceData_.insert(instanceData_.end(), {it.normal[c].x, it.normal[c].y, it.normal[c].z});
+            if (c == 2) instanceData_.push_back(it.lit ? 1.0f : 0.0f);
+        }
+    };
+    for (const Item* it : solid) put(*it);
+    for (const Item* it : clear) put(*it);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    glUseProgram(program_);
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(uEye_, 1, glm::value_ptr(eye_));
-    glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);
-    auto drawItem = [&](const Item& it) {
-        const glm::mat3& normal = it.normal;
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
-        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform4fv(uColor_, 1, glm::value_ptr(it.color));
-        glUniform1i(uLit_, it.lit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, it.texture);
-        const MeshBuffer& m = meshes_.get(it.mesh);
-        glBindVertexArray(m.vao);
-        glDrawArrays(GL_TRIANGLES, 0, m.count);
+    auto use = [&](GLuint program) {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(glGetUniformLocation(program, "uEye"), 1, glm::value_ptr(eye_));
+        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    };
+    // Draws each run of neighbours that share shape and texture at once.
+    auto drawRuns = [&](const std::vector<const Item*>& list, std::size_t first) {
+        for (std::size_t i = 0; i < list.size();) {
+            std::size_t j = i + 1;
+            while (j < list.size() && list[j]->mesh == list[i]->mesh && list[j]->texture == list[i]->texture) ++j;
+            const MeshBuffer& m = meshes_.get(list[i]->mesh);
+            glBindVertexArray(m.vao);
+            glBindTexture(GL_TEXTURE_2D, list[i]->texture);
+            pointInstances(first + i);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, GLsizei(j - i));
+            i = j;
+        }
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item* it : solid) drawItem(*it);
+    use(solidProgram_);
+    drawRuns(solid, 0);
+    use(program_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item* it : clear) drawItem(*it);
+    drawRuns(clear, solid.size());
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return true;
+}
+
+// Points the bound vertex array's instance attributes at record `first`
+// (OpenGL ES 3 has no base instance).
+void SceneDrawer::pointInstances(std::size_t first) {
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    const std::size_t base = first * stride;
+    const struct {
+        GLuint location;
+        GLint size;
+        int offset;
+    } attributes[] = {{3, 4, 0}, {4, 4, 4}, {5, 4, 8}, {6, 4, 12}, {7, 4, 16}, {8, 3, 20}, {9, 3, 23}, {10, 4, 26}};
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + a.offset * sizeof(float)));
+        glVertexAttribDivisor(a.location, 1);
+    }
 }
 
 }  // namespace platform::gl

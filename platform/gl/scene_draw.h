@@ -60,10 +60,17 @@ private:
     void add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit = true);
     void updateParticles(const Scene& scene, float dt);
     bool isSeeThrough(const Item& item) const;
+    void pointInstances(std::size_t first);
+
+    // Floats per instance record: model matrix, colour, normal matrix
+    // columns (the last with the lighting switch).
+    static constexpr int kInstanceFloats = 16 + 4 + 3 + 3 + 4;
 
     MeshLibrary meshes_;
     GLuint program_ = 0;
-    GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColor_ = -1, uTex_ = -1, uLit_ = -1, uEye_ = -1;
+    GLuint solidProgram_ = 0;  // the same without the cut-out test
+    GLuint instances_ = 0;
+    std::vector<float> instanceData_;
     GLuint shadowTexture_ = 0, particleTexture_ = 0;
     std::vector<Item> items_;
     std::map<GLuint, bool> textureHasAlpha_;

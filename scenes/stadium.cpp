@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "scenes/figures.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
@@ -128,6 +129,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
     br.size = {0.18f, 0.18f, 0.3f};
     br.material.color = {0.55f, 0.3f, 0.12f, 1.0f};
     br.material.setTexture("_MainTex", res.texture(std::string(assets::kFootball)));
+    ball.add<platform::Carried>();
     auto& anim = ball.add<platform::Animator>();
     anim.initialState = "Idle";
     anim.play("Idle");
@@ -179,6 +181,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
             {0.72f, 0.08f, 0.14f, 1.0f});
     addMesh(scene, "helmet", &celebrant, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f},
             {0.72f, 0.08f, 0.14f, 1.0f});
+    addFigure(celebrant, celebrationRig(), 1);
     g.cameraTDplayer = &celebrant;
 
     g.promoAdsObject = &scene.create("promoAdsObject");

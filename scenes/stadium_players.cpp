@@ -18,6 +18,7 @@
 #include "players/Player.h"
 #include "players/healthComponent.h"
 #include "players/positions/registry.h"
+#include "scenes/figures.h"
 #include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
 
@@ -207,6 +208,8 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<platform::Footsteps>().setEnabled(false);
         p.add<platform::AudioSource>();
         buildModel(scene, p, row.team);
+        // Skin tones vary along the roster, the same in every match.
+        addFigure(p, playerRig(), int((i * 7 + 3) % 5) % 3);
 
         game.*kAllPlayerSlots[i].ref = &p;
     }

@@ -124,27 +124,10 @@ GLuint makeRadialTexture(float hardness, float peakAlpha, glm::vec3 rgb) {
     return t;
 }
 
-bool nameMentions(const std::string& name, std::initializer_list<const char*> words) {
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* w : words)
-        if (lower.find(w) != std::string::npos) return true;
-    return false;
-}
-
-const Renderer* childRenderer(const SceneObject& o, const char* name) {
-    const SceneObject* c = o.findChild(name);
-    return c ? c->get<Renderer>() : nullptr;
-}
-
-bool isPlayerModel(const SceneObject& o) {
-    return o.get<Animator>() && o.findChild("Jersey") && o.findChild("Pants") && o.findChild("Legs") &&
-           o.findChild("helmet");
-}
-
-bool isRigPart(const SceneObject& c) {
-    return c.name == "helmet" || c.name == "Jersey" || c.name == "Legs" || c.name == "Pants" ||
-           nameMentions(c.name, {"arm", "face", "hand", "skin"});
+// A figure the renderer can pose: it needs its animator and its rig.
+const Figure* figureOf(const SceneObject& o) {
+    const Figure* f = o.get<Figure>();
+    return f && f->enabled() && f->rig && o.get<Animator>() ? f : nullptr;
 }
 
 }  // namespace
@@ -198,8 +181,9 @@ void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
 // The figure: pelvis and legs below the hip joint, torso, shoulders, arms and
 // helmet above it, each part a unit shape placed by the pose.
 void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float time) {
+    const Figure& figure = *figureOf(o);
     const Animator& anim = *o.get<Animator>();
-    PlayerPose pose = poseFor(anim, time, float(o.serial() % 7) * 0.137f);
+    PlayerPose pose = poseFor(*figure.rig, anim, time, float(o.serial() % 7) * 0.137f);
     const bool carrying = &o == carrier_;
     if (carrying && pose.bodyPitch < 30.0f) {
         pose.armR = 30.0f;
@@ -207,16 +191,13 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
         pose.armSpread = 8.0f;
     }
 
-    const Renderer* jersey = childRenderer(o, "Jersey");
-    const Renderer* pants = childRenderer(o, "Pants");
-    const Renderer* legs = childRenderer(o, "Legs");
-    const Renderer* helmet = childRenderer(o, "helmet");
-    const Renderer* skin = nullptr;
-    for (const SceneObject* c : o.children())
-        if (c->activeSelf() && nameMentions(c->name, {"arm", "face", "hand", "skin"}) && c->get<Renderer>()) {
-            skin = c->get<Renderer>();
-            break;
-        }
+    auto partRenderer = [](const ObjectRef& part) -> const Renderer* {
+        return part ? part->get<Renderer>() : nullptr;
+    };
+    const Renderer* jersey = partRenderer(figure.jersey);
+    const Renderer* pants = partRenderer(figure.pants);
+    const Renderer* legs = partRenderer(figure.legs);
+    const Renderer* helmet = partRenderer(figure.helmet);
     auto look = [](const Renderer* r, glm::vec4 fallback) {
         return r ? std::pair<glm::vec4, Texture*>{r->material.color, r->material.mainTexture().get()}
                  : std::pair<glm::vec4, Texture*>{fallback, nullptr};
@@ -225,7 +206,8 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});
     auto [legsColor, legsTex] = look(legs, {0.8f, 0.1f, 0.1f, 1});
     auto [helmetColor, helmetTex] = look(helmet, {0.8f, 0.1f, 0.1f, 1});
-    auto [skinColor, skinTex] = look(skin, {0.62f, 0.45f, 0.33f, 1});
+    const glm::vec4 skinColor = figure.skin.color;
+    Texture* skinTex = figure.skin.mainTexture().get();
 
     const float thigh = 0.48f, shin = 0.50f;
     auto legHeight = [&](float a, float k) {
@@ -287,7 +269,7 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     const glm::mat4 carry = glm::translate(torso, {0, -1.0f, 0});
     std::vector<std::pair<const SceneObject*, glm::mat4>> stack;
     for (const SceneObject* c : o.children()) {
-        if (isRigPart(*c)) continue;
+        if (figure.isPart(*c)) continue;
         const SpriteRenderer* sr = c->get<SpriteRenderer>();
         stack.push_back({c, sr && sr->flat ? world : carry});
     }
@@ -324,13 +306,17 @@ void SceneDrawer::collect(const Scene& scene, float time) {
     // A ball carried at a player's middle is drawn tucked under his arm.
     ball_ = nullptr;
     carrier_ = nullptr;
-    if (SceneObject* b = scene.find("FOOTBALL"))
-        if (const Renderer* r = b->get<Renderer>(); r && r->visible && r->enabled()) ball_ = b;
+    for (const SceneObject* o : scene.objects())
+        if (o->activeInHierarchy() && o->get<Carried>())
+            if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
+                ball_ = o;
+                break;
+            }
     if (ball_ && ball_->worldPosition().y > 0.5f && ball_->worldPosition().y < 1.5f) {
         glm::vec3 b = ball_->worldPosition();
         float best = 0.35f;
         for (const SceneObject* o : scene.objects())
-            if (o->activeInHierarchy() && isPlayerModel(*o)) {
+            if (o->activeInHierarchy() && figureOf(*o)) {
                 glm::vec3 me = o->worldPosition();
                 if (float d = std::hypot(b.x - me.x, b.z - me.z); d < best) {
                     best = d;
@@ -345,10 +331,10 @@ void SceneDrawer::collect(const Scene& scene, float time) {
         if (!o->activeInHierarchy()) continue;
         bool insideFigure = false;
         for (const SceneObject* a = o->parent(); a; a = a->parent())
-            if (isPlayerModel(*a)) insideFigure = true;
+            if (figureOf(*a)) insideFigure = true;
         if (insideFigure) continue;  // drawn with its figure
         glm::mat4 world = worldMatrix(*o);
-        if (isPlayerModel(*o)) {
+        if (figureOf(*o)) {
             addPlayer(*o, world, time);
             glm::vec3 p = o->worldPosition();
             glm::mat4 s = glm::scale(glm::translate(glm::mat4(1.0f), {p.x, 0.015f, p.z}), {1.1f, 1, 1.1f});
@@ -358,7 +344,7 @@ void SceneDrawer::collect(const Scene& scene, float time) {
         if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
             if (o == ball_ && carrier_) continue;
             addRenderer(*r, world);
-            if (o->name == "FOOTBALL") {
+            if (o == ball_) {
                 glm::vec3 p = o->worldPosition();
                 if (p.y > 0.2f) {
                     float size = std::clamp(0.9f - 0.02f * p.y, 0.3f, 0.9f);

@@ -2,13 +2,10 @@
 // (players as posed figures), SpriteRenderers, particles while emitting and
 // soft shadows under the players and the ball.
 //
-// Players: an object with an Animator and the children "helmet", "Jersey",
-// "Legs" and "Pants" is drawn as an articulated figure posed from its
-// animator (see player_pose.h), using those children's materials; a child
-// whose name mentions "Arm", "Face", "Hand" or "Skin" gives the skin. Its
-// other children ride on the torso, placed as on a player standing upright
-// with the hips 1 yard above the ground; flat sprites (his marker circle)
-// stay on the ground at his feet.
+// Figures (objects with a Figure, its rig and an Animator) are drawn as
+// articulated bodies posed from their animators (see player_pose.h) in the
+// colours of their declared parts; a Carried object (the ball) at carrying
+// height beside a figure is drawn tucked under its arm.
 #pragma once
 
 #include "platform/gl/gl.h"

@@ -117,9 +117,11 @@ GLuint makeRadialTexture(float hardness, float peakAlpha, glm::vec3 rgb) {
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Sampled as the generated textures are, so every texture shares one
+    // compiled shader on a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t;
 }
@@ -155,15 +157,7 @@ bool SceneDrawer::init() {
 
 void SceneDrawer::add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit) {
     GLuint name = textureName(texture);
-    if (name && !textureHasAlpha_.count(name)) {
-        bool alpha = false;
-        for (std::size_t i = 3; i < texture->rgba.size(); i += 4)
-            if (texture->rgba[i] < 250) {
-                alpha = true;
-                break;
-            }
-        textureHasAlpha_[name] = alpha;
-    }
+    if (name) textureHasAlpha_[name] = texture->seeThrough;
     items_.push_back({mesh, model, color, name ? name : whiteTexture(), lit, 0.0f,
                       lit ? glm::inverseTranspose(glm::mat3(model)) : glm::mat3(1.0f)});
 }

@@ -31,6 +31,7 @@ enum class Mesh { Box, Sphere, Capsule, Cylinder, Quad, Ball, Ring };
 // renderer, as with an instanced material.
 struct Material {
     glm::vec4 color{1.0f};
+    glm::vec2 tiling{1.0f};  // texture repeats across the shape (u, v)
     std::map<std::string, TextureRef> textures;  // "_MainTex" and named slots
     TextureRef mainTexture() const;
     void setTexture(const std::string& slot, TextureRef tex) { textures[slot] = std::move(tex); }
@@ -122,6 +123,10 @@ public:
 // shadow whose size follows its height.
 class Carried : public Component {
     GRIDIRON_COMPONENT(Carried)
+public:
+    // Drawn this much larger than life while not held, so the eye can
+    // follow it from a high camera.
+    float airScale = 1.0f;
 };
 
 // The main camera of the scene: the first active Camera marked isMain. The

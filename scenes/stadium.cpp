@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "scenes/figures.h"
+#include "scenes/stadium_art.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
@@ -93,10 +94,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
 
     // The stands carry the stadium shake of a touchdown.
     SceneObject& stadium = scene.create("stadium");
-    for (int side = -1; side <= 1; side += 2) {
-        addMesh(scene, side < 0 ? "standsLeft" : "standsRight", &stadium, Mesh::Box, {6.0f, 6.0f, 120.0f},
-                {side * 33.0f, 3.0f, 50.0f}, {0.35f, 0.35f, 0.4f, 1.0f});
-    }
+    buildStands(scene, stadium);
     stadium.add<stadiumShake>();
     g.stadium = &stadium;
 
@@ -129,7 +127,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
     br.size = {0.18f, 0.18f, 0.3f};
     br.material.color = {0.55f, 0.3f, 0.12f, 1.0f};
     br.material.setTexture("_MainTex", res.texture(std::string(assets::kFootball)));
-    ball.add<platform::Carried>();
+    ball.add<platform::Carried>().airScale = 1.7f;
     auto& anim = ball.add<platform::Animator>();
     anim.initialState = "Idle";
     anim.play("Idle");

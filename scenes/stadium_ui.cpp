@@ -277,10 +277,10 @@ W& addTouchdownWindow(platform::Scene& scene, gameScript& game, SceneObject& win
         SceneObject& c = scene.create(i == 0 ? "cheerleader1" : "cheerleader2", &window);
         auto& r = c.add<platform::UiRect>();
         r.offset = {sides[i], -40.0f};
-        r.size = {60, 120};
+        r.size = {90, 180};
         c.position = {sides[i], -40.0f, 0.0f};
         r.layer = 22;
-        c.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
+        c.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(assets::kCheerleader));
         (i == 0 ? w.cheerleader1 : w.cheerleader2) = &c;
     }
     w.playbookObject = game.playBook;

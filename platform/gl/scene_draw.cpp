@@ -33,6 +33,7 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec3 iNormal0;
 layout(location = 9) in vec3 iNormal1;
 layout(location = 10) in vec4 iNormal2Lit;
+layout(location = 11) in vec2 iTiling;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec2 vUv;
@@ -44,7 +45,7 @@ void main() {
     vec4 w = model * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2Lit.xyz) * aNormal;
-    vUv = aUv;
+    vUv = aUv * iTiling;
     vColor = iColor;
     vLit = iNormal2Lit.w;
     gl_Position = uViewProj * w;
@@ -169,6 +170,7 @@ void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
         if (std::fabs(size[i]) < 1e-4f) size[i] = 1e-4f, normalSize[i] = 1.0f;
     glm::mat4 at = glm::translate(world, r.offset);
     add(r.mesh, glm::scale(at, size), r.material.color, r.material.mainTexture().get());
+    items_.back().tiling = r.material.tiling;
     items_.back().normal = glm::inverseTranspose(glm::mat3(glm::scale(at, normalSize)));
 }
 
@@ -337,7 +339,7 @@ void SceneDrawer::collect(const Scene& scene, float time) {
         }
         if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
             if (o == ball_ && carrier_) continue;
-            addRenderer(*r, world);
+            addRenderer(*r, o == ball_ ? glm::scale(world, glm::vec3(o->get<Carried>()->airScale)) : world);
             if (o == ball_) {
                 glm::vec3 p = o->worldPosition();
                 if (p.y > 0.2f) {
@@ -453,6 +455,7 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
             instanceData_.insert(instanceData_.end(), {it.normal[c].x, it.normal[c].y, it.normal[c].z});
             if (c == 2) instanceData_.push_back(it.lit ? 1.0f : 0.0f);
         }
+        instanceData_.insert(instanceData_.end(), {it.tiling.x, it.tiling.y});
     };
     for (const Item* it : solid) put(*it);
     for (const Item* it : clear) put(*it);
@@ -506,7 +509,7 @@ void SceneDrawer::pointInstances(std::size_t first) {
         GLuint location;
         GLint size;
         int offset;
-    } attributes[] = {{3, 4, 0}, {4, 4, 4}, {5, 4, 8}, {6, 4, 12}, {7, 4, 16}, {8, 3, 20}, {9, 3, 23}, {10, 4, 26}};
+    } attributes[] = {{3, 4, 0}, {4, 4, 4}, {5, 4, 8}, {6, 4, 12}, {7, 4, 16}, {8, 3, 20}, {9, 3, 23}, {10, 4, 26}, {11, 2, 30}};
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (const auto& a : attributes) {
         glEnableVertexAttribArray(a.location);

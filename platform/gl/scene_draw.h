@@ -40,6 +40,7 @@ private:
         bool lit;
         float depth;  // for sorting see-through items
         glm::mat3 normal{1.0f};
+        glm::vec2 tiling{1.0f};
     };
     struct Particle {
         glm::vec3 p, v;
@@ -60,8 +61,8 @@ private:
     void pointInstances(std::size_t first);
 
     // Floats per instance record: model matrix, colour, normal matrix
-    // columns (the last with the lighting switch).
-    static constexpr int kInstanceFloats = 16 + 4 + 3 + 3 + 4;
+    // columns (the last with the lighting switch), texture tiling.
+    static constexpr int kInstanceFloats = 16 + 4 + 3 + 3 + 4 + 2;
 
     MeshLibrary meshes_;
     GLuint program_ = 0;

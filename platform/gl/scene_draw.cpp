@@ -20,7 +20,11 @@ namespace {
 
 // Every item is an instance: its model matrix, normal matrix, colour and
 // lighting switch come with the instance, so items of one shape and texture
-// go to the GPU in one draw.
+// go to the GPU in one draw. Light is worked out per vertex (a warm sun from
+// behind the user's side, a sky and ground hemisphere, a rim toward the
+// eye): on a software renderer every per-pixel operation costs, and the
+// shapes are fine enough for it. The haze toward the distance stays per
+// pixel, as the ground is one large quad.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -35,56 +39,53 @@ layout(location = 9) in vec3 iNormal1;
 layout(location = 10) in vec4 iNormal2Lit;
 layout(location = 11) in vec2 iTiling;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uEye;
 out vec2 vUv;
 out vec3 vWorld;
 out vec4 vColor;
-out float vLit;
+out vec3 vShade;
+out vec3 vRim;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2Lit.xyz) * aNormal;
     vUv = aUv * iTiling;
     vColor = iColor;
-    vLit = iNormal2Lit.w;
+    vShade = vec3(1.0);
+    vRim = vec3(0.0);
+    if (iNormal2Lit.w > 0.5) {
+        vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2Lit.xyz) * aNormal);
+        vec3 toEye = normalize(uEye - w.xyz);
+        if (dot(n, toEye) < 0.0) n = -n;
+        vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
+        float diff = max(dot(n, sun), 0.0);
+        float hemi = 0.5 + 0.5 * n.y;
+        vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.50, 0.55, 0.62), hemi);
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        vShade = ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72;
+        vRim = edge * edge * edge * 0.25 * vec3(0.9, 0.95, 1.0);
+    }
     gl_Position = uViewProj * w;
 }
 )";
 
-// A warm sun from behind the user's side, a sky and ground hemisphere, and a
-// haze toward the distance.
 const char* kFragment = R"(#version 300 es
 #define CUTOUT
 precision mediump float;
-in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
 in vec4 vColor;
-in float vLit;
+in vec3 vShade;
+in vec3 vRim;
 uniform sampler2D uTex;
-uniform vec3 uEye;
+uniform highp vec3 uEye;
 out vec4 outColor;
 void main() {
     vec4 base = vColor * texture(uTex, vUv);
 #ifdef CUTOUT
     if (base.a < 0.02) discard;
 #endif
-    vec3 rgb = base.rgb;
-    if (vLit > 0.5) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uEye - vWorld);
-        if (dot(n, toEye) < 0.0) n = -n;
-        vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
-        float diff = max(dot(n, sun), 0.0);
-        float hemi = 0.5 + 0.5 * n.y;
-        vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.50, 0.55, 0.62), hemi);
-        // Cubed by hand: pow() is two transcendental calls a pixel on a
-        // software renderer.
-        float edge = 1.0 - max(dot(n, toEye), 0.0);
-        float rim = edge * edge * edge * 0.25;
-        rgb = rgb * (ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72) + rim * vec3(0.9, 0.95, 1.0);
-    }
+    vec3 rgb = base.rgb * vShade + vRim;
     float d = length(vWorld - uEye);
     float haze = clamp((d - 80.0) / 320.0, 0.0, 0.9);
     outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), haze * haze * (3.0 - 2.0 * haze)), base.a);

@@ -163,14 +163,20 @@ void buildField(platform::Scene& scene, gameScript& g) {
     g.bigHitCollider = &bigHit;
 
     // Celebration camera and the model it films, off the field behind the
-    // computer's end zone.
+    // computer's end zone, to one side of the goalposts' pole; he stands to
+    // the right of the picture, clear of the touchdown window in the middle.
     SceneObject& cameraTD = addEmpty(scene, "cameraTD", false);
-    cameraTD.position = {0.0f, 2.0f, 118.0f};
+    cameraTD.position = {-3.7f, 2.0f, 118.0f};
     cameraTD.euler.y = 180.0f;
-    cameraTD.add<platform::Camera>().isMain = false;
+    cameraTD.euler.x = 8.0f;
+    // A main camera made before "MainCamera": while it is shown it is the
+    // first active one, so the cut scene takes the screen, and hidden again
+    // it hands back.
+    cameraTD.add<platform::Camera>().isMain = true;
     g.cameraTD = &cameraTD;
     SceneObject& celebrant = scene.create("cameraTDplayer");
-    celebrant.position = {0.0f, 0.0f, 112.0f};
+    celebrant.position = {-7.0f, 0.0f, 112.5f};
+    celebrant.euler.y = 31.0f;  // facing the camera
     celebrant.add<platform::Animator>();
     celebrant.add<tdCelebrationPlayer>();
     addMesh(scene, "Legs", &celebrant, Mesh::Box, {0.46f, 0.78f, 0.30f}, {0.0f, 0.39f, 0.0f},
@@ -180,6 +186,18 @@ void buildField(platform::Scene& scene, gameScript& g) {
     addMesh(scene, "helmet", &celebrant, Mesh::Sphere, {0.34f, 0.34f, 0.34f}, {0.0f, 1.86f, 0.0f},
             {0.72f, 0.08f, 0.14f, 1.0f});
     addFigure(celebrant, celebrationRig(), 1);
+    // In the user's uniform (a team without art keeps the plain colours).
+    if (globalScript::teamNamePlayer) {
+        const std::string& team = *globalScript::teamNamePlayer;
+        const std::pair<const char*, std::string_view> parts[] = {
+            {"helmet", assets::kHelmetTexture}, {"Jersey", assets::kJerseyTexture}, {"Legs", assets::kLegsTexture}};
+        for (auto [child, prefix] : parts)
+            if (auto tex = res.texture(assets::teamPath(prefix, team))) {
+                auto* r = celebrant.findChild(child)->get<platform::Renderer>();
+                r->material.color = glm::vec4(1.0f);
+                r->material.setTexture("_MainTex", tex);
+            }
+    }
     g.cameraTDplayer = &celebrant;
 
     g.promoAdsObject = &scene.create("promoAdsObject");

@@ -5,6 +5,11 @@
 //   OUT_DIR/match-field-overview.png, match-field-far-end.png  the whole field
 //   OUT_DIR/match-play.png       1.5 s after the snap
 //   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
+//   OUT_DIR/match-tackle.png     the moment the carrier is brought down
+//   OUT_DIR/match-touchdown.png  a touchdown's window, cheerleaders and crowd
+//   OUT_DIR/match-celebration.png the touchdown cut scene
+//   OUT_DIR/match-extra-point.png an extra point reaching the posts
+//   OUT_DIR/match-crowd.png      the stand behind the end zone jumping
 // PLAY restricts the bot to one playbook call by name. Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include "platform/engine.h"
@@ -144,7 +149,55 @@ int main(int argc, char** argv) {
     steer.beginDown();
     show(90, true);
     shot("match-play.png");
-    for (int i = 0; i < 90 && G::ballSnapped; ++i) show(1, true);
+    bool tackled = false;
+    for (int i = 0; i < 90 && G::ballSnapped; ++i) {
+        show(1, true);
+        if (G::gameTackled && !tackled) {
+            tackled = true;
+            shot("match-tackle.png");
+        }
+    }
     shot("match-play-late.png");
+    for (int i = 0; i < 6 * 60 && G::ballSnapped && !tackled; ++i) {
+        show(1, true);
+        if (G::gameTackled) {
+            tackled = true;
+            shot("match-tackle.png");
+        }
+    }
+
+    // A touchdown as the controller shows it once the scorer has celebrated,
+    // with the celebrations unlocked so the cut scene plays.
+    G::scoreHome += 6;
+    G::touchdown = true;
+    G::unlockedCelebrations = true;
+    G::showTouchdownOffense = true;
+    show(40, false);
+    shot("match-touchdown.png");
+    show(40, false);
+    shot("match-celebration.png");
+    // The crowd behind the visitors' end zone, seen from the field while it cheers.
+    if (platform::SceneObject* cam = view.object("MainCamera")) {
+        if (platform::SceneObject* td = view.object("cameraTD")) td->setActive(false);
+        cam->position = {0.0f, 9.0f, 80.0f};
+        cam->euler = {8.0f, 0.0f, 0.0f};
+        G::scoreHome += 1;
+        show(12, false);
+        shot("match-crowd.png");
+    }
+    if (platform::SceneObject* w = view.object("windowTouchdownOffense")) w->setActive(false);
+    G::touchdown = false;
+
+    // The extra point in flight: the ball on the holder's spot, kicked good.
+    if (platform::SceneObject* ball = view.object("FOOTBALL")) {
+        G::gamePaused = false;
+        G::onOffense = true;
+        G::extraPointAccurate = true;
+        ball->setWorldPosition({0.0f, 1.0f, 91.0f});
+        G::extraPointKicked = true;
+        G::ballSnapped = true;
+        for (int i = 0; i < 200 && G::extraPointKicked && ball->worldPosition().z < 109.0f; ++i) show(1, false);
+        shot("match-extra-point.png");
+    }
     return 0;
 }

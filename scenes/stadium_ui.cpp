@@ -7,6 +7,7 @@
 #include "match/gameScript.h"
 #include "match/plainWindows.h"
 #include "match/resultWindows.h"
+#include "match/soundSwitch.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -240,6 +241,22 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         ob.binding = "windowStats.openWindow";
         ob.label = "STATS";
         ob.hotkey = "Tab";
+    }
+
+    // The master sound switch, under the stats control.
+    {
+        SceneObject& sound = scene.create("buttonSound");
+        auto& r = sound.add<platform::UiRect>();
+        r.anchor = {1.0f, 1.0f};
+        r.offset = {-80, -162};
+        r.size = {120, 44};
+        r.layer = 10;
+        auto& b = sound.add<platform::Button>();
+        b.target = &sound;
+        b.binding = "soundSwitch.toggleSound";
+        b.label = "SOUND ON";
+        b.hotkey = "M";
+        sound.add<soundSwitch>();
     }
 
     // The opening panel: the match-up (the intro window) and the start control.

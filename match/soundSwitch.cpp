@@ -1,0 +1,27 @@
+#include "match/soundSwitch.h"
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+
+void soundSwitch::describe(platform::ClassBuilder<soundSwitch>& c) {
+    c.op("toggleSound", &soundSwitch::toggleSound);
+    c.readOnly("soundOn", platform::ValueType::Bool, [](const soundSwitch& s) { return platform::Value(s.soundOn()); });
+}
+GRIDIRON_DEFINE_COMPONENT(soundSwitch, platform::Component)
+
+bool soundSwitch::soundOn() const { return engine().settings().getInt(kSettingsKey, 1) != 0; }
+
+void soundSwitch::start() { apply(soundOn()); }
+
+void soundSwitch::toggleSound() {
+    const bool on = !soundOn();
+    engine().settings().setInt(kSettingsKey, on ? 1 : 0);
+    apply(on);
+}
+
+void soundSwitch::apply(bool on) {
+    engine().audio().setMuted(!on);
+    if (auto* b = object().get<platform::Button>()) b->label = on ? "SOUND ON" : "SOUND OFF";
+}

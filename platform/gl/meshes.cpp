@@ -4,7 +4,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <map>
 #include <functional>
 #include <vector>
 
@@ -152,14 +155,31 @@ Vertices ring() {
     return v;
 }
 
+// Shared corners become one vertex, drawn by index: a software renderer
+// shades each vertex it is handed, and a revolved shape hands every corner
+// over up to six times as plain triangles.
 MeshBuffer upload(Vertices v) {
     fixWinding(v);
+    Vertices unique;
+    std::vector<GLushort> indices;
+    std::map<std::array<float, 8>, GLushort> seen;
+    for (const Vertex& x : v) {
+        std::array<float, 8> key{x.p.x, x.p.y, x.p.z, x.n.x, x.n.y, x.n.z, x.uv.x, x.uv.y};
+        auto [it, fresh] = seen.try_emplace(key, static_cast<GLushort>(unique.size()));
+        if (fresh) unique.push_back(x);
+        indices.push_back(it->second);
+    }
     MeshBuffer m;
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(unique.size() * sizeof(Vertex)), unique.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, p)));
     glEnableVertexAttribArray(1);
@@ -167,7 +187,7 @@ MeshBuffer upload(Vertices v) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(v.size());
+    m.count = static_cast<GLsizei>(indices.size());
     return m;
 }
 

@@ -483,7 +483,7 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
             glBindVertexArray(m.vao);
             glBindTexture(GL_TEXTURE_2D, list[i]->texture);
             pointInstances(first + i);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, GLsizei(j - i));
+            glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, GLsizei(j - i));
             i = j;
         }
     };

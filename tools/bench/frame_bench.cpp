@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -80,6 +81,15 @@ struct LiveMatch {
     }
 };
 
+// CPU time of the whole process, every renderer thread included: on a
+// shared machine the wall time of a frame depends on the other load, the
+// work it takes does not.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void BM_RenderLiveMatchFrame(benchmark::State& state) {
     static LiveMatch match;
     if (!match.ok) {
@@ -90,6 +100,7 @@ void BM_RenderLiveMatchFrame(benchmark::State& state) {
     match.backend.render(*match.engine, 1.0f / 60.0f);
     glFinish();
     int played = 0;
+    double work = 0.0;
     for (auto _ : state) {
         // A fresh down when this one has run three seconds or ended.
         if (++played > 180 || !G::ballSnapped) {
@@ -97,13 +108,16 @@ void BM_RenderLiveMatchFrame(benchmark::State& state) {
             played = 0;
         }
         match.frame(true);
+        const double c0 = processSeconds();
         auto t0 = std::chrono::steady_clock::now();
         match.backend.render(*match.engine, 1.0f / 60.0f);
         glFinish();
         auto t1 = std::chrono::steady_clock::now();
+        work += processSeconds() - c0;
         match.backend.swap();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
+    state.counters["cpuMsAllThreads"] = state.iterations() ? 1000.0 * work / double(state.iterations()) : 0.0;
     state.counters["width"] = match.backend.width();
     state.counters["height"] = match.backend.height();
 }

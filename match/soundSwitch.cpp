@@ -7,7 +7,8 @@
 
 void soundSwitch::describe(platform::ClassBuilder<soundSwitch>& c) {
     c.op("toggleSound", &soundSwitch::toggleSound);
-    c.readOnly("soundOn", platform::ValueType::Bool, [](const soundSwitch& s) { return platform::Value(s.soundOn()); });
+    c.readOnly("soundOn", platform::ValueType::Bool,
+               [](const soundSwitch& s) { return platform::Value(s.soundOn()); });
 }
 GRIDIRON_DEFINE_COMPONENT(soundSwitch, platform::Component)
 

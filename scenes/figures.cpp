@@ -1,10 +1,10 @@
 #include "scenes/figures.h"
 
+#include <array>
+
 #include "assets/asset_paths.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
-
-#include <array>
 
 namespace scenes {
 
@@ -37,11 +37,21 @@ std::shared_ptr<const platform::FigureRig> playerRig() {
             stance("preSnapQB", 0.86f, 22.0f, 28.0f, 50.0f, 40.0f, 60.0f),
             stance("preSnapWR", 0.92f, 20.0f, 18.0f, 32.0f, 15.0f, 35.0f),
             stance("preSnapDB", 0.84f, 28.0f, 30.0f, 55.0f, 20.0f, 45.0f),
-            {"running", M::Run},         {"shuffling", M::Run},       {"sprinting", M::Sprint},
-            {"droppingBack", M::Backpedal}, {"receiving", M::Reach},  {"blocking", M::Block},
-            {"blocked", M::Block},       {"kicking", M::Kick},        {"passing", M::Throw},
-            {"celebrating", M::Celebrate}, {"diving", M::Dive},       {"tackling", M::Dive},
-            {"down", M::Fallen},         {"isDead", M::Fallen},       {"GetUpFromBelly", M::Fallen},
+            {"running", M::Run},
+            {"shuffling", M::Run},
+            {"sprinting", M::Sprint},
+            {"droppingBack", M::Backpedal},
+            {"receiving", M::Reach},
+            {"blocking", M::Block},
+            {"blocked", M::Block},
+            {"kicking", M::Kick},
+            {"passing", M::Throw},
+            {"celebrating", M::Celebrate},
+            {"diving", M::Dive},
+            {"tackling", M::Dive},
+            {"down", M::Fallen},
+            {"isDead", M::Fallen},
+            {"GetUpFromBelly", M::Fallen},
         };
         r->speedParameter = "speedNum";
         return r;

@@ -3,9 +3,9 @@
 // and the step that turns a model with the four uniform parts into a figure.
 #pragma once
 
-#include "platform/render.h"
-
 #include <memory>
+
+#include "platform/render.h"
 
 namespace scenes {
 

@@ -1,16 +1,15 @@
 #include "scenes/stadium_art.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <string>
+
 #include "assets/asset_paths.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
-
-#include <glm/trigonometric.hpp>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
 
 using platform::Mesh;
 using platform::SceneObject;
@@ -19,7 +18,9 @@ using G = globalScript;
 namespace scenes::stadium {
 
 void crowdCheer::describe(platform::ClassBuilder<crowdCheer>& c) {
-    c.field("phase", &crowdCheer::phase).field("height", &crowdCheer::height).field("cheerTime", &crowdCheer::cheerTime);
+    c.field("phase", &crowdCheer::phase)
+        .field("height", &crowdCheer::height)
+        .field("cheerTime", &crowdCheer::cheerTime);
 }
 GRIDIRON_DEFINE_COMPONENT(crowdCheer, platform::Component)
 
@@ -54,7 +55,8 @@ void sidelineArt::start() {
     auto* r = object().get<platform::Renderer>();
     const std::optional<std::string>& name = team == 1 ? G::teamNamePlayer : G::teamNameComputer;
     if (!r || !name) return;
-    if (auto tex = object().scene().engine().resources().texture(assets::teamPath(assets::kSideline, *name))) {
+    if (auto tex =
+            object().scene().engine().resources().texture(assets::teamPath(assets::kSideline, *name))) {
         r->material.color = glm::vec4(1.0f);
         r->material.setTexture("_MainTex", tex);
     }
@@ -99,15 +101,17 @@ void stand(platform::Scene& scene, SceneObject& parent, const std::string& name,
                                     {width, 0.0f, kTierLength}, {0.0f, y, z}, glm::vec4(1.0f));
         tier.euler.x = kSlope;
         auto& r = *tier.get<platform::Renderer>();
-        if (crowd) r.material.setTexture("_MainTex", crowd);
-        else r.material.color = {0.35f, 0.33f, 0.38f, 1.0f};
+        if (crowd)
+            r.material.setTexture("_MainTex", crowd);
+        else
+            r.material.color = {0.35f, 0.33f, 0.38f, 1.0f};
         r.material.tiling = {width * kSeatsPerYard / 64.0f, 0.9f};
         tier.add<crowdCheer>().phase = 0.12f * i;
     }
     // The back wall at the top, down to the ground behind the seats.
     const float top = kWallHeight + rise * kTiers, back = -run * kTiers;
-    addMesh(scene, name + "Back", &s, Mesh::Box, {width, top + 2.5f, 0.6f}, {0.0f, (top + 2.5f) * 0.5f, back - 0.3f},
-            kWall);
+    addMesh(scene, name + "Back", &s, Mesh::Box, {width, top + 2.5f, 0.6f},
+            {0.0f, (top + 2.5f) * 0.5f, back - 0.3f}, kWall);
 }
 
 // Goalposts on an end line: the base pole behind the line, the gooseneck
@@ -119,10 +123,12 @@ void goalposts(platform::Scene& scene, SceneObject& parent, const std::string& n
     const float bar = 0.22f;
     addMesh(scene, name + "Pole", &g, Mesh::Cylinder, {0.35f, kCrossbarY - 0.6f, 0.35f},
             {0.0f, (kCrossbarY - 0.6f) * 0.5f, 2.0f * out}, kGoalpost);
-    addMesh(scene, name + "Neck", &g, Mesh::Box, {bar, bar, 2.0f}, {0.0f, kCrossbarY - 0.6f, 1.0f * out}, kGoalpost);
-    addMesh(scene, name + "Riser", &g, Mesh::Box, {bar, 0.6f, bar}, {0.0f, kCrossbarY - 0.3f, 0.0f}, kGoalpost);
-    addMesh(scene, name + "Crossbar", &g, Mesh::Box, {2.0f * kUprightX + bar, bar, bar}, {0.0f, kCrossbarY, 0.0f},
+    addMesh(scene, name + "Neck", &g, Mesh::Box, {bar, bar, 2.0f}, {0.0f, kCrossbarY - 0.6f, 1.0f * out},
             kGoalpost);
+    addMesh(scene, name + "Riser", &g, Mesh::Box, {bar, 0.6f, bar}, {0.0f, kCrossbarY - 0.3f, 0.0f},
+            kGoalpost);
+    addMesh(scene, name + "Crossbar", &g, Mesh::Box, {2.0f * kUprightX + bar, bar, bar},
+            {0.0f, kCrossbarY, 0.0f}, kGoalpost);
     for (float side : {-1.0f, 1.0f})
         addMesh(scene, name + (side < 0 ? "UprightLt" : "UprightRt"), &g, Mesh::Box,
                 {bar * 0.8f, kUprightTopY - kCrossbarY, bar * 0.8f},
@@ -181,11 +187,11 @@ void buildStands(platform::Scene& scene, SceneObject& stadium) {
     // chains stand), the computer's across the field.
     for (int team : {1, 2}) {
         const float side = team == 1 ? -1.0f : 1.0f;
-        SceneObject& strip = addMesh(scene, team == 1 ? "sidelineHome" : "sidelineVisitors", &stadium, Mesh::Quad,
-                                     {assets::kFieldMaxZ - assets::kFieldMinZ, 0.0f, 5.4f},
-                                     {side * (assets::kFieldMaxX + 2.7f), 0.01f,
-                                      (assets::kFieldMinZ + assets::kFieldMaxZ) * 0.5f},
-                                     {0.20f, 0.24f, 0.30f, 1.0f});
+        SceneObject& strip = addMesh(
+            scene, team == 1 ? "sidelineHome" : "sidelineVisitors", &stadium, Mesh::Quad,
+            {assets::kFieldMaxZ - assets::kFieldMinZ, 0.0f, 5.4f},
+            {side * (assets::kFieldMaxX + 2.7f), 0.01f, (assets::kFieldMinZ + assets::kFieldMaxZ) * 0.5f},
+            {0.20f, 0.24f, 0.30f, 1.0f});
         // The strip's length along the field; its text reads from the field.
         strip.euler.y = team == 1 ? 90.0f : -90.0f;
         strip.add<sidelineArt>().team = team;

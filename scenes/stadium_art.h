@@ -4,11 +4,11 @@
 // Presentation only: nothing here touches play.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/component.h"
 #include "platform/render.h"
 #include "platform/scene.h"
-
-#include <glm/vec3.hpp>
 
 namespace scenes::stadium {
 

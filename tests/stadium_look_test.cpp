@@ -4,6 +4,14 @@
 // master sound switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "assets/asset_paths.h"
 #include "match/soundSwitch.h"
 #include "platform/audio.h"
@@ -17,14 +25,6 @@
 #include "scenes/registry.h"
 #include "scenes/stadium_art.h"
 #include "state/globalScript.h"
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <stdexcept>
-#include <optional>
-#include <string>
-#include <vector>
 
 using namespace platform;
 using G = globalScript;
@@ -60,8 +60,9 @@ TEST_F(StadiumLook, EveryTextureTheStadiumAsksForWasGenerated) {
     load();
     EXPECT_EQ(engine->resources().missingTextures(), std::vector<std::string>{});
     // The new art is among what it asked for.
-    for (std::string path : {std::string(assets::kCrowd), assets::teamPath(assets::kSideline, "Chiefs"),
-                             assets::teamPath(assets::kSideline, "Buccaneers"), std::string(assets::kCheerleader)})
+    for (std::string path :
+         {std::string(assets::kCrowd), assets::teamPath(assets::kSideline, "Chiefs"),
+          assets::teamPath(assets::kSideline, "Buccaneers"), std::string(assets::kCheerleader)})
         EXPECT_NE(engine->resources().texture(path), nullptr) << path;
 }
 
@@ -148,7 +149,8 @@ TEST_P(ExtraPointThroughPosts, TheKickCrossesTheEndLineWhereThePostsSay) {
         last = now;
     }
     ASSERT_TRUE(at.crossed) << "the ball never reached the end line";
-    const bool between = std::fabs(at.x) < art::kUprightX && at.y > art::kCrossbarY && at.y < art::kUprightTopY;
+    const bool between =
+        std::fabs(at.x) < art::kUprightX && at.y > art::kCrossbarY && at.y < art::kUprightTopY;
     EXPECT_EQ(between, c.throughPosts) << "crossed at x " << at.x << ", y " << at.y;
     // The posts stand where the geometry says.
     SceneObject& posts = object(c.user ? "goalpostsVisitors" : "goalpostsHome");

@@ -10,7 +10,10 @@
 //   OUT_DIR/match-celebration.png the touchdown cut scene
 //   OUT_DIR/match-extra-point.png an extra point reaching the posts
 //   OUT_DIR/match-crowd.png      the stand behind the end zone jumping
-// PLAY restricts the bot to one playbook call by name. Native only; under
+// PLAY restricts the bot to one playbook call by name; PLAY "--match"
+// instead plays a whole match of a 90-second clock with the bots, drawing
+// every third frame, and prints the program's peak resident memory
+// (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
@@ -25,10 +28,27 @@
 #include <cstdio>
 #include <exception>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 using G = globalScript;
+
+namespace {
+
+// The peak resident memory so far, in kilobytes (0 where unknown).
+long peakResidentKb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -51,7 +71,8 @@ int main(int argc, char** argv) {
     gridiron::sim::MatchView view(*engine);
     gridiron::sim::CallerBot caller(view, seed);
     gridiron::sim::SteerBot steer(view, seed);
-    if (argc > 3) caller.setPlay(argv[3]);
+    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
+    if (argc > 3 && !wholeMatch) caller.setPlay(argv[3]);
 
     auto show = [&](int frames, bool steering) {
         for (int i = 0; i < frames; ++i) {
@@ -79,6 +100,34 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine->setScreenSize(backend.width(), backend.height());
+    if (wholeMatch) {
+        G::time = 90.0f;
+        if (platform::Button* start = view.visibleButton("buttonStart")) view.press(*start);
+        long frames = 0;
+        bool live = false;
+        platform::SceneObject* over = view.object("windowGameOver");
+        for (; frames < 60L * 60 * 20 && !(over && over->activeInHierarchy()); ++frames) {
+            backend.pollEvents(*engine);
+            auto* book = view.object("playBook");
+            platform::Button* snap = view.visibleButton("buttonSnap");
+            if (!G::ballSnapped && snap && !(book && book->activeInHierarchy()) && !G::gamePaused) {
+                view.press(*snap);
+                steer.beginDown();
+            }
+            live = G::ballSnapped;
+            if (live) steer.frame();
+            else caller.act();
+            engine->stepFrame();
+            if (frames % 3 == 0) {
+                backend.render(*engine, 1.0f / 20.0f);
+                backend.swap();
+            }
+        }
+        std::printf("whole match: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n", frames,
+                    G::scoreHome, G::scoreVisitor, over && over->activeInHierarchy() ? "yes" : "no",
+                    peakResidentKb());
+        return 0;
+    }
     view.callGame("closeMainMenu");
     G::gameStarted = true;
     G::cameraSet = true;

@@ -3,6 +3,12 @@
 // calling and steering, and the time of one display frame's drawing (scene
 // and interface, finished on the GPU). Without a display it reports an error
 // and the other benchmarks run on.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
 #include "platform/gl/gl.h"
@@ -12,12 +18,6 @@
 #include "tools/sim/bots.h"
 #include "tools/sim/match_view.h"
 #include "tools/sim/sim.h"
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <ctime>
-#include <memory>
 
 namespace {
 
@@ -93,7 +93,8 @@ double processSeconds() {
 void BM_RenderLiveMatchFrame(benchmark::State& state) {
     static LiveMatch match;
     if (!match.ok) {
-        state.SkipWithError("no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
+        state.SkipWithError(
+            "no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
         return;
     }
     // Warm the textures and buffers up once.

@@ -45,7 +45,10 @@ Vertices box() {
 
 // A surface of revolution around y: radius(t) and height(t) for t 0 (top) .. 1
 // (bottom). u runs around from +x through +z (u = 0.25, the front), v = t.
-Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 18) {
+// Twelve segments round and eight or ten rings: the shapes are body parts a
+// few dozen pixels tall, and every triangle is binned on one thread of a
+// software renderer.
+Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 12) {
     Vertices v;
     auto at = [&](int ring, int seg) {
         float t = float(ring) / rings, u = float(seg) / segments;
@@ -77,7 +80,7 @@ Vertices sphere() {
     return revolve([](float t) {
         float a = t * glm::pi<float>();
         return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
-    }, 10);
+    }, 8);
 }
 
 Vertices capsule() {
@@ -94,13 +97,13 @@ Vertices capsule() {
             return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
         }
         return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
-    }, 10);
+    }, 8);
 }
 
 Vertices cylinder() {
     // The side, then the two caps; u runs around as on the other shapes.
     Vertices v;
-    const int segments = 18;
+    const int segments = 12;
     for (int i = 0; i < segments; ++i) {
         float u0 = float(i) / segments, u1 = float(i + 1) / segments;
         float a0 = u0 * glm::two_pi<float>(), a1 = u1 * glm::two_pi<float>();

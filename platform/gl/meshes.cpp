@@ -48,7 +48,7 @@ Vertices box() {
 // Twelve segments round and eight or ten rings: the shapes are body parts a
 // few dozen pixels tall, and every triangle is binned on one thread of a
 // software renderer.
-Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 12) {
+Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 10) {
     Vertices v;
     auto at = [&](int ring, int seg) {
         float t = float(ring) / rings, u = float(seg) / segments;
@@ -80,7 +80,7 @@ Vertices sphere() {
     return revolve([](float t) {
         float a = t * glm::pi<float>();
         return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
-    }, 8);
+    }, 6);
 }
 
 Vertices capsule() {
@@ -97,7 +97,7 @@ Vertices capsule() {
             return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
         }
         return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
-    }, 8);
+    }, 6);
 }
 
 Vertices cylinder() {

@@ -22,9 +22,9 @@ namespace {
 // lighting switch come with the instance, so items of one shape and texture
 // go to the GPU in one draw. Light is worked out per vertex (a warm sun from
 // behind the user's side, a sky and ground hemisphere, a rim toward the
-// eye): on a software renderer every per-pixel operation costs, and the
-// shapes are fine enough for it. The haze toward the distance stays per
-// pixel, as the ground is one large quad.
+// eye) and so is the haze toward the distance: on a software renderer every
+// per-pixel operation costs, and every value handed from vertex to pixel is
+// kept for each triangle of the frame.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -41,18 +41,14 @@ layout(location = 11) in vec2 iTiling;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
 out vec2 vUv;
-out vec3 vWorld;
-out vec4 vColor;
-out vec3 vShade;
-out vec3 vRim;
+out vec4 vShade;      // the item's colour in the light on the surface; rim light in w
+out vec2 vAlphaHaze;  // the item's opacity, the haze toward the distance
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPos, 1.0);
-    vWorld = w.xyz;
     vUv = aUv * iTiling;
-    vColor = iColor;
-    vShade = vec3(1.0);
-    vRim = vec3(0.0);
+    vec3 light = vec3(1.0);
+    float rim = 0.0;
     if (iNormal2Lit.w > 0.5) {
         vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2Lit.xyz) * aNormal);
         vec3 toEye = normalize(uEye - w.xyz);
@@ -62,9 +58,12 @@ void main() {
         float hemi = 0.5 + 0.5 * n.y;
         vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.50, 0.55, 0.62), hemi);
         float edge = 1.0 - max(dot(n, toEye), 0.0);
-        vShade = ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72;
-        vRim = edge * edge * edge * 0.25 * vec3(0.9, 0.95, 1.0);
+        light = ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72;
+        rim = edge * edge * edge * 0.25;
     }
+    vShade = vec4(iColor.rgb * light, rim);
+    float haze = clamp((length(w.xyz - uEye) - 80.0) / 320.0, 0.0, 0.9);
+    vAlphaHaze = vec2(iColor.a, haze * haze * (3.0 - 2.0 * haze));
     gl_Position = uViewProj * w;
 }
 )";
@@ -73,22 +72,18 @@ const char* kFragment = R"(#version 300 es
 #define CUTOUT
 precision mediump float;
 in vec2 vUv;
-in vec3 vWorld;
-in vec4 vColor;
-in vec3 vShade;
-in vec3 vRim;
+in vec4 vShade;
+in vec2 vAlphaHaze;
 uniform sampler2D uTex;
-uniform highp vec3 uEye;
 out vec4 outColor;
 void main() {
-    vec4 base = vColor * texture(uTex, vUv);
+    vec4 tex = texture(uTex, vUv);
+    vec4 base = vec4(tex.rgb * vShade.rgb, tex.a * vAlphaHaze.x);
 #ifdef CUTOUT
     if (base.a < 0.02) discard;
 #endif
-    vec3 rgb = base.rgb * vShade + vRim;
-    float d = length(vWorld - uEye);
-    float haze = clamp((d - 80.0) / 320.0, 0.0, 0.9);
-    outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), haze * haze * (3.0 - 2.0 * haze)), base.a);
+    vec3 rgb = base.rgb + vShade.w * vec3(0.9, 0.95, 1.0);
+    outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), vAlphaHaze.y), base.a);
 }
 )";
 
@@ -322,8 +317,14 @@ void SceneDrawer::collect(const Scene& scene, float time) {
             }
     }
     // The ground around the field, out to the horizon.
-    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 50}), {900, 1, 900});
-    items_.push_back({Mesh::Quad, ground, {0.16f, 0.24f, 0.15f, 1}, whiteTexture(), true, 0.0f});
+    // In tiles of 100 yards, so the haze (worked out at the corners) grows
+    // with the distance across it.
+    for (int i = -4; i <= 4; ++i)
+        for (int k = -4; k <= 4; ++k) {
+            glm::mat4 ground = glm::translate(glm::mat4(1.0f), {i * 100.0f, -0.05f, 50.0f + k * 100.0f});
+            items_.push_back({Mesh::Quad, glm::scale(ground, {100, 1, 100}), {0.16f, 0.24f, 0.15f, 1}, whiteTexture(),
+                              true, 0.0f});
+        }
     for (const SceneObject* o : scene.objects()) {
         if (!o->activeInHierarchy()) continue;
         bool insideFigure = false;

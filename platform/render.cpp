@@ -35,7 +35,8 @@ void Figure::describe(ClassBuilder<Figure>&) {}
 GRIDIRON_DEFINE_COMPONENT(Figure, Component)
 
 bool Figure::isPart(const SceneObject& o) const {
-    return &o == helmet.get() || &o == jersey.get() || &o == pants.get() || &o == legs.get();
+    return &o == helmet.get() || &o == jersey.get() || &o == pants.get() || &o == legs.get() ||
+           &o == skinPart.get();
 }
 
 void Carried::describe(ClassBuilder<Carried>&) {}

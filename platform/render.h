@@ -106,13 +106,14 @@ struct FigureRig {
 // An object drawn as an articulated body (legs, pants, torso with shoulder
 // pads, arms, helmet with face mask), posed from its Animator through `rig`.
 // Each listed part's renderer gives the colour and texture of that piece of
-// the body (the part itself is not drawn); `skin` colours the arms, neck and
-// hands. The object's other children ride on the torso as on a figure
-// standing with the hips 1 yard up; flat sprites stay at its feet.
+// the body (the part itself is not drawn); the arms, neck and hands take
+// the material of `skinPart` when it has a renderer, else `skin`. The
+// object's other children ride on the torso as on a figure standing with the
+// hips 1 yard up; flat sprites stay at its feet.
 class Figure : public Component {
     GRIDIRON_COMPONENT(Figure)
 public:
-    ObjectRef helmet, jersey, pants, legs;
+    ObjectRef helmet, jersey, pants, legs, skinPart;
     Material skin;
     std::shared_ptr<const FigureRig> rig;
     bool isPart(const SceneObject& o) const;

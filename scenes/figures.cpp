@@ -75,6 +75,8 @@ platform::Figure& addFigure(platform::SceneObject& model, std::shared_ptr<const 
     f.jersey = model.findChild("Jersey");
     f.pants = model.findChild("Pants");
     f.legs = model.findChild("Legs");
+    // A model may carry its skin as a part of its own.
+    f.skinPart = model.findChild("Arms");
     f.rig = std::move(rig);
     const std::size_t t = std::size_t(tone) % kSkinColors.size();
     // The generated tone where there is one, else its plain colour.

@@ -17,7 +17,7 @@ std::shared_ptr<const platform::FigureRig> celebrationRig();
 
 // Declares `model` a figure of `rig` whose parts are its children "helmet",
 // "Jersey", "Pants" and "Legs", with arms, neck and hands in skin tone
-// `tone` (0 to 2).
+// `tone` (0 to 2), or in the material of its child "Arms" if it has one.
 platform::Figure& addFigure(platform::SceneObject& model, std::shared_ptr<const platform::FigureRig> rig,
                             int tone);
 

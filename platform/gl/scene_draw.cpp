@@ -198,8 +198,10 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});
     auto [legsColor, legsTex] = look(legs, {0.8f, 0.1f, 0.1f, 1});
     auto [helmetColor, helmetTex] = look(helmet, {0.8f, 0.1f, 0.1f, 1});
-    const glm::vec4 skinColor = figure.skin.color;
-    Texture* skinTex = figure.skin.mainTexture().get();
+    const Renderer* skinPart = partRenderer(figure.skinPart);
+    const Material& skin = skinPart ? skinPart->material : figure.skin;
+    const glm::vec4 skinColor = skin.color;
+    Texture* skinTex = skin.mainTexture().get();
 
     const float thigh = 0.48f, shin = 0.50f;
     auto legHeight = [&](float a, float k) {

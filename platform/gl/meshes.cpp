@@ -45,9 +45,9 @@ Vertices box() {
 
 // A surface of revolution around y: radius(t) and height(t) for t 0 (top) .. 1
 // (bottom). u runs around from +x through +z (u = 0.25, the front), v = t.
-// Twelve segments round and eight or ten rings: the shapes are body parts a
-// few dozen pixels tall, and every triangle is binned on one thread of a
-// software renderer.
+// Ten segments round and six rings (the ball twelve rings): the shapes are body
+// parts a few dozen pixels tall, and a software renderer bins every triangle
+// on one thread and keeps its data for the whole frame.
 Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 10) {
     Vertices v;
     auto at = [&](int ring, int seg) {

@@ -83,7 +83,7 @@ public:
 };
 
 // The motions a figure can be posed in; the renderer knows these, never the
-// game's names for them.
+// game's names for them. Fallen stays last.
 enum class FigureMotion { Stance, Run, Sprint, Backpedal, Reach, Block, Kick, Throw, Celebrate, Dive, Fallen };
 
 // While the animator's current state is `name`, or its bool `name` is true,

@@ -12,7 +12,7 @@ namespace platform::gl {
 namespace {
 
 struct Motions {
-    bool on[11] = {};
+    bool on[int(FigureMotion::Fallen) + 1] = {};  // by motion; Fallen is the last
     const FigureCue* stance = nullptr;
     bool operator[](FigureMotion m) const { return on[int(m)]; }
 };

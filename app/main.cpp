@@ -12,7 +12,6 @@
 #include "assets/first_use_art.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
-#include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/identity.h"
 #include "platform/resources.h"
@@ -135,7 +134,7 @@ void start(App& app) {
     desc.assetRoot = assetRoot();
     desc.settingsPath = settingsPath();
     desc.platformName = platform::hostPlatformName();
-    desc.audio = platform::makeOpenALAudio();
+    // One device for the whole run: a second open may find the first holding it.
     desc.audio = platform::makeOpenALAudio();
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));

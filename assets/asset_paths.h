@@ -71,6 +71,10 @@ inline constexpr std::string_view kEndzoneVisitors = "Textures/Endzones/endzoneV
 inline constexpr std::string_view kHelmetTexture = "Textures/helmets/helmet";
 inline constexpr std::string_view kJerseyTexture = "Textures/jerseys/jersey";
 inline constexpr std::string_view kLegsTexture = "Textures/legs/legs";
+// The team's sideline strip beside the field, 1024x64 opaque: the jersey
+// colour between trim bands, the team name three times along it, reading
+// left to right along the image's width.
+inline constexpr std::string_view kSideline = "Textures/Sidelines/sideline";
 inline constexpr std::string_view kPantsTexture = "Textures/pants/pants";
 
 // --- Appearance ---------------------------------------------------------------
@@ -141,6 +145,9 @@ inline constexpr std::string_view kPointerUp = "Sprites/UI/pointerUp";
 inline constexpr std::string_view kPointerDown = "Sprites/UI/pointerDown";
 inline constexpr std::string_view kPointerLeft = "Sprites/UI/pointerLeft";
 inline constexpr std::string_view kPointerRight = "Sprites/UI/pointerRight";
+// A cheerleader, 128x256, facing the viewer with pom-poms raised: white top,
+// red skirt, gold pom-poms.
+inline constexpr std::string_view kCheerleader = "Sprites/UI/cheerleader";
 
 // --- Font ------------------------------------------------------------------------------
 // A TrueType file, not loaded through Resources: the renderer bakes its atlas.

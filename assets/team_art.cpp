@@ -226,6 +226,21 @@ void pantsTexture(Output& out, const TeamColors& t) {
     out.png(teamPath(kPantsTexture, t.name), img, true);
 }
 
+// The sideline strip: trim bands at both edges, the name spaced along it.
+void sidelineTexture(Output& out, const TeamColors& t, const Mask& name) {
+    const int w = 1024, h = 64;
+    Image img(w, h);
+    Color band = standOut(t.jersey, {t.trim, kWhite, kInk});
+    img.shadeAll([&](float x, float y) {
+        float v = y / h;
+        if (v < 0.1f || v > 0.9f) return band;
+        return cloth(t.jersey, x, y, 61);
+    });
+    Color ink = standOut(t.jersey, {kWhite, t.trim, kInk});
+    for (int i = 0; i < 3; ++i) img.drawMask(name, w * (i + 0.5f) / 3.0f, h * 0.5f, ink, 0.0f, 0.32f);
+    out.png(teamPath(kSideline, t.name), img, true);
+}
+
 }  // namespace
 
 void drawTeamArt(Output& out, std::string_view team) {
@@ -247,6 +262,10 @@ void drawTeamArt(Output& out, std::string_view team) {
     if (out.wants(teamPath(kJerseyTexture, t->name))) jerseyTexture(out, *t);
     if (out.wants(teamPath(kLegsTexture, t->name))) legsTexture(out, *t);
     if (out.wants(teamPath(kPantsTexture, t->name))) pantsTexture(out, *t);
+    if (out.wants(teamPath(kSideline, t->name))) {
+        Mask name = out.bold.fit(upper(t->name), 780, 118);
+        sidelineTexture(out, *t, name);
+    }
 }
 
 }  // namespace gen

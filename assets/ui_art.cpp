@@ -175,6 +175,43 @@ void crowd(Output& out) {
     out.png(kCrowd, img, true);
 }
 
+void cheerleader(Output& out) {
+    Image img(128, 256);
+    const Color skin = Color::rgb(214, 164, 128), hair = Color::rgb(92, 58, 30);
+    const Color top = Color::rgb(245, 245, 245), skirt = Color::rgb(200, 30, 44);
+    const Color pom = Color::rgb(250, 196, 40), shoe = Color::rgb(240, 240, 240);
+    // Legs, skirt, top, arms up to the pom-poms, head with a ponytail.
+    img.segment(54, 160, 50, 236, 9, skin);
+    img.segment(74, 160, 78, 236, 9, skin);
+    img.roundRect(42, 234, 58, 246, 4, shoe);
+    img.roundRect(70, 234, 86, 246, 4, shoe);
+    img.shade(30, 130, 98, 176, [&](float x, float y) {
+        // A flared skirt: wider at the hem.
+        float half = 16.0f + (y - 130.0f) * 0.55f;
+        float d = std::fabs(x - 64.0f) - half;
+        return skirt.withAlpha(y < 174.0f ? cover(d) : 0.0f);
+    });
+    img.roundRect(46, 76, 82, 134, 10, top);
+    img.fillRect(46, 118, 82, 124, skirt);
+    img.segment(48, 82, 26, 44, 7, skin);
+    img.segment(80, 82, 102, 44, 7, skin);
+    for (float cx : {24.0f, 104.0f})
+        for (int i = 0; i < 14; ++i) {
+            float a = i * 0.449f;
+            img.segment(cx, 38, cx + std::cos(a) * 17, 38 + std::sin(a) * 17, 4, pom.scaled(0.85f + 0.03f * (i % 5)));
+        }
+    img.fillCircle(64, 56, 17, skin);
+    img.shade(44, 30, 84, 56, [&](float x, float y) {
+        float d = sdEllipse(x, y, 64, 50, 18, 14);
+        return hair.withAlpha(y < 50.0f ? cover(d) : 0.0f);
+    });
+    img.segment(80, 46, 92, 74, 6, hair);
+    img.fillCircle(58, 58, 2, Color::rgb(40, 30, 30));
+    img.fillCircle(70, 58, 2, Color::rgb(40, 30, 30));
+    img.segment(58, 65, 70, 65, 2, Color::rgb(170, 60, 70));
+    out.png(kCheerleader, img);
+}
+
 void shadow(Output& out) {
     Image img(128, 128);
     img.shadeAll([&](float x, float y) {
@@ -218,6 +255,7 @@ void drawUiArt(Output& out) {
     slider(out);
     football(out);
     crowd(out);
+    cheerleader(out);
     shadow(out);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/menuMain.h"
 
 #include "frontend/playerPrefs.h"
+#include "match/soundSwitch.h"
 #include "platform/engine.h"
 #include "state/globalScript.h"
 
@@ -16,6 +17,8 @@ GRIDIRON_DEFINE_COMPONENT(menuMain, platform::Component)
 
 void menuMain::start() {
     using G = globalScript;
+    // The player's own sound switch holds from the first menu on.
+    soundSwitch::applyStored(engine());
     G::numbers.emplace();
     G::skins.emplace();
     G::numbers->fill(0);

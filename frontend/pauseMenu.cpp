@@ -1,5 +1,6 @@
 #include "frontend/pauseMenu.h"
 
+#include "match/soundSwitch.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -58,15 +59,17 @@ void pauseMenu::resume() {
     focusLossesSeen_ = engine().focusLosses();
 }
 
+// The master switch, stored across launches; globalScript.soundFX keeps its
+// own meaning (the game resets it at every game over).
 void pauseMenu::toggleSound() {
-    globalScript::soundFX = !globalScript::soundFX;
+    soundSwitch::store(engine(), !soundSwitch::storedOn(engine()));
     showSound();
 }
 
 void pauseMenu::showSound() {
     if (buttonSound)
         if (auto* b = buttonSound->get<platform::Button>())
-            b->label = globalScript::soundFX ? "Sound: on" : "Sound: off";
+            b->label = soundSwitch::storedOn(engine()) ? "Sound: on" : "Sound: off";
 }
 
 void pauseMenu::quitToMainMenu() {

@@ -13,7 +13,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) { c.field("volume", &Au
 GRIDIRON_DEFINE_COMPONENT(AudioSource, Component)
 
 void AudioSource::playOneShot(const ClipRef& clip, float volumeScale) {
-    if (!clip) return;
+    if (!clip || engine().audio().muted()) return;
     engine().audio().play(*clip, volume * volumeScale);
 }
 

@@ -23,8 +23,14 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual void play(const AudioClip& clip, float volume) = 0;
+    // The master switch: a muted device plays nothing and stops what plays.
+    virtual void setMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
     // Plays so far (headless keeps a count so tests can see sounds).
     std::vector<std::pair<std::string, float>> played;
+
+private:
+    bool muted_ = false;
 };
 
 // The device with no sound card: remembers what it was asked to play.
@@ -37,7 +43,7 @@ class AudioSource : public Component {
     GRIDIRON_COMPONENT(AudioSource)
 public:
     float volume = 1.0f;
-    // Does nothing for an absent clip.
+    // Does nothing for an absent clip or a muted device.
     void playOneShot(const ClipRef& clip, float volumeScale);
 };
 

@@ -31,6 +31,17 @@ GRIDIRON_DEFINE_COMPONENT(Camera, Component)
 void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) { c.field("emitting", &ParticleSystem::emitting); }
 GRIDIRON_DEFINE_COMPONENT(ParticleSystem, Component)
 
+void Figure::describe(ClassBuilder<Figure>&) {}
+GRIDIRON_DEFINE_COMPONENT(Figure, Component)
+
+bool Figure::isPart(const SceneObject& o) const {
+    return &o == helmet.get() || &o == jersey.get() || &o == pants.get() || &o == legs.get() ||
+           &o == skinPart.get();
+}
+
+void Carried::describe(ClassBuilder<Carried>&) {}
+GRIDIRON_DEFINE_COMPONENT(Carried, Component)
+
 glm::mat4 Camera::viewMatrix() const {
     const SceneObject& o = object();
     glm::vec3 eye = o.worldPosition();

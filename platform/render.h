@@ -13,7 +13,9 @@
 #include <glm/vec4.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +31,7 @@ enum class Mesh { Box, Sphere, Capsule, Cylinder, Quad, Ball, Ring };
 // renderer, as with an instanced material.
 struct Material {
     glm::vec4 color{1.0f};
+    glm::vec2 tiling{1.0f};  // texture repeats across the shape (u, v)
     std::map<std::string, TextureRef> textures;  // "_MainTex" and named slots
     TextureRef mainTexture() const;
     void setTexture(const std::string& slot, TextureRef tex) { textures[slot] = std::move(tex); }
@@ -77,6 +80,54 @@ public:
     glm::vec4 color{1.0f, 0.9f, 0.3f, 1.0f};
     float rate = 60.0f;  // particles per second while emitting
     void setEmission(bool on) { emitting = on; }
+};
+
+// The motions a figure can be posed in; the renderer knows these, never the
+// game's names for them. Fallen stays last.
+enum class FigureMotion { Stance, Run, Sprint, Backpedal, Reach, Block, Kick, Throw, Celebrate, Dive, Fallen };
+
+// While the animator's current state is `name`, or its bool `name` is true,
+// the figure takes `motion`. A Stance cue crouches it: hip height (yards),
+// torso lean, thigh swing, knee bend, arm swing and elbow bend (degrees).
+struct FigureCue {
+    std::string name;
+    FigureMotion motion = FigureMotion::Stance;
+    float hipHeight = 1.0f, torsoLean = 0.0f, thigh = 0.0f, knee = 0.0f, arm = 0.0f, elbow = 20.0f;
+};
+
+// How a figure reads its animator: the cues, the float that gives its speed
+// (yards a second, for the stride) and what a state no cue names shows.
+struct FigureRig {
+    std::vector<FigureCue> cues;
+    std::string speedParameter;
+    FigureMotion otherStates = FigureMotion::Stance;
+};
+
+// An object drawn as an articulated body (legs, pants, torso with shoulder
+// pads, arms, helmet with face mask), posed from its Animator through `rig`.
+// Each listed part's renderer gives the colour and texture of that piece of
+// the body (the part itself is not drawn); the arms, neck and hands take
+// the material of `skinPart` when it has a renderer, else `skin`. The
+// object's other children ride on the torso as on a figure standing with the
+// hips 1 yard up; flat sprites stay at its feet.
+class Figure : public Component {
+    GRIDIRON_COMPONENT(Figure)
+public:
+    ObjectRef helmet, jersey, pants, legs, skinPart;
+    Material skin;
+    std::shared_ptr<const FigureRig> rig;
+    bool isPart(const SceneObject& o) const;
+};
+
+// A small object a figure can hold (the ball): at carrying height beside a
+// figure it is drawn tucked under that figure's arm; in the air it casts a
+// shadow whose size follows its height.
+class Carried : public Component {
+    GRIDIRON_COMPONENT(Carried)
+public:
+    // Drawn this much larger than life while not held, so the eye can
+    // follow it from a high camera.
+    float airScale = 1.0f;
 };
 
 // The main camera of the scene: the first active Camera marked isMain. The

@@ -52,6 +52,8 @@ TextureRef Resources::texture(const std::string& path) {
             tex->height = h;
             tex->rgba.assign(px, px + static_cast<std::size_t>(w) * h * 4);
             stbi_image_free(px);
+            for (std::size_t i = 3; i < tex->rgba.size() && !tex->seeThrough; i += 4)
+                tex->seeThrough = tex->rgba[i] < 250;
         }
     }
     if (!tex && maker_ && isSafePath(path)) {
@@ -59,8 +61,11 @@ TextureRef Resources::texture(const std::string& path) {
         if (tex) tex->path = path;
     }
     textures_[path] = tex;
+    if (!tex) missing_.push_back(path);
     return tex;
 }
+
+std::vector<std::string> Resources::missingTextures() const { return missing_; }
 
 ClipRef Resources::clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;

@@ -23,7 +23,10 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgba;  // rows top to bottom, 4 bytes a pixel
-    unsigned gpuHandle = 0;           // owned by the renderer backend
+    bool seeThrough = false;          // some pixel is not fully opaque
+    // Owned by the renderer backend, which may let go of `rgba` once the
+    // pixels live on the GPU (set with the pixels to upload again).
+    unsigned gpuHandle = 0;
 };
 using TextureRef = std::shared_ptr<Texture>;
 
@@ -54,9 +57,13 @@ public:
     // True for a relative path that stays inside the asset folder.
     static bool isSafePath(const std::string& path);
 
+    // Texture paths asked for that gave none, in order (each once).
+    std::vector<std::string> missingTextures() const;
+
 private:
     std::string root_;
     std::map<std::string, TextureRef> textures_;
+    std::vector<std::string> missing_;
     std::map<std::string, ClipRef> clips_;
     TextureMaker maker_;
 };

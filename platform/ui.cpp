@@ -24,6 +24,7 @@ GRIDIRON_DEFINE_COMPONENT(Image, Component)
 
 void Button::describe(ClassBuilder<Button>& c) {
     c.field("binding", &Button::binding)
+        .field("label", &Button::label)
         .field("interactable", &Button::interactable)
         .field("holdControl", &Button::holdControl)
         .field("thenTarget", &Button::thenTarget)

@@ -8,6 +8,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "scenes/figures.h"
 #include "scenes/registry.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ SceneObject& player(platform::Scene& s, const std::string& name, const std::stri
     part(s, p, "Jersey", Mesh::Box, white, res.texture(assets::teamPath(assets::kJerseyTexture, team)));
     part(s, p, "Legs", Mesh::Box, white, res.texture(assets::teamPath(assets::kLegsTexture, team)));
     part(s, p, "Pants", Mesh::Box, white, res.texture(assets::teamPath(assets::kPantsTexture, team)));
-    part(s, p, "Arms", Mesh::Capsule, white, res.texture(std::string(assets::kSkinTones[1])));
+    addFigure(p, playerRig(), 1);
     return p;
 }
 
@@ -116,6 +117,7 @@ void buildDemo(platform::Scene& s) {
     SceneObject& runner = player(s, "runner", "Chiefs", {1.5f, 0.0f, 14.0f}, 0.0f, "preSnapRB");
 
     SceneObject& ball = s.create("FOOTBALL");
+    ball.add<platform::Carried>();
     auto& br = ball.add<platform::Renderer>();
     br.mesh = Mesh::Ball;
     br.size = {0.2f, 0.2f, 0.33f};

@@ -16,6 +16,7 @@
 #include "platform/render.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "scenes/figures.h"
 #include "scenes/menu_parts.h"
 #include "scenes/menus.h"
 #include "scenes/uniform_parts.h"
@@ -62,6 +63,7 @@ SceneObject& addPreview(platform::Scene& scene, menuMyTeam& editor, const Previe
     o.add<platform::Animator>();
     addFigureParts(scene, o);
     addUserUniform(scene, o, p.slot);
+    addFigure(o, playerRig(), 1);
     o.add<menuPlayer>().team = 1;
     editor.player[static_cast<std::size_t>(p.slot)] = &o;
     return o;

@@ -20,6 +20,8 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "playcalling/playCalls.h"
+#include "scenes/figures.h"
+#include "scenes/stadium_art.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/stadium_playbook.h"
 #include "state/globalScript.h"
@@ -94,10 +96,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
 
     // The stands carry the stadium shake of a touchdown.
     SceneObject& stadium = scene.create("stadium");
-    for (int side = -1; side <= 1; side += 2) {
-        addMesh(scene, side < 0 ? "standsLeft" : "standsRight", &stadium, Mesh::Box, {6.0f, 6.0f, 120.0f},
-                {side * 33.0f, 3.0f, 50.0f}, {0.35f, 0.35f, 0.4f, 1.0f});
-    }
+    buildStands(scene, stadium);
     stadium.add<stadiumShake>();
     g.stadium = &stadium;
 
@@ -130,6 +129,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
     br.size = {0.18f, 0.18f, 0.3f};
     br.material.color = {0.55f, 0.3f, 0.12f, 1.0f};
     br.material.setTexture("_MainTex", res.texture(std::string(assets::kFootball)));
+    ball.add<platform::Carried>().airScale = 1.7f;
     auto& anim = ball.add<platform::Animator>();
     anim.initialState = "Idle";
     anim.play("Idle");
@@ -165,14 +165,20 @@ void buildField(platform::Scene& scene, gameScript& g) {
     g.bigHitCollider = &bigHit;
 
     // Celebration camera and the model it films, off the field behind the
-    // computer's end zone.
+    // computer's end zone, to one side of the goalposts' pole; he stands to
+    // the right of the picture, clear of the touchdown window in the middle.
     SceneObject& cameraTD = addEmpty(scene, "cameraTD", false);
-    cameraTD.position = {0.0f, 2.0f, 118.0f};
+    cameraTD.position = {-3.7f, 2.0f, 118.0f};
     cameraTD.euler.y = 180.0f;
-    cameraTD.add<platform::Camera>().isMain = false;
+    cameraTD.euler.x = 8.0f;
+    // A main camera made before "MainCamera": while it is shown it is the
+    // first active one, so the cut scene takes the screen, and hidden again
+    // it hands back.
+    cameraTD.add<platform::Camera>().isMain = true;
     g.cameraTD = &cameraTD;
     SceneObject& celebrant = scene.create("cameraTDplayer");
-    celebrant.position = {0.0f, 0.0f, 112.0f};
+    celebrant.position = {-7.0f, 0.0f, 112.5f};
+    celebrant.euler.y = 31.0f;  // facing the camera
     celebrant.add<platform::Animator>();
     celebrant.add<tdCelebrationPlayer>();
     addMesh(scene, "Legs", &celebrant, Mesh::Box, {0.46f, 0.78f, 0.30f}, {0.0f, 0.39f, 0.0f},
@@ -185,6 +191,7 @@ void buildField(platform::Scene& scene, gameScript& g) {
     addMesh(scene, "Pants", &celebrant, Mesh::Box, {0.52f, 0.34f, 0.34f}, {0.0f, 0.92f, 0.0f},
             {0.95f, 0.78f, 0.25f, 1.0f});
     celebrant.add<menuPlayer>();
+    addFigure(celebrant, celebrationRig(), 1);
     g.cameraTDplayer = &celebrant;
 
     g.promoAdsObject = &scene.create("promoAdsObject");

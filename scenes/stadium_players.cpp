@@ -19,6 +19,7 @@
 #include "players/healthComponent.h"
 #include "players/names.h"
 #include "players/positions/registry.h"
+#include "scenes/figures.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/uniform_parts.h"
 #include "state/globalScript.h"
@@ -221,6 +222,8 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         // Jersey number and skin tone: the user's by slot, the computer's by position.
         if (row.team == 1) addUserUniform(scene, p, userSlotOf(row.className));
         else addComputerUniform(scene, p, row.className);
+        // Drawn as a figure; its skin is the tone part the uniform added.
+        addFigure(p, playerRig(), int((i * 7 + 3) % 5) % 3);
 
         game.*kAllPlayerSlots[i].ref = &p;
     }

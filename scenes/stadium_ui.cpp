@@ -7,6 +7,7 @@
 #include "match/gameScript.h"
 #include "match/plainWindows.h"
 #include "match/resultWindows.h"
+#include "match/soundSwitch.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -252,6 +253,22 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         ob.hotkey = "Tab";
     }
 
+    // The master sound switch, under the stats control.
+    {
+        SceneObject& sound = scene.create("buttonSound");
+        auto& r = sound.add<platform::UiRect>();
+        r.anchor = {1.0f, 1.0f};
+        r.offset = {-80, -182};
+        r.size = {120, 44};
+        r.layer = 10;
+        auto& b = sound.add<platform::Button>();
+        b.target = &sound;
+        b.binding = "soundSwitch.toggleSound";
+        b.label = "SOUND ON";
+        b.hotkey = "M";
+        sound.add<soundSwitch>();
+    }
+
     // The opening panel: the match-up (the intro window) and the start control.
     SceneObject& menuMain = scene.create("menuMain");
     auto& mr = menuMain.add<platform::UiRect>();
@@ -287,10 +304,10 @@ W& addTouchdownWindow(platform::Scene& scene, gameScript& game, SceneObject& win
         SceneObject& c = scene.create(i == 0 ? "cheerleader1" : "cheerleader2", &window);
         auto& r = c.add<platform::UiRect>();
         r.offset = {sides[i], -40.0f};
-        r.size = {60, 120};
+        r.size = {90, 180};
         c.position = {sides[i], -40.0f, 0.0f};
         r.layer = 22;
-        c.add<platform::Image>().color = {1.0f, 0.85f, 0.2f, 1.0f};
+        c.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(assets::kCheerleader));
         (i == 0 ? w.cheerleader1 : w.cheerleader2) = &c;
     }
     w.playbookObject = game.playBook;

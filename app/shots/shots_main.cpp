@@ -5,7 +5,15 @@
 //   OUT_DIR/match-field-overview.png, match-field-far-end.png  the whole field
 //   OUT_DIR/match-play.png       1.5 s after the snap
 //   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
-// PLAY restricts the bot to one playbook call by name. Native only; under
+//   OUT_DIR/match-tackle.png     the moment the carrier is brought down
+//   OUT_DIR/match-touchdown.png  a touchdown's window, cheerleaders and crowd
+//   OUT_DIR/match-celebration.png the touchdown cut scene
+//   OUT_DIR/match-extra-point.png an extra point reaching the posts
+//   OUT_DIR/match-crowd.png      the stand behind the end zone jumping
+// PLAY restricts the bot to one playbook call by name; PLAY "--match"
+// instead plays a whole match of a 90-second clock with the bots, drawing
+// every third frame, and prints the program's peak resident memory
+// (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include "bots/bots.h"
 #include "bots/match_view.h"
@@ -20,10 +28,27 @@
 #include <cstdio>
 #include <exception>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 using G = globalScript;
+
+namespace {
+
+// The peak resident memory so far, in kilobytes (0 where unknown).
+long peakResidentKb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -46,7 +71,8 @@ int main(int argc, char** argv) {
     gridiron::bots::MatchView view(*engine);
     gridiron::bots::CallerBot caller(view, seed);
     gridiron::bots::SteerBot steer(view, seed);
-    if (argc > 3) caller.setPlay(argv[3]);
+    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
+    if (argc > 3 && !wholeMatch) caller.setPlay(argv[3]);
 
     auto show = [&](int frames, bool steering) {
         for (int i = 0; i < frames; ++i) {
@@ -74,6 +100,34 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine->setScreenSize(backend.width(), backend.height());
+    if (wholeMatch) {
+        G::time = 90.0f;
+        if (platform::Button* start = view.visibleButton("buttonStart")) view.press(*start);
+        long frames = 0;
+        bool live = false;
+        platform::SceneObject* over = view.object("windowGameOver");
+        for (; frames < 60L * 60 * 20 && !(over && over->activeInHierarchy()); ++frames) {
+            backend.pollEvents(*engine);
+            auto* book = view.object("playBook");
+            platform::Button* snap = view.visibleButton("buttonSnap");
+            if (!G::ballSnapped && snap && !(book && book->activeInHierarchy()) && !G::gamePaused) {
+                view.press(*snap);
+                steer.beginDown();
+            }
+            live = G::ballSnapped;
+            if (live) steer.frame();
+            else caller.act();
+            engine->stepFrame();
+            if (frames % 3 == 0) {
+                backend.render(*engine, 1.0f / 20.0f);
+                backend.swap();
+            }
+        }
+        std::printf("whole match: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n", frames,
+                    G::scoreHome, G::scoreVisitor, over && over->activeInHierarchy() ? "yes" : "no",
+                    peakResidentKb());
+        return 0;
+    }
     view.callGame("closeMainMenu");
     G::gameStarted = true;
     G::cameraSet = true;
@@ -144,7 +198,55 @@ int main(int argc, char** argv) {
     steer.beginDown();
     show(90, true);
     shot("match-play.png");
-    for (int i = 0; i < 90 && G::ballSnapped; ++i) show(1, true);
+    bool tackled = false;
+    for (int i = 0; i < 90 && G::ballSnapped; ++i) {
+        show(1, true);
+        if (G::gameTackled && !tackled) {
+            tackled = true;
+            shot("match-tackle.png");
+        }
+    }
     shot("match-play-late.png");
+    for (int i = 0; i < 6 * 60 && G::ballSnapped && !tackled; ++i) {
+        show(1, true);
+        if (G::gameTackled) {
+            tackled = true;
+            shot("match-tackle.png");
+        }
+    }
+
+    // A touchdown as the controller shows it once the scorer has celebrated,
+    // with the celebrations unlocked so the cut scene plays.
+    G::scoreHome += 6;
+    G::touchdown = true;
+    G::unlockedCelebrations = true;
+    G::showTouchdownOffense = true;
+    show(40, false);
+    shot("match-touchdown.png");
+    show(40, false);
+    shot("match-celebration.png");
+    // The crowd behind the visitors' end zone, seen from the field while it cheers.
+    if (platform::SceneObject* cam = view.object("MainCamera")) {
+        if (platform::SceneObject* td = view.object("cameraTD")) td->setActive(false);
+        cam->position = {0.0f, 9.0f, 80.0f};
+        cam->euler = {8.0f, 0.0f, 0.0f};
+        G::scoreHome += 1;
+        show(12, false);
+        shot("match-crowd.png");
+    }
+    if (platform::SceneObject* w = view.object("windowTouchdownOffense")) w->setActive(false);
+    G::touchdown = false;
+
+    // The extra point in flight: the ball on the holder's spot, kicked good.
+    if (platform::SceneObject* ball = view.object("FOOTBALL")) {
+        G::gamePaused = false;
+        G::onOffense = true;
+        G::extraPointAccurate = true;
+        ball->setWorldPosition({0.0f, 1.0f, 91.0f});
+        G::extraPointKicked = true;
+        G::ballSnapped = true;
+        for (int i = 0; i < 200 && G::extraPointKicked && ball->worldPosition().z < 109.0f; ++i) show(1, false);
+        shot("match-extra-point.png");
+    }
     return 0;
 }

@@ -46,6 +46,12 @@ public:
         alSourcePlay(source);
     }
 
+    void setMuted(bool muted) override {
+        AudioDevice::setMuted(muted);
+        if (muted)
+            for (ALuint s : sources_) alSourceStop(s);
+    }
+
 private:
     // Clips live as long as the resources that loaded them, which outlive
     // every sound; a clip is known by its path, or by its address if it has none.

@@ -174,7 +174,7 @@ bool Backend::open(const WindowDesc& desc) {
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
 #ifndef __EMSCRIPTEN__
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-    glfwWindowHint(GLFW_SAMPLES, 4);
+    glfwWindowHint(GLFW_SAMPLES, 0);
 #endif
     s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
     if (!s_->window) {
@@ -183,13 +183,18 @@ bool Backend::open(const WindowDesc& desc) {
     }
     glfwMakeContextCurrent(s_->window);
 #ifndef __EMSCRIPTEN__
-    // A software renderer spends half its time on multisampling: drop it there.
+    // A GPU gets multisampling; a software renderer would spend half its time
+    // on it, so it keeps this first window (and never holds two at once).
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
-                     std::strstr(renderer, "SwiftShader"))) {
+    if (!renderer || !(std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                       std::strstr(renderer, "SwiftShader"))) {
         glfwDestroyWindow(s_->window);
-        glfwWindowHint(GLFW_SAMPLES, 0);
+        glfwWindowHint(GLFW_SAMPLES, 4);
         s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
+        if (!s_->window) {
+            glfwWindowHint(GLFW_SAMPLES, 0);
+            s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
+        }
         if (!s_->window) {
             std::fprintf(stderr, "gridiron: cannot create an OpenGL ES 3.0 window\n");
             return false;

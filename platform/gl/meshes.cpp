@@ -4,7 +4,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <map>
 #include <functional>
 #include <vector>
 
@@ -42,7 +45,10 @@ Vertices box() {
 
 // A surface of revolution around y: radius(t) and height(t) for t 0 (top) .. 1
 // (bottom). u runs around from +x through +z (u = 0.25, the front), v = t.
-Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 18) {
+// Ten segments round and six rings (the ball twelve rings): the shapes are body
+// parts a few dozen pixels tall, and a software renderer bins every triangle
+// on one thread and keeps its data for the whole frame.
+Vertices revolve(std::function<glm::vec2(float)> profile, int rings, int segments = 10) {
     Vertices v;
     auto at = [&](int ring, int seg) {
         float t = float(ring) / rings, u = float(seg) / segments;
@@ -74,7 +80,7 @@ Vertices sphere() {
     return revolve([](float t) {
         float a = t * glm::pi<float>();
         return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
-    }, 10);
+    }, 6);
 }
 
 Vertices capsule() {
@@ -91,13 +97,13 @@ Vertices capsule() {
             return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
         }
         return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
-    }, 10);
+    }, 6);
 }
 
 Vertices cylinder() {
     // The side, then the two caps; u runs around as on the other shapes.
     Vertices v;
-    const int segments = 18;
+    const int segments = 12;
     for (int i = 0; i < segments; ++i) {
         float u0 = float(i) / segments, u1 = float(i + 1) / segments;
         float a0 = u0 * glm::two_pi<float>(), a1 = u1 * glm::two_pi<float>();
@@ -152,14 +158,31 @@ Vertices ring() {
     return v;
 }
 
+// Shared corners become one vertex, drawn by index: a software renderer
+// shades each vertex it is handed, and a revolved shape hands every corner
+// over up to six times as plain triangles.
 MeshBuffer upload(Vertices v) {
     fixWinding(v);
+    Vertices unique;
+    std::vector<GLushort> indices;
+    std::map<std::array<float, 8>, GLushort> seen;
+    for (const Vertex& x : v) {
+        std::array<float, 8> key{x.p.x, x.p.y, x.p.z, x.n.x, x.n.y, x.n.z, x.uv.x, x.uv.y};
+        auto [it, fresh] = seen.try_emplace(key, static_cast<GLushort>(unique.size()));
+        if (fresh) unique.push_back(x);
+        indices.push_back(it->second);
+    }
     MeshBuffer m;
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(unique.size() * sizeof(Vertex)), unique.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, p)));
     glEnableVertexAttribArray(1);
@@ -167,7 +190,7 @@ MeshBuffer upload(Vertices v) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(v.size());
+    m.count = static_cast<GLsizei>(indices.size());
     return m;
 }
 

@@ -9,7 +9,8 @@ namespace platform::gl {
 struct MeshBuffer {
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLsizei count = 0;  // vertices, drawn as triangles
+    GLuint ebo = 0;
+    GLsizei count = 0;  // unsigned short indices, drawn as triangles
 };
 
 // Vertex layout: position (3 floats), normal (3), uv (2); attribute

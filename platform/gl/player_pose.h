@@ -1,10 +1,12 @@
-// Procedural poses for the players: the renderer reads a player's animator
-// (its state and parameters) and draws the figure in the matching pose.
+// Procedural poses for figures: the renderer reads a figure's animator (its
+// state and parameters) through the figure's rig and draws the body in the
+// matching pose.
 // Presentation only: nothing here writes game state.
 #pragma once
 
 namespace platform {
 class Animator;
+struct FigureRig;
 }
 
 namespace platform::gl {
@@ -29,6 +31,6 @@ struct PlayerPose {
 
 // `time` is the presentation clock in seconds (drives the stride), `phase`
 // a per-player offset so the team does not run in step.
-PlayerPose poseFor(const Animator& anim, float time, float phase);
+PlayerPose poseFor(const FigureRig& rig, const Animator& anim, float time, float phase);
 
 }  // namespace platform::gl

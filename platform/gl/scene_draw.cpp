@@ -10,7 +10,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -18,55 +17,72 @@ namespace platform::gl {
 
 namespace {
 
+// Every item is an instance: its model matrix, normal matrix, colour and
+// lighting switch come with the instance, so items of one shape and texture
+// go to the GPU in one draw. Light is worked out per vertex (a warm sun from
+// behind the user's side, a sky and ground hemisphere, a rim toward the
+// eye) and so is the haze toward the distance: on a software renderer every
+// per-pixel operation costs, and every value handed from vertex to pixel is
+// kept for each triangle of the frame.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec4 iNormal2Lit;
+layout(location = 11) in vec2 iTiling;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormal * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProj * w;
-}
-)";
-
-// A warm sun from behind the user's side, a sky and ground hemisphere, and a
-// haze toward the distance.
-const char* kFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uEye;
-out vec4 outColor;
+out vec2 vUv;
+out vec4 vShade;      // the item's colour in the light on the surface; rim light in w
+out vec2 vAlphaHaze;  // the item's opacity, the haze toward the distance
 void main() {
-    vec4 base = uColor * texture(uTex, vUv);
-    if (base.a < 0.02) discard;
-    vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uEye - vWorld);
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = model * vec4(aPos, 1.0);
+    vUv = aUv * iTiling;
+    vec3 light = vec3(1.0);
+    float rim = 0.0;
+    if (iNormal2Lit.w > 0.5) {
+        vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2Lit.xyz) * aNormal);
+        vec3 toEye = normalize(uEye - w.xyz);
         if (dot(n, toEye) < 0.0) n = -n;
         vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
         float diff = max(dot(n, sun), 0.0);
         float hemi = 0.5 + 0.5 * n.y;
         vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.50, 0.55, 0.62), hemi);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
-        rgb = rgb * (ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72) + rim * vec3(0.9, 0.95, 1.0);
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        light = ambient + vec3(1.0, 0.96, 0.88) * diff * 0.72;
+        rim = edge * edge * edge * 0.25;
     }
-    float d = length(vWorld - uEye);
-    float haze = clamp((d - 80.0) / 320.0, 0.0, 0.9);
-    outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), haze * haze * (3.0 - 2.0 * haze)), base.a);
+    vShade = vec4(iColor.rgb * light, rim);
+    float haze = clamp((length(w.xyz - uEye) - 80.0) / 320.0, 0.0, 0.9);
+    vAlphaHaze = vec2(iColor.a, haze * haze * (3.0 - 2.0 * haze));
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+#define CUTOUT
+precision mediump float;
+in vec2 vUv;
+in vec4 vShade;
+in vec2 vAlphaHaze;
+uniform sampler2D uTex;
+out vec4 outColor;
+void main() {
+    vec4 tex = texture(uTex, vUv);
+    vec4 base = vec4(tex.rgb * vShade.rgb, tex.a * vAlphaHaze.x);
+#ifdef CUTOUT
+    if (base.a < 0.02) discard;
+#endif
+    vec3 rgb = base.rgb + vShade.w * vec3(0.9, 0.95, 1.0);
+    outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), vAlphaHaze.y), base.a);
 }
 )";
 
@@ -97,34 +113,19 @@ GLuint makeRadialTexture(float hardness, float peakAlpha, glm::vec3 rgb) {
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Sampled as the generated textures are, so every texture shares one
+    // compiled shader on a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t;
 }
 
-bool nameMentions(const std::string& name, std::initializer_list<const char*> words) {
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* w : words)
-        if (lower.find(w) != std::string::npos) return true;
-    return false;
-}
-
-const Renderer* childRenderer(const SceneObject& o, const char* name) {
-    const SceneObject* c = o.findChild(name);
-    return c ? c->get<Renderer>() : nullptr;
-}
-
-bool isPlayerModel(const SceneObject& o) {
-    return o.get<Animator>() && o.findChild("Jersey") && o.findChild("Pants") && o.findChild("Legs") &&
-           o.findChild("helmet");
-}
-
-bool isRigPart(const SceneObject& c) {
-    return c.name == "helmet" || c.name == "Jersey" || c.name == "Legs" || c.name == "Pants" ||
-           nameMentions(c.name, {"arm", "face", "hand", "skin"});
+// A figure the renderer can pose: it needs its animator and its rig.
+const Figure* figureOf(const SceneObject& o) {
+    const Figure* f = o.get<Figure>();
+    return f && f->enabled() && f->rig && o.get<Animator>() ? f : nullptr;
 }
 
 }  // namespace
@@ -134,16 +135,17 @@ glm::mat4 worldMatrix(const SceneObject& o) {
 }
 
 bool SceneDrawer::init() {
-    program_ = buildProgram(kVertex, kFragment);
-    if (!program_) return false;
-    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uTex_ = glGetUniformLocation(program_, "uTex");
-    uLit_ = glGetUniformLocation(program_, "uLit");
-    uEye_ = glGetUniformLocation(program_, "uEye");
+    // Opaque items go without the cut-out test: a shader that may discard
+    // has its depth tested only after shading on a software renderer, so
+    // every hidden pixel would be shaded too.
+    std::string opaque = kFragment;
+    opaque.erase(opaque.find("#define CUTOUT\n"), std::string("#define CUTOUT\n").size());
+    for (auto [program, source] : {std::pair{&program_, kFragment}, std::pair{&solidProgram_, opaque.c_str()}}) {
+        *program = buildProgram(kVertex, source);
+        if (!*program) return false;
+    }
     meshes_.build();
+    glGenBuffers(1, &instances_);
     shadowTexture_ = makeRadialTexture(1.6f, 0.55f, {0.0f, 0.0f, 0.0f});
     particleTexture_ = makeRadialTexture(2.5f, 1.0f, {1.0f, 1.0f, 1.0f});
     return true;
@@ -151,15 +153,7 @@ bool SceneDrawer::init() {
 
 void SceneDrawer::add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit) {
     GLuint name = textureName(texture);
-    if (name && !textureHasAlpha_.count(name)) {
-        bool alpha = false;
-        for (std::size_t i = 3; i < texture->rgba.size(); i += 4)
-            if (texture->rgba[i] < 250) {
-                alpha = true;
-                break;
-            }
-        textureHasAlpha_[name] = alpha;
-    }
+    if (name) textureHasAlpha_[name] = texture->seeThrough;
     items_.push_back({mesh, model, color, name ? name : whiteTexture(), lit, 0.0f,
                       lit ? glm::inverseTranspose(glm::mat3(model)) : glm::mat3(1.0f)});
 }
@@ -171,14 +165,16 @@ void SceneDrawer::addRenderer(const Renderer& r, const glm::mat4& world) {
         if (std::fabs(size[i]) < 1e-4f) size[i] = 1e-4f, normalSize[i] = 1.0f;
     glm::mat4 at = glm::translate(world, r.offset);
     add(r.mesh, glm::scale(at, size), r.material.color, r.material.mainTexture().get());
+    items_.back().tiling = r.material.tiling;
     items_.back().normal = glm::inverseTranspose(glm::mat3(glm::scale(at, normalSize)));
 }
 
 // The figure: pelvis and legs below the hip joint, torso, shoulders, arms and
 // helmet above it, each part a unit shape placed by the pose.
 void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float time) {
+    const Figure& figure = *figureOf(o);
     const Animator& anim = *o.get<Animator>();
-    PlayerPose pose = poseFor(anim, time, float(o.serial() % 7) * 0.137f);
+    PlayerPose pose = poseFor(*figure.rig, anim, time, float(o.serial() % 7) * 0.137f);
     const bool carrying = &o == carrier_;
     if (carrying && pose.bodyPitch < 30.0f) {
         pose.armR = 30.0f;
@@ -186,19 +182,13 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
         pose.armSpread = 8.0f;
     }
 
-    const Renderer* jersey = childRenderer(o, "Jersey");
-    const Renderer* pants = childRenderer(o, "Pants");
-    const Renderer* legs = childRenderer(o, "Legs");
-    const Renderer* helmet = childRenderer(o, "helmet");
-    const Renderer* skin = nullptr;
-    for (const SceneObject* c : o.children())
-        if (c->activeSelf() && nameMentions(c->name, {"arm", "face", "hand", "skin"}) && c->get<Renderer>()) {
-            skin = c->get<Renderer>();
-            break;
-        }
-    // A part's plain colour stands in until its uniform texture arrives; the
-    // texture then carries the team's colours by itself (a red stand-in
-    // would darken a green jersey).
+    auto partRenderer = [](const ObjectRef& part) -> const Renderer* {
+        return part ? part->get<Renderer>() : nullptr;
+    };
+    const Renderer* jersey = partRenderer(figure.jersey);
+    const Renderer* pants = partRenderer(figure.pants);
+    const Renderer* legs = partRenderer(figure.legs);
+    const Renderer* helmet = partRenderer(figure.helmet);
     auto look = [](const Renderer* r, glm::vec4 fallback) {
         if (!r) return std::pair<glm::vec4, Texture*>{fallback, nullptr};
         Texture* t = r->material.mainTexture().get();
@@ -208,7 +198,10 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});
     auto [legsColor, legsTex] = look(legs, {0.8f, 0.1f, 0.1f, 1});
     auto [helmetColor, helmetTex] = look(helmet, {0.8f, 0.1f, 0.1f, 1});
-    auto [skinColor, skinTex] = look(skin, {0.62f, 0.45f, 0.33f, 1});
+    const Renderer* skinPart = partRenderer(figure.skinPart);
+    const Material& skin = skinPart ? skinPart->material : figure.skin;
+    const glm::vec4 skinColor = skin.color;
+    Texture* skinTex = skin.mainTexture().get();
 
     const float thigh = 0.48f, shin = 0.50f;
     auto legHeight = [&](float a, float k) {
@@ -273,7 +266,7 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     const glm::mat4 carry = glm::translate(torso, {0, -1.0f, 0});
     std::vector<std::pair<const SceneObject*, glm::mat4>> stack;
     for (const SceneObject* c : o.children()) {
-        if (isRigPart(*c)) continue;
+        if (figure.isPart(*c)) continue;
         const SpriteRenderer* sr = c->get<SpriteRenderer>();
         stack.push_back({c, sr && sr->flat ? world : carry});
     }
@@ -315,13 +308,17 @@ void SceneDrawer::collect(const Scene& scene, float time) {
     // A ball carried at a player's middle is drawn tucked under his arm.
     ball_ = nullptr;
     carrier_ = nullptr;
-    if (SceneObject* b = scene.find("FOOTBALL"))
-        if (const Renderer* r = b->get<Renderer>(); r && r->visible && r->enabled()) ball_ = b;
+    for (const SceneObject* o : scene.objects())
+        if (o->activeInHierarchy() && o->get<Carried>())
+            if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
+                ball_ = o;
+                break;
+            }
     if (ball_ && ball_->worldPosition().y > 0.5f && ball_->worldPosition().y < 1.5f) {
         glm::vec3 b = ball_->worldPosition();
         float best = 0.35f;
         for (const SceneObject* o : scene.objects())
-            if (o->activeInHierarchy() && isPlayerModel(*o)) {
+            if (o->activeInHierarchy() && figureOf(*o)) {
                 glm::vec3 me = o->worldPosition();
                 if (float d = std::hypot(b.x - me.x, b.z - me.z); d < best) {
                     best = d;
@@ -330,16 +327,22 @@ void SceneDrawer::collect(const Scene& scene, float time) {
             }
     }
     // The ground around the field, out to the horizon.
-    glm::mat4 ground = glm::scale(glm::translate(glm::mat4(1.0f), {0, -0.05f, 50}), {900, 1, 900});
-    items_.push_back({Mesh::Quad, ground, {0.16f, 0.24f, 0.15f, 1}, whiteTexture(), true, 0.0f});
+    // In tiles of 100 yards, so the haze (worked out at the corners) grows
+    // with the distance across it.
+    for (int i = -4; i <= 4; ++i)
+        for (int k = -4; k <= 4; ++k) {
+            glm::mat4 ground = glm::translate(glm::mat4(1.0f), {i * 100.0f, -0.05f, 50.0f + k * 100.0f});
+            items_.push_back({Mesh::Quad, glm::scale(ground, {100, 1, 100}), {0.16f, 0.24f, 0.15f, 1}, whiteTexture(),
+                              true, 0.0f});
+        }
     for (const SceneObject* o : scene.objects()) {
         if (!o->activeInHierarchy()) continue;
         bool insideFigure = false;
         for (const SceneObject* a = o->parent(); a; a = a->parent())
-            if (isPlayerModel(*a)) insideFigure = true;
+            if (figureOf(*a)) insideFigure = true;
         if (insideFigure) continue;  // drawn with its figure
         glm::mat4 world = worldMatrix(*o);
-        if (isPlayerModel(*o)) {
+        if (figureOf(*o)) {
             addPlayer(*o, world, time);
             glm::vec3 p = o->worldPosition();
             glm::mat4 s = glm::scale(glm::translate(glm::mat4(1.0f), {p.x, 0.015f, p.z}), {1.1f, 1, 1.1f});
@@ -348,8 +351,8 @@ void SceneDrawer::collect(const Scene& scene, float time) {
         }
         if (const Renderer* r = o->get<Renderer>(); r && r->visible && r->enabled()) {
             if (o == ball_ && carrier_) continue;
-            addRenderer(*r, world);
-            if (o->name == "FOOTBALL") {
+            addRenderer(*r, o == ball_ ? glm::scale(world, glm::vec3(o->get<Carried>()->airScale)) : world);
+            if (o == ball_) {
                 glm::vec3 p = o->worldPosition();
                 if (p.y > 0.2f) {
                     float size = std::clamp(0.9f - 0.02f * p.y, 0.3f, 0.9f);
@@ -438,42 +441,94 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         it.depth = glm::length(glm::vec3(it.model[3]) - eye_);
         (isSeeThrough(it) ? clear : solid).push_back(&it);
     }
-    // Ground-level see-through items (markings, shadows) first, then far to near.
+    // Solid items in any order (the depth test sorts them), grouped by shape
+    // and texture; ground-level see-through items (markings, shadows) first,
+    // then far to near.
+    // The field before the ground under it, so the ground's hidden pixels
+    // fail the depth test before they are shaded.
+    std::stable_sort(solid.begin(), solid.end(), [](const Item* a, const Item* b) {
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        if (a->mesh == Mesh::Quad && a->model[3].y != b->model[3].y) return a->model[3].y > b->model[3].y;
+        return a->texture < b->texture;
+    });
     std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
         bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
         if (ga != gb) return ga;
         return a->depth > b->depth;
     });
 
+    // One instance record per item, solid ones first.
+    instanceData_.clear();
+    auto put = [this](const Item& it) {
+        const float* m = glm::value_ptr(it.model);
+        instanceData_.insert(instanceData_.end(), m, m + 16);
+        instanceData_.insert(instanceData_.end(), {it.color.r, it.color.g, it.color.b, it.color.a});
+        for (int c = 0; c < 3; ++c) {
+            instanceData_.insert(instanceData_.end(), {it.normal[c].x, it.normal[c].y, it.normal[c].z});
+            if (c == 2) instanceData_.push_back(it.lit ? 1.0f : 0.0f);
+        }
+        instanceData_.insert(instanceData_.end(), {it.tiling.x, it.tiling.y});
+    };
+    for (const Item* it : solid) put(*it);
+    for (const Item* it : clear) put(*it);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    glUseProgram(program_);
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(uEye_, 1, glm::value_ptr(eye_));
-    glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);
-    auto drawItem = [&](const Item& it) {
-        const glm::mat3& normal = it.normal;
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
-        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform4fv(uColor_, 1, glm::value_ptr(it.color));
-        glUniform1i(uLit_, it.lit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, it.texture);
-        const MeshBuffer& m = meshes_.get(it.mesh);
-        glBindVertexArray(m.vao);
-        glDrawArrays(GL_TRIANGLES, 0, m.count);
+    auto use = [&](GLuint program) {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(glGetUniformLocation(program, "uEye"), 1, glm::value_ptr(eye_));
+        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    };
+    // Draws each run of neighbours that share shape and texture at once.
+    auto drawRuns = [&](const std::vector<const Item*>& list, std::size_t first) {
+        for (std::size_t i = 0; i < list.size();) {
+            std::size_t j = i + 1;
+            while (j < list.size() && list[j]->mesh == list[i]->mesh && list[j]->texture == list[i]->texture) ++j;
+            const MeshBuffer& m = meshes_.get(list[i]->mesh);
+            glBindVertexArray(m.vao);
+            glBindTexture(GL_TEXTURE_2D, list[i]->texture);
+            pointInstances(first + i);
+            glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, GLsizei(j - i));
+            i = j;
+        }
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item* it : solid) drawItem(*it);
+    use(solidProgram_);
+    drawRuns(solid, 0);
+    use(program_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item* it : clear) drawItem(*it);
+    drawRuns(clear, solid.size());
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return true;
+}
+
+// Points the bound vertex array's instance attributes at record `first`
+// (OpenGL ES 3 has no base instance).
+void SceneDrawer::pointInstances(std::size_t first) {
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    const std::size_t base = first * stride;
+    const struct {
+        GLuint location;
+        GLint size;
+        int offset;
+    } attributes[] = {{3, 4, 0}, {4, 4, 4}, {5, 4, 8}, {6, 4, 12}, {7, 4, 16}, {8, 3, 20}, {9, 3, 23}, {10, 4, 26}, {11, 2, 30}};
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + a.offset * sizeof(float)));
+        glVertexAttribDivisor(a.location, 1);
+    }
 }
 
 }  // namespace platform::gl

@@ -2,13 +2,10 @@
 // (players as posed figures), SpriteRenderers, particles while emitting and
 // soft shadows under the players and the ball.
 //
-// Players: an object with an Animator and the children "helmet", "Jersey",
-// "Legs" and "Pants" is drawn as an articulated figure posed from its
-// animator (see player_pose.h), using those children's materials; a child
-// whose name mentions "Arm", "Face", "Hand" or "Skin" gives the skin. Its
-// other children ride on the torso, placed as on a player standing upright
-// with the hips 1 yard above the ground; flat sprites (his marker circle)
-// stay on the ground at his feet.
+// Figures (objects with a Figure, its rig and an Animator) are drawn as
+// articulated bodies posed from their animators (see player_pose.h) in the
+// colours of their declared parts; a Carried object (the ball) at carrying
+// height beside a figure is drawn tucked under its arm.
 #pragma once
 
 #include "platform/gl/gl.h"
@@ -43,6 +40,7 @@ private:
         bool lit;
         float depth;  // for sorting see-through items
         glm::mat3 normal{1.0f};
+        glm::vec2 tiling{1.0f};
     };
     struct Particle {
         glm::vec3 p, v;
@@ -60,10 +58,17 @@ private:
     void add(Mesh mesh, const glm::mat4& model, glm::vec4 color, Texture* texture, bool lit = true);
     void updateParticles(const Scene& scene, float dt);
     bool isSeeThrough(const Item& item) const;
+    void pointInstances(std::size_t first);
+
+    // Floats per instance record: model matrix, colour, normal matrix
+    // columns (the last with the lighting switch), texture tiling.
+    static constexpr int kInstanceFloats = 16 + 4 + 3 + 3 + 4 + 2;
 
     MeshLibrary meshes_;
     GLuint program_ = 0;
-    GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColor_ = -1, uTex_ = -1, uLit_ = -1, uEye_ = -1;
+    GLuint solidProgram_ = 0;  // the same without the cut-out test
+    GLuint instances_ = 0;
+    std::vector<float> instanceData_;
     GLuint shadowTexture_ = 0, particleTexture_ = 0;
     std::vector<Item> items_;
     std::map<GLuint, bool> textureHasAlpha_;

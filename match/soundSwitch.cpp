@@ -1,0 +1,41 @@
+#include "match/soundSwitch.h"
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+
+void soundSwitch::describe(platform::ClassBuilder<soundSwitch>& c) {
+    c.op("toggleSound", &soundSwitch::toggleSound);
+    c.readOnly("soundOn", platform::ValueType::Bool,
+               [](const soundSwitch& s) { return platform::Value(s.soundOn()); });
+}
+GRIDIRON_DEFINE_COMPONENT(soundSwitch, platform::Component)
+
+bool soundSwitch::storedOn(platform::Engine& engine) { return engine.settings().getInt(kSettingsKey, 1) != 0; }
+
+void soundSwitch::store(platform::Engine& engine, bool on) {
+    engine.settings().setInt(kSettingsKey, on ? 1 : 0);
+    engine.audio().setMuted(!on);
+}
+
+void soundSwitch::applyStored(platform::Engine& engine) { engine.audio().setMuted(!storedOn(engine)); }
+
+bool soundSwitch::soundOn() const { return storedOn(engine()); }
+
+void soundSwitch::start() { apply(soundOn()); }
+
+void soundSwitch::update() {
+    if (auto* b = object().get<platform::Button>()) b->label = soundOn() ? "SOUND ON" : "SOUND OFF";
+}
+
+void soundSwitch::toggleSound() {
+    const bool on = !soundOn();
+    store(engine(), on);
+    apply(on);
+}
+
+void soundSwitch::apply(bool on) {
+    engine().audio().setMuted(!on);
+    if (auto* b = object().get<platform::Button>()) b->label = on ? "SOUND ON" : "SOUND OFF";
+}

@@ -1,0 +1,127 @@
+// The drawn frame of a live match: a 1280 x 720 window (under Xvfb the
+// software renderer, llvmpipe), a down in play with the simulator's bots
+// calling and steering, and the time of one display frame's drawing (scene
+// and interface, finished on the GPU). Without a display it reports an error
+// and the other benchmarks run on.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/gl/backend.h"
+#include "platform/gl/gl.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "state/globalScript.h"
+#include "bots/bots.h"
+#include "bots/match_view.h"
+#include "bots/session.h"
+
+namespace {
+
+using G = globalScript;
+
+struct LiveMatch {
+    platform::gl::Backend backend;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<gridiron::bots::MatchView> view;
+    std::unique_ptr<gridiron::bots::CallerBot> caller;
+    std::unique_ptr<gridiron::bots::SteerBot> steer;
+    bool ok = false;
+
+    void frame(bool steering) {
+        backend.pollEvents(*engine);
+        if (steering) steer->frame();
+        engine->stepFrame();
+    }
+
+    // Lines both teams up, calls a play and snaps; false if any step fails.
+    bool startDown() {
+        G::restoreStartValues();
+        G::time = 3600.0f;
+        if (!view->load()) return false;
+        engine->setScreenSize(backend.width(), backend.height());
+        view->callGame("closeMainMenu");
+        G::gameStarted = true;
+        G::cameraSet = true;
+        const float spot = 25.0f;
+        G::lineOfScrimmage = spot;
+        G::lineToGain = spot + 10.0f;
+        G::down = 1;
+        view->callGame("huddlePlayerOffense", {spot});
+        if (auto* book = view->object("playBook")) book->setActive(true);
+        view->callPlayBook("openPlaybookOffense");
+        for (int i = 0; i < 20 * 60; ++i) {
+            auto* book = view->object("playBook");
+            if (view->visibleButton("buttonSnap") && !(book && book->activeInHierarchy())) break;
+            if (caller->act().empty()) frame(false);
+        }
+        for (int i = 0; i < 45; ++i) frame(false);
+        platform::Button* snap = view->visibleButton("buttonSnap");
+        if (!snap || !view->press(*snap)) return false;
+        steer->beginDown();
+        for (int i = 0; i < 30; ++i) frame(true);
+        return true;
+    }
+
+    LiveMatch() {
+        const std::string assets = gridiron::bots::assetRootBeside(nullptr);
+        platform::Resources files(assets);
+        platform::gl::WindowDesc desc;
+        desc.fontFile = files.file("Fonts/DejaVuSans.ttf");
+        desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
+        if (!backend.open(desc)) return;
+        engine = gridiron::bots::makeEngine(7, assets);
+        view = std::make_unique<gridiron::bots::MatchView>(*engine);
+        caller = std::make_unique<gridiron::bots::CallerBot>(*view, 7);
+        steer = std::make_unique<gridiron::bots::SteerBot>(*view, 7);
+        ok = startDown();
+    }
+};
+
+// CPU time of the whole process, every renderer thread included: on a
+// shared machine the wall time of a frame depends on the other load, the
+// work it takes does not.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BM_RenderLiveMatchFrame(benchmark::State& state) {
+    static LiveMatch match;
+    if (!match.ok) {
+        state.SkipWithError(
+            "no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
+        return;
+    }
+    // Warm the textures and buffers up once.
+    match.backend.render(*match.engine, 1.0f / 60.0f);
+    glFinish();
+    int played = 0;
+    double work = 0.0;
+    for (auto _ : state) {
+        // A fresh down when this one has run three seconds or ended.
+        if (++played > 180 || !G::ballSnapped) {
+            match.startDown();
+            played = 0;
+        }
+        match.frame(true);
+        const double c0 = processSeconds();
+        auto t0 = std::chrono::steady_clock::now();
+        match.backend.render(*match.engine, 1.0f / 60.0f);
+        glFinish();
+        auto t1 = std::chrono::steady_clock::now();
+        work += processSeconds() - c0;
+        match.backend.swap();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["cpuMsAllThreads"] = state.iterations() ? 1000.0 * work / double(state.iterations()) : 0.0;
+    state.counters["width"] = match.backend.width();
+    state.counters["height"] = match.backend.height();
+}
+BENCHMARK(BM_RenderLiveMatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace

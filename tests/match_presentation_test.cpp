@@ -136,7 +136,8 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
          "set globalScript.ballSnapped true\nframes 1\n" +
              downedAt("playerTB", 28.0f),
-         "Return to own 28", "Ball on own 28"},
+         "Return to own 28", "Ball on own 28",
+         "expect scoreboardDown.text == \"1st &\"\nexpect scoreboardDistance.text == \"10\"\n"},
         {"touchback on a kick return",
          "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
          "set globalScript.ballSnapped true\nframes 1\n" +

@@ -144,6 +144,7 @@ bool SceneDrawer::init() {
         *program = buildProgram(kVertex, source);
         if (!*program) return false;
     }
+    if (!labels_.init()) return false;
     meshes_.build();
     glGenBuffers(1, &instances_);
     shadowTexture_ = makeRadialTexture(1.6f, 0.55f, {0.0f, 0.0f, 0.0f});
@@ -451,8 +452,9 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         if (a->mesh == Mesh::Quad && a->model[3].y != b->model[3].y) return a->model[3].y > b->model[3].y;
         return a->texture < b->texture;
     });
-    std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
-        bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
+    auto atGround = [](const Item* it) { return it->model[3].y < 0.1f && it->mesh == Mesh::Quad; };
+    std::stable_sort(clear.begin(), clear.end(), [&](const Item* a, const Item* b) {
+        bool ga = atGround(a), gb = atGround(b);
         if (ga != gb) return ga;
         return a->depth > b->depth;
     });
@@ -506,7 +508,14 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawRuns(clear, solid.size());
+    // World labels lie over the ground-level markings and art, under the rest.
+    const std::size_t ground = std::size_t(std::find_if_not(clear.begin(), clear.end(), atGround) - clear.begin());
+    drawRuns({clear.begin(), clear.begin() + std::ptrdiff_t(ground)}, solid.size());
+    if (labelFont_) {
+        labels_.draw(scene, *labelFont_, viewProj, eye_);
+        use(program_);
+    }
+    drawRuns({clear.begin() + std::ptrdiff_t(ground), clear.end()}, solid.size() + ground);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return true;

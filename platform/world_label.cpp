@@ -13,6 +13,10 @@ namespace platform {
 void WorldLabel::describe(ClassBuilder<WorldLabel>&) {}
 GRIDIRON_DEFINE_COMPONENT(WorldLabel, Component)
 
+namespace {
+
+// Next code point of a UTF-8 string; advances i. Bad bytes read as '?', as
+// the font reads them.
 std::uint32_t nextUtf8(const std::string& s, std::size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
     if (c < 0x80) return c;
@@ -25,6 +29,8 @@ std::uint32_t nextUtf8(const std::string& s, std::size_t& i) {
     }
     return cp;
 }
+
+}  // namespace
 
 WorldLabelLayout layoutWorldLabel(const Text& text, const WorldLabel& label, const GlyphMeasure& measure) {
     WorldLabelLayout out;

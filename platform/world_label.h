@@ -58,7 +58,4 @@ struct WorldLabelLayout {
 // Empty text gives no glyphs.
 WorldLabelLayout layoutWorldLabel(const Text& text, const WorldLabel& label, const GlyphMeasure& measure);
 
-// Next code point of a UTF-8 string; advances i. Bad bytes read as '?'.
-std::uint32_t nextUtf8(const std::string& s, std::size_t& i);
-
 }  // namespace platform

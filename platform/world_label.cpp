@@ -1,12 +1,11 @@
 #include "platform/world_label.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+#include <limits>
+
 #include "platform/ui.h"
 #include "platform/ui_system.h"
-
-#include <glm/common.hpp>
-
-#include <algorithm>
-#include <limits>
 
 namespace platform {
 
@@ -35,8 +34,9 @@ std::uint32_t nextUtf8(const std::string& s, std::size_t& i) {
 WorldLabelLayout layoutWorldLabel(const Text& text, const WorldLabel& label, const GlyphMeasure& measure) {
     WorldLabelLayout out;
     if (text.text.empty() || !measure) return out;
-    const std::vector<TextRun> runs = text.rich ? parseRichText(text.text, text.fontSize, text.color)
-                                                : std::vector<TextRun>{{text.text, text.fontSize, text.color, false, false}};
+    const std::vector<TextRun> runs =
+        text.rich ? parseRichText(text.text, text.fontSize, text.color)
+                  : std::vector<TextRun>{{text.text, text.fontSize, text.color, false, false}};
     // At the label's own sizes first, pen from 0; the ink box grows with each glyph.
     constexpr float kBig = std::numeric_limits<float>::max();
     glm::vec2 lo(kBig), hi(-kBig);

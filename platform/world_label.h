@@ -5,15 +5,14 @@
 // the same on every backend and testable without one.
 #pragma once
 
-#include "platform/component.h"
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
+
+#include "platform/component.h"
 
 namespace platform {
 
@@ -27,8 +26,8 @@ class WorldLabel : public Component {
     GRIDIRON_COMPONENT(WorldLabel)
 public:
     glm::vec2 box{1.0f};
-    bool bold = false;             // the whole label in the bold face
-    float outline = 0.06f;         // dark edge round the letters, in font sizes; 0: none
+    bool bold = false;      // the whole label in the bold face
+    float outline = 0.06f;  // dark edge round the letters, in font sizes; 0: none
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.75f};
 };
 

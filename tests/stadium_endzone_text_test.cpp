@@ -3,12 +3,11 @@
 // world-label layout keeps any name a user can type inside the end-zone art.
 #include <gtest/gtest.h>
 
-#include <glm/common.hpp>
-#include <glm/trigonometric.hpp>
-
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -58,13 +57,17 @@ struct EndzoneText : ::testing::Test {
     // The label an end zone's component refers to.
     SceneObject& labelOf(const std::string& zone) {
         SceneObject& o = object(zone);
-        const endzoneBase* c = zone == "endzoneHome" ? static_cast<const endzoneBase*>(o.get<endzoneHome>())
-                                                     : static_cast<const endzoneBase*>(o.get<endzoneVisitors>());
+        const endzoneBase* c = zone == "endzoneHome"
+                                   ? static_cast<const endzoneBase*>(o.get<endzoneHome>())
+                                   : static_cast<const endzoneBase*>(o.get<endzoneVisitors>());
         if (!c || !c->endzoneText) throw std::runtime_error(zone + " has no label");
         return *c->endzoneText.get();
     }
     void TearDown() override { G::restoreStartValues(); }
 };
+
+// "Ünïcode Łions": letters from Basic Latin, Latin-1 Supplement and Latin Extended-A.
+const std::string kTyped = "\303\234n\303\257code \305\201ions";
 
 struct NameCase {
     const char* team;
@@ -75,7 +78,7 @@ struct NameCase {
 
 const NameCase kNameCases[] = {
     {"Chiefs", std::nullopt, "Enter Name", true},
-    {"Chiefs", "\xC3\x9Cn\xC3\xAF" "code \xC5\x81ions", "\xC3\x9Cn\xC3\xAF" "code \xC5\x81ions", true},
+    {"Chiefs", kTyped, kTyped, true},
     {"Nowhere", "Rockets", "Rockets", false},  // no art for the team: the name alone
 };
 
@@ -159,13 +162,13 @@ const FitCase kFitCases[] = {
     {"twenty W", repeat("W", 20), true},
     {"twenty M", repeat("M", 20), true},
     {"twenty @", repeat("@", 20), true},
-    {"twenty AE", repeat("\xC3\x86", 20), true},              // Latin-1 Supplement
-    {"twenty W circumflex", repeat("\xC5\xB4", 20), true},    // Latin Extended-A, accent above the cap
+    {"twenty AE", repeat("\xC3\x86", 20), true},            // Latin-1 Supplement
+    {"twenty W circumflex", repeat("\xC5\xB4", 20), true},  // Latin Extended-A, accent above the cap
     {"twenty OE", repeat("\xC5\x92", 20), true},
     {"mixed", "\xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4 Wide \xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4 Name", true},
     {"twenty spaces around W", "         WW         ", false},
     {"start value", "Enter Name", false},
-    {"typed", "\xC3\x9Cn\xC3\xAF" "code \xC5\x81ions", false},
+    {"typed", kTyped, false},
     {"twenty i", repeat("i", 20), false},
     {"tall accents and descenders", "\xC3\x85gypq\xC3\x89", false},
     {"markup asking for a huge size", "<size=90>Big</size>", true},
@@ -183,14 +186,16 @@ TEST_P(EndzoneTextFit, TheNameStaysInsideTheArtKeepingItsAspect) {
     const WorldLabel& label = *labelObject.get<WorldLabel>();
     ASSERT_TRUE(label.bold) << "the measures below are the bold face's";
     text.text = c.name;
-    const WorldLabelLayout layout = layoutWorldLabel(text, label, [&](std::uint32_t cp, bool) { return font(cp); });
+    const WorldLabelLayout layout =
+        layoutWorldLabel(text, label, [&](std::uint32_t cp, bool) { return font(cp); });
 
     // The ink and outline of every glyph as placed, against the box about the centre.
     glm::vec2 lo(1e9f), hi(-1e9f);
     float size = -1.0f;
     for (const PlacedGlyph& g : layout.glyphs) {
         const GlyphMetrics m = font(g.codepoint);
-        if (size >= 0.0f && c.name.find('<') == std::string::npos) EXPECT_FLOAT_EQ(g.size, size) << "one scale";
+        if (size >= 0.0f && c.name.find('<') == std::string::npos)
+            EXPECT_FLOAT_EQ(g.size, size) << "one scale";
         size = g.size;
         if (m.max.x <= m.min.x) continue;
         const float edge = label.outline * g.size;
@@ -208,7 +213,8 @@ TEST_P(EndzoneTextFit, TheNameStaysInsideTheArtKeepingItsAspect) {
     if (c.shrinks) {
         EXPECT_LT(layout.scale, 1.0f);
         // Scaled down only as far as the box needs: it touches one side.
-        EXPECT_TRUE(std::fabs(hi.x - lo.x - label.box.x) < 1e-3f || std::fabs(hi.y - lo.y - label.box.y) < 1e-3f);
+        EXPECT_TRUE(std::fabs(hi.x - lo.x - label.box.x) < 1e-3f ||
+                    std::fabs(hi.y - lo.y - label.box.y) < 1e-3f);
     } else {
         EXPECT_FLOAT_EQ(layout.scale, 1.0f) << "never scaled up";
         EXPECT_FLOAT_EQ(layout.glyphs.front().size, text.fontSize);
@@ -218,7 +224,8 @@ TEST_P(EndzoneTextFit, TheNameStaysInsideTheArtKeepingItsAspect) {
 INSTANTIATE_TEST_SUITE_P(Cases, EndzoneTextFit, ::testing::ValuesIn(kFitCases),
                          [](const ::testing::TestParamInfo<FitCase>& p) {
                              std::string n;
-                             for (char ch : std::string(p.param.what)) n += std::isalnum((unsigned char)ch) ? ch : '_';
+                             for (char ch : std::string(p.param.what))
+                                 n += std::isalnum((unsigned char)ch) ? ch : '_';
                              return n;
                          });
 

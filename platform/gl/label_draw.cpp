@@ -1,13 +1,13 @@
 #include "platform/gl/label_draw.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/gl/font.h"
 #include "platform/gl/scene_draw.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/world_label.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace platform::gl {
 
@@ -94,7 +94,9 @@ void LabelDrawer::draw(const Scene& scene, const Font& font, const glm::mat4& vi
             const GlyphQuad q = font.glyph(g.codepoint, g.bold, g.size);
             const glm::vec2 a = g.pen + shift + q.min, b = g.pen + shift + q.max;
             const glm::vec2 corners[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
-            const glm::vec2 uvs[4] = {{q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y},
+            const glm::vec2 uvs[4] = {{q.uvMin.x, q.uvMax.y},
+                                      {q.uvMax.x, q.uvMax.y},
+                                      {q.uvMax.x, q.uvMin.y},
                                       {q.uvMin.x, q.uvMin.y}};
             Vertex v[4];
             for (int k = 0; k < 4; ++k) {
@@ -122,7 +124,8 @@ void LabelDrawer::draw(const Scene& scene, const Font& font, const glm::mat4& vi
     glBindTexture(GL_TEXTURE_2D, font.texture());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     glBindVertexArray(0);
 }

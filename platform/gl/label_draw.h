@@ -4,12 +4,11 @@
 // as the rest of the scene. One draw for all labels of a frame.
 #pragma once
 
-#include "platform/gl/gl.h"
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
-
 #include <vector>
+
+#include "platform/gl/gl.h"
 
 namespace platform {
 class Scene;

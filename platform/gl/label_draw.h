@@ -21,7 +21,9 @@ class Font;
 class LabelDrawer {
 public:
     bool init();
-    // Depth-tested against what is drawn, without writing depth, blended.
+    // Depth-tested against what is drawn, without writing depth, blended;
+    // drawn over the solid items and under the see-through ones, as paint
+    // (a see-through sprite under a label would cover it).
     void draw(const Scene& scene, const Font& font, const glm::mat4& viewProj, glm::vec3 eye);
 
 private:

@@ -288,6 +288,7 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
 }
 
 void SceneDrawer::addSprite(const SpriteRenderer& sr, const glm::mat4& world) {
+    if (!sr.sprite) return;  // no art (a team without end-zone art): nothing, not a white slab
     glm::mat4 m;
     if (sr.flat) {
         // A little above the ground so it never fights the field.
@@ -452,9 +453,8 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         if (a->mesh == Mesh::Quad && a->model[3].y != b->model[3].y) return a->model[3].y > b->model[3].y;
         return a->texture < b->texture;
     });
-    auto atGround = [](const Item* it) { return it->model[3].y < 0.1f && it->mesh == Mesh::Quad; };
-    std::stable_sort(clear.begin(), clear.end(), [&](const Item* a, const Item* b) {
-        bool ga = atGround(a), gb = atGround(b);
+    std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
+        bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
         if (ga != gb) return ga;
         return a->depth > b->depth;
     });
@@ -508,14 +508,13 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // World labels lie over the ground-level markings and art, under the rest.
-    const std::size_t ground = std::size_t(std::find_if_not(clear.begin(), clear.end(), atGround) - clear.begin());
-    drawRuns({clear.begin(), clear.begin() + std::ptrdiff_t(ground)}, solid.size());
+    // World labels are paint on the solid surfaces under them: shadows,
+    // circles and everything else see-through lie over them.
     if (labelFont_) {
         labels_.draw(scene, *labelFont_, viewProj, eye_);
         use(program_);
     }
-    drawRuns({clear.begin() + std::ptrdiff_t(ground), clear.end()}, solid.size() + ground);
+    drawRuns(clear, solid.size());
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return true;

@@ -47,7 +47,8 @@ public:
     bool visible = true;
 };
 
-// A flat textured quad in the world (end zones, ball shadow, circles).
+// A flat textured quad in the world (end zones, ball shadow, circles);
+// without a sprite nothing is drawn.
 class SpriteRenderer : public Component {
     GRIDIRON_COMPONENT(SpriteRenderer)
 public:

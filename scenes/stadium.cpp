@@ -19,6 +19,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/world_label.h"
 #include "playcalling/playCalls.h"
 #include "scenes/figures.h"
 #include "scenes/stadium_art.h"
@@ -82,16 +83,26 @@ void buildField(platform::Scene& scene, gameScript& g) {
         const char* name;
         float z;
     } endzones[] = {{"endzoneHome", -5.0f}, {"endzoneVisitors", 105.0f}};
+    const glm::vec2 endzoneArt{2.0f * assets::kSidelineX, 10.0f};
     for (const auto& e : endzones) {
         SceneObject& o = scene.create(e.name);
         o.position = {0.0f, 0.02f, e.z};
         if (e.z > 50.0f) o.euler.y = 180.0f;
         // The end-zone components load the art of the user's team at start.
-        o.add<platform::SpriteRenderer>().size = {2.0f * assets::kSidelineX, 10.0f};
-        if (e.z < 50.0f)
-            o.add<endzoneHome>();
-        else
-            o.add<endzoneVisitors>();
+        o.add<platform::SpriteRenderer>().size = endzoneArt;
+        // The user's own team name over the art, within its border and striped
+        // ends; both read from the match camera, which stands on the low-z side.
+        SceneObject& name = scene.create(std::string(e.name) + "Text", &o);
+        name.position = {0.0f, 0.01f, 0.0f};
+        if (e.z < 50.0f) name.euler.y = 180.0f;
+        auto& text = name.add<platform::RichText>();
+        text.fontSize = 5.0f;
+        auto& label = name.add<platform::WorldLabel>();
+        label.box = {0.8f * endzoneArt.x, 0.75f * endzoneArt.y};
+        label.bold = true;
+        endzoneBase& zone = e.z < 50.0f ? static_cast<endzoneBase&>(o.add<endzoneHome>())
+                                        : static_cast<endzoneBase&>(o.add<endzoneVisitors>());
+        zone.endzoneText = &name;
     }
 
     // The stands carry the stadium shake of a touchdown.

@@ -29,9 +29,6 @@ const std::vector<platform::OptionalReference>& optionalReferences() {
         {"Player", "pantsRenderer", true},
         // The defender's circle takes the ball as its target in its first frame.
         {"playerCircleDefense", "target"},
-        // An end zone's team name label may be absent.
-        {"endzoneHome", "endzoneText"},
-        {"endzoneVisitors", "endzoneText"},
         // Declared, never used: the other menus, the extra-point windows' big
         // screen, and the ball and big screen of the try and safety windows.
         {"menus", "menuDifficulty"},

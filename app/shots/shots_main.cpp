@@ -3,6 +3,9 @@
 // writes what a player would see at its moments:
 //   OUT_DIR/match-formation.png  the offense set in its formation before the snap
 //   OUT_DIR/match-field-overview.png, match-field-far-end.png  the whole field
+//   OUT_DIR/match-endzone.png    the far end zone from the match camera, with
+//                                the user's team name; match-endzone-long.png
+//                                the same with the widest name a user can type
 //   OUT_DIR/match-play.png       1.5 s after the snap
 //   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
 //   OUT_DIR/match-tackle.png     the moment the carrier is brought down
@@ -23,6 +26,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "state/globalScript.h"
 
 #include <cstdio>
@@ -31,6 +35,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 using G = globalScript;
 
@@ -185,6 +191,16 @@ int main(int argc, char** argv) {
         cam->position = {0.0f, 22.0f, 128.0f};
         cam->euler = {30.0f, 180.0f, 0.0f};
         shot("match-field-far-end.png");
+        cam->position = {0.0f, 20.0f, 88.0f};
+        cam->euler = keepEuler;
+        shot("match-endzone.png");
+        std::vector<std::pair<platform::Text*, std::string>> typed;
+        for (const char* name : {"endzoneHomeText", "endzoneVisitorsText"})
+            if (platform::SceneObject* o = view.object(name))
+                if (auto* t = o->get<platform::Text>()) typed.push_back({t, t->text});
+        for (auto& [t, was] : typed) t->text = "\u0174\u0174\u0174\u0174\u0174 Wide \u0174\u0174\u0174\u0174 Name";
+        shot("match-endzone-long.png");
+        for (auto& [t, was] : typed) t->text = was;
         cam->position = keep;
         cam->euler = keepEuler;
     }

@@ -288,6 +288,8 @@ bool Backend::open(const WindowDesc& desc) {
         std::fprintf(stderr, "gridiron: the renderer cannot start\n");
         return false;
     }
+    // Labels in the world are set in the UI's own font.
+    s_->scene.setLabelFont(&s_->ui.font());
     return true;
 }
 

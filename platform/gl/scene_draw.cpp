@@ -144,6 +144,7 @@ bool SceneDrawer::init() {
         *program = buildProgram(kVertex, source);
         if (!*program) return false;
     }
+    if (!labels_.init()) return false;
     meshes_.build();
     glGenBuffers(1, &instances_);
     shadowTexture_ = makeRadialTexture(1.6f, 0.55f, {0.0f, 0.0f, 0.0f});
@@ -287,6 +288,7 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
 }
 
 void SceneDrawer::addSprite(const SpriteRenderer& sr, const glm::mat4& world) {
+    if (!sr.sprite) return;  // no art (a team without end-zone art): nothing, not a white slab
     glm::mat4 m;
     if (sr.flat) {
         // A little above the ground so it never fights the field.
@@ -506,6 +508,12 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // World labels are paint on the solid surfaces under them: shadows,
+    // circles and everything else see-through lie over them.
+    if (labelFont_) {
+        labels_.draw(scene, *labelFont_, viewProj, eye_);
+        use(program_);
+    }
     drawRuns(clear, solid.size());
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

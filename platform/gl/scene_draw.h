@@ -1,6 +1,7 @@
 // Draws a scene's 3D content from its main camera: every active Renderer
-// (players as posed figures), SpriteRenderers, particles while emitting and
-// soft shadows under the players and the ball.
+// (players as posed figures), SpriteRenderers, world labels (in the font
+// given by setLabelFont), particles while emitting and soft shadows under
+// the players and the ball.
 //
 // Figures (objects with a Figure, its rig and an Animator) are drawn as
 // articulated bodies posed from their animators (see player_pose.h) in the
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "platform/gl/gl.h"
+#include "platform/gl/label_draw.h"
 #include "platform/gl/meshes.h"
 #include "platform/render.h"
 
@@ -30,6 +32,8 @@ public:
     // Returns false when the scene has no main camera (nothing drawn).
     // `time` is the presentation clock in seconds, `dt` the real frame time.
     bool draw(const Scene& scene, int width, int height, float time, float dt);
+    // The font of the world labels; none: they are not drawn.
+    void setLabelFont(const Font* font) { labelFont_ = font; }
 
 private:
     struct Item {
@@ -65,6 +69,8 @@ private:
     static constexpr int kInstanceFloats = 16 + 4 + 3 + 3 + 4 + 2;
 
     MeshLibrary meshes_;
+    LabelDrawer labels_;
+    const Font* labelFont_ = nullptr;
     GLuint program_ = 0;
     GLuint solidProgram_ = 0;  // the same without the cut-out test
     GLuint instances_ = 0;

@@ -111,6 +111,9 @@ void helmetSprite(Output& out, const TeamColors& t) {
 
 // --- End zones -------------------------------------------------------------------
 
+// Where the franchise name sits in the 1024 x 208 picture (its centre line).
+constexpr float kEndzoneNameY = 72.0f;
+
 void endzone(Output& out, const TeamColors& t, const Mask& name, const Mask& outline, std::string_view prefix,
              bool home) {
     Image img(1024, 208);
@@ -138,8 +141,11 @@ void endzone(Output& out, const TeamColors& t, const Mask& name, const Mask& out
         return border.withAlpha(0.9f * a * cover(-std::fmin(endDist, std::fmin(y - 24, 184 - y))));
     });
 
-    img.drawMask(outline, 512, 106, edge);
-    img.drawMask(name, 512, 106, letters);
+    // The franchise name across the back of the end zone; the front, by the
+    // goal line, is left clear for the user's own team name, which the match
+    // writes over it.
+    img.drawMask(outline, 512, kEndzoneNameY, edge);
+    img.drawMask(name, 512, kEndzoneNameY, letters);
     out.png(teamPath(prefix, t.name), img, true);
 }
 
@@ -253,7 +259,7 @@ void drawTeamArt(Output& out, std::string_view team) {
     bool home = out.wants(teamPath(kEndzoneHome, t->name));
     bool visitors = out.wants(teamPath(kEndzoneVisitors, t->name));
     if (home || visitors) {
-        Mask name = out.bold.fit(upper(t->name), 780, 118);
+        Mask name = out.bold.fit(upper(t->name), 760, 80);
         Mask outline = name.dilated(6.0f);
         if (home) endzone(out, *t, name, outline, kEndzoneHome, true);
         if (visitors) endzone(out, *t, name, outline, kEndzoneVisitors, false);
@@ -263,7 +269,7 @@ void drawTeamArt(Output& out, std::string_view team) {
     if (out.wants(teamPath(kLegsTexture, t->name))) legsTexture(out, *t);
     if (out.wants(teamPath(kPantsTexture, t->name))) pantsTexture(out, *t);
     if (out.wants(teamPath(kSideline, t->name))) {
-        Mask name = out.bold.fit(upper(t->name), 780, 118);
+        Mask name = out.bold.fit(upper(t->name), 760, 80);
         sidelineTexture(out, *t, name);
     }
 }

@@ -90,15 +90,16 @@ void buildField(platform::Scene& scene, gameScript& g) {
         if (e.z > 50.0f) o.euler.y = 180.0f;
         // The end-zone components load the art of the user's team at start.
         o.add<platform::SpriteRenderer>().size = endzoneArt;
-        // The user's own team name over the art, within its border and striped
-        // ends; both read from the match camera, which stands on the low-z side.
+        // The user's own team name in the art's clear band by the goal line
+        // (the franchise name runs across the back), within the border and the
+        // striped ends; both read from the match camera, on the low-z side.
         SceneObject& name = scene.create(std::string(e.name) + "Text", &o);
-        name.position = {0.0f, 0.01f, 0.0f};
+        name.position = {0.0f, 0.01f, 0.27f * endzoneArt.y};
         if (e.z < 50.0f) name.euler.y = 180.0f;
         auto& text = name.add<platform::RichText>();
-        text.fontSize = 5.0f;
+        text.fontSize = 2.6f;
         auto& label = name.add<platform::WorldLabel>();
-        label.box = {0.8f * endzoneArt.x, 0.75f * endzoneArt.y};
+        label.box = {0.8f * endzoneArt.x, 0.28f * endzoneArt.y};
         label.bold = true;
         endzoneBase& zone = e.z < 50.0f ? static_cast<endzoneBase&>(o.add<endzoneHome>())
                                         : static_cast<endzoneBase&>(o.add<endzoneVisitors>());

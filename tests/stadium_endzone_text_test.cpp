@@ -104,8 +104,12 @@ TEST_P(EndzoneTextNames, BothEndZonesCarryTheTypedNameOverTheirArt) {
         EXPECT_EQ(label.get<UiRect>(), nullptr);
         EXPECT_GT(world->box.x, 0.0f);
         EXPECT_GT(world->box.y, 0.0f);
-        EXPECT_LE(world->box.x, art->size.x);
-        EXPECT_LE(world->box.y, art->size.y);
+        // Where it lies on the art counts too: the box, about the label's place,
+        // stays on the art and in its front half, clear of the franchise name
+        // across the back (the goal line is the end zone's local +z).
+        EXPECT_LE(std::fabs(label.position.x) + 0.5f * world->box.x, 0.5f * art->size.x);
+        EXPECT_LE(label.position.z + 0.5f * world->box.y, 0.5f * art->size.y);
+        EXPECT_GE(label.position.z - 0.5f * world->box.y, 0.0f);
         // Both names read from the match camera on the low-z side: a label's
         // top (its -z) points down the field, toward +z.
         float yaw = 0.0f;
@@ -165,12 +169,14 @@ const FitCase kFitCases[] = {
     {"twenty AE", repeat("\xC3\x86", 20), true},            // Latin-1 Supplement
     {"twenty W circumflex", repeat("\xC5\xB4", 20), true},  // Latin Extended-A, accent above the cap
     {"twenty OE", repeat("\xC5\x92", 20), true},
-    {"mixed", "\xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4 Wide \xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4 Name", true},
+    {"mixed", "\xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4 Wide \xC5\xB4\xC5\xB4\xC5\xB4\xC5\xB4 Name", false},
     {"twenty spaces around W", "         WW         ", false},
     {"start value", "Enter Name", false},
     {"typed", kTyped, false},
     {"twenty i", repeat("i", 20), false},
-    {"tall accents and descenders", "\xC3\x85gypq\xC3\x89", false},
+    // The band is barely taller than a capital: an accent above and a tail below
+    // need a little more.
+    {"tall accents and descenders", "\xC3\x85gypq\xC3\x89", true},
     {"markup asking for a huge size", "<size=90>Big</size>", true},
 };
 

@@ -159,12 +159,23 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
                   &gameScript::buttonSpin})
         (game.*r)->setActive(false);
 
+    auto panel = res.sprite(std::string(assets::kPanel));
+    // A dark plate under the help, so its lines read over the crowd and the
+    // bright end-zone art behind them.
+    SceneObject& helpPlate = scene.create("helpPlate");
+    auto& plateRect = helpPlate.add<platform::UiRect>();
+    plateRect.anchor = {0, 1};
+    plateRect.offset = {209, -174};
+    plateRect.size = {402, 208};
+    plateRect.layer = 3;
+    auto& plate = helpPlate.add<platform::Image>();
+    plate.sprite = panel;
+    plate.color = {1.0f, 1.0f, 1.0f, 0.72f};
     SceneObject& help =
-        addText(scene, "helpPanel", nullptr, {{0, 1}, {205, -175}, {390, 230}}, kHelpText, 24, 4);
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {217, -175}, {390, 230}}, kHelpText, 24, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
 
-    auto panel = res.sprite(std::string(assets::kPanel));
     for (const windowRow& w : kWindows) {
         SceneObject& o = scene.create(w.name);
         auto& ui = o.add<platform::UiRect>();

@@ -133,12 +133,24 @@ void UiDrawer::sprite(const ScreenRect& r, Texture* tex, glm::vec4 color, float 
     glm::vec2 uvb(border / float(tex->width), border / float(tex->height));
     const float xs[4] = {r.min.x, r.min.x + b.x, r.max().x - b.x, r.max().x};
     const float ys[4] = {r.min.y, r.min.y + b.y, r.max().y - b.y, r.max().y};
+    // A middle drawn shorter than the sprite's own middle takes only as many
+    // texels as it covers, from the sprite's centre: squeezed, it would pick a
+    // blurrier mip level than the corners and show as a seam across the plate.
+    glm::vec2 texels(float(tex->width), float(tex->height));
+    glm::vec2 drawn = (glm::vec2(xs[2] - xs[1], ys[2] - ys[1])) / std::max(scale, 1e-3f);
+    glm::vec2 inner = glm::min(glm::vec2(1.0f) - 2.0f * uvb, drawn / texels);
+    glm::vec2 mid0 = glm::max(uvb, 0.5f - 0.5f * inner), mid1 = glm::min(1.0f - uvb, 0.5f + 0.5f * inner);
     // v runs down the image: the bottom row of the rect is v = 1.
     const float us[4] = {0.0f, uvb.x, 1.0f - uvb.x, 1.0f};
     const float vs[4] = {1.0f, 1.0f - uvb.y, uvb.y, 0.0f};
+    const float usMid[2] = {mid0.x, mid1.x};
+    const float vsMid[2] = {1.0f - mid0.y, 1.0f - mid1.y};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            rect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color, name, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        for (int j = 0; j < 3; ++j) {
+            glm::vec2 uv0(i == 1 ? usMid[0] : us[i], j == 1 ? vsMid[0] : vs[j]);
+            glm::vec2 uv1(i == 1 ? usMid[1] : us[i + 1], j == 1 ? vsMid[1] : vs[j + 1]);
+            rect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color, name, uv0, uv1);
+        }
 }
 
 void UiDrawer::text(const std::string& s, glm::vec2 pen, float px, glm::vec4 c, bool bold) {

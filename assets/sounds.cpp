@@ -217,8 +217,10 @@ Clip tackled() {
     // A second, smaller bump as the carrier lands.
     Biquad land = Biquad::lowPass(300);
     Clip bump = silence(0.15f);
+    // Faded out before its end, or its cut-off tail clicks.
     for (std::size_t i = 0; i < bump.size(); ++i)
-        bump[i] = land(rng.signedUnit()) * hit(timeOf(i), 0.002f, 0.05f);
+        bump[i] = land(rng.signedUnit()) * hit(timeOf(i), 0.002f, 0.05f) *
+                  (1.0f - smoothstep(0.09f, 0.15f, timeOf(i)));
     mixInto(out, bump, 0.22f, 1.5f);
     return finish(out, 0.9f);
 }

@@ -177,11 +177,14 @@ void Scene::frame(int physicsSteps) {
         engine_.setInPhysics(true);
         ticking_ = activeObjects();
         for (SceneObject* o : ticking_) {
-            if (!o->activeInHierarchy()) continue;
+            if (o->quietFixed_ || !o->activeInHierarchy()) continue;
+            bool quiet = true;
             for (std::size_t k = 0; k < o->components_.size(); ++k) {
                 Component* c = o->components_[k].get();
                 if (c->enabled_ && c->started_) c->fixedUpdate();
+                quiet = quiet && c->quietFixed_;
             }
+            o->quietFixed_ = quiet;
         }
         physics_->step(*this, kPhysicsSeconds);
         engine_.setInPhysics(false);
@@ -190,17 +193,22 @@ void Scene::frame(int physicsSteps) {
     // Objects switched on during the ticks get theirs from the next frame.
     ticking_ = activeObjects();
     for (SceneObject* o : ticking_) {
-        if (!o->activeInHierarchy()) continue;
+        if (o->quietUpdate_ || !o->activeInHierarchy()) continue;
+        bool quiet = true;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (!c->enabled_) continue;
-            // Components switched on during this frame start before their first tick.
-            if (!c->started_) {
-                c->started_ = true;
-                c->start();
+            if (c->enabled_) {
+                // Components switched on during this frame start before their first tick.
+                if (!c->started_) {
+                    c->started_ = true;
+                    c->start();
+                }
+                if (o->activeInHierarchy()) c->update();
             }
-            if (o->activeInHierarchy()) c->update();
+            // Quiet once started with the base tick: enabling it later changes nothing.
+            quiet = quiet && c->started_ && c->quietUpdate_;
         }
+        o->quietUpdate_ = quiet;
     }
 
     // Delayed routines resume after the frame ticks, in the order they were queued.

@@ -38,7 +38,7 @@ Tag& Tag::operator=(const std::string& value) {
 }
 
 SceneObject::SceneObject(Scene& scene, std::string n, std::uint32_t serial)
-    : name(std::move(n)), scene_(&scene), serial_(serial) {}
+    : name(std::move(n)), scene_(&scene), sceneEpoch_(&scene.structureEpoch_), serial_(serial) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -81,8 +81,7 @@ void SceneObject::lookAt(const glm::vec3& point) {
     euler.z = 0.0f;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    if (activeEpoch_ == scene_->structureEpoch_) return activeCached_;
+bool SceneObject::refreshActive() const {
     bool active = !destroyed_pending_;
     for (const SceneObject* o = this; o && active; o = o->parent_) active = o->active_;
     activeCached_ = active;
@@ -137,6 +136,7 @@ Component* SceneObject::getByClass(const std::string& className) const {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    quietUpdate_ = quietFixed_ = false;
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

@@ -16,13 +16,15 @@ ObjectRef::ObjectRef(const SceneObject* object) {
     if (!object) return;
     Scene& s = object->scene();
     table_ = s.table_;
+    tablePtr_ = s.table_.get();
     index_ = object->slot_;
     generation_ = s.table_->slots[object->slot_].generation;
 }
 
 SceneObject* ObjectRef::get() const {
-    auto t = table_.lock();
-    if (!t || index_ >= t->slots.size()) return nullptr;
+    if (!tablePtr_ || table_.expired()) return nullptr;
+    const ObjectTable* t = tablePtr_;
+    if (index_ >= t->slots.size()) return nullptr;
     const auto& slot = t->slots[index_];
     if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_)
         return nullptr;

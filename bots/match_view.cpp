@@ -89,12 +89,18 @@ Button* MatchView::visibleButton(const std::string& objectName) const {
 
 std::vector<Button*> MatchView::visibleButtons(const std::string& bindingPrefix) const {
     std::vector<Button*> out;
-    if (!engine_.scene()) return out;
-    for (SceneObject* o : engine_.scene()->objects()) {
-        if (!o->activeInHierarchy()) continue;
-        Button* b = o->get<Button>();
-        if (b && b->interactable && b->binding.rfind(bindingPrefix, 0) == 0) out.push_back(b);
+    const platform::Scene* s = engine_.scene();
+    if (!s) return out;
+    // Which active objects carry a control changes only with the structure.
+    if (buttonsScene_ != s->instance() || buttonsEpoch_ != s->structureEpoch()) {
+        buttons_.clear();
+        for (SceneObject* o : s->activeObjects())
+            if (Button* b = o->get<Button>()) buttons_.push_back(b);
+        buttonsScene_ = s->instance();
+        buttonsEpoch_ = s->structureEpoch();
     }
+    for (Button* b : buttons_)
+        if (b->interactable && b->binding.rfind(bindingPrefix, 0) == 0) out.push_back(b);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ private:
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;  // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
+    // The controls on active objects, for one scene at one structure epoch.
+    mutable std::vector<platform::Button*> buttons_;
+    mutable std::uint64_t buttonsScene_ = 0, buttonsEpoch_ = 0;
 };
 
 }  // namespace gridiron::bots

@@ -7,8 +7,12 @@
 
 namespace platform {
 
+namespace {
+std::uint64_t scenesBuilt = 0;
+}
+
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), table_(std::make_shared<ObjectTable>()),
+    : engine_(engine), name_(std::move(name)), instance_(++scenesBuilt), table_(std::make_shared<ObjectTable>()),
       physics_(std::make_unique<Physics>()) {}
 
 Scene::~Scene() {

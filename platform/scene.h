@@ -32,6 +32,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // Different for every scene the process builds: caches keyed by the
+    // scene and its structure epoch cannot mistake a new scene for an old one.
+    std::uint64_t instance() const { return instance_; }
     Engine& engine() const { return engine_; }
     Physics& physics() const { return *physics_; }
 
@@ -92,6 +95,7 @@ private:
 
     Engine& engine_;
     std::string name_;
+    std::uint64_t instance_;
     std::shared_ptr<ObjectTable> table_;
     std::vector<SceneObject*> objects_;
     // Objects by tag, each list in creation order ("Untagged" is not indexed).

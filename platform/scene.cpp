@@ -120,6 +120,18 @@ std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
     return out;
 }
 
+const std::vector<SceneObject*>& Scene::activeWithTag(std::string_view tag) const {
+    auto it = activeByTag_.find(tag);
+    if (it == activeByTag_.end()) it = activeByTag_.emplace(std::string(tag), TagList{}).first;
+    TagList& l = it->second;
+    if (l.epoch != structureEpoch_ || l.tagEpoch != tagEpoch_) {
+        l.objects = findAllWithTag(it->first);
+        l.epoch = structureEpoch_;
+        l.tagEpoch = tagEpoch_;
+    }
+    return l.objects;
+}
+
 int Scene::countWithTag(const std::string& tag) const {
     if (tag == "Untagged") {
         int n = 0;
@@ -134,6 +146,7 @@ int Scene::countWithTag(const std::string& tag) const {
 }
 
 void Scene::retag(SceneObject& object, const std::string& oldTag) {
+    ++tagEpoch_;
     auto bySerial = [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); };
     if (oldTag != "Untagged") {
         auto& list = byTag_[oldTag];

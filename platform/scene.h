@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -46,6 +47,9 @@ public:
     SceneObject* find(const std::string& objectName) const;
     SceneObject* findWithTag(const std::string& tag) const;
     std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+    // The same list, kept until the structure or a tag changes: for code that
+    // asks every frame. Do not hold across calls that may change it.
+    const std::vector<SceneObject*>& activeWithTag(std::string_view tag) const;
     int countWithTag(const std::string& tag) const;
     // Also sees inactive objects (scripts, scene builders).
     SceneObject* findAny(const std::string& objectName) const;
@@ -108,6 +112,12 @@ private:
     mutable std::vector<SceneObject*> active_;
     std::vector<SceneObject*> ticking_;  // snapshot walked by the ticks
     mutable CameraCache cameraCache_;
+    std::uint64_t tagEpoch_ = 1;  // bumped by every retag
+    struct TagList {
+        std::uint64_t epoch = 0, tagEpoch = 0;
+        std::vector<SceneObject*> objects;
+    };
+    mutable std::map<std::string, TagList, std::less<>> activeByTag_;
     mutable std::uint64_t activeAt_ = 0;
 
     struct Routine {

@@ -27,6 +27,7 @@ bool MatchView::load() {
     engine_.loadSceneNow("Stadium");
     cache_.clear();
     camera_ = nullptr;
+    teams_ = {};
     for (int user = 0; user < 2; ++user)
         for (int i = 0; i < 22; ++i) {
             const char* pos = i < 11 ? kOffensePositions[i] : kDefensePositions[i - 11];
@@ -50,12 +51,18 @@ SceneObject* MatchView::player(bool user, const char* position) const {
     return object(std::string(user ? "player" : "computer") + position);
 }
 
-std::vector<SceneObject*> MatchView::onField(bool user) const {
-    std::vector<SceneObject*> out;
-    out.reserve(11);
-    for (const platform::ObjectRef& r : players_[user ? 1 : 0])
-        if (SceneObject* o = r.get(); o && o->activeInHierarchy()) out.push_back(o);
-    return out;
+const std::vector<SceneObject*>& MatchView::onField(bool user) const {
+    Team& t = teams_[user ? 1 : 0];
+    const platform::Scene* s = engine_.scene();
+    const std::uint64_t scene = s ? s->instance() : 0, epoch = s ? s->structureEpoch() : 0;
+    if (t.scene != scene || t.epoch != epoch) {
+        t.onField.clear();
+        for (const platform::ObjectRef& r : players_[user ? 1 : 0])
+            if (SceneObject* o = r.get(); o && o->activeInHierarchy()) t.onField.push_back(o);
+        t.scene = scene;
+        t.epoch = epoch;
+    }
+    return t.onField;
 }
 
 void MatchView::call(const std::string& objectName, const std::string& op, const std::vector<Value>& args) {

@@ -44,8 +44,9 @@ public:
     platform::SceneObject* object(const std::string& name) const;
     // "player" + position or "computer" + position.
     platform::SceneObject* player(bool user, const char* position) const;
-    // The players of one team now on the field (active), in unit order.
-    std::vector<platform::SceneObject*> onField(bool user) const;
+    // The players of one team now on the field (active), in unit order; the
+    // list is kept until the scene's structure changes, so do not hold it.
+    const std::vector<platform::SceneObject*>& onField(bool user) const;
 
     // Operations of the match controller and the playbook, by name.
     void callGame(const std::string& op, const std::vector<platform::Value>& args = {});
@@ -77,6 +78,11 @@ private:
     // The controls on active objects, for one scene at one structure epoch.
     mutable std::vector<platform::Button*> buttons_;
     mutable std::uint64_t buttonsScene_ = 0, buttonsEpoch_ = 0;
+    struct Team {
+        std::vector<platform::SceneObject*> onField;
+        std::uint64_t scene = 0, epoch = 0;
+    };
+    mutable std::array<Team, 2> teams_;  // [user]
 };
 
 }  // namespace gridiron::bots

@@ -114,10 +114,19 @@ std::vector<Button*> MatchView::visibleButtons(const std::string& bindingPrefix)
 bool MatchView::press(Button& button) { return button.press(); }
 
 SceneObject* MatchView::steered() const {
-    for (SceneObject* o : onField(true)) {
-        auto* in = o->get<platform::ControllerInput>();
-        auto* cc = o->get<platform::CharacterController>();
-        if (in && cc && in->enabled() && cc->enabled()) return o;
+    const std::vector<SceneObject*>& players = onField(true);
+    Team& t = teams_[1];
+    // Which components a player has changes only with the structure, as the list does.
+    if (t.steering.size() != players.size() || t.steeringEpoch != t.epoch || t.steeringScene != t.scene) {
+        t.steering.clear();
+        for (SceneObject* o : players)
+            t.steering.push_back({o->get<platform::ControllerInput>(), o->get<platform::CharacterController>()});
+        t.steeringEpoch = t.epoch;
+        t.steeringScene = t.scene;
+    }
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const auto& [in, cc] = t.steering[i];
+        if (in && cc && in->enabled() && cc->enabled()) return players[i];
     }
     return nullptr;
 }

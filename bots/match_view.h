@@ -20,7 +20,9 @@ namespace platform {
 struct ClassInfo;
 struct FieldInfo;
 class Button;
+class CharacterController;
 class Component;
+class ControllerInput;
 class Engine;
 class Scene;
 class SceneObject;
@@ -81,6 +83,9 @@ private:
     struct Team {
         std::vector<platform::SceneObject*> onField;
         std::uint64_t scene = 0, epoch = 0;
+        // The steering parts of each player on the field (user team only).
+        std::vector<std::pair<platform::ControllerInput*, platform::CharacterController*>> steering;
+        std::uint64_t steeringScene = 0, steeringEpoch = 0;
     };
     mutable std::array<Team, 2> teams_;  // [user]
 };

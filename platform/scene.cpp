@@ -194,14 +194,14 @@ void Scene::frame(int physicsSteps) {
         engine_.setInPhysics(true);
         ticking_ = activeObjects();
         for (SceneObject* o : ticking_) {
-            if (o->quietFixed_ || !o->activeInHierarchy()) continue;
-            bool quiet = true;
-            for (std::size_t k = 0; k < o->components_.size(); ++k) {
-                Component* c = o->components_[k].get();
+            if (o->fixedUpdates_.empty() || !o->activeInHierarchy()) continue;
+            bool quiet = false;
+            for (std::size_t k = 0; k < o->fixedUpdates_.size(); ++k) {
+                Component* c = o->fixedUpdates_[k];
                 if (c->enabled_ && c->started_) c->fixedUpdate();
-                quiet = quiet && c->quietFixed_;
+                quiet = quiet || c->quietFixed_;
             }
-            o->quietFixed_ = quiet;
+            if (quiet) std::erase_if(o->fixedUpdates_, [](const Component* c) { return c->quietFixed_; });
         }
         physics_->step(*this, kPhysicsSeconds);
         engine_.setInPhysics(false);
@@ -210,10 +210,10 @@ void Scene::frame(int physicsSteps) {
     // Objects switched on during the ticks get theirs from the next frame.
     ticking_ = activeObjects();
     for (SceneObject* o : ticking_) {
-        if (o->quietUpdate_ || !o->activeInHierarchy()) continue;
-        bool quiet = true;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
+        if (o->updates_.empty() || !o->activeInHierarchy()) continue;
+        bool quiet = false;
+        for (std::size_t k = 0; k < o->updates_.size(); ++k) {
+            Component* c = o->updates_[k];
             if (c->enabled_) {
                 // Components switched on during this frame start before their first tick.
                 if (!c->started_) {
@@ -222,10 +222,10 @@ void Scene::frame(int physicsSteps) {
                 }
                 if (o->activeInHierarchy()) c->update();
             }
-            // Quiet once started with the base tick: enabling it later changes nothing.
-            quiet = quiet && c->started_ && c->quietUpdate_;
+            quiet = quiet || (c->started_ && c->quietUpdate_);
         }
-        o->quietUpdate_ = quiet;
+        // Started with the base tick: switching it off and on changes nothing, so it leaves.
+        if (quiet) std::erase_if(o->updates_, [](const Component* c) { return c->started_ && c->quietUpdate_; });
     }
 
     // Delayed routines resume after the frame ticks, in the order they were queued.

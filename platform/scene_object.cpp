@@ -138,7 +138,8 @@ Component* SceneObject::getByClass(const std::string& className) const {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
-    quietUpdate_ = quietFixed_ = false;
+    updates_.push_back(c.get());
+    fixedUpdates_.push_back(c.get());
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

@@ -129,10 +129,11 @@ private:
     // activeInHierarchy is asked constantly; cache it per structure change.
     mutable std::uint64_t activeEpoch_ = 0;
     mutable bool activeCached_ = false;
-    // Every component has started and has only the base tick: the frame or
-    // physics ticks have nothing to do here until a component is added.
-    bool quietUpdate_ = false;
-    bool quietFixed_ = false;
+    // The components the frame and physics ticks still visit, in attach
+    // order: a component leaves once it has started and shows it has only
+    // the base tick (it would do nothing there again); attaching adds.
+    std::vector<Component*> updates_;
+    std::vector<Component*> fixedUpdates_;
 };
 
 // A typed reference to the component of class T (or interface T) on the

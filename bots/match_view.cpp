@@ -120,7 +120,8 @@ SceneObject* MatchView::steered() const {
     if (t.steering.size() != players.size() || t.steeringEpoch != t.epoch || t.steeringScene != t.scene) {
         t.steering.clear();
         for (SceneObject* o : players)
-            t.steering.push_back({o->get<platform::ControllerInput>(), o->get<platform::CharacterController>()});
+            t.steering.push_back(
+                {o->get<platform::ControllerInput>(), o->get<platform::CharacterController>()});
         t.steeringEpoch = t.epoch;
         t.steeringScene = t.scene;
     }

@@ -21,8 +21,10 @@ void Animator::setBool(const char* name, bool value) {
     }
     std::string_view key(name);
     auto it = bools_.find(key);
-    if (it == bools_.end()) it = bools_.emplace(std::string(key), value).first;
-    else it->second = value;
+    if (it == bools_.end())
+        it = bools_.emplace(std::string(key), value).first;
+    else
+        it->second = value;
     r = Remembered{name, it};
 }
 

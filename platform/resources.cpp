@@ -57,7 +57,8 @@ TextureRef Resources::texture(const std::string& path) {
             if (!px) return;  // damaged past its header: no pixels to show
             t.rgba.assign(px, px + static_cast<std::size_t>(pw) * ph * 4);
             stbi_image_free(px);
-            for (std::size_t i = 3; i < t.rgba.size() && !t.seeThrough; i += 4) t.seeThrough = t.rgba[i] < 250;
+            for (std::size_t i = 3; i < t.rgba.size() && !t.seeThrough; i += 4)
+                t.seeThrough = t.rgba[i] < 250;
         };
     }
     if (!tex && maker_ && isSafePath(path)) {

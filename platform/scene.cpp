@@ -12,7 +12,10 @@ std::uint64_t scenesBuilt = 0;
 }
 
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), instance_(++scenesBuilt), table_(std::make_shared<ObjectTable>()),
+    : engine_(engine),
+      name_(std::move(name)),
+      instance_(++scenesBuilt),
+      table_(std::make_shared<ObjectTable>()),
       physics_(std::make_unique<Physics>()) {}
 
 Scene::~Scene() {
@@ -225,7 +228,8 @@ void Scene::frame(int physicsSteps) {
             quiet = quiet || (c->started_ && c->quietUpdate_);
         }
         // Started with the base tick: switching it off and on changes nothing, so it leaves.
-        if (quiet) std::erase_if(o->updates_, [](const Component* c) { return c->started_ && c->quietUpdate_; });
+        if (quiet)
+            std::erase_if(o->updates_, [](const Component* c) { return c->started_ && c->quietUpdate_; });
     }
 
     // Delayed routines resume after the frame ticks, in the order they were queued.

@@ -66,9 +66,7 @@ public:
     void lookAt(const glm::vec3& point);
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const {
-        return activeEpoch_ == *sceneEpoch_ ? activeCached_ : refreshActive();
-    }
+    bool activeInHierarchy() const { return activeEpoch_ == *sceneEpoch_ ? activeCached_ : refreshActive(); }
     void setActive(bool active);
 
     SceneObject* parent() const { return parent_; }

@@ -23,14 +23,22 @@ TEST(FormatFloat, RoundsHalfToEvenWithMinimumDigits) {
         {0.0f, "00", "00"},      {-0.0f, "00", "00"},    {59.0f, "00", "59"}, {9.5f, "00", "10"},
         {123.0f, "00", "123"},   {-7.0f, "00", "-07"},   {5.0f, "0", "5"},    {1e10f, "0", "10000000000"},
         {7.0f, "", "7"},  // no digit placeholder: one digit still
-        // Either side of where whole numbers stop fitting the integer path.
-        {8.9e15f, "0", "8900000092258304"}, {9.1e15f, "0", "9099999539363840"},
-        {-1e16f, "0", "-10000000272564224"}, {3e38f, "0", "300000000549775575777803994281145270272"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " '" + c.pattern + "'");
         EXPECT_EQ(formatFloat(c.value, c.pattern), c.text);
     }
+}
+
+TEST(FormatFloat, LargeWholeNumbersKeepEveryDigit) {
+    // Either side of where whole numbers stop fitting a 64-bit integer exactly.
+    const std::pair<float, const char*> cases[] = {
+        {8.9e15f, "8900000092258304"},
+        {9.1e15f, "9099999539363840"},
+        {-1e16f, "-10000000272564224"},
+        {3e38f, "300000000549775575777803994281145270272"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatFloat(value, "0"), text);
 }
 
 TEST(FormatFloat, ClockTexts) {

@@ -38,12 +38,14 @@ bool MatchView::load() {
 
 platform::Scene& MatchView::scene() const { return *engine_.scene(); }
 
-SceneObject* MatchView::object(const std::string& name) const {
+SceneObject* MatchView::object(std::string_view name) const {
     if (!engine_.scene()) return nullptr;
     auto it = cache_.find(name);
-    if (it != cache_.end() && it->second) return it->second.get();
-    SceneObject* o = engine_.scene()->findAny(name);
-    if (o) cache_[name] = o;
+    if (it != cache_.end())
+        if (SceneObject* o = it->second.get()) return o;
+    std::string key(name);
+    SceneObject* o = engine_.scene()->findAny(key);
+    if (o) cache_[key] = o;
     return o;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -43,7 +44,7 @@ public:
     platform::Engine& engine() const { return engine_; }
     platform::Scene& scene() const;
 
-    platform::SceneObject* object(const std::string& name) const;
+    platform::SceneObject* object(std::string_view name) const;
     // "player" + position or "computer" + position.
     platform::SceneObject* player(bool user, const char* position) const;
     // The players of one team now on the field (active), in unit order; the
@@ -73,7 +74,7 @@ private:
 
     platform::Engine& engine_;
     // Looked up once per scene: the bots ask for the same objects every frame.
-    mutable std::map<std::string, platform::ObjectRef> cache_;
+    mutable std::map<std::string, platform::ObjectRef, std::less<>> cache_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;  // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;

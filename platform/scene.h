@@ -110,7 +110,21 @@ private:
     std::uint64_t structureEpoch_ = 1;
     std::uint64_t startsScannedAt_ = 0;
     mutable std::vector<SceneObject*> active_;
-    std::vector<SceneObject*> ticking_;  // snapshot walked by the ticks
+    // Live objects with components the physics or frame ticks still visit,
+    // in creation order; a pass walks those of them active when it starts.
+    std::vector<SceneObject*> fixedTickers_, frameTickers_;
+    enum class Pass { None, Fixed, Frame };
+    Pass pass_ = Pass::None;
+    std::vector<SceneObject*> passList_;
+    std::size_t passAt_ = 0;                        // index in passList_ of the object ticking now
+    std::uint64_t passEpoch_ = 0;                   // structure epoch when the pass started
+    std::uint32_t passSerialEnd_ = 0;               // objects from this serial on came later
+    mutable std::vector<SceneObject*> passActive_;  // active_ as it was then, once recomputed
+    bool tickersEmptied_ = false;
+    void runPass(Pass pass);
+    // A component joined an object whose list for a pass was empty.
+    void joinTickers(SceneObject& object, bool frame, bool fixed);
+    bool activeWhenPassStarted(const SceneObject& object) const;
     mutable CameraCache cameraCache_;
     std::uint64_t tagEpoch_ = 1;  // bumped by every retag
     struct TagList {

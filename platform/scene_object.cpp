@@ -138,8 +138,11 @@ Component* SceneObject::getByClass(const std::string& className) const {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    const bool frameJoins = updates_.empty(), fixedJoins = fixedUpdates_.empty();
     updates_.push_back(c.get());
     fixedUpdates_.push_back(c.get());
+    // Before the structure changes: a running pass asks who was active when it started.
+    scene_->joinTickers(*this, frameJoins, fixedJoins);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -171,6 +172,75 @@ TEST(Timing, AnObjectWithNothingToTickTicksAgainOnceItGetsAComponent) {
     still->setEnabled(true);
     engine.stepFrame();
     EXPECT_EQ(still->starts, 1);
+}
+
+namespace {
+// Runs an action from its frame tick on one chosen frame.
+class OnFrame : public Component {
+    GRIDIRON_COMPONENT(OnFrame)
+public:
+    std::uint64_t frame = 0;
+    std::function<void()> action;
+    void update() override {
+        if (scene().frameCount() == frame) action();
+    }
+};
+void OnFrame::describe(ClassBuilder<OnFrame>&) {}
+GRIDIRON_DEFINE_COMPONENT(OnFrame, Component)
+}  // namespace
+
+// A component added from a frame tick ticks in that frame exactly when a walk
+// over the objects active at the frame's start would still reach its object.
+TEST(Timing, ComponentsAddedDuringTheTicksFollowTheFramesSnapshot) {
+    struct Case {
+        const char* what;
+        int ticksThatFrame;
+        std::function<SceneObject*(Scene&, SceneObject& before, SceneObject& after, SceneObject& off)> pick;
+    };
+    const Case cases[] = {
+        {"a quiet object later in order", 1,
+         [](Scene&, SceneObject&, SceneObject& after, SceneObject&) { return &after; }},
+        {"the same, after the structure changed earlier in the frame", 1,
+         [](Scene& s, SceneObject& before, SceneObject& after, SceneObject&) {
+             before.setActive(false);
+             s.activeObjects();  // the active list is recomputed mid-frame
+             return &after;
+         }},
+        {"an object earlier in order", 0,
+         [](Scene&, SceneObject& before, SceneObject&, SceneObject&) { return &before; }},
+        {"an object made during the frame", 0,
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&) { return &s.create("new"); }},
+        {"an object switched on during the frame", 0,
+         [](Scene&, SceneObject&, SceneObject&, SceneObject& off) {
+             off.setActive(true);
+             return &off;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Probe* added = nullptr;
+        engine.registerScene("t", [&](Scene& s) {
+            SceneObject& before = s.create("before");
+            before.add<Still>();
+            auto& adder = s.create("adder").add<OnFrame>();
+            SceneObject& after = s.create("after");
+            after.add<Still>();
+            SceneObject& off = s.create("off");  // nothing to tick, and switched off
+            off.setActive(false);
+            adder.frame = 3;
+            adder.action = [&, &sc = s, pick = c.pick] {
+                added = &pick(sc, before, after, off)->add<Probe>();
+            };
+        });
+        engine.loadSceneNow("t");
+        for (int i = 0; i < 3; ++i) engine.stepFrame();
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->ticks, c.ticksThatFrame);
+        EXPECT_EQ(added->started(), c.ticksThatFrame == 1);
+        engine.stepFrame();
+        EXPECT_EQ(added->ticks, c.ticksThatFrame + (added->object().activeInHierarchy() ? 1 : 0));
+    }
 }
 
 TEST(Timing, AccumulatorRunsWholeFramesOnly) {

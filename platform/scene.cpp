@@ -206,9 +206,14 @@ void Scene::runPass(Pass pass) {
     activeObjects();  // current for this epoch, so the pass can tell who was active
     passEpoch_ = structureEpoch_;
     passSerialEnd_ = nextSerial_;
-    passList_.clear();
-    for (SceneObject* o : fixed ? fixedTickers_ : frameTickers_)
-        if (o->activeInHierarchy()) passList_.push_back(o);
+    ActiveTickers& active = fixed ? activeFixed_ : activeFrame_;
+    if (active.epoch != structureEpoch_) {
+        active.objects.clear();
+        for (SceneObject* o : fixed ? fixedTickers_ : frameTickers_)
+            if (o->activeInHierarchy()) active.objects.push_back(o);
+        active.epoch = structureEpoch_;
+    }
+    passList_ = active.objects;
     pass_ = pass;
     for (passAt_ = 0; passAt_ < passList_.size(); ++passAt_) {
         SceneObject* o = passList_[passAt_];
@@ -249,8 +254,15 @@ void Scene::runPass(Pass pass) {
     pass_ = Pass::None;
     passActive_.clear();
     if (tickersEmptied_) {
-        std::erase_if(fixedTickers_, [](SceneObject* o) { return o->fixedUpdates_.empty(); });
-        std::erase_if(frameTickers_, [](SceneObject* o) { return o->updates_.empty(); });
+        auto noFixed = [](SceneObject* o) { return o->fixedUpdates_.empty(); };
+        auto noFrame = [](SceneObject* o) { return o->updates_.empty(); };
+        std::erase_if(fixedTickers_, noFixed);
+        std::erase_if(frameTickers_, noFrame);
+        // A list from an older epoch may name objects already freed: it is rebuilt anyway.
+        for (ActiveTickers* a : {&activeFixed_, &activeFrame_})
+            if (a->epoch != structureEpoch_) a->epoch = 0;
+        if (activeFixed_.epoch) std::erase_if(activeFixed_.objects, noFixed);
+        if (activeFrame_.epoch) std::erase_if(activeFrame_.objects, noFrame);
         tickersEmptied_ = false;
     }
 }

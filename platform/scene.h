@@ -113,6 +113,12 @@ private:
     // Live objects with components the physics or frame ticks still visit,
     // in creation order; a pass walks those of them active when it starts.
     std::vector<SceneObject*> fixedTickers_, frameTickers_;
+    // Those of them active in the hierarchy, kept per structure epoch.
+    struct ActiveTickers {
+        std::uint64_t epoch = 0;
+        std::vector<SceneObject*> objects;
+    };
+    ActiveTickers activeFixed_, activeFrame_;
     enum class Pass { None, Fixed, Frame };
     Pass pass_ = Pass::None;
     std::vector<SceneObject*> passList_;

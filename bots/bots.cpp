@@ -188,9 +188,14 @@ void SteerBot::beginDown() {
 void SteerBot::look(bool userOffense) {
     (void)userOffense;
     std::vector<glm::vec2> now;
+    if (int(sight_.size()) >= kMemory) {
+        // The oldest glance is forgotten; its storage takes the new one.
+        now = std::move(sight_.front());
+        now.clear();
+        sight_.erase(sight_.begin());
+    }
     for (SceneObject* o : match_.onField(false)) now.push_back(ground(*o));
     sight_.push_back(std::move(now));
-    if (int(sight_.size()) > kMemory) sight_.erase(sight_.begin());
 }
 
 const std::vector<glm::vec2>& SteerBot::seen() const {

@@ -27,6 +27,7 @@ bool MatchView::load() {
     engine_.loadSceneNow("Stadium");
     cache_.clear();
     camera_ = nullptr;
+    teams_ = {};
     for (int user = 0; user < 2; ++user)
         for (int i = 0; i < 22; ++i) {
             const char* pos = i < 11 ? kOffensePositions[i] : kDefensePositions[i - 11];
@@ -37,12 +38,14 @@ bool MatchView::load() {
 
 platform::Scene& MatchView::scene() const { return *engine_.scene(); }
 
-SceneObject* MatchView::object(const std::string& name) const {
+SceneObject* MatchView::object(std::string_view name) const {
     if (!engine_.scene()) return nullptr;
     auto it = cache_.find(name);
-    if (it != cache_.end() && it->second) return it->second.get();
-    SceneObject* o = engine_.scene()->findAny(name);
-    if (o) cache_[name] = o;
+    if (it != cache_.end())
+        if (SceneObject* o = it->second.get()) return o;
+    std::string key(name);
+    SceneObject* o = engine_.scene()->findAny(key);
+    if (o) cache_[key] = o;
     return o;
 }
 
@@ -50,12 +53,18 @@ SceneObject* MatchView::player(bool user, const char* position) const {
     return object(std::string(user ? "player" : "computer") + position);
 }
 
-std::vector<SceneObject*> MatchView::onField(bool user) const {
-    std::vector<SceneObject*> out;
-    out.reserve(11);
-    for (const platform::ObjectRef& r : players_[user ? 1 : 0])
-        if (SceneObject* o = r.get(); o && o->activeInHierarchy()) out.push_back(o);
-    return out;
+const std::vector<SceneObject*>& MatchView::onField(bool user) const {
+    Team& t = teams_[user ? 1 : 0];
+    const platform::Scene* s = engine_.scene();
+    const std::uint64_t scene = s ? s->instance() : 0, epoch = s ? s->structureEpoch() : 0;
+    if (t.scene != scene || t.epoch != epoch) {
+        t.onField.clear();
+        for (const platform::ObjectRef& r : players_[user ? 1 : 0])
+            if (SceneObject* o = r.get(); o && o->activeInHierarchy()) t.onField.push_back(o);
+        t.scene = scene;
+        t.epoch = epoch;
+    }
+    return t.onField;
 }
 
 void MatchView::call(const std::string& objectName, const std::string& op, const std::vector<Value>& args) {
@@ -89,22 +98,38 @@ Button* MatchView::visibleButton(const std::string& objectName) const {
 
 std::vector<Button*> MatchView::visibleButtons(const std::string& bindingPrefix) const {
     std::vector<Button*> out;
-    if (!engine_.scene()) return out;
-    for (SceneObject* o : engine_.scene()->objects()) {
-        if (!o->activeInHierarchy()) continue;
-        Button* b = o->get<Button>();
-        if (b && b->interactable && b->binding.rfind(bindingPrefix, 0) == 0) out.push_back(b);
+    const platform::Scene* s = engine_.scene();
+    if (!s) return out;
+    // Which active objects carry a control changes only with the structure.
+    if (buttonsScene_ != s->instance() || buttonsEpoch_ != s->structureEpoch()) {
+        buttons_.clear();
+        for (SceneObject* o : s->activeObjects())
+            if (Button* b = o->get<Button>()) buttons_.push_back(b);
+        buttonsScene_ = s->instance();
+        buttonsEpoch_ = s->structureEpoch();
     }
+    for (Button* b : buttons_)
+        if (b->interactable && b->binding.rfind(bindingPrefix, 0) == 0) out.push_back(b);
     return out;
 }
 
 bool MatchView::press(Button& button) { return button.press(); }
 
 SceneObject* MatchView::steered() const {
-    for (SceneObject* o : onField(true)) {
-        auto* in = o->get<platform::ControllerInput>();
-        auto* cc = o->get<platform::CharacterController>();
-        if (in && cc && in->enabled() && cc->enabled()) return o;
+    const std::vector<SceneObject*>& players = onField(true);
+    Team& t = teams_[1];
+    // Which components a player has changes only with the structure, as the list does.
+    if (t.steering.size() != players.size() || t.steeringEpoch != t.epoch || t.steeringScene != t.scene) {
+        t.steering.clear();
+        for (SceneObject* o : players)
+            t.steering.push_back(
+                {o->get<platform::ControllerInput>(), o->get<platform::CharacterController>()});
+        t.steeringEpoch = t.epoch;
+        t.steeringScene = t.scene;
+    }
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const auto& [in, cc] = t.steering[i];
+        if (in && cc && in->enabled() && cc->enabled()) return players[i];
     }
     return nullptr;
 }

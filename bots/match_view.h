@@ -11,15 +11,19 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 struct ClassInfo;
 struct FieldInfo;
 class Button;
+class CharacterController;
 class Component;
+class ControllerInput;
 class Engine;
 class Scene;
 class SceneObject;
@@ -40,11 +44,12 @@ public:
     platform::Engine& engine() const { return engine_; }
     platform::Scene& scene() const;
 
-    platform::SceneObject* object(const std::string& name) const;
+    platform::SceneObject* object(std::string_view name) const;
     // "player" + position or "computer" + position.
     platform::SceneObject* player(bool user, const char* position) const;
-    // The players of one team now on the field (active), in unit order.
-    std::vector<platform::SceneObject*> onField(bool user) const;
+    // The players of one team now on the field (active), in unit order; the
+    // list is kept until the scene's structure changes, so do not hold it.
+    const std::vector<platform::SceneObject*>& onField(bool user) const;
 
     // Operations of the match controller and the playbook, by name.
     void callGame(const std::string& op, const std::vector<platform::Value>& args = {});
@@ -69,10 +74,21 @@ private:
 
     platform::Engine& engine_;
     // Looked up once per scene: the bots ask for the same objects every frame.
-    mutable std::map<std::string, platform::ObjectRef> cache_;
+    mutable std::map<std::string, platform::ObjectRef, std::less<>> cache_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;  // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
+    // The controls on active objects, for one scene at one structure epoch.
+    mutable std::vector<platform::Button*> buttons_;
+    mutable std::uint64_t buttonsScene_ = 0, buttonsEpoch_ = 0;
+    struct Team {
+        std::vector<platform::SceneObject*> onField;
+        std::uint64_t scene = 0, epoch = 0;
+        // The steering parts of each player on the field (user team only).
+        std::vector<std::pair<platform::ControllerInput*, platform::CharacterController*>> steering;
+        std::uint64_t steeringScene = 0, steeringEpoch = 0;
+    };
+    mutable std::array<Team, 2> teams_;  // [user]
 };
 
 }  // namespace gridiron::bots

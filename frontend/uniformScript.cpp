@@ -164,9 +164,16 @@ void menuPlayer::suitUp() {
     if (team != 1 && team != 2) return;
     const auto& name = team == 1 ? G::teamNamePlayer : G::teamNameComputer;
     const std::string teamName = name.value_or(std::string());
-    platform::Resources& res = engine().resources();
-    // Resources caches by path, so loading every frame costs a lookup.
-    for (const PreviewPart& p : kPreviewParts) this->*p.texture = res.texture(assets::teamPath(p.prefix, teamName));
+    // Resources gives the same texture for a path for its whole life: look
+    // the team's up again only when the team changes.
+    static_assert(std::size(kPreviewParts) == std::tuple_size_v<decltype(suited_)>);
+    if (!suitedFor_ || *suitedFor_ != teamName) {
+        platform::Resources& res = engine().resources();
+        for (std::size_t i = 0; i < std::size(kPreviewParts); ++i)
+            suited_[i] = res.texture(assets::teamPath(kPreviewParts[i].prefix, teamName));
+        suitedFor_ = teamName;
+    }
+    for (std::size_t i = 0; i < std::size(kPreviewParts); ++i) this->*kPreviewParts[i].texture = suited_[i];
     for (const PreviewPart& p : kPreviewParts) {
         platform::SceneObject* child = object().findChild(p.child);
         this->*p.object = child;

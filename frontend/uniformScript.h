@@ -15,6 +15,7 @@
 #include "platform/value.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace frontend {
@@ -134,4 +135,8 @@ public:
 
     void update() override { suitUp(); }
     void suitUp();
+
+private:
+    std::optional<std::string> suitedFor_;  // the team suited_ was looked up for
+    std::array<platform::TextureRef, 4> suited_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,10 +18,13 @@ public:
     // Players set several parameters every frame: look up without building
     // a string when the parameter already exists.
     void setBool(std::string_view name, bool value) { put(bools_, name, value); }
+    // The same; players pass constant names many times a frame, so the entry
+    // last found for a given text address is tried first.
+    void setBool(const char* name, bool value);
     void setFloat(std::string_view name, float value) { put(floats_, name, value); }
     // Triggers stay set until a state change consumes them (or resetTrigger).
     void setTrigger(const std::string& name);
-    void resetTrigger(const std::string& name) { bools_.erase("trigger:" + name); }
+    void resetTrigger(const std::string& name);
     bool getBool(std::string_view name) const;
     float getFloat(std::string_view name) const;
     bool triggered(const std::string& name) const { return bools_.count("trigger:" + name) > 0; }
@@ -48,6 +52,13 @@ private:
     }
     BoolMap bools_;
     FloatMap floats_;
+    // Entries of bools_ by the address of the name they were set with
+    // (checked against the text on every use; cleared when one is erased).
+    struct Remembered {
+        const char* name = nullptr;
+        BoolMap::iterator entry;
+    };
+    std::array<Remembered, 32> remembered_{};
     std::string state_;
     std::string lastTrigger_;
     float stateTime_ = 0.0f;

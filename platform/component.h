@@ -21,10 +21,9 @@ public:
     virtual const ClassInfo& classInfo() const { return staticClass(); }
 
     // Hooks. start runs once, before the first frame tick in which the object
-    // is active in the hierarchy and the component enabled.
+    // is active in the hierarchy and the component enabled. The ticks, update
+    // and fixedUpdate, are overridden the same way (declared below).
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
     virtual void onContactBegin(SceneObject& /*other*/) {}
     virtual void onContactEnd(SceneObject& /*other*/) {}
 
@@ -48,9 +47,17 @@ public:
 private:
     friend class Scene;
     friend class SceneObject;
+    // The frame and physics ticks. The base ones do nothing and, on their first
+    // call, mark the component quiet so the ticks pass it by from then on.
+    // Private so an override cannot call them by mistake and mark itself.
+    virtual void update() { quietUpdate_ = true; }
+    virtual void fixedUpdate() { quietFixed_ = true; }
+
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool quietUpdate_ = false;
+    bool quietFixed_ = false;
 };
 
 // An operation found by name on a scene object, with the component that answers it.

@@ -116,7 +116,7 @@ void CharacterController::update() {
 
     dragged_ = false;
     if (!dragTag.empty())
-        for (const SceneObject* o : scene().findAllWithTag(dragTag))
+        for (const SceneObject* o : scene().activeWithTag(dragTag))
             if (o != &self && o->activeInHierarchy() && scene().physics().touching(self, *o)) {
                 dragged_ = true;
                 break;

@@ -30,9 +30,15 @@ std::string formatFloat(float value, const std::string& pattern) {
     if (minDigits == 0) minDigits = 1;
     double rounded = roundHalfEven(static_cast<double>(value));
     bool negative = rounded < 0.0;  // -0.0 is not below zero: no "-0"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(rounded));  // exact for whole numbers
-    std::string digits = buf;
+    std::string digits;
+    if (std::fabs(rounded) < 9.0e15) {
+        // Whole and below 2^53: the integer prints the same digits, without printf.
+        digits = std::to_string(static_cast<long long>(std::fabs(rounded)));
+    } else {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(rounded));  // exact for whole numbers
+        digits = buf;
+    }
     if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
     return negative ? "-" + digits : digits;
 }

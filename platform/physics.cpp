@@ -27,9 +27,16 @@ constexpr float kContactSkin = 0.05f;
 }  // namespace
 
 void Physics::step(Scene& scene, float dt) {
+    if (bodiesScene_ != scene.instance() || bodiesEpoch_ != scene.structureEpoch()) {
+        activeBodies_.clear();
+        for (SceneObject* o : scene.activeObjects())
+            if (Body* b = o->body()) activeBodies_.push_back(b);
+        bodiesScene_ = scene.instance();
+        bodiesEpoch_ = scene.structureEpoch();
+    }
     bodies_.clear();
-    for (SceneObject* o : scene.activeObjects())
-        if (Body* b = o->body(); b && b->enabled()) bodies_.push_back(b);
+    for (Body* b : activeBodies_)
+        if (b->enabled()) bodies_.push_back(b);
 
     for (Body* b : bodies_) {
         if (b->kinematic) continue;

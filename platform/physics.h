@@ -50,6 +50,9 @@ private:
     std::vector<Contact> begun_;
     std::vector<Contact> ended_;
     std::vector<Body*> bodies_;
+    // The bodies of active objects, enabled or not: kept per structure change.
+    std::vector<Body*> activeBodies_;
+    std::uint64_t bodiesScene_ = 0, bodiesEpoch_ = 0;
     struct Item {
         Body* body;
         glm::vec3 pos;

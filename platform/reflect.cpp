@@ -18,12 +18,6 @@ const OpInfo* ClassInfo::findOp(const std::string& opName) const {
     return nullptr;
 }
 
-bool ClassInfo::isA(const ClassInfo& other) const {
-    for (const ClassInfo* c = this; c; c = c->base)
-        if (c == &other) return true;
-    return false;
-}
-
 std::vector<const FieldInfo*> ClassInfo::allFields() const {
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = this; c; c = c->base) chain.insert(chain.begin(), c);

@@ -53,7 +53,12 @@ struct ClassInfo {
     // Search this class, then its bases.
     const FieldInfo* findField(const std::string& fieldName) const;
     const OpInfo* findOp(const std::string& opName) const;
-    bool isA(const ClassInfo& other) const;
+    // Inline: component lookups by type ask it for every component they pass.
+    bool isA(const ClassInfo& other) const {
+        for (const ClassInfo* c = this; c; c = c->base)
+            if (c == &other) return true;
+        return false;
+    }
     // Every field, bases first, each name once (the most derived wins).
     std::vector<const FieldInfo*> allFields() const;
 };

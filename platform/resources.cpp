@@ -44,17 +44,22 @@ TextureRef Resources::texture(const std::string& path) {
     TextureRef tex;
     std::string name = existing(file(path + ".png"));
     int w = 0, h = 0, n = 0;
-    if (!name.empty()) {
-        if (unsigned char* px = stbi_load(name.c_str(), &w, &h, &n, 4)) {
-            tex = std::make_shared<Texture>();
-            tex->path = path;
-            tex->width = w;
-            tex->height = h;
-            tex->rgba.assign(px, px + static_cast<std::size_t>(w) * h * 4);
+    // The header says whether the file is a picture and its size; the
+    // pixels wait until someone asks for them.
+    if (!name.empty() && stbi_info(name.c_str(), &w, &h, &n)) {
+        tex = std::make_shared<Texture>();
+        tex->path = path;
+        tex->width = w;
+        tex->height = h;
+        tex->makePixels = [name](Texture& t) {
+            int pw = 0, ph = 0, pn = 0;
+            unsigned char* px = stbi_load(name.c_str(), &pw, &ph, &pn, 4);
+            if (!px) return;  // damaged past its header: no pixels to show
+            t.rgba.assign(px, px + static_cast<std::size_t>(pw) * ph * 4);
             stbi_image_free(px);
-            for (std::size_t i = 3; i < tex->rgba.size() && !tex->seeThrough; i += 4)
-                tex->seeThrough = tex->rgba[i] < 250;
-        }
+            for (std::size_t i = 3; i < t.rgba.size() && !t.seeThrough; i += 4)
+                t.seeThrough = t.rgba[i] < 250;
+        };
     }
     if (!tex && maker_ && isSafePath(path)) {
         tex = maker_(path);

@@ -22,11 +22,25 @@ struct Texture {
     std::string path;
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgba;  // rows top to bottom, 4 bytes a pixel
-    bool seeThrough = false;          // some pixel is not fully opaque
+    // Rows top to bottom, 4 bytes a pixel. Files and drawn pictures make
+    // theirs on the first pixels() call, so a run that never draws (the
+    // simulator, most tests) never decodes them; read through pixels().
+    std::vector<unsigned char> rgba;
+    bool seeThrough = false;  // some pixel is not fully opaque (once made)
     // Owned by the renderer backend, which may let go of `rgba` once the
     // pixels live on the GPU (set with the pixels to upload again).
     unsigned gpuHandle = 0;
+    // Fills rgba (and seeThrough) on first use; empty once it has run.
+    std::function<void(Texture&)> makePixels;
+
+    const std::vector<unsigned char>& pixels() {
+        if (makePixels) {
+            auto make = std::move(makePixels);
+            makePixels = nullptr;
+            make(*this);
+        }
+        return rgba;
+    }
 };
 using TextureRef = std::shared_ptr<Texture>;
 

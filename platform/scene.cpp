@@ -7,8 +7,15 @@
 
 namespace platform {
 
+namespace {
+std::uint64_t scenesBuilt = 0;
+}
+
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), table_(std::make_shared<ObjectTable>()),
+    : engine_(engine),
+      name_(std::move(name)),
+      instance_(++scenesBuilt),
+      table_(std::make_shared<ObjectTable>()),
       physics_(std::make_unique<Physics>()) {}
 
 Scene::~Scene() {
@@ -58,6 +65,8 @@ void Scene::flushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](SceneObject* o) { return o->destroyed_pending_; }),
                    objects_.end());
+    std::erase_if(fixedTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
+    std::erase_if(frameTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     for (SceneObject* o : doomed_) {
         if (o->tag != "Untagged") {
             auto& list = byTag_[o->tag.str()];
@@ -116,6 +125,18 @@ std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
     return out;
 }
 
+const std::vector<SceneObject*>& Scene::activeWithTag(std::string_view tag) const {
+    auto it = activeByTag_.find(tag);
+    if (it == activeByTag_.end()) it = activeByTag_.emplace(std::string(tag), TagList{}).first;
+    TagList& l = it->second;
+    if (l.epoch != structureEpoch_ || l.tagEpoch != tagEpoch_) {
+        l.objects = findAllWithTag(it->first);
+        l.epoch = structureEpoch_;
+        l.tagEpoch = tagEpoch_;
+    }
+    return l.objects;
+}
+
 int Scene::countWithTag(const std::string& tag) const {
     if (tag == "Untagged") {
         int n = 0;
@@ -130,6 +151,7 @@ int Scene::countWithTag(const std::string& tag) const {
 }
 
 void Scene::retag(SceneObject& object, const std::string& oldTag) {
+    ++tagEpoch_;
     auto bySerial = [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); };
     if (oldTag != "Untagged") {
         auto& list = byTag_[oldTag];
@@ -143,6 +165,8 @@ void Scene::retag(SceneObject& object, const std::string& oldTag) {
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
     if (activeAt_ != structureEpoch_) {
+        // A running pass may still ask who was active when it started.
+        if (pass_ != Pass::None && activeAt_ == passEpoch_) passActive_ = active_;
         active_.clear();
         for (SceneObject* o : objects_)
             if (o->activeInHierarchy()) active_.push_back(o);
@@ -169,39 +193,117 @@ void Scene::runPendingStarts() {
     startsScannedAt_ = epoch;
 }
 
+namespace {
+bool bySerial(const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); }
+}  // namespace
+
+// One pass visits the objects active when it starts, in creation order, as a
+// walk over a snapshot of them would; objects with nothing to tick are left
+// out of the snapshot, and put in (joinTickers) if they get something to tick
+// before the walk reaches them.
+void Scene::runPass(Pass pass) {
+    const bool fixed = pass == Pass::Fixed;
+    activeObjects();  // current for this epoch, so the pass can tell who was active
+    passEpoch_ = structureEpoch_;
+    passSerialEnd_ = nextSerial_;
+    ActiveTickers& active = fixed ? activeFixed_ : activeFrame_;
+    if (active.epoch != structureEpoch_) {
+        active.objects.clear();
+        for (SceneObject* o : fixed ? fixedTickers_ : frameTickers_)
+            if (o->activeInHierarchy()) active.objects.push_back(o);
+        active.epoch = structureEpoch_;
+    }
+    passList_ = active.objects;
+    pass_ = pass;
+    for (passAt_ = 0; passAt_ < passList_.size(); ++passAt_) {
+        SceneObject* o = passList_[passAt_];
+        if (fixed) {
+            if (o->fixedUpdates_.empty() || !o->activeInHierarchy()) continue;
+            bool quiet = false;
+            for (std::size_t k = 0; k < o->fixedUpdates_.size(); ++k) {
+                Component* c = o->fixedUpdates_[k];
+                if (c->enabled_ && c->started_) c->fixedUpdate();
+                quiet = quiet || c->quietFixed_;
+            }
+            if (quiet) {
+                std::erase_if(o->fixedUpdates_, [](const Component* c) { return c->quietFixed_; });
+                tickersEmptied_ = tickersEmptied_ || o->fixedUpdates_.empty();
+            }
+            continue;
+        }
+        if (o->updates_.empty() || !o->activeInHierarchy()) continue;
+        bool quiet = false;
+        for (std::size_t k = 0; k < o->updates_.size(); ++k) {
+            Component* c = o->updates_[k];
+            if (c->enabled_) {
+                // Components switched on during this frame start before their first tick.
+                if (!c->started_) {
+                    c->started_ = true;
+                    c->start();
+                }
+                if (o->activeInHierarchy()) c->update();
+            }
+            quiet = quiet || (c->started_ && c->quietUpdate_);
+        }
+        // Started with the base tick: switching it off and on changes nothing, so it leaves.
+        if (quiet) {
+            std::erase_if(o->updates_, [](const Component* c) { return c->started_ && c->quietUpdate_; });
+            tickersEmptied_ = tickersEmptied_ || o->updates_.empty();
+        }
+    }
+    pass_ = Pass::None;
+    passActive_.clear();
+    if (tickersEmptied_) {
+        auto noFixed = [](SceneObject* o) { return o->fixedUpdates_.empty(); };
+        auto noFrame = [](SceneObject* o) { return o->updates_.empty(); };
+        std::erase_if(fixedTickers_, noFixed);
+        std::erase_if(frameTickers_, noFrame);
+        // A list from an older epoch may name objects already freed: it is rebuilt anyway.
+        for (ActiveTickers* a : {&activeFixed_, &activeFrame_})
+            if (a->epoch != structureEpoch_) a->epoch = 0;
+        if (activeFixed_.epoch) std::erase_if(activeFixed_.objects, noFixed);
+        if (activeFrame_.epoch) std::erase_if(activeFrame_.objects, noFrame);
+        tickersEmptied_ = false;
+    }
+}
+
+bool Scene::activeWhenPassStarted(const SceneObject& object) const {
+    if (object.serial() >= passSerialEnd_) return false;  // made during the pass
+    if (structureEpoch_ == passEpoch_) return object.activeInHierarchy();
+    const auto& then = activeAt_ == passEpoch_ ? active_ : passActive_;
+    return std::binary_search(then.begin(), then.end(), &object, bySerial);
+}
+
+void Scene::joinTickers(SceneObject& object, bool frame, bool fixed) {
+    auto join = [&](std::vector<SceneObject*>& list) {
+        auto at = std::upper_bound(list.begin(), list.end(), &object, bySerial);
+        if (at != list.begin() && *(at - 1) == &object) return;  // emptied this pass, not yet dropped
+        list.insert(at, &object);
+    };
+    if (frame) join(frameTickers_);
+    if (fixed) join(fixedTickers_);
+    // A walk over the pass's snapshot would still reach it: put it in.
+    if (((pass_ == Pass::Frame && frame) || (pass_ == Pass::Fixed && fixed)) &&
+        object.serial() > passList_[passAt_]->serial() && activeWhenPassStarted(object)) {
+        auto from = passList_.begin() + static_cast<std::ptrdiff_t>(passAt_) + 1;
+        auto at = std::upper_bound(from, passList_.end(), &object, bySerial);
+        if (at == from || *(at - 1) != &object) passList_.insert(at, &object);
+    }
+}
+
 void Scene::frame(int physicsSteps) {
     ++frameCount_;
     runPendingStarts();
 
     for (int s = 0; s < physicsSteps; ++s) {
         engine_.setInPhysics(true);
-        ticking_ = activeObjects();
-        for (SceneObject* o : ticking_) {
-            if (!o->activeInHierarchy()) continue;
-            for (std::size_t k = 0; k < o->components_.size(); ++k) {
-                Component* c = o->components_[k].get();
-                if (c->enabled_ && c->started_) c->fixedUpdate();
-            }
-        }
+        runPass(Pass::Fixed);
         physics_->step(*this, kPhysicsSeconds);
         engine_.setInPhysics(false);
     }
 
     // Objects switched on during the ticks get theirs from the next frame.
-    ticking_ = activeObjects();
-    for (SceneObject* o : ticking_) {
-        if (!o->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (!c->enabled_) continue;
-            // Components switched on during this frame start before their first tick.
-            if (!c->started_) {
-                c->started_ = true;
-                c->start();
-            }
-            if (o->activeInHierarchy()) c->update();
-        }
-    }
+    runPass(Pass::Frame);
 
     // Delayed routines resume after the frame ticks, in the order they were queued.
     std::size_t count = routines_.size();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // Different for every scene the process builds: caches keyed by the
+    // scene and its structure epoch cannot mistake a new scene for an old one.
+    std::uint64_t instance() const { return instance_; }
     Engine& engine() const { return engine_; }
     Physics& physics() const { return *physics_; }
 
@@ -43,6 +47,9 @@ public:
     SceneObject* find(const std::string& objectName) const;
     SceneObject* findWithTag(const std::string& tag) const;
     std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+    // The same list, kept until the structure or a tag changes: for code that
+    // asks every frame. Do not hold across calls that may change it.
+    const std::vector<SceneObject*>& activeWithTag(std::string_view tag) const;
     int countWithTag(const std::string& tag) const;
     // Also sees inactive objects (scripts, scene builders).
     SceneObject* findAny(const std::string& objectName) const;
@@ -92,6 +99,7 @@ private:
 
     Engine& engine_;
     std::string name_;
+    std::uint64_t instance_;
     std::shared_ptr<ObjectTable> table_;
     std::vector<SceneObject*> objects_;
     // Objects by tag, each list in creation order ("Untagged" is not indexed).
@@ -102,8 +110,34 @@ private:
     std::uint64_t structureEpoch_ = 1;
     std::uint64_t startsScannedAt_ = 0;
     mutable std::vector<SceneObject*> active_;
-    std::vector<SceneObject*> ticking_;  // snapshot walked by the ticks
+    // Live objects with components the physics or frame ticks still visit,
+    // in creation order; a pass walks those of them active when it starts.
+    std::vector<SceneObject*> fixedTickers_, frameTickers_;
+    // Those of them active in the hierarchy, kept per structure epoch.
+    struct ActiveTickers {
+        std::uint64_t epoch = 0;
+        std::vector<SceneObject*> objects;
+    };
+    ActiveTickers activeFixed_, activeFrame_;
+    enum class Pass { None, Fixed, Frame };
+    Pass pass_ = Pass::None;
+    std::vector<SceneObject*> passList_;
+    std::size_t passAt_ = 0;                        // index in passList_ of the object ticking now
+    std::uint64_t passEpoch_ = 0;                   // structure epoch when the pass started
+    std::uint32_t passSerialEnd_ = 0;               // objects from this serial on came later
+    mutable std::vector<SceneObject*> passActive_;  // active_ as it was then, once recomputed
+    bool tickersEmptied_ = false;
+    void runPass(Pass pass);
+    // A component joined an object whose list for a pass was empty.
+    void joinTickers(SceneObject& object, bool frame, bool fixed);
+    bool activeWhenPassStarted(const SceneObject& object) const;
     mutable CameraCache cameraCache_;
+    std::uint64_t tagEpoch_ = 1;  // bumped by every retag
+    struct TagList {
+        std::uint64_t epoch = 0, tagEpoch = 0;
+        std::vector<SceneObject*> objects;
+    };
+    mutable std::map<std::string, TagList, std::less<>> activeByTag_;
     mutable std::uint64_t activeAt_ = 0;
 
     struct Routine {

@@ -16,13 +16,15 @@ ObjectRef::ObjectRef(const SceneObject* object) {
     if (!object) return;
     Scene& s = object->scene();
     table_ = s.table_;
+    tablePtr_ = s.table_.get();
     index_ = object->slot_;
     generation_ = s.table_->slots[object->slot_].generation;
 }
 
 SceneObject* ObjectRef::get() const {
-    auto t = table_.lock();
-    if (!t || index_ >= t->slots.size()) return nullptr;
+    if (!tablePtr_ || table_.expired()) return nullptr;
+    const ObjectTable* t = tablePtr_;
+    if (index_ >= t->slots.size()) return nullptr;
     const auto& slot = t->slots[index_];
     if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_)
         return nullptr;
@@ -38,7 +40,7 @@ Tag& Tag::operator=(const std::string& value) {
 }
 
 SceneObject::SceneObject(Scene& scene, std::string n, std::uint32_t serial)
-    : name(std::move(n)), scene_(&scene), serial_(serial) {}
+    : name(std::move(n)), scene_(&scene), sceneEpoch_(&scene.structureEpoch_), serial_(serial) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -81,8 +83,7 @@ void SceneObject::lookAt(const glm::vec3& point) {
     euler.z = 0.0f;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    if (activeEpoch_ == scene_->structureEpoch_) return activeCached_;
+bool SceneObject::refreshActive() const {
     bool active = !destroyed_pending_;
     for (const SceneObject* o = this; o && active; o = o->parent_) active = o->active_;
     activeCached_ = active;
@@ -137,6 +138,11 @@ Component* SceneObject::getByClass(const std::string& className) const {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    const bool frameJoins = updates_.empty(), fixedJoins = fixedUpdates_.empty();
+    updates_.push_back(c.get());
+    fixedUpdates_.push_back(c.get());
+    // Before the structure changes: a running pass asks who was active when it started.
+    scene_->joinTickers(*this, frameJoins, fixedJoins);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

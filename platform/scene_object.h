@@ -66,7 +66,7 @@ public:
     void lookAt(const glm::vec3& point);
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeEpoch_ == *sceneEpoch_ ? activeCached_ : refreshActive(); }
     void setActive(bool active);
 
     SceneObject* parent() const { return parent_; }
@@ -112,8 +112,10 @@ private:
     friend class Scene;
     friend class ObjectRef;
     void attach(std::unique_ptr<Component> c);
+    bool refreshActive() const;
 
     Scene* scene_;
+    const std::uint64_t* sceneEpoch_;  // the scene's structure epoch
     std::uint32_t serial_;
     std::uint32_t slot_ = 0;
     bool active_ = true;
@@ -125,6 +127,11 @@ private:
     // activeInHierarchy is asked constantly; cache it per structure change.
     mutable std::uint64_t activeEpoch_ = 0;
     mutable bool activeCached_ = false;
+    // The components the frame and physics ticks still visit, in attach
+    // order: a component leaves once it has started and shows it has only
+    // the base tick (it would do nothing there again); attaching adds.
+    std::vector<Component*> updates_;
+    std::vector<Component*> fixedUpdates_;
 };
 
 // A typed reference to the component of class T (or interface T) on the

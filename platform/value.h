@@ -32,7 +32,10 @@ public:
     bool operator==(const SceneObject* other) const { return get() == other; }
 
 private:
+    // The weak pointer says whether the table still lives; the plain one
+    // reads it without taking a share on every call (the engine is single-threaded).
     std::weak_ptr<ObjectTable> table_;
+    const ObjectTable* tablePtr_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -417,7 +417,9 @@ private:
 
 }  // namespace
 
-platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std::string path) {
+namespace {
+
+std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) {
     const Rgb field{0.11f, 0.37f, 0.17f}, stripe{0.15f, 0.43f, 0.21f}, line{0.92f, 0.92f, 0.92f},
         outline{0.05f, 0.10f, 0.06f};
     Canvas cv(width, height, field);
@@ -475,11 +477,18 @@ platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std:
     for (const DiagramDot& r : d.rings)
         if (r.ink != Ink::Target) cv.ring(px(r.at), dot + stroke * 0.9f, stroke * 0.7f, inkColor(r.ink));
 
+    return cv.rgba();
+}
+
+}  // namespace
+
+platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std::string path) {
     auto tex = std::make_shared<platform::Texture>();
     tex->path = std::move(path);
     tex->width = width;
     tex->height = height;
-    tex->rgba = cv.rgba();
+    // Drawn when first shown: a page that is never looked at costs nothing.
+    tex->makePixels = [d, width, height](platform::Texture& t) { t.rgba = drawDiagram(d, width, height); };
     return tex;
 }
 

@@ -51,6 +51,7 @@ Diagram coverageDiagram(const CoverageRow& row, const FrontRow& with);
 Diagram specialTeamsDiagram(const SpecialTeamsRow& row);
 
 // Anti-aliased software raster of a diagram: field, line, paths, players.
+// The texture has its size at once and its pixels on the first pixels() call.
 platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std::string path);
 
 }  // namespace playcalling

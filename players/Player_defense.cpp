@@ -37,7 +37,7 @@ platform::SceneObject* Player::FindClosestEnemy() {
     const glm::vec3 me = object().position;
     platform::SceneObject* best = nullptr;
     float bestD2 = 0.0f;
-    for (platform::SceneObject* o : scene().findAllWithTag(team == 2 ? tags::kBlocker : tags::kEnemy)) {
+    for (platform::SceneObject* o : scene().activeWithTag(team == 2 ? tags::kBlocker : tags::kEnemy)) {
         glm::vec3 d = o->position - me;
         float d2 = glm::dot(d, d);
         // Strictly closer only: on a tie the one found first stays.

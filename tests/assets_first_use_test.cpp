@@ -38,7 +38,7 @@ TEST(FirstUseArt, DrawsWhatTheBuildWrites) {
             gen::Picture drawn = art().draw(path);
             EXPECT_EQ(drawn.width, file->width);
             EXPECT_EQ(drawn.height, file->height);
-            EXPECT_TRUE(drawn.rgba == file->rgba) << "the pixels differ from the file";
+            EXPECT_TRUE(drawn.rgba == file->pixels()) << "the pixels differ from the file";
         }
 }
 

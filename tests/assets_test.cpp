@@ -31,7 +31,7 @@ struct Rgba {
 };
 
 Rgba pixel(const TextureRef& t, int x, int y) {
-    const unsigned char* p = &t->rgba[(static_cast<std::size_t>(y) * t->width + x) * 4];
+    const unsigned char* p = &t->pixels()[(static_cast<std::size_t>(y) * t->width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -235,7 +235,7 @@ TEST(GeneratedAppearance, TenDistinctDigitsOnTransparentDecals) {
         for (int y = 0; y < t->height; ++y)
             for (int x = 0; x < t->width; ++x) white += pixel(t, x, y).chalk() && pixel(t, x, y).a > 200;
         EXPECT_GT(white, t->width * t->height / 20);
-        EXPECT_TRUE(seen.insert(t->rgba).second);
+        EXPECT_TRUE(seen.insert(t->pixels()).second);
     }
 }
 

@@ -262,7 +262,7 @@ TEST_F(Playbook, ButtonsShowTheirDiagramOnceShown) {
         ASSERT_NE(pic, nullptr) << p.op;
         const auto& sprite = pic->get<platform::Image>()->sprite;
         ASSERT_TRUE(sprite) << p.op;
-        EXPECT_EQ(sprite->rgba.size(), static_cast<std::size_t>(sprite->width * sprite->height * 4));
+        EXPECT_EQ(sprite->pixels().size(), static_cast<std::size_t>(sprite->width * sprite->height * 4));
         ++drawn;
     }
     EXPECT_GT(drawn, 0);
@@ -311,10 +311,13 @@ TEST(PlaybookDiagrams, RasterIsOpaqueAndKeepsItsInksApart) {
     auto tex = playcalling::renderDiagram(*playcalling::diagramFor("pass99Go"), 256, 192, "t");
     ASSERT_EQ(tex->width, 256);
     ASSERT_EQ(tex->height, 192);
+    EXPECT_TRUE(tex->rgba.empty()) << "drawn only when first shown";
     int yellow = 0, white = 0, green = 0;
-    for (std::size_t i = 0; i < tex->rgba.size(); i += 4) {
-        const int r = tex->rgba[i], g = tex->rgba[i + 1], b = tex->rgba[i + 2];
-        EXPECT_EQ(tex->rgba[i + 3], 255);
+    const std::vector<unsigned char>& px = tex->pixels();
+    ASSERT_EQ(px.size(), 256u * 192u * 4u);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        const int r = px[i], g = px[i + 1], b = px[i + 2];
+        EXPECT_EQ(px[i + 3], 255);
         if (r > 230 && g > 190 && b < 80)
             ++yellow;
         else if (r > 230 && g > 230 && b > 230)

@@ -363,7 +363,7 @@ TEST_F(Field, LinebackerPreSnapLimits) {
         globalScript::kickOff = c.kickOff;
         globalScript::gamePaused = c.paused;
         globalScript::ballSnapped = c.snapped;
-        Player& lb = add("playerLB2", {3, 0, c.z});
+        auto& lb = static_cast<playerLB2&>(add("playerLB2", {3, 0, c.z}));
         lb.isControllable = true;
         lb.update();
         EXPECT_EQ(lb.object().position, glm::vec3(3, 0, c.expected)) << c.what;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,37 @@ TEST_F(AssetFolder, TextureLoadsItsPixels) {
     EXPECT_EQ(tex->path, "Textures/helmets/helmetChiefs");
     EXPECT_EQ(tex->width, 2);
     EXPECT_EQ(tex->height, 1);
-    EXPECT_EQ(tex->rgba, (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_EQ(tex->pixels(), (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 128}));
     EXPECT_EQ(res.sprite("Textures/helmets/helmetChiefs"), tex);
+}
+
+TEST_F(AssetFolder, PixelsAreDecodedOnFirstUse) {
+    Resources res(root_.string());
+    auto tex = res.texture("Textures/helmets/helmetChiefs");
+    ASSERT_TRUE(tex);
+    // The size comes from the header; the pixels wait.
+    EXPECT_TRUE(tex->rgba.empty());
+    EXPECT_FALSE(tex->seeThrough);
+    EXPECT_EQ(tex->pixels().size(), 8u);
+    EXPECT_TRUE(tex->seeThrough) << "the blue pixel is half transparent";
+    // Once made they stay: a backend may drop them after upload without a second decode.
+    tex->rgba.clear();
+    EXPECT_TRUE(tex->pixels().empty());
+}
+
+TEST_F(AssetFolder, PictureDamagedPastItsHeaderHasSizeButNoPixels) {
+    const fs::path good = root_ / "Textures" / "helmets" / "helmetChiefs.png";
+    std::ifstream in(good, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 33u);
+    bytes.resize(33);  // the signature and the header chunk only
+    writeBytes(root_ / "Textures" / "cut.png", bytes);
+    Resources res(root_.string());
+    auto tex = res.texture("Textures/cut");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width, 2);
+    EXPECT_EQ(tex->height, 1);
+    EXPECT_TRUE(tex->pixels().empty());
 }
 
 TEST_F(AssetFolder, ClipDecodesSignedLittleEndianSamples) {

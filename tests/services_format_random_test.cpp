@@ -30,6 +30,17 @@ TEST(FormatFloat, RoundsHalfToEvenWithMinimumDigits) {
     }
 }
 
+TEST(FormatFloat, LargeWholeNumbersKeepEveryDigit) {
+    // Either side of where whole numbers stop fitting a 64-bit integer exactly.
+    const std::pair<float, const char*> cases[] = {
+        {8.9e15f, "8900000092258304"},
+        {9.1e15f, "9099999539363840"},
+        {-1e16f, "-10000000272564224"},
+        {3e38f, "300000000549775575777803994281145270272"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatFloat(value, "0"), text);
+}
+
 TEST(FormatFloat, ClockTexts) {
     // Minutes with "0" and seconds with "00", from whole-number parts of the clock.
     struct Case {

@@ -50,7 +50,8 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource) {
 GLuint textureName(Texture* t) {
     if (!t) return 0;
     if (t->gpuHandle) return t->gpuHandle;
-    if (t->width <= 0 || t->height <= 0 || t->rgba.size() < static_cast<std::size_t>(t->width) * t->height * 4)
+    if (t->width <= 0 || t->height <= 0 ||
+        t->pixels().size() < static_cast<std::size_t>(t->width) * t->height * 4)
         return 0;
     GLuint name = 0;
     glGenTextures(1, &name);

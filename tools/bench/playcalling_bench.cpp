@@ -20,7 +20,7 @@ void BM_DiagramOfAPassPlay(benchmark::State& state) {
     const auto d = *playcalling::diagramFor("pass72wheelComeback");
     for (auto _ : state) {
         auto tex = playcalling::renderDiagram(d, 256, 192, "bench");
-        benchmark::DoNotOptimize(tex->rgba.data());
+        benchmark::DoNotOptimize(tex->pixels().data());
     }
 }
 BENCHMARK(BM_DiagramOfAPassPlay)->Unit(benchmark::kMicrosecond);

@@ -48,19 +48,19 @@ struct playerRow {
 constexpr std::array<playerRow, 44> kPlayers{{
     // className     team huddleX huddleZ speed strength rusher receiver
     // user offense: back row linemen, front row backs and receivers, QB ahead.
-    // The linemen quick off the line, so they meet the rush before it
-    // reaches the quarterback
-    {"playerLT",     1,  -2.4f,  -9.0f,  6.2f, 50, false, false},
-    {"playerLG",     1,  -1.2f,  -9.0f,  6.2f, 50, false, false},
-    {"playerC",      1,   0.0f,  -9.0f,  6.2f, 50, false, false},
-    {"playerRG",     1,   1.2f,  -9.0f,  6.2f, 50, false, false},
-    {"playerRT",     1,   2.4f,  -9.0f,  6.2f, 50, false, false},
-    {"playerQB",     1,   0.0f,  -6.6f,  6.4f, 50, true,  false},
-    {"playerTB",     1,  -1.2f,  -7.8f,  6.6f, 50, true,  false},
-    {"playerFB",     1,   0.0f,  -7.8f,  6.0f, 50, true,  false},
-    {"playerWR1",    1,  -2.4f,  -7.8f,  6.4f, 50, false, true },
-    {"playerWR2",    1,   1.2f,  -7.8f,  6.2f, 50, false, true },
-    {"playerWR3",    1,   2.4f,  -7.8f,  6.4f, 50, false, true },
+    // Backs quick (the tail back 9.1, 7.3 jogging when steered): from level 3
+    // one touch downs him and each level makes the defense 0.75 faster
+    {"playerLT",     1,  -2.4f,  -9.0f,  7.2f, 50, false, false},
+    {"playerLG",     1,  -1.2f,  -9.0f,  7.2f, 50, false, false},
+    {"playerC",      1,   0.0f,  -9.0f,  7.2f, 50, false, false},
+    {"playerRG",     1,   1.2f,  -9.0f,  7.2f, 50, false, false},
+    {"playerRT",     1,   2.4f,  -9.0f,  7.2f, 50, false, false},
+    {"playerQB",     1,   0.0f,  -6.6f,  8.9f, 50, true,  false},
+    {"playerTB",     1,  -1.2f,  -7.8f,  9.1f, 50, true,  false},
+    {"playerFB",     1,   0.0f,  -7.8f,  8.5f, 50, true,  false},
+    {"playerWR1",    1,  -2.4f,  -7.8f,  7.4f, 50, false, true },
+    {"playerWR2",    1,   1.2f,  -7.8f,  7.2f, 50, false, true },
+    {"playerWR3",    1,   2.4f,  -7.8f,  7.4f, 50, false, true },
     // user defense: front four, linebackers and SS, deep three. One clean hit
     // brings the computer's carrier down: a defender who meets him stays in
     // one long contact as he runs on, so a second hit seldom comes. Quick,
@@ -76,36 +76,36 @@ constexpr std::array<playerRow, 44> kPlayers{{
     {"playerFS",     1,   0.0f,  -7.4f,  7.3f, 100, false, false},
     {"playerDB1",    1,  -1.2f,  -7.4f,  7.5f, 100, false, false},
     {"playerDB2",    1,   1.2f,  -7.4f,  7.5f, 100, false, false},
-    // computer offense: the user offense mirrored (its left is +x), 2.5 yards
-    // a second slower: every level adds 0.75 to the computer's speeds, so at
-    // the hardest its receivers run 6.55 and the user's pass defense holds
-    {"computerLT",   2,   2.4f,   9.0f,  2.7f, 50, false, false},
-    {"computerLG",   2,   1.2f,   9.0f,  2.7f, 50, false, false},
-    {"computerC",    2,   0.0f,   9.0f,  2.7f, 50, false, false},
-    {"computerRG",   2,  -1.2f,   9.0f,  2.7f, 50, false, false},
-    {"computerRT",   2,  -2.4f,   9.0f,  2.7f, 50, false, false},
-    {"computerQB",   2,   0.0f,   6.6f,  3.3f, 50, true,  false},
-    {"computerTB",   2,   1.2f,   7.8f,  4.1f, 50, true,  false},
-    {"computerFB",   2,   0.0f,   7.8f,  3.5f, 50, true,  false},
+    // computer offense: the user offense mirrored (its left is +x), at a
+    // plain running pace: every level adds 0.75 to the computer's speeds, so
+    // at the hardest its receivers run 6.55 and the user's pass defense holds
+    {"computerLT",   2,   2.4f,   9.0f,  4.0f, 50, false, false},
+    {"computerLG",   2,   1.2f,   9.0f,  4.0f, 50, false, false},
+    {"computerC",    2,   0.0f,   9.0f,  4.0f, 50, false, false},
+    {"computerRG",   2,  -1.2f,   9.0f,  4.0f, 50, false, false},
+    {"computerRT",   2,  -2.4f,   9.0f,  4.0f, 50, false, false},
+    {"computerQB",   2,   0.0f,   6.6f,  4.0f, 50, true,  false},
+    {"computerTB",   2,   1.2f,   7.8f,  4.3f, 50, true,  false},
+    {"computerFB",   2,   0.0f,   7.8f,  4.0f, 50, true,  false},
     {"computerWR1",  2,   2.4f,   7.8f,  4.3f, 50, false, true },
-    {"computerWR2",  2,  -1.2f,   7.8f,  4.0f, 50, false, true },
+    {"computerWR2",  2,  -1.2f,   7.8f,  4.3f, 50, false, true },
     {"computerWR3",  2,  -2.4f,   7.8f,  4.3f, 50, false, true },
-    // computer defense: the user defense mirrored; the deep men quickest, so a
-    // receiver who catches in front of them is run down. Every level adds 0.75
-    // and from level 3 one touch downs the user's carrier: the base is slow
-    // (the front slowest, it reaches the quarterback first) so that at the
-    // hardest the user's runs and passes still have a chance
-    {"computerDL1",  2,   1.8f,   5.0f,  0.9f, 50, false, false},
-    {"computerDL2",  2,   0.6f,   5.0f,  0.9f, 50, false, false},
-    {"computerDL3",  2,  -0.6f,   5.0f,  0.9f, 50, false, false},
-    {"computerLB1",  2,   1.8f,   6.2f,  2.5f, 50, false, false},
-    {"computerLB2",  2,   0.6f,   6.2f,  2.5f, 50, false, false},
-    {"computerLB3",  2,  -0.6f,   6.2f,  2.5f, 50, false, false},
-    {"computerLB4",  2,  -1.8f,   5.0f,  2.5f, 50, false, false},
-    {"computerSS",   2,  -1.8f,   6.2f,  3.2f, 50, false, false},
-    {"computerFS",   2,   0.0f,   7.4f,  3.3f, 50, false, false},
-    {"computerDB1",  2,   1.2f,   7.4f,  3.4f, 50, false, false},
-    {"computerDB2",  2,  -1.2f,   7.4f,  3.4f, 50, false, false},
+    // computer defense: the user defense mirrored; the deep men a little
+    // quicker, so a receiver who catches in front of them is run down. Every
+    // level adds 0.75 and from level 3 one touch downs the user's carrier: the
+    // base is a plain running pace (4 yards a second, never a crawl) so that
+    // at the hardest the user's runs and passes still have a chance
+    {"computerDL1",  2,   1.8f,   5.0f,  4.0f, 50, false, false},
+    {"computerDL2",  2,   0.6f,   5.0f,  4.0f, 50, false, false},
+    {"computerDL3",  2,  -0.6f,   5.0f,  4.0f, 50, false, false},
+    {"computerLB1",  2,   1.8f,   6.2f,  4.0f, 50, false, false},
+    {"computerLB2",  2,   0.6f,   6.2f,  4.0f, 50, false, false},
+    {"computerLB3",  2,  -0.6f,   6.2f,  4.0f, 50, false, false},
+    {"computerLB4",  2,  -1.8f,   5.0f,  4.0f, 50, false, false},
+    {"computerSS",   2,  -1.8f,   6.2f,  4.2f, 50, false, false},
+    {"computerFS",   2,   0.0f,   7.4f,  4.2f, 50, false, false},
+    {"computerDB1",  2,   1.2f,   7.4f,  4.3f, 50, false, false},
+    {"computerDB2",  2,  -1.2f,   7.4f,  4.3f, 50, false, false},
 }};
 
 // Man coverage: each man defender takes the computer receiver that lines up

@@ -3,6 +3,7 @@
 // (helmet, jersey, pants, legs as separate parts), the physics body, the
 // animator, the character-controller parts and the audio source.
 #include <array>
+#include <string_view>
 
 #include "assets/asset_paths.h"
 #include "match/fieldEffects.h"
@@ -145,6 +146,20 @@ constexpr float kReceiverDrag = 0.5f;
 // slips past a hand is not yet caught. Linemen line up 1.5 apart, so a line
 // does not touch at the snap.
 constexpr float kBodyRadius = 0.45f;
+// Linemen are the big bodies (1.4 yards across): a wall of them meets a
+// rusher before he slips between two, and a line of 1.5-yard spacing, or two
+// lines 2 yards apart, still do not touch at the snap.
+constexpr float kLinemanRadius = 0.7f;
+constexpr std::array<std::string_view, 16> kLinemen{
+    "playerLT",   "playerLG",   "playerC",    "playerRG",    "playerRT",    "playerDL1",
+    "playerDL2",  "playerDL3",  "computerLT", "computerLG",  "computerC",   "computerRG",
+    "computerRT", "computerDL1", "computerDL2", "computerDL3"};
+
+float bodyRadius(std::string_view className) {
+    for (std::string_view l : kLinemen)
+        if (l == className) return kLinemanRadius;
+    return kBodyRadius;
+}
 
 // Uniform colours before the textures arrive (and for a team without art).
 constexpr glm::vec4 kUserJersey{0.72f, 0.08f, 0.14f, 1.0f};
@@ -200,7 +215,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<healthComponent>().health = 100;
 
         auto& body = p.add<platform::Body>();
-        body.radius = kBodyRadius;
+        body.radius = bodyRadius(row.className);
         body.height = 1.9f;
         p.add<platform::Animator>().initialState = "preSnapWR";
         // Steering parts stay off until the controller hands this player to the user.

@@ -64,15 +64,17 @@ constexpr std::array<playerRow, 44> kPlayers{{
     {"playerWR3",    1,   2.4f,  -7.8f,  7.4f, 50, false, true },
     // user defense: front four, linebackers and SS, deep three. One clean hit
     // brings the computer's carrier down: a defender who meets him stays in
-    // one long contact as he runs on, so a second hit seldom comes. Quick,
-    // since each level makes the computer's ball carriers 0.75 a second faster
-    {"playerDL1",    1,  -1.8f,  -5.0f,  6.6f, 100, false, false},
-    {"playerDL2",    1,  -0.6f,  -5.0f,  6.6f, 100, false, false},
-    {"playerDL3",    1,   0.6f,  -5.0f,  6.6f, 100, false, false},
-    {"playerLB1",    1,  -1.8f,  -6.2f,  7.0f, 100, false, false},
-    {"playerLB2",    1,  -0.6f,  -6.2f,  7.2f, 100, false, false},
-    {"playerLB3",    1,   0.6f,  -6.2f,  7.0f, 100, false, false},
-    {"playerLB4",    1,   1.8f,  -5.0f,  7.0f, 100, false, false},
+    // one long contact as he runs on, so a second hit seldom comes. The deep
+    // men quick, since each level makes the computer's ball carriers 0.75 a
+    // second faster; the front a step slower, so the computer's runs gain
+    // ground at the easy levels rather than losing it behind the line
+    {"playerDL1",    1,  -1.8f,  -5.0f,  5.6f, 100, false, false},
+    {"playerDL2",    1,  -0.6f,  -5.0f,  5.6f, 100, false, false},
+    {"playerDL3",    1,   0.6f,  -5.0f,  5.6f, 100, false, false},
+    {"playerLB1",    1,  -1.8f,  -6.2f,  6.0f, 100, false, false},
+    {"playerLB2",    1,  -0.6f,  -6.2f,  6.2f, 100, false, false},
+    {"playerLB3",    1,   0.6f,  -6.2f,  6.0f, 100, false, false},
+    {"playerLB4",    1,   1.8f,  -5.0f,  6.0f, 100, false, false},
     {"playerSS",     1,   1.8f,  -6.2f,  7.2f, 100, false, false},
     {"playerFS",     1,   0.0f,  -7.4f,  7.3f, 100, false, false},
     {"playerDB1",    1,  -1.2f,  -7.4f,  7.5f, 100, false, false},

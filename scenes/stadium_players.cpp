@@ -171,7 +171,15 @@ constexpr float kUserLinemanRadius = 1.2f;
 constexpr std::array<std::string_view, 5> kUserLinemen{"playerLT", "playerLG", "playerC", "playerRG",
                                                        "playerRT"};
 
+// The user's receivers are slimmer (0.7 yards across): a defender's hand
+// lands 0.8 apart rather than 0.9, so from level 3, where one touch downs the
+// carrier, a catch in traffic is not always the end of the play.
+constexpr float kUserReceiverRadius = 0.35f;
+constexpr std::array<std::string_view, 3> kUserReceivers{"playerWR1", "playerWR2", "playerWR3"};
+
 float bodyRadius(std::string_view className) {
+    for (std::string_view r : kUserReceivers)
+        if (r == className) return kUserReceiverRadius;
     for (std::string_view l : kUserLinemen)
         if (l == className) return kUserLinemanRadius;
     for (std::string_view l : kLinemen)

@@ -164,9 +164,9 @@ constexpr std::array<std::string_view, 11> kLinemen{
 // The user's pass protection is wider still (2.4 yards across): its linemen
 // stand shoulder to shoulder a little wider than their spots, and the centre,
 // crowded forward by the guards and the quarterback, meets the nose man at
-// the snap. A narrower line let a blitzing linebacker
-// through so often that from level 3, where one touch on the quarterback is
-// a sack, one drop in five ended in a sack.
+// the snap. A narrower line let a blitzing linebacker through so often that
+// from level 3, where one touch on the quarterback is a sack, one drop in
+// five ended in a sack.
 constexpr float kUserLinemanRadius = 1.2f;
 constexpr std::array<std::string_view, 5> kUserLinemen{"playerLT", "playerLG", "playerC", "playerRG",
                                                        "playerRT"};

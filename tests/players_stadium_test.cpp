@@ -98,7 +98,7 @@ TEST_F(StadiumDefense, ComputerRunEndsAndHitsSoundThroughTheController) {
         hit = hit || tbHealth->health < 100;
     }
     // Ends well before a stalled down would: a carrier who outruns the
-    // pursuit crosses 65 yards at the easiest pace in about 18 seconds.
+    // pursuit crosses 65 yards at the easiest pace in about 19 seconds.
     EXPECT_LT(frames, 60 * 25);
     EXPECT_EQ(game->stalledPlays, 0);
     bool blockSound = false;

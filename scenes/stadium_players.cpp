@@ -3,6 +3,7 @@
 // (helmet, jersey, pants, legs as separate parts), the physics body, the
 // animator, the character-controller parts and the audio source.
 #include <array>
+#include <string_view>
 
 #include "assets/asset_paths.h"
 #include "match/fieldEffects.h"
@@ -48,64 +49,72 @@ struct playerRow {
 constexpr std::array<playerRow, 44> kPlayers{{
     // className     team huddleX huddleZ speed strength rusher receiver
     // user offense: back row linemen, front row backs and receivers, QB ahead.
-    // The linemen quick off the line, so they meet the rush before it
-    // reaches the quarterback
-    {"playerLT",     1,  -2.4f,  -9.0f,  6.2f, 50, false, false},
-    {"playerLG",     1,  -1.2f,  -9.0f,  6.2f, 50, false, false},
-    {"playerC",      1,   0.0f,  -9.0f,  6.2f, 50, false, false},
-    {"playerRG",     1,   1.2f,  -9.0f,  6.2f, 50, false, false},
-    {"playerRT",     1,   2.4f,  -9.0f,  6.2f, 50, false, false},
-    {"playerQB",     1,   0.0f,  -6.6f,  6.4f, 50, true,  false},
-    {"playerTB",     1,  -1.2f,  -7.8f,  6.6f, 50, true,  false},
-    {"playerFB",     1,   0.0f,  -7.8f,  6.0f, 50, true,  false},
-    {"playerWR1",    1,  -2.4f,  -7.8f,  6.4f, 50, false, true },
-    {"playerWR2",    1,   1.2f,  -7.8f,  6.2f, 50, false, true },
-    {"playerWR3",    1,   2.4f,  -7.8f,  6.4f, 50, false, true },
+    // Backs about as quick as the computer's deep men at the hardest level
+    // (the tail back 8.0, 7.7 sprinting when steered; they run 7.75-7.85), so
+    // a run does not break clear every down at the levels where it takes two
+    // or three touches to bring him down. Receivers run their routes at 6.5,
+    // the pace a quarterback times his throw to
+    {"playerLT",     1,  -2.4f,  -9.0f,  7.2f, 50, false, false},
+    {"playerLG",     1,  -1.2f,  -9.0f,  7.2f, 50, false, false},
+    {"playerC",      1,   0.0f,  -9.0f,  7.2f, 50, false, false},
+    {"playerRG",     1,   1.2f,  -9.0f,  7.2f, 50, false, false},
+    {"playerRT",     1,   2.4f,  -9.0f,  7.2f, 50, false, false},
+    {"playerQB",     1,   0.0f,  -6.6f,  8.0f, 50, true,  false},
+    {"playerTB",     1,  -1.2f,  -7.8f,  8.0f, 50, true,  false},
+    {"playerFB",     1,   0.0f,  -7.8f,  7.5f, 50, true,  false},
+    {"playerWR1",    1,  -2.4f,  -7.8f,  6.5f, 50, false, true },
+    {"playerWR2",    1,   1.2f,  -7.8f,  6.5f, 50, false, true },
+    {"playerWR3",    1,   2.4f,  -7.8f,  6.5f, 50, false, true },
     // user defense: front four, linebackers and SS, deep three. One clean hit
     // brings the computer's carrier down: a defender who meets him stays in
-    // one long contact as he runs on, so a second hit seldom comes. Quick,
-    // since each level makes the computer's ball carriers 0.75 a second faster
-    {"playerDL1",    1,  -1.8f,  -5.0f,  6.6f, 100, false, false},
-    {"playerDL2",    1,  -0.6f,  -5.0f,  6.6f, 100, false, false},
-    {"playerDL3",    1,   0.6f,  -5.0f,  6.6f, 100, false, false},
-    {"playerLB1",    1,  -1.8f,  -6.2f,  7.0f, 100, false, false},
-    {"playerLB2",    1,  -0.6f,  -6.2f,  7.2f, 100, false, false},
-    {"playerLB3",    1,   0.6f,  -6.2f,  7.0f, 100, false, false},
-    {"playerLB4",    1,   1.8f,  -5.0f,  7.0f, 100, false, false},
-    {"playerSS",     1,   1.8f,  -6.2f,  7.2f, 100, false, false},
-    {"playerFS",     1,   0.0f,  -7.4f,  7.3f, 100, false, false},
-    {"playerDB1",    1,  -1.2f,  -7.4f,  7.5f, 100, false, false},
-    {"playerDB2",    1,   1.2f,  -7.4f,  7.5f, 100, false, false},
-    // computer offense: the user offense mirrored (its left is +x), 2.5 yards
-    // a second slower: every level adds 0.75 to the computer's speeds, so at
-    // the hardest its receivers run 6.55 and the user's pass defense holds
-    {"computerLT",   2,   2.4f,   9.0f,  2.7f, 50, false, false},
-    {"computerLG",   2,   1.2f,   9.0f,  2.7f, 50, false, false},
-    {"computerC",    2,   0.0f,   9.0f,  2.7f, 50, false, false},
-    {"computerRG",   2,  -1.2f,   9.0f,  2.7f, 50, false, false},
-    {"computerRT",   2,  -2.4f,   9.0f,  2.7f, 50, false, false},
-    {"computerQB",   2,   0.0f,   6.6f,  3.3f, 50, true,  false},
-    {"computerTB",   2,   1.2f,   7.8f,  4.1f, 50, true,  false},
-    {"computerFB",   2,   0.0f,   7.8f,  3.5f, 50, true,  false},
+    // one long contact as he runs on, so a second hit seldom comes. The deep
+    // men quick (8.0-8.5), since each level makes the computer's ball carriers
+    // 0.75 a second faster and its receiver catches nearly every ball thrown;
+    // the front and the linebackers (the steered one too) a step slower, so
+    // the computer's runs gain ground at the easy levels and its passing game
+    // scores now and then at level 2
+    {"playerDL1",    1,  -1.8f,  -5.0f,  5.6f, 100, false, false},
+    {"playerDL2",    1,  -0.6f,  -5.0f,  5.6f, 100, false, false},
+    {"playerDL3",    1,   0.6f,  -5.0f,  5.6f, 100, false, false},
+    {"playerLB1",    1,  -1.8f,  -6.2f,  6.0f, 100, false, false},
+    {"playerLB2",    1,  -0.6f,  -6.2f,  6.0f, 100, false, false},
+    {"playerLB3",    1,   0.6f,  -6.2f,  6.0f, 100, false, false},
+    {"playerLB4",    1,   1.8f,  -5.0f,  6.0f, 100, false, false},
+    {"playerSS",     1,   1.8f,  -6.2f,  8.0f, 100, false, false},
+    {"playerFS",     1,   0.0f,  -7.4f,  8.0f, 100, false, false},
+    {"playerDB1",    1,  -1.2f,  -7.4f,  8.5f, 100, false, false},
+    {"playerDB2",    1,   1.2f,  -7.4f,  8.5f, 100, false, false},
+    // computer offense: the user offense mirrored (its left is +x), at a
+    // plain running pace: every level adds 0.75 to the computer's speeds, so
+    // at the hardest its receivers run 6.55 and the user's pass defense holds
+    {"computerLT",   2,   2.4f,   9.0f,  4.0f, 50, false, false},
+    {"computerLG",   2,   1.2f,   9.0f,  4.0f, 50, false, false},
+    {"computerC",    2,   0.0f,   9.0f,  4.0f, 50, false, false},
+    {"computerRG",   2,  -1.2f,   9.0f,  4.0f, 50, false, false},
+    {"computerRT",   2,  -2.4f,   9.0f,  4.0f, 50, false, false},
+    {"computerQB",   2,   0.0f,   6.6f,  4.0f, 50, true,  false},
+    {"computerTB",   2,   1.2f,   7.8f,  4.3f, 50, true,  false},
+    {"computerFB",   2,   0.0f,   7.8f,  4.0f, 50, true,  false},
     {"computerWR1",  2,   2.4f,   7.8f,  4.3f, 50, false, true },
-    {"computerWR2",  2,  -1.2f,   7.8f,  4.0f, 50, false, true },
+    {"computerWR2",  2,  -1.2f,   7.8f,  4.3f, 50, false, true },
     {"computerWR3",  2,  -2.4f,   7.8f,  4.3f, 50, false, true },
-    // computer defense: the user defense mirrored; the deep men quickest, so a
-    // receiver who catches in front of them is run down. Every level adds 0.75
-    // and from level 3 one touch downs the user's carrier: the base is slow
-    // (the front slowest, it reaches the quarterback first) so that at the
-    // hardest the user's runs and passes still have a chance
-    {"computerDL1",  2,   1.8f,   5.0f,  0.9f, 50, false, false},
-    {"computerDL2",  2,   0.6f,   5.0f,  0.9f, 50, false, false},
-    {"computerDL3",  2,  -0.6f,   5.0f,  0.9f, 50, false, false},
-    {"computerLB1",  2,   1.8f,   6.2f,  2.5f, 50, false, false},
-    {"computerLB2",  2,   0.6f,   6.2f,  2.5f, 50, false, false},
-    {"computerLB3",  2,  -0.6f,   6.2f,  2.5f, 50, false, false},
-    {"computerLB4",  2,  -1.8f,   5.0f,  2.5f, 50, false, false},
-    {"computerSS",   2,  -1.8f,   6.2f,  3.2f, 50, false, false},
-    {"computerFS",   2,   0.0f,   7.4f,  3.3f, 50, false, false},
-    {"computerDB1",  2,   1.2f,   7.4f,  3.4f, 50, false, false},
-    {"computerDB2",  2,  -1.2f,   7.4f,  3.4f, 50, false, false},
+    // computer defense: the user defense mirrored. Every level adds 0.75 and
+    // from level 3 one touch downs the user's carrier: the front's base is a
+    // plain running pace (4 yards a second, never a crawl) so that at the
+    // hardest the user's runs and passes still have a chance. The deep men
+    // quicker (5.5-5.6), so a carrier who gets past the front is run down
+    // rather than gone every time
+    {"computerDL1",  2,   1.8f,   5.0f,  4.0f, 50, false, false},
+    {"computerDL2",  2,   0.6f,   5.0f,  4.0f, 50, false, false},
+    {"computerDL3",  2,  -0.6f,   5.0f,  4.0f, 50, false, false},
+    {"computerLB1",  2,   1.8f,   6.2f,  4.0f, 50, false, false},
+    {"computerLB2",  2,   0.6f,   6.2f,  4.0f, 50, false, false},
+    {"computerLB3",  2,  -0.6f,   6.2f,  4.0f, 50, false, false},
+    {"computerLB4",  2,  -1.8f,   5.0f,  4.0f, 50, false, false},
+    {"computerSS",   2,  -1.8f,   6.2f,  5.5f, 50, false, false},
+    {"computerFS",   2,   0.0f,   7.4f,  5.5f, 50, false, false},
+    {"computerDB1",  2,   1.2f,   7.4f,  5.6f, 50, false, false},
+    {"computerDB2",  2,  -1.2f,   7.4f,  5.6f, 50, false, false},
 }};
 
 // Man coverage: each man defender takes the computer receiver that lines up
@@ -124,7 +133,7 @@ constexpr std::array<manPair, 3> kManToCover{{
 // clang-format on
 
 // The steered player jogs at 0.8 of his own speed and sprints at 1.2 times
-// that (the tail back: 5.3 and 6.3 yards a second). Sprint is a burst: a full
+// that (the tail back: 6.4 and 7.7 yards a second). Sprint is a burst: a full
 // bar lasts 2.5 s at the easiest level and 1.25 s at the hardest, so pursuit
 // catches a carrier who has broken into the open more often than not.
 constexpr float kSteeredWalkFactor = 0.8f;
@@ -136,7 +145,7 @@ constexpr float kSprintDrain = 80.0f;  // stamina per second of sprint
 // same way by a blocker he runs into.
 constexpr float kTackledDrag = 0.7f;
 // A receiver turning upfield with the ball is no tail back: he jogs at 0.6 of
-// his route speed (3.8 yards a second, sprint 4.6) and a hand on him slows him
+// his route speed (3.9 yards a second, sprint 4.7) and a hand on him slows him
 // to half, so the cover men he has just beaten can come back to him.
 constexpr float kReceiverWalkFactor = 0.6f;
 constexpr float kReceiverDrag = 0.5f;
@@ -145,6 +154,38 @@ constexpr float kReceiverDrag = 0.5f;
 // slips past a hand is not yet caught. Linemen line up 1.5 apart, so a line
 // does not touch at the snap.
 constexpr float kBodyRadius = 0.45f;
+// Linemen are the big bodies (1.4 yards across): a wall of them meets a
+// rusher before he slips between two, and a line of 1.5-yard spacing, or two
+// lines 2 yards apart, still do not touch at the snap.
+constexpr float kLinemanRadius = 0.7f;
+constexpr std::array<std::string_view, 11> kLinemen{
+    "playerDL1",  "playerDL2",  "playerDL3",  "computerLT",  "computerLG", "computerC",
+    "computerRG", "computerRT", "computerDL1", "computerDL2", "computerDL3"};
+// The user's pass protection is wider still (2.4 yards across): its linemen
+// stand shoulder to shoulder a little wider than their spots, and the centre,
+// crowded forward by the guards and the quarterback, meets the nose man at
+// the snap. A narrower line let a blitzing linebacker through so often that
+// from level 3, where one touch on the quarterback is a sack, one drop in
+// five ended in a sack.
+constexpr float kUserLinemanRadius = 1.2f;
+constexpr std::array<std::string_view, 5> kUserLinemen{"playerLT", "playerLG", "playerC", "playerRG",
+                                                       "playerRT"};
+
+// The user's receivers are slimmer (0.7 yards across): a defender's hand
+// lands 0.8 apart rather than 0.9, so from level 3, where one touch downs the
+// carrier, a catch in traffic is not always the end of the play.
+constexpr float kUserReceiverRadius = 0.35f;
+constexpr std::array<std::string_view, 3> kUserReceivers{"playerWR1", "playerWR2", "playerWR3"};
+
+float bodyRadius(std::string_view className) {
+    for (std::string_view r : kUserReceivers)
+        if (r == className) return kUserReceiverRadius;
+    for (std::string_view l : kUserLinemen)
+        if (l == className) return kUserLinemanRadius;
+    for (std::string_view l : kLinemen)
+        if (l == className) return kLinemanRadius;
+    return kBodyRadius;
+}
 
 // Uniform colours before the textures arrive (and for a team without art).
 constexpr glm::vec4 kUserJersey{0.72f, 0.08f, 0.14f, 1.0f};
@@ -200,7 +241,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<healthComponent>().health = 100;
 
         auto& body = p.add<platform::Body>();
-        body.radius = kBodyRadius;
+        body.radius = bodyRadius(row.className);
         body.height = 1.9f;
         p.add<platform::Animator>().initialState = "preSnapWR";
         // Steering parts stay off until the controller hands this player to the user.

@@ -97,7 +97,9 @@ TEST_F(StadiumDefense, ComputerRunEndsAndHitsSoundThroughTheController) {
         ++frames;
         hit = hit || tbHealth->health < 100;
     }
-    EXPECT_LT(frames, 60 * 20);
+    // Ends well before a stalled down would: a carrier who outruns the
+    // pursuit crosses 65 yards at the easiest pace in about 19 seconds.
+    EXPECT_LT(frames, 60 * 25);
     EXPECT_EQ(game->stalledPlays, 0);
     bool blockSound = false;
     for (std::size_t i = soundsBefore; i < engine->audio().played.size(); ++i)

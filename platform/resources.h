@@ -27,8 +27,19 @@ struct Texture {
     // Owned by the renderer backend, which may let go of `rgba` once the
     // pixels live on the GPU (set with the pixels to upload again).
     unsigned gpuHandle = 0;
+
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // Hands the GPU copy back: a picture made for a moment (a playbook
+    // diagram) leaves no texture behind once nothing shows it.
+    ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;
+
+// Set by the renderer backend while it can free what it uploaded; called
+// with the gpuHandle of each texture that goes away.
+extern void (*releaseGpuTexture)(unsigned gpuHandle);
 
 // A sprite is a texture shown flat in the UI.
 using SpriteRef = TextureRef;
@@ -59,6 +70,11 @@ public:
 
     // Texture paths asked for that gave none, in order (each once).
     std::vector<std::string> missingTextures() const;
+
+    // Bytes held for what was loaded: texture pixels still in memory (the
+    // renderer drops them once uploaded) and clip samples.
+    std::size_t texturePixelBytes() const;
+    std::size_t clipBytes() const;
 
 private:
     std::string root_;

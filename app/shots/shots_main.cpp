@@ -48,6 +48,34 @@ long peakResidentKb() {
     return kb;
 }
 
+// The resident memory now, in kilobytes, by where it lives: the heap, other
+// anonymous memory (thread stacks, large allocations, the driver's buffers),
+// the LLVM library the software renderer compiles with, and other files.
+struct Resident {
+    long heap = 0, anonymous = 0, llvm = 0, files = 0;
+};
+Resident residentNow() {
+    Resident r;
+    FILE* f = std::fopen("/proc/self/smaps", "r");
+    if (!f) return r;
+    char line[512];
+    long* into = &r.anonymous;
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned long from = 0, to = 0;
+        char perms[8], name[400] = "";
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %399[^\n]", &from, &to, perms, name) >= 3) {
+            into = std::strcmp(name, "[heap]") == 0    ? &r.heap
+                   : name[0] == '\0' || name[0] == '[' ? &r.anonymous
+                   : std::strstr(name, "libLLVM")      ? &r.llvm
+                                                       : &r.files;
+            continue;
+        }
+        if (std::strncmp(line, "Rss:", 4) == 0) *into += std::atol(line + 4);
+    }
+    std::fclose(f);
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +154,17 @@ int main(int argc, char** argv) {
         std::printf("whole match: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n", frames,
                     G::scoreHome, G::scoreVisitor, over && over->activeInHierarchy() ? "yes" : "no",
                     peakResidentKb());
+        const Resident now = residentNow();
+        const platform::gl::DrawMemory drawn = platform::gl::drawMemory();
+        const platform::Resources& res = engine->resources();
+        std::printf(
+            "resident at the end: heap %ld kB, other anonymous %ld kB, LLVM %ld kB, other files %ld kB\n",
+            now.heap, now.anonymous, now.llvm, now.files);
+        std::printf(
+            "held: textures %zu kB (%zu), font atlas %zu kB, meshes %zu kB, texture pixels %zu kB, "
+            "audio %zu kB\n",
+            drawn.textures / 1024, drawn.textureCount, drawn.fontAtlas / 1024, drawn.meshes / 1024,
+            res.texturePixelBytes() / 1024, res.clipBytes() / 1024);
         return 0;
     }
     view.callGame("closeMainMenu");

@@ -3,12 +3,12 @@
 // engine's current scene. The game program owns one.
 #pragma once
 
-#include "platform/ui_system.h"
-
+#include <cstddef>
 #include <glm/vec2.hpp>
-
 #include <memory>
 #include <string>
+
+#include "platform/ui_system.h"
 
 namespace platform {
 class Engine;
@@ -16,6 +16,16 @@ class Scene;
 }
 
 namespace platform::gl {
+
+// What the renderer keeps for drawing, in bytes; on a software renderer it
+// lives in this process. Textures count their mipmaps.
+struct DrawMemory {
+    std::size_t textures = 0;
+    std::size_t textureCount = 0;
+    std::size_t fontAtlas = 0;
+    std::size_t meshes = 0;
+};
+DrawMemory drawMemory();
 
 struct WindowDesc {
     int width = 1280;

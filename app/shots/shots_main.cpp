@@ -15,22 +15,23 @@
 // every third frame, and prints the program's peak resident memory
 // (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
 #include "platform/engine.h"
+#include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
-
-#include <cstdio>
-#include <exception>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
 
 using G = globalScript;
 
@@ -95,11 +96,14 @@ int main(int argc, char** argv) {
     desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
     if (!backend.open(desc)) return 1;
 
-    auto engine = gridiron::bots::makeEngine(seed, assets);
+    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
+    // A whole match plays through the sound device as the game does, so its
+    // memory is the game's.
+    auto engine =
+        gridiron::bots::makeEngine(seed, assets, {}, wholeMatch ? platform::makeOpenALAudio() : nullptr);
     gridiron::bots::MatchView view(*engine);
     gridiron::bots::CallerBot caller(view, seed);
     gridiron::bots::SteerBot steer(view, seed);
-    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
     if (argc > 3 && !wholeMatch) caller.setPlay(argv[3]);
 
     auto show = [&](int frames, bool steering) {

@@ -15,13 +15,6 @@
 // every third frame, and prints the program's peak resident memory
 // (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
-#include <filesystem>
-#include <string>
-
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
@@ -32,6 +25,13 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
+
+#include <cstdio>
+#include <exception>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 using G = globalScript;
 

@@ -3,12 +3,13 @@
 // engine's current scene. The game program owns one.
 #pragma once
 
-#include <cstddef>
+#include "platform/ui_system.h"
+
 #include <glm/vec2.hpp>
+
+#include <cstddef>
 #include <memory>
 #include <string>
-
-#include "platform/ui_system.h"
 
 namespace platform {
 class Engine;

@@ -75,19 +75,24 @@ std::string settingsPath() {
 
 // The browser build downloads no field or team art: it draws each picture
 // when the game first asks for it. Desktop builds find the files instead.
+// The fonts are read with the first picture: a desktop build finds its art
+// in files and may never draw one.
 void drawArtOnFirstUse(platform::Resources& res) {
-    auto art = std::make_shared<gen::FirstUseArt>(gen::Font::load(res.file("Fonts/DejaVuSans.ttf")),
-                                                  gen::Font::load(res.file("Fonts/DejaVuSans-Bold.ttf")));
-    res.setTextureMaker([art](const std::string& path) -> platform::TextureRef {
-        if (!gen::drawnOnFirstUse(path)) return nullptr;
-        gen::Picture p = art->draw(path);
-        if (p.width == 0) return nullptr;
-        auto tex = std::make_shared<platform::Texture>();
-        tex->width = p.width;
-        tex->height = p.height;
-        tex->rgba = std::move(p.rgba);
-        return tex;
-    });
+    auto art = std::make_shared<std::unique_ptr<gen::FirstUseArt>>();
+    res.setTextureMaker(
+        [art, regular = res.file("Fonts/DejaVuSans.ttf"),
+         bold = res.file("Fonts/DejaVuSans-Bold.ttf")](const std::string& path) -> platform::TextureRef {
+            if (!gen::drawnOnFirstUse(path)) return nullptr;
+            if (!*art)
+                *art = std::make_unique<gen::FirstUseArt>(gen::Font::load(regular), gen::Font::load(bold));
+            gen::Picture p = (*art)->draw(path);
+            if (p.width == 0) return nullptr;
+            auto tex = std::make_shared<platform::Texture>();
+            tex->width = p.width;
+            tex->height = p.height;
+            tex->rgba = std::move(p.rgba);
+            return tex;
+        });
 }
 
 void frame(App& app) {

@@ -16,9 +16,11 @@ std::string assetRootBeside(const char* argv0) {
 }
 
 std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,
-                                             const std::string& settingsPath) {
+                                             const std::string& settingsPath,
+                                             std::unique_ptr<platform::AudioDevice> audio) {
     platform::EngineDesc desc;
     desc.seed = seed;
+    desc.audio = std::move(audio);
     desc.assetRoot = assetRoot;
     desc.settingsPath = settingsPath;
     auto engine = std::make_unique<platform::Engine>(std::move(desc));

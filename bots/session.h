@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio.h"
+
 namespace platform {
 class Engine;
 }
@@ -15,9 +17,11 @@ namespace gridiron::bots {
 // The generated asset folder of this build: <dir of the executable>/../assets.
 std::string assetRootBeside(const char* argv0);
 
-// An engine without window or audio, every scene registered, Random seeded.
-// settingsPath: the stored-settings file (empty: in memory only).
+// An engine without window, every scene registered, Random seeded.
+// settingsPath: the stored-settings file (empty: in memory only); audio: the
+// sound device (none: a headless one).
 std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,
-                                             const std::string& settingsPath = {});
+                                             const std::string& settingsPath = {},
+                                             std::unique_ptr<platform::AudioDevice> audio = nullptr);
 
 }  // namespace gridiron::bots

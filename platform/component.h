@@ -26,6 +26,9 @@ public:
     virtual void start() {}
     virtual void onContactBegin(SceneObject& /*other*/) {}
     virtual void onContactEnd(SceneObject& /*other*/) {}
+    // Runs when the object stops being active in the hierarchy (it or a
+    // parent deactivated), so what only shows while active can be let go.
+    virtual void onDisable() {}
 
     SceneObject& object() const { return *object_; }
     Scene& scene() const;

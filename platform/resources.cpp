@@ -10,6 +10,12 @@
 
 namespace platform {
 
+void (*releaseGpuTexture)(unsigned gpuHandle) = nullptr;
+
+Texture::~Texture() {
+    if (gpuHandle && releaseGpuTexture) releaseGpuTexture(gpuHandle);
+}
+
 bool Resources::isSafePath(const std::string& path) {
     if (path.empty() || path.front() == '/') return false;
     std::size_t start = 0;
@@ -71,6 +77,20 @@ TextureRef Resources::texture(const std::string& path) {
 }
 
 std::vector<std::string> Resources::missingTextures() const { return missing_; }
+
+std::size_t Resources::texturePixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, tex] : textures_)
+        if (tex) bytes += tex->rgba.size();
+    return bytes;
+}
+
+std::size_t Resources::clipBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, clip] : clips_)
+        if (clip) bytes += clip->samples.size() * sizeof(clip->samples[0]);
+    return bytes;
+}
 
 ClipRef Resources::clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;

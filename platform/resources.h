@@ -41,8 +41,19 @@ struct Texture {
         }
         return rgba;
     }
+
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // Hands the GPU copy back: a picture made for a moment (a playbook
+    // diagram) leaves no texture behind once nothing shows it.
+    ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;
+
+// Set by the renderer backend while it can free what it uploaded; called
+// with the gpuHandle of each texture that goes away.
+extern void (*releaseGpuTexture)(unsigned gpuHandle);
 
 // A sprite is a texture shown flat in the UI.
 using SpriteRef = TextureRef;
@@ -73,6 +84,11 @@ public:
 
     // Texture paths asked for that gave none, in order (each once).
     std::vector<std::string> missingTextures() const;
+
+    // Bytes held for what was loaded: texture pixels still in memory (the
+    // renderer drops them once uploaded) and clip samples.
+    std::size_t texturePixelBytes() const;
+    std::size_t clipBytes() const;
 
 private:
     std::string root_;

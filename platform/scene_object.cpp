@@ -100,12 +100,16 @@ void SceneObject::setActive(bool active) {
         // As with coroutines: deactivating stops the routines of the subtree
         // and ends its contacts.
         scene_->cancelRoutinesBelow(*this);
-        std::vector<const SceneObject*> stack{this};
+        // Only the part that was showing hears onDisable: below an object
+        // already inactive nothing was.
+        std::vector<std::pair<SceneObject*, bool>> stack{{this, true}};
         while (!stack.empty()) {
-            const SceneObject* o = stack.back();
+            auto [o, showing] = stack.back();
             stack.pop_back();
             scene_->physics().forget(*scene_, *o);
-            for (auto* c : o->children_) stack.push_back(c);
+            if (showing)
+                for (auto& c : o->components_) c->onDisable();
+            for (auto* c : o->children_) stack.push_back({c, showing && c->active_});
         }
     }
 }

@@ -20,12 +20,24 @@ std::optional<Diagram> diagramFor(std::string_view call) {
 }  // namespace playcalling
 
 void callDiagram::paint() {
+    dropped_ = false;
     platform::Image* image = object().get<platform::Image>();
     if (!image) return;
     if (auto d = playcalling::diagramFor(call)) {
+        if (!painted_) blank_ = image->color;
+        painted_ = true;
         image->sprite = playcalling::renderDiagram(*d, width, height, "diagram:" + call);
         image->color = glm::vec4(1.0f);
     }
+}
+
+void callDiagram::onDisable() {
+    platform::Image* image = object().get<platform::Image>();
+    if (!image || !painted_ || !image->sprite) return;
+    // Its texture goes with it; the next showing draws it again.
+    image->sprite.reset();
+    image->color = blank_;
+    dropped_ = true;
 }
 
 void callDiagram::describe(platform::ClassBuilder<callDiagram>& c) {

@@ -1,8 +1,9 @@
 // Puts the diagram of one call on its button's image. The picture is drawn
-// when the button is first shown (its start hook), so a match pays only for
-// the windows it opens; after that the texture stays on the image.
+// when the button is shown and let go when it is hidden, so a match holds
+// the pictures of the open window only.
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,18 @@ public:
     int height = 192;
 
     void start() override { paint(); }
+    // Shown again after being hidden: drawn again.
+    void update() override {
+        if (dropped_) paint();
+    }
+    void onDisable() override;
     // Draws the call into the Image on this object (again, if called again).
     void paint();
+
+private:
+    bool dropped_ = false;
+    glm::vec4 blank_{1.0f};  // the image's colour before the first picture
+    bool painted_ = false;
 };
 
 namespace playcalling {

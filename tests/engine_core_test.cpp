@@ -25,7 +25,9 @@ public:
     std::vector<std::string>* journal = nullptr;
     int ticks = 0;
     int steps = 0;
+    int disables = 0;
     void start() override { note("start"); }
+    void onDisable() override { ++disables; }
     void update() override { ++ticks; }
     void fixedUpdate() override { ++steps; }
     void onContactBegin(SceneObject& other) override { note("begin " + other.name); }
@@ -303,6 +305,41 @@ TEST(Routines, WaitSecondsAndFramesAndStopOnDeactivate) {
     for (int i = 0; i < 70; ++i) engine.stepFrame();
     EXPECT_EQ(fired, 60);
     EXPECT_EQ(dropped, 0);
+}
+
+TEST(Components, OnDisableReachesOnlyWhatWasShowing) {
+    Engine engine;
+    Probe *parent = nullptr, *shown = nullptr, *hidden = nullptr, *belowHidden = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        SceneObject& p = s.create("p");
+        parent = &p.add<Probe>();
+        shown = &s.create("shown", &p).add<Probe>();
+        SceneObject& h = s.create("hidden", &p);
+        hidden = &h.add<Probe>();
+        belowHidden = &s.create("belowHidden", &h).add<Probe>();
+        h.setActive(false);
+    });
+    engine.loadSceneNow("t");
+    // Switched off while building, with what it holds.
+    EXPECT_EQ(hidden->disables, 1);
+    EXPECT_EQ(belowHidden->disables, 1);
+    EXPECT_EQ(shown->disables, 0);
+    parent->object().setActive(false);
+    EXPECT_EQ(parent->disables, 1);
+    EXPECT_EQ(shown->disables, 1);
+    // Not showing before: not told again.
+    EXPECT_EQ(hidden->disables, 1);
+    EXPECT_EQ(belowHidden->disables, 1);
+    // Already off: nothing more leaves the screen.
+    parent->object().setActive(false);
+    shown->object().setActive(false);
+    EXPECT_EQ(parent->disables, 1);
+    EXPECT_EQ(shown->disables, 1);
+    parent->object().setActive(true);
+    shown->object().setActive(true);
+    shown->object().setActive(false);
+    EXPECT_EQ(shown->disables, 2);
+    EXPECT_EQ(parent->disables, 1);
 }
 
 TEST(Physics, ContactBeginAndEndPairUpAndPrecedeFrameTicks) {

@@ -270,6 +270,31 @@ TEST_F(Playbook, ButtonsShowTheirDiagramOnceShown) {
     EXPECT_FALSE(scene->findAny("diagram_pass54")->get<platform::Image>()->sprite);
 }
 
+TEST_F(Playbook, AClosedWindowLetsGoOfItsDiagramsAndDrawsThemAgainWhenShown) {
+    scene->findAny("playBook")->setActive(true);
+    call("openPlaybookOffense");
+    engine.stepFrame();
+    platform::Image* pic = scene->findAny("diagram_formationTwins")->get<platform::Image>();
+    ASSERT_TRUE(pic->sprite);
+    const glm::vec4 painted = pic->color;
+    std::weak_ptr<platform::Texture> first = pic->sprite;
+    // The plays window replaces the formations: their pictures go.
+    globalScript::formation = "twins";
+    call("openPlaybookOffensePlays");
+    EXPECT_FALSE(pic->sprite);
+    EXPECT_TRUE(first.expired());
+    engine.stepFrame();
+    EXPECT_FALSE(pic->sprite);  // hidden windows draw nothing
+    call("openPlaybookOffense");
+    engine.stepFrame();
+    ASSERT_TRUE(pic->sprite);
+    EXPECT_EQ(pic->sprite->path, "diagram:formationTwins");
+    EXPECT_EQ(pic->color, painted);
+    // Closing the whole playbook reaches the buttons inside it too.
+    call("closePlayBook");
+    EXPECT_FALSE(pic->sprite);
+}
+
 TEST(PlaybookDiagrams, ComeFromTheTableRows) {
     // Moving a receiver in a formation row moves his dot; giving a receiver
     // another route changes his path.

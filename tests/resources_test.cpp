@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,30 @@ TEST_F(AssetFolder, LoadsOnceAndCachesMissesToo) {
     writeBytes(root_ / "Sounds" / "late.pcm", {0x01, 0x00});
     EXPECT_FALSE(res.clip("Sounds/late"));
     EXPECT_TRUE(Resources(root_.string()).clip("Sounds/late"));
+}
+
+TEST(TextureLifetime, ATextureThatGoesAwayHandsBackItsGpuCopyOnly) {
+    static std::vector<unsigned> released;
+    released.clear();
+    auto keep = platform::releaseGpuTexture;
+    platform::releaseGpuTexture = [](unsigned name) { released.push_back(name); };
+    {
+        auto uploaded = std::make_shared<platform::Texture>();
+        uploaded->gpuHandle = 7;
+        auto shared = uploaded;
+        auto never = std::make_shared<platform::Texture>();  // not drawn: nothing on the GPU
+        uploaded.reset();
+        EXPECT_TRUE(released.empty());  // still shown through another reference
+    }
+    EXPECT_EQ(released, (std::vector<unsigned>{7}));
+    // No renderer to hand it to (the window closed first): it just goes.
+    platform::releaseGpuTexture = nullptr;
+    {
+        platform::Texture late;
+        late.gpuHandle = 9;
+    }
+    platform::releaseGpuTexture = keep;
+    EXPECT_EQ(released.size(), 1u);
 }
 
 TEST_F(AssetFolder, PathsCannotLeaveTheFolder) {

@@ -22,6 +22,7 @@
 #include "bots/match_view.h"
 #include "bots/session.h"
 #include "platform/engine.h"
+#include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -54,6 +55,34 @@ long peakResidentKb() {
     return kb;
 }
 
+// The resident memory now, in kilobytes, by where it lives: the heap, other
+// anonymous memory (thread stacks, large allocations, the driver's buffers),
+// the LLVM library the software renderer compiles with, and other files.
+struct Resident {
+    long heap = 0, anonymous = 0, llvm = 0, files = 0;
+};
+Resident residentNow() {
+    Resident r;
+    FILE* f = std::fopen("/proc/self/smaps", "r");
+    if (!f) return r;
+    char line[512];
+    long* into = &r.anonymous;
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned long from = 0, to = 0;
+        char perms[8], name[400] = "";
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %399[^\n]", &from, &to, perms, name) >= 3) {
+            into = std::strcmp(name, "[heap]") == 0    ? &r.heap
+                   : name[0] == '\0' || name[0] == '[' ? &r.anonymous
+                   : std::strstr(name, "libLLVM")      ? &r.llvm
+                                                       : &r.files;
+            continue;
+        }
+        if (std::strncmp(line, "Rss:", 4) == 0) *into += std::atol(line + 4);
+    }
+    std::fclose(f);
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,11 +102,14 @@ int main(int argc, char** argv) {
     desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
     if (!backend.open(desc)) return 1;
 
-    auto engine = gridiron::bots::makeEngine(seed, assets);
+    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
+    // A whole match plays through the sound device as the game does, so its
+    // memory is the game's.
+    auto engine =
+        gridiron::bots::makeEngine(seed, assets, {}, wholeMatch ? platform::makeOpenALAudio() : nullptr);
     gridiron::bots::MatchView view(*engine);
     gridiron::bots::CallerBot caller(view, seed);
     gridiron::bots::SteerBot steer(view, seed);
-    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
     if (argc > 3 && !wholeMatch) caller.setPlay(argv[3]);
 
     auto show = [&](int frames, bool steering) {
@@ -132,6 +164,17 @@ int main(int argc, char** argv) {
         std::printf("whole match: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n", frames,
                     G::scoreHome, G::scoreVisitor, over && over->activeInHierarchy() ? "yes" : "no",
                     peakResidentKb());
+        const Resident now = residentNow();
+        const platform::gl::DrawMemory drawn = platform::gl::drawMemory();
+        const platform::Resources& res = engine->resources();
+        std::printf(
+            "resident at the end: heap %ld kB, other anonymous %ld kB, LLVM %ld kB, other files %ld kB\n",
+            now.heap, now.anonymous, now.llvm, now.files);
+        std::printf(
+            "held: textures %zu kB (%zu), font atlas %zu kB, meshes %zu kB, texture pixels %zu kB, "
+            "audio %zu kB\n",
+            drawn.textures / 1024, drawn.textureCount, drawn.fontAtlas / 1024, drawn.meshes / 1024,
+            res.texturePixelBytes() / 1024, res.clipBytes() / 1024);
         return 0;
     }
     view.callGame("closeMainMenu");

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/log.h"
 
 namespace platform {
@@ -114,6 +118,11 @@ void note(Log* log, const std::string& line) {
 
 std::unique_ptr<AudioDevice> makeOpenALAudio(Log* log) {
     ALCdevice* device = alcOpenDevice(nullptr);
+#ifdef __GLIBC__
+    // Probing the sound systems frees megabytes in the middle of the heap,
+    // found or not; they stay resident for the whole run unless handed back.
+    malloc_trim(0);
+#endif
     if (!device) {
         note(log, "Audio: no sound device found; playing without sound.");
         return std::make_unique<HeadlessAudio>();

@@ -5,6 +5,7 @@
 #include "platform/gl/scene_draw.h"
 #include "platform/gl/ui_draw.h"
 #include "platform/input.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -118,6 +119,8 @@ struct Backend::State {
 Backend::Backend() : s_(std::make_unique<State>()) {}
 
 Backend::~Backend() {
+    // Textures may outlive the context (the engine's resources); then there is nothing to free.
+    platform::releaseGpuTexture = nullptr;
     if (s_->window) glfwDestroyWindow(s_->window);
     glfwTerminate();
 }
@@ -284,6 +287,7 @@ bool Backend::open(const WindowDesc& desc) {
     s_->focusShown = !s_->touchScreen;
 #endif
 
+    platform::releaseGpuTexture = [](unsigned name) { deleteTexture(name); };
     if (!s_->scene.init() || !s_->ui.init(desc.fontFile, desc.boldFontFile)) {
         std::fprintf(stderr, "gridiron: the renderer cannot start\n");
         return false;

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,16 @@ class Scene;
 }
 
 namespace platform::gl {
+
+// What the renderer keeps for drawing, in bytes; on a software renderer it
+// lives in this process. Textures count their mipmaps.
+struct DrawMemory {
+    std::size_t textures = 0;
+    std::size_t textureCount = 0;
+    std::size_t fontAtlas = 0;
+    std::size_t meshes = 0;
+};
+DrawMemory drawMemory();
 
 struct WindowDesc {
     int width = 1280;

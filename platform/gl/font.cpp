@@ -1,5 +1,7 @@
 #include "platform/gl/font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -55,6 +57,11 @@ bool Font::load(const std::string& regularFile, const std::string& boldFile) {
                                  pc.xoff2, pc.yoff2, pc.xadvance});
     }
     stbtt_PackEnd(&pack);
+    // The texture keeps only the rows the glyphs took (about two thirds).
+    float used = 0.0f;
+    for (const auto& face : faces_)
+        for (const Baked& b : face) used = std::max(used, b.y1);
+    atlasHeight_ = std::min(atlasSize_, (static_cast<int>(std::ceil(used)) + 4) / 4 * 4);
 
     stbtt_fontinfo info;
     if (stbtt_InitFont(&info, files[0].data(), 0)) {
@@ -68,9 +75,11 @@ bool Font::load(const std::string& regularFile, const std::string& boldFile) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasHeight_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glGenerateMipmap(GL_TEXTURE_2D);
+    countFontAtlas(textureBytes(atlasSize_, atlasHeight_, 1, true));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -95,9 +104,12 @@ GlyphQuad Font::glyph(std::uint32_t cp, bool bold, float px) const {
     const auto& face = faces_[bold ? 1 : 0];
     if (face.empty()) return {};
     const Baked& b = face[glyphIndex(cp)];
-    float s = px / kBakeSize, inv = 1.0f / float(atlasSize_);
+    const float s = px / kBakeSize, invW = 1.0f / float(atlasSize_), invH = 1.0f / float(atlasHeight_);
     // stb's offsets run y down from the baseline; ours run up.
-    return {{b.xoff * s, -b.yoff2 * s}, {b.xoff2 * s, -b.yoff * s}, {b.x0 * inv, b.y0 * inv}, {b.x1 * inv, b.y1 * inv}};
+    return {{b.xoff * s, -b.yoff2 * s},
+            {b.xoff2 * s, -b.yoff * s},
+            {b.x0 * invW, b.y0 * invH},
+            {b.x1 * invW, b.y1 * invH}};
 }
 
 float Font::width(const std::string& s, bool bold, float px) const {

@@ -41,7 +41,8 @@ private:
     std::vector<Baked> faces_[2];
     GLuint texture_ = 0;
     float ascent_ = 0.8f, descent_ = -0.2f;  // per pixel of size
-    int atlasSize_ = 2048;
+    int atlasSize_ = 2048;                   // packed in a square this wide
+    int atlasHeight_ = 2048;                 // the rows the texture keeps
 };
 
 // Next code point of a UTF-8 string; advances i. Bad bytes read as '?'.

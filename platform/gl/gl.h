@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+
 namespace platform {
 struct Texture;
 }
@@ -20,5 +22,16 @@ GLuint textureName(Texture* texture);
 
 // A 1x1 white texture, so untextured draws share the textured shaders.
 GLuint whiteTexture();
+
+// Bytes of a width x height texture of `texelBytes` a texel, with its mipmaps.
+std::size_t textureBytes(int width, int height, int texelBytes, bool mipmaps);
+
+// The tally behind drawMemory() (backend.h): textures counted by name as
+// they are made and deleted, the font atlas and the shapes as they are built.
+void countTexture(GLuint name, std::size_t bytes);
+void countFontAtlas(std::size_t bytes);
+void countMeshes(std::size_t bytes);
+// Deletes a texture made through textureName and drops it from the tally.
+void deleteTexture(GLuint name);
 
 }  // namespace platform::gl

@@ -1,11 +1,60 @@
 #include "platform/gl/gl.h"
 
+#include "platform/gl/backend.h"
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::gl {
+
+namespace {
+struct Tally {
+    std::unordered_map<GLuint, std::size_t> textures;
+    std::size_t textureBytes = 0, fontAtlas = 0, meshes = 0;
+};
+Tally& tally() {
+    static Tally t;
+    return t;
+}
+}  // namespace
+
+std::size_t textureBytes(int width, int height, int texelBytes, bool mipmaps) {
+    std::size_t bytes = 0;
+    for (int w = std::max(width, 1), h = std::max(height, 1);;
+         w = std::max(w / 2, 1), h = std::max(h / 2, 1)) {
+        bytes += std::size_t(w) * std::size_t(h) * std::size_t(texelBytes);
+        if (!mipmaps || (w == 1 && h == 1)) break;
+    }
+    return bytes;
+}
+
+void countTexture(GLuint name, std::size_t bytes) {
+    Tally& t = tally();
+    t.textureBytes += bytes;
+    t.textureBytes -= std::exchange(t.textures[name], bytes);
+}
+
+void countFontAtlas(std::size_t bytes) { tally().fontAtlas += bytes; }
+void countMeshes(std::size_t bytes) { tally().meshes += bytes; }
+
+void deleteTexture(GLuint name) {
+    if (!name) return;
+    glDeleteTextures(1, &name);
+    Tally& t = tally();
+    if (auto it = t.textures.find(name); it != t.textures.end()) {
+        t.textureBytes -= it->second;
+        t.textures.erase(it);
+    }
+}
+
+DrawMemory drawMemory() {
+    const Tally& t = tally();
+    return {t.textureBytes, t.textures.size(), t.fontAtlas, t.meshes};
+}
 
 namespace {
 GLuint compile(GLenum kind, const char* source) {
@@ -63,6 +112,7 @@ GLuint textureName(Texture* t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t->gpuHandle = name;
+    countTexture(name, textureBytes(t->width, t->height, 4, true));
     // The GPU keeps its own copy: a second one in memory only costs.
     std::vector<unsigned char>().swap(t->rgba);
     return name;
@@ -75,6 +125,7 @@ GLuint whiteTexture() {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    countTexture(name, sizeof px);
     // Sampled like every other scene texture: one compiled shader serves all.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -191,6 +191,7 @@ MeshBuffer upload(Vertices v) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(indices.size());
+    countMeshes(unique.size() * sizeof(Vertex) + indices.size() * sizeof(GLushort));
     return m;
 }
 

@@ -113,6 +113,7 @@ GLuint makeRadialTexture(float hardness, float peakAlpha, glm::vec3 rgb) {
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    countTexture(t, textureBytes(n, n, 4, true));
     // Sampled as the generated textures are, so every texture shares one
     // compiled shader on a software renderer.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -438,21 +439,32 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     updateParticles(scene, dt);
     collect(scene, time);
 
-    std::vector<const Item*> solid, clear;
+    // Solid closed shapes go without their far sides: a software renderer
+    // keeps every triangle of a frame until it is drawn, hidden ones too.
+    // A mirroring matrix turns the sides over, so those keep all of theirs.
+    auto closedShape = [](Mesh m) { return m != Mesh::Quad && m != Mesh::Ring; };
+    std::vector<const Item*> closed, solid, clear;
     for (Item& it : items_) {
         it.depth = glm::length(glm::vec3(it.model[3]) - eye_);
-        (isSeeThrough(it) ? clear : solid).push_back(&it);
+        if (isSeeThrough(it))
+            clear.push_back(&it);
+        else if (closedShape(it.mesh) && glm::determinant(glm::mat3(it.model)) > 0.0f)
+            closed.push_back(&it);
+        else
+            solid.push_back(&it);
     }
     // Solid items in any order (the depth test sorts them), grouped by shape
     // and texture; ground-level see-through items (markings, shadows) first,
     // then far to near.
     // The field before the ground under it, so the ground's hidden pixels
     // fail the depth test before they are shaded.
-    std::stable_sort(solid.begin(), solid.end(), [](const Item* a, const Item* b) {
+    auto byShape = [](const Item* a, const Item* b) {
         if (a->mesh != b->mesh) return a->mesh < b->mesh;
         if (a->mesh == Mesh::Quad && a->model[3].y != b->model[3].y) return a->model[3].y > b->model[3].y;
         return a->texture < b->texture;
-    });
+    };
+    std::stable_sort(closed.begin(), closed.end(), byShape);
+    std::stable_sort(solid.begin(), solid.end(), byShape);
     std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
         bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
         if (ga != gb) return ga;
@@ -471,6 +483,7 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         }
         instanceData_.insert(instanceData_.end(), {it.tiling.x, it.tiling.y});
     };
+    for (const Item* it : closed) put(*it);
     for (const Item* it : solid) put(*it);
     for (const Item* it : clear) put(*it);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -503,7 +516,12 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     use(solidProgram_);
-    drawRuns(solid, 0);
+    // The shapes wind counter-clockwise seen from outside; the view mirrors.
+    glEnable(GL_CULL_FACE);
+    glCullFace(glm::determinant(glm::mat3(view)) < 0.0f ? GL_FRONT : GL_BACK);
+    drawRuns(closed, 0);
+    glDisable(GL_CULL_FACE);
+    drawRuns(solid, closed.size());
     use(program_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -514,7 +532,7 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         labels_.draw(scene, *labelFont_, viewProj, eye_);
         use(program_);
     }
-    drawRuns(clear, solid.size());
+    drawRuns(clear, closed.size() + solid.size());
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return true;

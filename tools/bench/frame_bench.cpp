@@ -1,8 +1,9 @@
 // The drawn frame of a live match: a 1280 x 720 window (under Xvfb the
 // software renderer, llvmpipe), a down in play with the simulator's bots
 // calling and steering, and the time of one display frame's drawing (scene
-// and interface, finished on the GPU). Without a display it reports an error
-// and the other benchmarks run on.
+// and interface, finished on the GPU); and what a built Stadium holds for
+// drawing. Without a display they report an error and the other benchmarks
+// run on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -90,8 +91,13 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void BM_RenderLiveMatchFrame(benchmark::State& state) {
+LiveMatch& liveMatch() {
     static LiveMatch match;
+    return match;
+}
+
+void BM_RenderLiveMatchFrame(benchmark::State& state) {
+    LiveMatch& match = liveMatch();
     if (!match.ok) {
         state.SkipWithError(
             "no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
@@ -123,5 +129,41 @@ void BM_RenderLiveMatchFrame(benchmark::State& state) {
     state.counters["height"] = match.backend.height();
 }
 BENCHMARK(BM_RenderLiveMatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The bytes a Stadium holds once built and drawn: textures with their
+// mipmaps (on a software renderer they live in this process), the font
+// atlas, the shapes, texture pixels still in memory and the sound clips.
+// Each iteration builds the Stadium afresh and draws its first frame.
+void BM_StadiumHeldBytes(benchmark::State& state) {
+    LiveMatch& match = liveMatch();
+    if (!match.ok) {
+        state.SkipWithError(
+            "no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
+        return;
+    }
+    for (auto _ : state) {
+        if (!match.view->load()) {
+            state.SkipWithError("no Stadium scene");
+            return;
+        }
+        match.engine->setScreenSize(match.backend.width(), match.backend.height());
+        match.frame(false);
+        match.backend.render(*match.engine, 1.0f / 60.0f);
+        glFinish();
+        match.backend.swap();
+    }
+    const platform::gl::DrawMemory drawn = platform::gl::drawMemory();
+    const platform::Resources& res = match.engine->resources();
+    auto bytes = [](std::size_t n) {
+        return benchmark::Counter(double(n), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    };
+    state.counters["textures"] = bytes(drawn.textures);
+    state.counters["textureCount"] = double(drawn.textureCount);
+    state.counters["fontAtlas"] = bytes(drawn.fontAtlas);
+    state.counters["meshes"] = bytes(drawn.meshes);
+    state.counters["texturePixels"] = bytes(res.texturePixelBytes());
+    state.counters["audio"] = bytes(res.clipBytes());
+}
+BENCHMARK(BM_StadiumHeldBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

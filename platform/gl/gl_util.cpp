@@ -3,6 +3,7 @@
 #include "platform/gl/backend.h"
 #include "platform/resources.h"
 
+#include <cstdint>
 #include <algorithm>
 #include <cstdio>
 #include <unordered_map>
@@ -96,6 +97,9 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource) {
     return p;
 }
 
+// Opaque pictures at least this large are uploaded at 16 bits a texel.
+constexpr std::size_t kHalfDepthTexels = 200 * 1000;
+
 GLuint textureName(Texture* t) {
     if (!t) return 0;
     if (t->gpuHandle) return t->gpuHandle;
@@ -105,14 +109,31 @@ GLuint textureName(Texture* t) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->rgba.data());
+    // A large opaque picture (the field) is kept at 16 bits a texel: its grass
+    // is noise and its paint flat, so nobody sees the difference, and it is by
+    // far the largest texture a match holds.
+    const bool large = !t->seeThrough && std::size_t(t->width) * t->height >= kHalfDepthTexels;
+    int texelBytes = 4;
+    if (large) {
+        std::vector<std::uint16_t> packed(std::size_t(t->width) * t->height);
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            const unsigned char* p = &t->rgba[i * 4];
+            packed[i] = std::uint16_t(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t->width, t->height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     packed.data());
+        texelBytes = 2;
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->rgba.data());
+    }
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t->gpuHandle = name;
-    countTexture(name, textureBytes(t->width, t->height, 4, true));
+    countTexture(name, textureBytes(t->width, t->height, texelBytes, true));
     // The GPU keeps its own copy: a second one in memory only costs.
     std::vector<unsigned char>().swap(t->rgba);
     return name;

@@ -1,11 +1,11 @@
 #include "ads/houseAdCard.h"
 
+#include <array>
+
 #include "platform/ads_local.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
-
-#include <array>
 
 void houseAdCard::describe(platform::ClassBuilder<houseAdCard>& c) {
     c.field("card", &houseAdCard::card).field("tip", &houseAdCard::tip).op("dismiss", &houseAdCard::dismiss);
@@ -25,7 +25,9 @@ constexpr std::array<const char*, 6> kTips{{
 }};
 // clang-format on
 
-platform::LocalAds* localAds(platform::Engine& engine) { return dynamic_cast<platform::LocalAds*>(&engine.ads()); }
+platform::LocalAds* localAds(platform::Engine& engine) {
+    return dynamic_cast<platform::LocalAds*>(&engine.ads());
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ void promoAdsShow::describe(platform::ClassBuilder<promoAdsShow>& c) {
 }
 GRIDIRON_DEFINE_COMPONENT(promoAdsShow, platform::Component)
 
-void promoAds::describe(platform::ClassBuilder<promoAds>& c) { c.op("ShowInterstitialAd", &promoAds::ShowInterstitialAd); }
+void promoAds::describe(platform::ClassBuilder<promoAds>& c) {
+    c.op("ShowInterstitialAd", &promoAds::ShowInterstitialAd);
+}
 GRIDIRON_DEFINE_COMPONENT(promoAds, platform::Component)
 
 // --- promoAdsInitialization ----------------------------------------------------------

@@ -3,10 +3,10 @@
 // reports, promoAds shows the default ad if one is ready.
 #pragma once
 
+#include <string>
+
 #include "platform/ads.h"
 #include "platform/component.h"
-
-#include <string>
 
 class promoAdsInitialization : public platform::Component {
     GRIDIRON_COMPONENT(promoAdsInitialization)

@@ -9,15 +9,6 @@
 //   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
 //   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
 //                                time then advances exactly 1/60 s a frame.
-#include "assets/first_use_art.h"
-#include "platform/engine.h"
-#include "platform/gl/audio_openal.h"
-#include "platform/gl/backend.h"
-#include "platform/identity.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
-#include "scenes/registry.h"
-
 #include <GLFW/glfw3.h>
 
 #include <cstdio>
@@ -26,6 +17,15 @@
 #include <memory>
 #include <random>
 #include <string>
+
+#include "assets/first_use_art.h"
+#include "platform/engine.h"
+#include "platform/gl/audio_openal.h"
+#include "platform/gl/backend.h"
+#include "platform/identity.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "scenes/registry.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -104,9 +104,9 @@ void frame(App& app) {
 #ifdef __EMSCRIPTEN__
     // The page stops the clock while it is out of sight and until a tap.
     bool paused = EM_ASM_INT({
-        Module.gridironFrames++;
-        return Module.gridironPaused ? 1 : 0;
-    }) != 0;
+                      Module.gridironFrames++;
+                      return Module.gridironPaused ? 1 : 0;
+                  }) != 0;
     if (paused && !app.paused && app.engine->hidden()) {
         // The match's pause screen took it: the page need not hold the clock.
         EM_ASM({
@@ -124,7 +124,10 @@ void frame(App& app) {
     app.backend.render(*app.engine, app.engine->paused() ? 0.0f : float(dt));
     ++app.frame;
 #ifdef __EMSCRIPTEN__
-    if (app.frame == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    if (app.frame == 1)
+        EM_ASM({
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
 #endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
         bool ok = app.backend.saveScreenshot(app.screenshot);
@@ -183,7 +186,9 @@ int main() {
 
 #ifdef __EMSCRIPTEN__
     start(app);
-    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+    EM_ASM({
+        if (Module.onGameStarted) Module.onGameStarted();
+    });
     emscripten_set_main_loop([] { frame(app); }, 0, true);
 #else
     start(app);

@@ -1,7 +1,7 @@
 // Controls, panels, the ground circles, the slider and the small objects:
 // the ball, the crowd and the shadow blob.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "assets/asset_paths.h"
@@ -198,7 +198,8 @@ void cheerleader(Output& out) {
     for (float cx : {24.0f, 104.0f})
         for (int i = 0; i < 14; ++i) {
             float a = i * 0.449f;
-            img.segment(cx, 38, cx + std::cos(a) * 17, 38 + std::sin(a) * 17, 4, pom.scaled(0.85f + 0.03f * (i % 5)));
+            img.segment(cx, 38, cx + std::cos(a) * 17, 38 + std::sin(a) * 17, 4,
+                        pom.scaled(0.85f + 0.03f * (i % 5)));
         }
     img.fillCircle(64, 56, 17, skin);
     img.shade(44, 30, 84, 56, [&](float x, float y) {

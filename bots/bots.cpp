@@ -1,16 +1,16 @@
 #include "bots/bots.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "bots/match_view.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-#include "bots/match_view.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 using platform::Button;
 using platform::SceneObject;
@@ -132,7 +132,7 @@ constexpr float kBehindSight = 1.5f;
 // yards of the circle when it gets there catches it.
 constexpr float kBallSpeed = 12.0f;
 constexpr float kReceiverSpeed = 6.5f;
-constexpr float kReadStep = 0.6f;  // seconds a quarterback spends on one read
+constexpr float kReadStep = 0.6f;      // seconds a quarterback spends on one read
 constexpr float kShadowShare = 0.75f;  // downs the linebacker covers computerWR1
 
 glm::vec2 rotate(glm::vec2 v, float a) {
@@ -216,8 +216,10 @@ void SteerBot::steerToward(const glm::vec2& direction, bool sprint) {
     platform::Input& in = match_.engine().input();
     float len = length(direction);
     in.stick = len > 1e-4f ? match_.stickFor(direction / len) : glm::vec2(0.0f);
-    if (sprint) in.hold("sprint");
-    else in.release("sprint");
+    if (sprint)
+        in.hold("sprint");
+    else
+        in.release("sprint");
 }
 
 void SteerBot::frame() {
@@ -311,11 +313,16 @@ void SteerBot::quarterback(SceneObject& qb) {
 
     if (!thrown_ && t >= readTime_) {
         Button* pick = nullptr;
-        if (locksOn_ && first) pick = first;                           // made up his mind in the huddle
-        else if (best && bestOpen > 2.5f) pick = best;                 // open and on time
-        else if (best && t >= readTime_ + 1.2f) pick = best;           // the read is over: take what is there
-        else if (rush < 3.5f && looking && !holdsOn_) pick = looking;  // hit: away to whoever he is looking at
-        else if (t >= readTime_ + 2.5f && onTime) pick = onTime;       // throw it away
+        if (locksOn_ && first)
+            pick = first;  // made up his mind in the huddle
+        else if (best && bestOpen > 2.5f)
+            pick = best;  // open and on time
+        else if (best && t >= readTime_ + 1.2f)
+            pick = best;  // the read is over: take what is there
+        else if (rush < 3.5f && looking && !holdsOn_)
+            pick = looking;  // hit: away to whoever he is looking at
+        else if (t >= readTime_ + 2.5f && onTime)
+            pick = onTime;  // throw it away
         if (pick) thrown_ = match_.press(*pick);
     }
     // Nobody to throw to (every circle off the field, or the read went on too

@@ -6,14 +6,13 @@
 // random draws stay exactly those a person's session would make.
 #pragma once
 
-#include "platform/random.h"
-
+#include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-#include <array>
 #include <string>
 #include <vector>
+
+#include "platform/random.h"
 
 namespace platform {
 class Button;
@@ -33,7 +32,9 @@ public:
     // Empty: every choice is a uniform pick among the buttons on show.
     void setPlays(std::vector<std::string> ops) { plays_ = std::move(ops); }
     // One play for every down ("" lifts the restriction).
-    void setPlay(const std::string& op) { plays_ = op.empty() ? std::vector<std::string>{} : std::vector<std::string>{op}; }
+    void setPlay(const std::string& op) {
+        plays_ = op.empty() ? std::vector<std::string>{} : std::vector<std::string>{op};
+    }
 
     // One decision between downs: closes a result window, or presses the next
     // playbook call. Returns the operation pressed ("" when nothing was to press).
@@ -98,12 +99,12 @@ private:
     std::vector<std::vector<glm::vec2>> sight_;
     int reactionFrames_ = 12;
     // This down's hand: how well the bot reads the field and judges a throw.
-    float misread_ = 0.0f;     // noise on each lane's worth, in yards
-    float throwError_ = 0.0f;  // seconds the throw's timing is off
-    float readTime_ = 0.0f;    // seconds before the quarterback throws
-    bool holdsOn_ = false;     // he stands in and waits for a man to come open
-    bool locksOn_ = false;     // he throws to his first read, open or not
-    bool shadows_ = false;     // on defense he covers the computer's one target
+    float misread_ = 0.0f;               // noise on each lane's worth, in yards
+    float throwError_ = 0.0f;            // seconds the throw's timing is off
+    float readTime_ = 0.0f;              // seconds before the quarterback throws
+    bool holdsOn_ = false;               // he stands in and waits for a man to come open
+    bool locksOn_ = false;               // he throws to his first read, open or not
+    bool shadows_ = false;               // on defense he covers the computer's one target
     std::array<int, 3> order_{0, 1, 2};  // the targets in the order he reads them
     // The stick as held now (a unit direction on the ground) and the lane it heads for.
     glm::vec2 heading_{0.0f, 1.0f};

@@ -1,14 +1,14 @@
 #include "bots/match_view.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "platform/controller.h"
-#include "platform/reflect.h"
 #include "platform/engine.h"
+#include "platform/reflect.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-
-#include <cmath>
-#include <stdexcept>
 
 using platform::Button;
 using platform::Component;
@@ -17,7 +17,7 @@ using platform::Value;
 
 namespace gridiron::bots {
 
-const std::array<const char*, 11> kOffensePositions = {"LT", "LG", "C",  "RG",  "RT", "QB",
+const std::array<const char*, 11> kOffensePositions = {"LT", "LG", "C",   "RG",  "RT", "QB",
                                                        "TB", "FB", "WR1", "WR2", "WR3"};
 const std::array<const char*, 11> kDefensePositions = {"DL1", "DL2", "DL3", "LB1", "LB2", "LB3",
                                                        "LB4", "SS",  "FS",  "DB1", "DB2"};
@@ -71,11 +71,14 @@ void MatchView::call(const std::string& objectName, const std::string& op, const
     SceneObject* o = object(objectName);
     if (!o) throw std::runtime_error("no object named '" + objectName + "'");
     for (auto& c : o->components())
-        if (const platform::OpInfo* info = c->classInfo().findOp(op)) return platform::invoke(*info, c.get(), args);
+        if (const platform::OpInfo* info = c->classInfo().findOp(op))
+            return platform::invoke(*info, c.get(), args);
     throw std::runtime_error("'" + objectName + "' has no operation '" + op + "'");
 }
 
-void MatchView::callGame(const std::string& op, const std::vector<Value>& args) { call("GAME_SCRIPT", op, args); }
+void MatchView::callGame(const std::string& op, const std::vector<Value>& args) {
+    call("GAME_SCRIPT", op, args);
+}
 
 void MatchView::callPlayBook(const std::string& op) { call("playBook", op, {}); }
 

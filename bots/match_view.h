@@ -5,17 +5,16 @@
 // match controller's operations, all reached by name through the registry.
 #pragma once
 
-#include "platform/value.h"
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/value.h"
 
 namespace platform {
 struct ClassInfo;
@@ -76,7 +75,7 @@ private:
     // Looked up once per scene: the bots ask for the same objects every frame.
     mutable std::map<std::string, platform::ObjectRef, std::less<>> cache_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
-    mutable platform::ObjectRef camera_;  // the main camera's object
+    mutable platform::ObjectRef camera_;                          // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
     // The controls on active objects, for one scene at one structure epoch.
     mutable std::vector<platform::Button*> buttons_;

@@ -1,9 +1,9 @@
 #include "bots/session.h"
 
+#include <filesystem>
+
 #include "platform/engine.h"
 #include "scenes/registry.h"
-
-#include <filesystem>
 
 namespace gridiron::bots {
 

@@ -73,6 +73,6 @@ void helmetScript::start() {
 }
 
 void teamSelectSign::show() {
-    spriteToChangeItTo = showTeamPicture(*this, "Textures/Endzones/endzoneHome",
-                                         "Textures/Endzones/endzoneVisitors", team);
+    spriteToChangeItTo =
+        showTeamPicture(*this, "Textures/Endzones/endzoneHome", "Textures/Endzones/endzoneVisitors", team);
 }

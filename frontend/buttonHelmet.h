@@ -4,11 +4,11 @@
 // or end-zone sign on their own image widget.
 #pragma once
 
+#include <string>
+
 #include "platform/component.h"
 #include "platform/resources.h"
 #include "platform/value.h"
-
-#include <string>
 
 class buttonHelmet : public platform::Component {
     GRIDIRON_COMPONENT(buttonHelmet)

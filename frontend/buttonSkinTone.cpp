@@ -1,5 +1,7 @@
 #include "frontend/buttonSkinTone.h"
 
+#include <string>
+
 #include "assets/asset_paths.h"
 #include "frontend/playerPrefs.h"
 #include "frontend/uniformScript.h"
@@ -8,16 +10,14 @@
 #include "platform/ui.h"
 #include "state/globalScript.h"
 
-#include <string>
-
 using G = globalScript;
 
 void buttonSkinTone::describe(platform::ClassBuilder<buttonSkinTone>& c) {
     c.field("slotInArray", &buttonSkinTone::slotInArray);
     const char* names[] = {"skin1", "skin2", "skin3", "skinSprite1", "skinSprite2", "skinSprite3"};
-    platform::TextureRef buttonSkinTone::*members[] = {&buttonSkinTone::skin1,       &buttonSkinTone::skin2,
-                                                        &buttonSkinTone::skin3,       &buttonSkinTone::skinSprite1,
-                                                        &buttonSkinTone::skinSprite2, &buttonSkinTone::skinSprite3};
+    platform::TextureRef buttonSkinTone::*members[] = {
+        &buttonSkinTone::skin1,       &buttonSkinTone::skin2,       &buttonSkinTone::skin3,
+        &buttonSkinTone::skinSprite1, &buttonSkinTone::skinSprite2, &buttonSkinTone::skinSprite3};
     for (int i = 0; i < 6; ++i) {
         auto m = members[i];
         c.readOnly(names[i], platform::ValueType::String,
@@ -29,7 +29,8 @@ GRIDIRON_DEFINE_COMPONENT(buttonSkinTone, platform::Component)
 
 void buttonSkinTone::start() {
     platform::Resources& res = engine().resources();
-    const std::string tone1(assets::kSkinTones[0]), tone2(assets::kSkinTones[1]), tone3(assets::kSkinTones[2]);
+    const std::string tone1(assets::kSkinTones[0]), tone2(assets::kSkinTones[1]),
+        tone3(assets::kSkinTones[2]);
     skin1 = res.texture(tone1);
     skin2 = res.texture(tone2);
     skin3 = res.texture(tone3);
@@ -43,10 +44,17 @@ void buttonSkinTone::update() {
     auto* image = object().get<platform::Image>();
     if (!image) return;
     switch ((*G::skins)[static_cast<std::size_t>(slotInArray)]) {
-        case 1: image->sprite = skinSprite1; break;
-        case 2: image->sprite = skinSprite2; break;
-        case 3: image->sprite = skinSprite3; break;
-        default: break;  // a tone outside the ring leaves the picture as it is
+        case 1:
+            image->sprite = skinSprite1;
+            break;
+        case 2:
+            image->sprite = skinSprite2;
+            break;
+        case 3:
+            image->sprite = skinSprite3;
+            break;
+        default:
+            break;  // a tone outside the ring leaves the picture as it is
     }
 }
 

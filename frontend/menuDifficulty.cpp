@@ -1,9 +1,9 @@
 #include "frontend/menuDifficulty.h"
 
+#include <cassert>
+
 #include "frontend/difficulty.h"
 #include "state/globalScript.h"
-
-#include <cassert>
 
 void menuDifficulty::describe(platform::ClassBuilder<menuDifficulty>& c) {
     frontend::describeLoadingGuard(c, &menuDifficulty::sceneChange);
@@ -37,4 +37,6 @@ void menuDifficulty::setDifficulty3() { setDifficulty(3); }
 void menuDifficulty::setDifficulty4() { setDifficulty(4); }
 void menuDifficulty::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
 void menuDifficulty::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "Stadium"); }
-void menuDifficulty::back() { frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine())); }
+void menuDifficulty::back() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));
+}

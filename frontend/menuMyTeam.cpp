@@ -1,5 +1,7 @@
 #include "frontend/menuMyTeam.h"
 
+#include <utility>
+
 #include "frontend/playerPrefs.h"
 #include "frontend/uniformScript.h"
 #include "platform/engine.h"
@@ -8,8 +10,6 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <utility>
 
 using G = globalScript;
 
@@ -32,8 +32,9 @@ void menuMyTeam::describe(platform::ClassBuilder<menuMyTeam>& c) {
         .field("buttonSetName", &menuMyTeam::buttonSetName)
         .readOnly("animCelebration", platform::ValueType::Object,
                   [](const menuMyTeam& m) {
-                      return m.animCelebration ? platform::Value(platform::ObjectRef(&m.animCelebration->object()))
-                                               : platform::Value();
+                      return m.animCelebration
+                                 ? platform::Value(platform::ObjectRef(&m.animCelebration->object()))
+                                 : platform::Value();
                   })
         .field("celebrationName", &menuMyTeam::celebrationName)
         .field("windowCelebrations", &menuMyTeam::windowCelebrations)
@@ -212,8 +213,7 @@ void menuMyTeam::setNumber(int slot) {
 void menuMyTeam::getPlayerPrefs() {
     frontend::readPlayerPrefs(engine().settings());
     if (teamNameText)
-        if (auto* field = teamNameText->get<platform::InputField>())
-            field->setText(G::teamName.value_or(""));
+        if (auto* field = teamNameText->get<platform::InputField>()) field->setText(G::teamName.value_or(""));
 }
 
 void menuMyTeam::setPlayerPrefs() { frontend::writePlayerPrefs(engine().settings()); }

@@ -4,12 +4,12 @@
 // exhibition game or a playoff run. Names, numbers and tones are stored.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "frontend/sceneChange.h"
 #include "platform/animator.h"
 #include "platform/value.h"
-
-#include <array>
-#include <string>
 
 namespace frontend {
 
@@ -56,7 +56,7 @@ public:
     std::string celebrationName;
     platform::ObjectRef windowCelebrations, windowHelmets, windowJerseys, windowJerseyNumbers, windowPlay,
         windowSkins;
-    platform::ObjectRef numberText;  // its text label holds the typed jersey number
+    platform::ObjectRef numberText;              // its text label holds the typed jersey number
     std::array<platform::ObjectRef, 23> player;  // player[1] .. player[22]: the previews
     platform::ObjectRef teamNameText;            // holds the team-name input field
     frontend::SceneChange sceneChange;           // LoadingInitiated, m_MyAudioSource, buttonSound
@@ -75,8 +75,8 @@ public:
     void setName();
     void unlockCelebrations();
     void setNumbers();
-    void getPlayerPrefs();  // reads the stored settings, puts the name in teamNameText
-    void setPlayerPrefs();  // the 46 writes, in one file write
+    void getPlayerPrefs();      // reads the stored settings, puts the name in teamNameText
+    void setPlayerPrefs();      // the 46 writes, in one file write
     void nextScene();           // name and settings stored, then "menuTime"
     void loadPlayoffBracket();  // name and settings stored, then "menuPlayoffBracket"
     void back();
@@ -89,9 +89,13 @@ public:
 
 private:
     template <int N>
-    void setNumberOp() { setNumber(N); }
+    void setNumberOp() {
+        setNumber(N);
+    }
     template <std::size_t I>
-    void celebrationOp() { chooseCelebration(I); }
+    void celebrationOp() {
+        chooseCelebration(I);
+    }
     template <int... N>
     static void describeNumbers(platform::ClassBuilder<menuMyTeam>& c, std::integer_sequence<int, N...>);
     template <std::size_t... I>

@@ -1,5 +1,7 @@
 #include "frontend/menuPlayoffBracket.h"
 
+#include <string>
+
 #include "frontend/difficulty.h"
 #include "frontend/playoffRounds.h"
 #include "platform/engine.h"
@@ -7,21 +9,23 @@
 #include "platform/ui.h"
 #include "state/globalScript.h"
 
-#include <string>
-
 using platform::ObjectRef;
 using B = menuPlayoffBracket;
 
 void menuPlayoffBracket::describe(platform::ClassBuilder<menuPlayoffBracket>& c) {
     const std::pair<const char*, ObjectRef B::*> objects[] = {
-        {"afcHelmet1a", &B::afcHelmet1a},   {"afcHelmet1b", &B::afcHelmet1b},   {"afcHelmet2a", &B::afcHelmet2a},
-        {"afcHelmet2b", &B::afcHelmet2b},   {"afcHelmet2c", &B::afcHelmet2c},   {"afcHelmet2d", &B::afcHelmet2d},
-        {"afcHelmet3a", &B::afcHelmet3a},   {"afcHelmet3b", &B::afcHelmet3b},   {"afcHelmet4", &B::afcHelmet4},
-        {"nfcHelmet1a", &B::nfcHelmet1a},   {"nfcHelmet1b", &B::nfcHelmet1b},   {"nfcHelmet2a", &B::nfcHelmet2a},
-        {"nfcHelmet2b", &B::nfcHelmet2b},   {"nfcHelmet2c", &B::nfcHelmet2c},   {"nfcHelmet2d", &B::nfcHelmet2d},
-        {"nfcHelmet3a", &B::nfcHelmet3a},   {"nfcHelmet3b", &B::nfcHelmet3b},   {"nfcHelmet4", &B::nfcHelmet4},
-        {"particle1AFC", &B::particle1AFC}, {"particle2AFC", &B::particle2AFC}, {"particle3AFC", &B::particle3AFC},
-        {"particle1NFC", &B::particle1NFC}, {"particle2NFC", &B::particle2NFC}, {"particle3NFC", &B::particle3NFC},
+        {"afcHelmet1a", &B::afcHelmet1a},   {"afcHelmet1b", &B::afcHelmet1b},
+        {"afcHelmet2a", &B::afcHelmet2a},   {"afcHelmet2b", &B::afcHelmet2b},
+        {"afcHelmet2c", &B::afcHelmet2c},   {"afcHelmet2d", &B::afcHelmet2d},
+        {"afcHelmet3a", &B::afcHelmet3a},   {"afcHelmet3b", &B::afcHelmet3b},
+        {"afcHelmet4", &B::afcHelmet4},     {"nfcHelmet1a", &B::nfcHelmet1a},
+        {"nfcHelmet1b", &B::nfcHelmet1b},   {"nfcHelmet2a", &B::nfcHelmet2a},
+        {"nfcHelmet2b", &B::nfcHelmet2b},   {"nfcHelmet2c", &B::nfcHelmet2c},
+        {"nfcHelmet2d", &B::nfcHelmet2d},   {"nfcHelmet3a", &B::nfcHelmet3a},
+        {"nfcHelmet3b", &B::nfcHelmet3b},   {"nfcHelmet4", &B::nfcHelmet4},
+        {"particle1AFC", &B::particle1AFC}, {"particle2AFC", &B::particle2AFC},
+        {"particle3AFC", &B::particle3AFC}, {"particle1NFC", &B::particle1NFC},
+        {"particle2NFC", &B::particle2NFC}, {"particle3NFC", &B::particle3NFC},
         {"particle4", &B::particle4}};
     for (auto [name, member] : objects) c.field(name, member);
     frontend::describeLoadingGuard(c, &B::sceneChange);
@@ -77,15 +81,44 @@ void menuPlayoffBracket::suitUp() {
     const int conference = G::playoffConference;
     if (conference != 1 && conference != 2) return;
     Side sides[2] = {
-        {&afcHelmet2a, &afcHelmet2b, &afcHelmet2c, &afcHelmet2d, &afcHelmet3a, &afcHelmet3b, &afcHelmet4,
-         &spriteRenderer1a, &spriteRenderer1b, &spriteRenderer2a, &spriteRenderer2b, &spriteRenderer3a,
-         &spriteRenderer3b, &spriteRenderer4, {&particle1AFC, &particle2AFC, &particle3AFC},
-         &spriteToChangeItToAFC, &spriteToChangeItToAFC1b, &spriteToChangeItToAFC2b, &spriteToChangeItToAFC3b},
-        {&nfcHelmet2a, &nfcHelmet2b, &nfcHelmet2c, &nfcHelmet2d, &nfcHelmet3a, &nfcHelmet3b, &nfcHelmet4,
-         &spriteRenderer1aNFC, &spriteRenderer1bNFC, &spriteRenderer2aNFC, &spriteRenderer2bNFC,
-         &spriteRenderer3aNFC, &spriteRenderer3bNFC, &spriteRenderer4NFC,
-         {&particle1NFC, &particle2NFC, &particle3NFC}, &spriteToChangeItToNFC, &spriteToChangeItToNFC1b,
-         &spriteToChangeItToNFC2b, &spriteToChangeItToNFC3b},
+        {&afcHelmet2a,
+         &afcHelmet2b,
+         &afcHelmet2c,
+         &afcHelmet2d,
+         &afcHelmet3a,
+         &afcHelmet3b,
+         &afcHelmet4,
+         &spriteRenderer1a,
+         &spriteRenderer1b,
+         &spriteRenderer2a,
+         &spriteRenderer2b,
+         &spriteRenderer3a,
+         &spriteRenderer3b,
+         &spriteRenderer4,
+         {&particle1AFC, &particle2AFC, &particle3AFC},
+         &spriteToChangeItToAFC,
+         &spriteToChangeItToAFC1b,
+         &spriteToChangeItToAFC2b,
+         &spriteToChangeItToAFC3b},
+        {&nfcHelmet2a,
+         &nfcHelmet2b,
+         &nfcHelmet2c,
+         &nfcHelmet2d,
+         &nfcHelmet3a,
+         &nfcHelmet3b,
+         &nfcHelmet4,
+         &spriteRenderer1aNFC,
+         &spriteRenderer1bNFC,
+         &spriteRenderer2aNFC,
+         &spriteRenderer2bNFC,
+         &spriteRenderer3aNFC,
+         &spriteRenderer3bNFC,
+         &spriteRenderer4NFC,
+         {&particle1NFC, &particle2NFC, &particle3NFC},
+         &spriteToChangeItToNFC,
+         &spriteToChangeItToNFC1b,
+         &spriteToChangeItToNFC2b,
+         &spriteToChangeItToNFC3b},
     };
     const int u = conference - 1;
     Side& user = sides[u];
@@ -145,7 +178,8 @@ void menuPlayoffBracket::playGame() {
     if (round < 1 || round > 4) return;
     const int conference = G::playoffConference;
     if (conference == 1 || conference == 2) {
-        const frontend::PlayoffOpponent& o = frontend::kPlayoffRounds[std::size_t(round - 1)].side[conference - 1];
+        const frontend::PlayoffOpponent& o =
+            frontend::kPlayoffRounds[std::size_t(round - 1)].side[conference - 1];
         // The final's opponent is fixed; earlier rounds keep the substitute
         // that the drawing chose for a user who is the usual opponent.
         if (round == 4 || G::teamNamePlayer.value_or("") != o.team) G::teamNameComputer = o.team;

@@ -15,12 +15,13 @@ class menuPlayoffBracket : public platform::Component {
     GRIDIRON_COMPONENT(menuPlayoffBracket)
 public:
     // Bracket slots, each showing one helmet.
-    platform::ObjectRef afcHelmet1a, afcHelmet1b, afcHelmet2a, afcHelmet2b, afcHelmet2c, afcHelmet2d, afcHelmet3a,
-        afcHelmet3b, afcHelmet4;
-    platform::ObjectRef nfcHelmet1a, nfcHelmet1b, nfcHelmet2a, nfcHelmet2b, nfcHelmet2c, nfcHelmet2d, nfcHelmet3a,
-        nfcHelmet3b, nfcHelmet4;
+    platform::ObjectRef afcHelmet1a, afcHelmet1b, afcHelmet2a, afcHelmet2b, afcHelmet2c, afcHelmet2d,
+        afcHelmet3a, afcHelmet3b, afcHelmet4;
+    platform::ObjectRef nfcHelmet1a, nfcHelmet1b, nfcHelmet2a, nfcHelmet2b, nfcHelmet2c, nfcHelmet2d,
+        nfcHelmet3a, nfcHelmet3b, nfcHelmet4;
     // Markers of the user's game in each round.
-    platform::ObjectRef particle1AFC, particle2AFC, particle3AFC, particle1NFC, particle2NFC, particle3NFC, particle4;
+    platform::ObjectRef particle1AFC, particle2AFC, particle3AFC, particle1NFC, particle2NFC, particle3NFC,
+        particle4;
     frontend::SceneChange sceneChange;
 
     void start() override;
@@ -37,8 +38,9 @@ public:
     platform::Image *spriteRenderer1a = nullptr, *spriteRenderer1b = nullptr, *spriteRenderer2a = nullptr,
                     *spriteRenderer2b = nullptr, *spriteRenderer3a = nullptr, *spriteRenderer3b = nullptr,
                     *spriteRenderer4 = nullptr;
-    platform::Image *spriteRenderer1aNFC = nullptr, *spriteRenderer1bNFC = nullptr, *spriteRenderer2aNFC = nullptr,
-                    *spriteRenderer2bNFC = nullptr, *spriteRenderer3aNFC = nullptr, *spriteRenderer3bNFC = nullptr,
+    platform::Image *spriteRenderer1aNFC = nullptr, *spriteRenderer1bNFC = nullptr,
+                    *spriteRenderer2aNFC = nullptr, *spriteRenderer2bNFC = nullptr,
+                    *spriteRenderer3aNFC = nullptr, *spriteRenderer3bNFC = nullptr,
                     *spriteRenderer4NFC = nullptr;
 
 private:

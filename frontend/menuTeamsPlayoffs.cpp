@@ -17,9 +17,7 @@ void menuTeamsPlayoffs::start() {
 
 void menuTeamsPlayoffs::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
 
-void menuTeamsPlayoffs::nextScene() {
-    frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket");
-}
+void menuTeamsPlayoffs::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket"); }
 
 void menuTeamsPlayoffs::back() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));

@@ -6,10 +6,10 @@
 // its own meaning.
 #pragma once
 
+#include <cstdint>
+
 #include "frontend/sceneChange.h"
 #include "platform/value.h"
-
-#include <cstdint>
 
 class pauseMenu : public platform::Component {
     GRIDIRON_COMPONENT(pauseMenu)

@@ -1,10 +1,10 @@
 #include "frontend/playerPrefs.h"
 
-#include "platform/settings.h"
-#include "state/globalScript.h"
-
 #include <optional>
 #include <string>
+
+#include "platform/settings.h"
+#include "state/globalScript.h"
 
 namespace frontend {
 

@@ -1,10 +1,10 @@
 #include "frontend/sceneChange.h"
 
+#include <memory>
+
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
-
-#include <memory>
 
 namespace frontend {
 

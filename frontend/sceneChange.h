@@ -3,10 +3,10 @@
 // game-over window.
 #pragma once
 
+#include <string>
+
 #include "platform/audio.h"
 #include "platform/component.h"
-
-#include <string>
 
 namespace frontend {
 

@@ -1,11 +1,11 @@
 #include "frontend/statusLine.h"
 
+#include <string_view>
+
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <string_view>
 
 void statusLine::describe(platform::ClassBuilder<statusLine>& c) {
     c.field("title", &statusLine::title)

@@ -4,10 +4,10 @@
 // over" once the game-over window is up, and "Paused" while paused.
 #pragma once
 
+#include <string>
+
 #include "platform/component.h"
 #include "platform/value.h"
-
-#include <string>
 
 class statusLine : public platform::Component {
     GRIDIRON_COMPONENT(statusLine)

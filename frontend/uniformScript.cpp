@@ -1,14 +1,14 @@
 #include "frontend/uniformScript.h"
 
+#include <string>
+#include <string_view>
+
 #include "assets/asset_paths.h"
 #include "frontend/playerPrefs.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
-
-#include <string>
-#include <string_view>
 
 using G = globalScript;
 
@@ -27,7 +27,9 @@ std::array<DecalLook, 3> planJerseyNumber(int n) {
     return d;
 }
 
-platform::Value texturePath(const platform::TextureRef& t) { return t ? platform::Value(t->path) : platform::Value(); }
+platform::Value texturePath(const platform::TextureRef& t) {
+    return t ? platform::Value(t->path) : platform::Value();
+}
 
 platform::Value objectOfRenderer(const platform::Renderer* r) {
     return r ? platform::Value(platform::ObjectRef(&r->object())) : platform::Value();
@@ -39,7 +41,9 @@ void UniformLook::drawNumber(int n) {
     const auto plan = planJerseyNumber(n);
     for (std::size_t i = 0; i < 3; ++i) {
         if (*objects[i]) (*objects[i])->setActive(plan[i].shown);
-        const auto& set = plan[i].set == DigitSet::Single ? single : plan[i].set == DigitSet::Tens ? tens : ones;
+        const auto& set = plan[i].set == DigitSet::Single ? single
+                          : plan[i].set == DigitSet::Tens ? tens
+                                                          : ones;
         // Set as the main texture of the decal's own material instance.
         if (plan[i].set != DigitSet::Keep && renderers[i])
             renderers[i]->material.setTexture("_MainTex", set[static_cast<std::size_t>(plan[i].digit)]);
@@ -57,8 +61,9 @@ void UniformLook::applyTone(int k) {
 // --- The user's team ------------------------------------------------------------------
 
 void uniformScript::describe(platform::ClassBuilder<uniformScript>& c) {
-    c.readOnly("jersyNumber", platform::ValueType::Int, [](const uniformScript& u) { return platform::Value(u.jersyNumber); })
-        .field("slotInArray", &uniformScript::slotInArray);
+    c.readOnly("jersyNumber", platform::ValueType::Int, [](const uniformScript& u) {
+         return platform::Value(u.jersyNumber);
+     }).field("slotInArray", &uniformScript::slotInArray);
     frontend::describeUniformLook(c);
     c.op("getPlayerPrefs", &uniformScript::getPlayerPrefs)
         .op("checkJerseyNumber", &uniformScript::checkJerseyNumber)
@@ -133,10 +138,14 @@ struct PreviewPart {
 };
 
 constexpr PreviewPart kPreviewParts[] = {
-    {assets::kHelmetTexture, "helmet", "helmet", &menuPlayer::helmet, &menuPlayer::helmetRenderer, &menuPlayer::helmetTexture},
-    {assets::kJerseyTexture, "Jersey", "jersey", &menuPlayer::jersey, &menuPlayer::jerseyRenderer, &menuPlayer::jerseyTexture},
-    {assets::kLegsTexture, "Legs", "legs", &menuPlayer::legs, &menuPlayer::legsRenderer, &menuPlayer::legsTexture},
-    {assets::kPantsTexture, "Pants", "pants", &menuPlayer::pants, &menuPlayer::pantsRenderer, &menuPlayer::pantsTexture},
+    {assets::kHelmetTexture, "helmet", "helmet", &menuPlayer::helmet, &menuPlayer::helmetRenderer,
+     &menuPlayer::helmetTexture},
+    {assets::kJerseyTexture, "Jersey", "jersey", &menuPlayer::jersey, &menuPlayer::jerseyRenderer,
+     &menuPlayer::jerseyTexture},
+    {assets::kLegsTexture, "Legs", "legs", &menuPlayer::legs, &menuPlayer::legsRenderer,
+     &menuPlayer::legsTexture},
+    {assets::kPantsTexture, "Pants", "pants", &menuPlayer::pants, &menuPlayer::pantsRenderer,
+     &menuPlayer::pantsTexture},
 };
 
 }  // namespace
@@ -151,10 +160,11 @@ void menuPlayer::describe(platform::ClassBuilder<menuPlayer>& c) {
         const std::string part = p.field;
         auto renderer = p.renderer;
         auto texture = p.texture;
-        c.readOnly(part + "Renderer", platform::ValueType::Object,
-                   [renderer](const menuPlayer& m) { return frontend::objectOfRenderer(m.*renderer); })
-            .readOnly(part + "Texture", platform::ValueType::String,
-                      [texture](const menuPlayer& m) { return frontend::texturePath(m.*texture); });
+        c.readOnly(part + "Renderer", platform::ValueType::Object, [renderer](const menuPlayer& m) {
+             return frontend::objectOfRenderer(m.*renderer);
+         }).readOnly(part + "Texture", platform::ValueType::String, [texture](const menuPlayer& m) {
+            return frontend::texturePath(m.*texture);
+        });
     }
     c.op("suitUp", &menuPlayer::suitUp);
 }

@@ -8,15 +8,15 @@
 // sets and put one of three skin textures on arms, face and hands.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "platform/component.h"
 #include "platform/reflect.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/value.h"
-
-#include <array>
-#include <optional>
-#include <string>
 
 namespace frontend {
 
@@ -61,7 +61,9 @@ struct UniformLook {
 
 platform::Value texturePath(const platform::TextureRef& t);
 platform::Value objectOfRenderer(const platform::Renderer* r);
-inline platform::Value objectOrAbsent(const platform::ObjectRef& o) { return o ? platform::Value(o) : platform::Value(); }
+inline platform::Value objectOrAbsent(const platform::ObjectRef& o) {
+    return o ? platform::Value(o) : platform::Value();
+}
 
 // Scripts see the shared fields under their names: num1 .. num9_3 and
 // skin1 .. skin3 as resource paths, the renderers as their objects.
@@ -69,7 +71,8 @@ template <class T>
 void describeUniformLook(platform::ClassBuilder<T>& c) {
     using platform::ValueType;
     for (int d = 1; d <= 9; ++d)
-        c.readOnly("num" + std::to_string(d), ValueType::String, [d](const T& t) { return texturePath(t.single[d]); });
+        c.readOnly("num" + std::to_string(d), ValueType::String,
+                   [d](const T& t) { return texturePath(t.single[d]); });
     for (int d = 1; d <= 9; ++d)
         c.readOnly("num" + std::to_string(d) + "_2", ValueType::String,
                    [d](const T& t) { return texturePath(t.tens[d]); });
@@ -86,7 +89,8 @@ void describeUniformLook(platform::ClassBuilder<T>& c) {
         .readOnly("rend2Object", ValueType::Object, [](const T& t) { return objectOrAbsent(t.rend2Object); })
         .readOnly("rend3Object", ValueType::Object, [](const T& t) { return objectOrAbsent(t.rend3Object); });
     for (int k = 1; k <= 3; ++k)
-        c.readOnly("skin" + std::to_string(k), ValueType::String, [k](const T& t) { return texturePath(t.skin[k]); });
+        c.readOnly("skin" + std::to_string(k), ValueType::String,
+                   [k](const T& t) { return texturePath(t.skin[k]); });
 }
 
 }  // namespace frontend

@@ -1,12 +1,12 @@
 #include "frontend/windowGameOver.h"
 
+#include <string>
+
 #include "frontend/playerPrefs.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <string>
 
 void windowGameOver::describe(platform::ClassBuilder<windowGameOver>& c) {
     c.field("buttonPlayoffs", &windowGameOver::buttonPlayoffs)
@@ -16,7 +16,8 @@ void windowGameOver::describe(platform::ClassBuilder<windowGameOver>& c) {
         .field("textDefeat", &windowGameOver::textDefeat)
         .field("textChampion", &windowGameOver::textChampion);
     frontend::describeLoadingGuard(c, &windowGameOver::sceneChange);
-    c.op("nextScene", &windowGameOver::nextScene).op("goToPlayoffBracket", &windowGameOver::goToPlayoffBracket);
+    c.op("nextScene", &windowGameOver::nextScene)
+        .op("goToPlayoffBracket", &windowGameOver::goToPlayoffBracket);
 }
 GRIDIRON_DEFINE_COMPONENT(windowGameOver, platform::Component)
 

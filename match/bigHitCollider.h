@@ -4,8 +4,8 @@
 
 #include "platform/component.h"
 
-#define BIG_HIT_COLLIDER_FIELDS(X)          \
-    X(float, timeMax, 1.5f) /* seconds */   \
+#define BIG_HIT_COLLIDER_FIELDS(X)        \
+    X(float, timeMax, 1.5f) /* seconds */ \
     X(float, timeCount, 0.0f)
 
 class bigHitCollider : public platform::Component {

@@ -1,18 +1,19 @@
 #include "match/cameraScript.h"
 
-#include "playcalling/playBook.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
+#include "playcalling/playBook.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
 
-void cameraScript::describe(platform::ClassBuilder<cameraScript>& c) {
-    CAMERA_SCRIPT_FIELDS(GRIDIRON_REGISTER_FIELD)
-}
-GRIDIRON_DEFINE_COMPONENT(cameraScript, platform::Component)
+void cameraScript::describe(platform::ClassBuilder<cameraScript>& c){
+    CAMERA_SCRIPT_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(cameraScript,
+                                                                             platform::Component)
 
-void cameraScript::start() { target = ball; }
+    void cameraScript::start() {
+    target = ball;
+}
 
 void cameraScript::smoothToward(const glm::vec3& point) {
     object().position = platform::smoothDamp(object().position, point, velocity, smoothTime, deltaTime());

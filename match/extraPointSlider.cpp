@@ -4,12 +4,11 @@
 #include "platform/ui.h"
 #include "state/globalScript.h"
 
-void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c) {
-    EXTRA_POINT_SLIDER_FIELDS(GRIDIRON_REGISTER_FIELD)
-}
-GRIDIRON_DEFINE_COMPONENT(extraPointSlider, platform::Component)
+void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c){
+    EXTRA_POINT_SLIDER_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(extraPointSlider,
+                                                                                  platform::Component)
 
-void extraPointSlider::update() {
+    void extraPointSlider::update() {
     if (globalScript::ballSnapped) return;  // the marker stops at the snap
     // Difficulty 4 (and any other) keeps the step it has.
     switch (globalScript::difficulty) {

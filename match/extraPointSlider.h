@@ -7,11 +7,11 @@
 #include "platform/component.h"
 #include "platform/value.h"
 
-#define EXTRA_POINT_SLIDER_FIELDS(X)                                                      \
-    X(platform::ObjectRef, glowBall, {})                                                  \
-    X(platform::ObjectRef, sideLt, {})                                                    \
-    X(platform::ObjectRef, sideRt, {})                                                    \
-    X(float, speed, 1.0f)           /* signed step per frame along x, in slider units */  \
+#define EXTRA_POINT_SLIDER_FIELDS(X)                                                     \
+    X(platform::ObjectRef, glowBall, {})                                                 \
+    X(platform::ObjectRef, sideLt, {})                                                   \
+    X(platform::ObjectRef, sideRt, {})                                                   \
+    X(float, speed, 1.0f)           /* signed step per frame along x, in slider units */ \
     X(float, speedDifficulty, 1.0f) /* step after a turn, from the difficulty */
 
 class extraPointSlider : public platform::Component {

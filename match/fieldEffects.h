@@ -10,9 +10,9 @@
 #include "platform/render.h"
 #include "platform/value.h"
 
-#define STADIUM_SHAKE_FIELDS(X)                 \
-    X(glm::vec3, startPlace, glm::vec3(0.0f))   \
-    X(float, shakeAmount, 0.2f)                 \
+#define STADIUM_SHAKE_FIELDS(X)               \
+    X(glm::vec3, startPlace, glm::vec3(0.0f)) \
+    X(float, shakeAmount, 0.2f)               \
     X(bool, startShaking, false)
 
 // Jitters its object by +-shakeAmount along x every frame for 6 s after startShake.

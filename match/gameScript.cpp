@@ -1,11 +1,11 @@
 // gameScript: fields and registry, start, the frame routine, the scoreboard,
 // the sound effects and the ball's spin.
 #include "match/gameScript.h"
-#include "match/fieldEffects.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "match/fieldEffects.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"

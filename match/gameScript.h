@@ -38,117 +38,122 @@ using playBookPage = void (::playBook::*)();
 // The 44 players in unit order: user offense, user defense, computer offense,
 // computer defense (kAllPlayerSlots is made from it). The scene builder names
 // each player object after its class.
-#define GAME_SCRIPT_PLAYERS(X) \
-    X(ObjectRef, playerLT, {}) X(ObjectRef, playerLG, {}) X(ObjectRef, playerC, {}) X(ObjectRef, playerRG, {}) \
-    X(ObjectRef, playerRT, {}) X(ObjectRef, playerQB, {}) X(ObjectRef, playerTB, {}) X(ObjectRef, playerFB, {}) \
-    X(ObjectRef, playerWR1, {}) X(ObjectRef, playerWR2, {}) X(ObjectRef, playerWR3, {})                      \
-    X(ObjectRef, playerDL1, {}) X(ObjectRef, playerDL2, {}) X(ObjectRef, playerDL3, {}) X(ObjectRef, playerLB1, {}) \
-    X(ObjectRef, playerLB2, {}) X(ObjectRef, playerLB3, {}) X(ObjectRef, playerLB4, {}) X(ObjectRef, playerSS, {}) \
-    X(ObjectRef, playerFS, {}) X(ObjectRef, playerDB1, {}) X(ObjectRef, playerDB2, {})                       \
-    X(ObjectRef, computerLT, {}) X(ObjectRef, computerLG, {}) X(ObjectRef, computerC, {}) X(ObjectRef, computerRG, {}) \
-    X(ObjectRef, computerRT, {}) X(ObjectRef, computerQB, {}) X(ObjectRef, computerTB, {}) X(ObjectRef, computerFB, {}) \
-    X(ObjectRef, computerWR1, {}) X(ObjectRef, computerWR2, {}) X(ObjectRef, computerWR3, {})                \
-    X(ObjectRef, computerDL1, {}) X(ObjectRef, computerDL2, {}) X(ObjectRef, computerDL3, {}) X(ObjectRef, computerLB1, {}) \
-    X(ObjectRef, computerLB2, {}) X(ObjectRef, computerLB3, {}) X(ObjectRef, computerLB4, {}) X(ObjectRef, computerSS, {}) \
-    X(ObjectRef, computerFS, {}) X(ObjectRef, computerDB1, {}) X(ObjectRef, computerDB2, {})                
+// clang-format off
+#define GAME_SCRIPT_PLAYERS(X)                                                                 \
+    X(ObjectRef, playerLT, {}) X(ObjectRef, playerLG, {}) X(ObjectRef, playerC, {})            \
+    X(ObjectRef, playerRG, {}) X(ObjectRef, playerRT, {}) X(ObjectRef, playerQB, {})           \
+    X(ObjectRef, playerTB, {}) X(ObjectRef, playerFB, {}) X(ObjectRef, playerWR1, {})          \
+    X(ObjectRef, playerWR2, {}) X(ObjectRef, playerWR3, {}) X(ObjectRef, playerDL1, {})        \
+    X(ObjectRef, playerDL2, {}) X(ObjectRef, playerDL3, {}) X(ObjectRef, playerLB1, {})        \
+    X(ObjectRef, playerLB2, {}) X(ObjectRef, playerLB3, {}) X(ObjectRef, playerLB4, {})        \
+    X(ObjectRef, playerSS, {}) X(ObjectRef, playerFS, {}) X(ObjectRef, playerDB1, {})          \
+    X(ObjectRef, playerDB2, {}) X(ObjectRef, computerLT, {}) X(ObjectRef, computerLG, {})      \
+    X(ObjectRef, computerC, {}) X(ObjectRef, computerRG, {}) X(ObjectRef, computerRT, {})      \
+    X(ObjectRef, computerQB, {}) X(ObjectRef, computerTB, {}) X(ObjectRef, computerFB, {})     \
+    X(ObjectRef, computerWR1, {}) X(ObjectRef, computerWR2, {}) X(ObjectRef, computerWR3, {})  \
+    X(ObjectRef, computerDL1, {}) X(ObjectRef, computerDL2, {}) X(ObjectRef, computerDL3, {})  \
+    X(ObjectRef, computerLB1, {}) X(ObjectRef, computerLB2, {}) X(ObjectRef, computerLB3, {})  \
+    X(ObjectRef, computerLB4, {}) X(ObjectRef, computerSS, {}) X(ObjectRef, computerFS, {})    \
+    X(ObjectRef, computerDB1, {}) X(ObjectRef, computerDB2, {})
+// clang-format on
 
 // Every field of the controller once, in registry order: X(type, name, initial).
 // References are set by the scene builder; a ClipRef registers as its resource
 // path and a component pointer as its object, both read-only.
-#define GAME_SCRIPT_FIELDS(X)                                                              \
-    X(ObjectRef, ball, {})                                                                 \
-    X(platform::Animator*, ballAnim, nullptr) /* states "Flip" and "Idle" */               \
-    GAME_SCRIPT_PLAYERS(X)                                                                 \
-    /* On-screen controls */                                                               \
-    X(ObjectRef, buttonSnap, {})                                                           \
-    X(ObjectRef, buttonSprint, {})                                                         \
-    X(ObjectRef, buttonSpin, {})                                                           \
-    X(ObjectRef, buttonBigHit, {})                                                         \
-    X(ObjectRef, buttonCrouch, {})                                                         \
-    X(ObjectRef, buttonX, {})                                                              \
-    X(ObjectRef, buttonY, {})                                                              \
-    X(ObjectRef, buttonZ, {})                                                              \
-    /* Pass-target circles and the carrier circles */                                      \
-    X(ObjectRef, circleTargetX, {})                                                        \
-    X(ObjectRef, circleTargetY, {})                                                        \
-    X(ObjectRef, circleTargetZ, {})                                                        \
-    X(ObjectRef, circlePlayerQB, {})                                                       \
-    X(ObjectRef, circlePlayerTB, {})                                                       \
-    X(ObjectRef, circlePlayerWR1, {})                                                      \
-    X(ObjectRef, circlePlayerWR2, {})                                                      \
-    X(ObjectRef, circlePlayerWR3, {})                                                      \
-    X(ObjectRef, circleComputerQB, {})                                                     \
-    X(ObjectRef, circleComputerTB, {})                                                     \
-    X(ObjectRef, circleComputerWR1, {})                                                    \
-    /* Scoreboard objects, each with a platform::Text */                                   \
-    X(ObjectRef, scoreboardTime, {})                                                       \
-    X(ObjectRef, scoreboardDown, {})                                                       \
-    X(ObjectRef, scoreboardDistance, {})                                                   \
-    X(ObjectRef, scoreboardHome, {})                                                       \
-    X(ObjectRef, scoreboardVisitor, {})                                                    \
-    /* Result windows and the intro window */                                              \
-    X(ObjectRef, windowTouchdownOffense, {})                                               \
-    X(ObjectRef, windowTouchdownDefense, {})                                               \
-    X(ObjectRef, extraPointGoodWindow, {})                                                 \
-    X(ObjectRef, extraPointGoodWindowDefense, {})                                          \
-    X(ObjectRef, extraPointNoGoodWindow, {})                                               \
-    X(ObjectRef, windowConversionGood, {})                                                 \
-    X(ObjectRef, windowConversionNoGood, {})                                               \
-    X(ObjectRef, safetyWindow, {})                                                         \
-    X(ObjectRef, safetyDefenseWindow, {})                                                  \
-    X(ObjectRef, windowBigHit, {})                                                         \
-    X(ObjectRef, windowInterception, {})                                                   \
-    X(ObjectRef, windowFumble, {})                                                         \
-    X(ObjectRef, windowGameOver, {})                                                       \
-    X(ObjectRef, windowIntro, {})                                                          \
-    /* Extra-point accuracy slider */                                                      \
-    X(ObjectRef, extraPointSlider, {})                                                     \
-    X(ObjectRef, extraPointSliderGlowball, {})                                             \
-    X(ObjectRef, extraPointSliderMarkerLt, {})                                             \
-    X(ObjectRef, extraPointSliderMarkerRt, {})                                             \
-    X(ObjectRef, playBook, {})                                                             \
-    X(ObjectRef, firstDownMarker, {})                                                      \
-    X(ObjectRef, bigHitCollider, {})                                                       \
-    X(ObjectRef, cameraTD, {})                                                             \
-    X(ObjectRef, cameraTDplayer, {})                                                       \
-    X(ObjectRef, flashes1, {})                                                             \
-    X(ObjectRef, stadium, {})                                                              \
-    X(ObjectRef, menuMain, {})                                                             \
-    X(ObjectRef, promoAdsObject, {})                                                       \
-    /* Declared for the scene; no behaviour uses them */                                   \
-    X(ObjectRef, camera2, {})                                                              \
-    X(ObjectRef, circlePlayerLB2, {})                                                      \
-    X(ObjectRef, extraPointNoGoodWindowDefense, {})                                        \
-    X(ObjectRef, scoreboardWindow, {})                                                     \
-    X(ObjectRef, menuDifficulty, {})                                                       \
-    X(ObjectRef, menuTeams, {})                                                            \
-    X(ObjectRef, menuTime, {})                                                             \
-    X(bool, fumble, false)                                                                 \
-    /* Own state */                                                                        \
-    X(ObjectRef, ballCarrier, {}) /* the player the ball follows every frame */            \
-    X(bool, ballFlipping, false)                                                           \
-    X(float, ballSpeed, 0.0f) /* of the last pass or onside kick; informative */           \
-    X(bool, ballPassedToX, false)                                                          \
-    X(bool, ballPassedToY, false)                                                          \
-    X(bool, ballPassedToZ, false)                                                          \
-    X(bool, ballPassedToBotX, false)                                                       \
-    X(bool, ballPassedToBotZ, false)                                                       \
-    X(bool, audioKickPlayed, false) /* the kick sound has played this play */              \
-    X(ObjectRef, player, {}) /* "playerLB2", found during a computer pass or onside kick */ \
-    /* Seconds the live play has lasted, and plays whistled dead by the watchdog */        \
-    X(float, liveSeconds, 0.0f)                                                            \
-    X(int, stalledPlays, 0)                                                                \
-    /* Sound effects */                                                                    \
-    X(platform::ClipRef, crowdCheer, {})                                                   \
-    X(platform::ClipRef, footballKick, {})                                                 \
-    X(platform::ClipRef, qbHut, {})                                                        \
-    X(platform::ClipRef, tackledSound1, {})                                                \
-    X(platform::ClipRef, tackledSound2, {}) /* declared for the scene only */              \
-    X(platform::ClipRef, soundWhistle, {})                                                 \
-    X(platform::ClipRef, soundCatch, {})                                                   \
-    X(platform::ClipRef, soundBlock, {})                                                   \
-    X(platform::ClipRef, bigHitSound, {})                                                  \
-    X(platform::ClipRef, buttonSound, {})                                                  \
+#define GAME_SCRIPT_FIELDS(X)                                                                      \
+    X(ObjectRef, ball, {})                                                                         \
+    X(platform::Animator*, ballAnim, nullptr) /* states "Flip" and "Idle" */                       \
+    GAME_SCRIPT_PLAYERS(X)                                                                         \
+    /* On-screen controls */                                                                       \
+    X(ObjectRef, buttonSnap, {})                                                                   \
+    X(ObjectRef, buttonSprint, {})                                                                 \
+    X(ObjectRef, buttonSpin, {})                                                                   \
+    X(ObjectRef, buttonBigHit, {})                                                                 \
+    X(ObjectRef, buttonCrouch, {})                                                                 \
+    X(ObjectRef, buttonX, {})                                                                      \
+    X(ObjectRef, buttonY, {})                                                                      \
+    X(ObjectRef, buttonZ, {})                                                                      \
+    /* Pass-target circles and the carrier circles */                                              \
+    X(ObjectRef, circleTargetX, {})                                                                \
+    X(ObjectRef, circleTargetY, {})                                                                \
+    X(ObjectRef, circleTargetZ, {})                                                                \
+    X(ObjectRef, circlePlayerQB, {})                                                               \
+    X(ObjectRef, circlePlayerTB, {})                                                               \
+    X(ObjectRef, circlePlayerWR1, {})                                                              \
+    X(ObjectRef, circlePlayerWR2, {})                                                              \
+    X(ObjectRef, circlePlayerWR3, {})                                                              \
+    X(ObjectRef, circleComputerQB, {})                                                             \
+    X(ObjectRef, circleComputerTB, {})                                                             \
+    X(ObjectRef, circleComputerWR1, {})                                                            \
+    /* Scoreboard objects, each with a platform::Text */                                           \
+    X(ObjectRef, scoreboardTime, {})                                                               \
+    X(ObjectRef, scoreboardDown, {})                                                               \
+    X(ObjectRef, scoreboardDistance, {})                                                           \
+    X(ObjectRef, scoreboardHome, {})                                                               \
+    X(ObjectRef, scoreboardVisitor, {})                                                            \
+    /* Result windows and the intro window */                                                      \
+    X(ObjectRef, windowTouchdownOffense, {})                                                       \
+    X(ObjectRef, windowTouchdownDefense, {})                                                       \
+    X(ObjectRef, extraPointGoodWindow, {})                                                         \
+    X(ObjectRef, extraPointGoodWindowDefense, {})                                                  \
+    X(ObjectRef, extraPointNoGoodWindow, {})                                                       \
+    X(ObjectRef, windowConversionGood, {})                                                         \
+    X(ObjectRef, windowConversionNoGood, {})                                                       \
+    X(ObjectRef, safetyWindow, {})                                                                 \
+    X(ObjectRef, safetyDefenseWindow, {})                                                          \
+    X(ObjectRef, windowBigHit, {})                                                                 \
+    X(ObjectRef, windowInterception, {})                                                           \
+    X(ObjectRef, windowFumble, {})                                                                 \
+    X(ObjectRef, windowGameOver, {})                                                               \
+    X(ObjectRef, windowIntro, {})                                                                  \
+    /* Extra-point accuracy slider */                                                              \
+    X(ObjectRef, extraPointSlider, {})                                                             \
+    X(ObjectRef, extraPointSliderGlowball, {})                                                     \
+    X(ObjectRef, extraPointSliderMarkerLt, {})                                                     \
+    X(ObjectRef, extraPointSliderMarkerRt, {})                                                     \
+    X(ObjectRef, playBook, {})                                                                     \
+    X(ObjectRef, firstDownMarker, {})                                                              \
+    X(ObjectRef, bigHitCollider, {})                                                               \
+    X(ObjectRef, cameraTD, {})                                                                     \
+    X(ObjectRef, cameraTDplayer, {})                                                               \
+    X(ObjectRef, flashes1, {})                                                                     \
+    X(ObjectRef, stadium, {})                                                                      \
+    X(ObjectRef, menuMain, {})                                                                     \
+    X(ObjectRef, promoAdsObject, {})                                                               \
+    /* Declared for the scene; no behaviour uses them */                                           \
+    X(ObjectRef, camera2, {})                                                                      \
+    X(ObjectRef, circlePlayerLB2, {})                                                              \
+    X(ObjectRef, extraPointNoGoodWindowDefense, {})                                                \
+    X(ObjectRef, scoreboardWindow, {})                                                             \
+    X(ObjectRef, menuDifficulty, {})                                                               \
+    X(ObjectRef, menuTeams, {})                                                                    \
+    X(ObjectRef, menuTime, {})                                                                     \
+    X(bool, fumble, false)                                                                         \
+    /* Own state */                                                                                \
+    X(ObjectRef, ballCarrier, {}) /* the player the ball follows every frame */                    \
+    X(bool, ballFlipping, false)                                                                   \
+    X(float, ballSpeed, 0.0f) /* of the last pass or onside kick; informative */                   \
+    X(bool, ballPassedToX, false)                                                                  \
+    X(bool, ballPassedToY, false)                                                                  \
+    X(bool, ballPassedToZ, false)                                                                  \
+    X(bool, ballPassedToBotX, false)                                                               \
+    X(bool, ballPassedToBotZ, false)                                                               \
+    X(bool, audioKickPlayed, false) /* the kick sound has played this play */                      \
+    X(ObjectRef, player, {})        /* "playerLB2", found during a computer pass or onside kick */ \
+    /* Seconds the live play has lasted, and plays whistled dead by the watchdog */                \
+    X(float, liveSeconds, 0.0f)                                                                    \
+    X(int, stalledPlays, 0)                                                                        \
+    /* Sound effects */                                                                            \
+    X(platform::ClipRef, crowdCheer, {})                                                           \
+    X(platform::ClipRef, footballKick, {})                                                         \
+    X(platform::ClipRef, qbHut, {})                                                                \
+    X(platform::ClipRef, tackledSound1, {})                                                        \
+    X(platform::ClipRef, tackledSound2, {}) /* declared for the scene only */                      \
+    X(platform::ClipRef, soundWhistle, {})                                                         \
+    X(platform::ClipRef, soundCatch, {})                                                           \
+    X(platform::ClipRef, soundBlock, {})                                                           \
+    X(platform::ClipRef, bigHitSound, {})                                                          \
+    X(platform::ClipRef, buttonSound, {})                                                          \
     X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */
 
 class gameScript : public platform::Component, public matchEvents {
@@ -339,20 +344,20 @@ private:
 struct matchSide {
     using Ref = platform::ObjectRef gameScript::*;
     using Op = void (gameScript::*)();
-    float forward;    // +1 or -1: the direction of the side's drives along z
-    float ownGoal;    // the goal line behind the side's offense
-    int* score;       // globalScript::scoreHome or scoreVisitor
-    Ref scoreboard;   // the side's score text
+    float forward;                 // +1 or -1: the direction of the side's drives along z
+    float ownGoal;                 // the goal line behind the side's offense
+    int* score;                    // globalScript::scoreHome or scoreVisitor
+    Ref scoreboard;                // the side's score text
     std::size_t offense, defense;  // first slots of its units in kAllPlayerSlots
     const bool* kickReceived;      // the play just run was a kick the side received
     playBookPage playbookPage;     // the page the side's possession opens
     void (gameScript::*huddle)(float los);
-    Op takeOver;                   // possession changes to this side
-    Ref safetyWindow;              // shown when the side scores a safety
+    Op takeOver;       // possession changes to this side
+    Ref safetyWindow;  // shown when the side scores a safety
     // Extra point: holder and kicker, and whose reaching the ball starts the kick.
     Ref holder, kicker, kickStarter;
-    float postsZ;                  // where the kick flies
-    Ref accuracySlider;            // decides the user's kick; the computer's is always good
+    float postsZ;        // where the kick flies
+    Ref accuracySlider;  // decides the user's kick; the computer's is always good
     Ref extraPointGood, extraPointNoGood;
     bool crowdCheersExtraPoint;
     const matchSide* opponent;

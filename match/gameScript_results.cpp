@@ -3,8 +3,8 @@
 // distance text, the statistics and the end check.
 #include <cmath>
 
-#include "match/gameScript.h"
 #include "match/fieldEffects.h"
+#include "match/gameScript.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"

@@ -6,8 +6,7 @@
 
 void menus::describe(platform::ClassBuilder<menus>& c) {
     MENUS_FIELDS(GRIDIRON_REGISTER_FIELD)
-    c.op("closeMenuMain", &menus::closeMenuMain)
-        .op("playHitSound", &menus::playHitSound);
+    c.op("closeMenuMain", &menus::closeMenuMain).op("playHitSound", &menus::playHitSound);
 }
 GRIDIRON_DEFINE_COMPONENT(menus, platform::Component)
 

@@ -21,8 +21,7 @@ void windowInterception::closeWindow() { object().setActive(false); }
 
 void windowStats::describe(platform::ClassBuilder<windowStats>& c) {
     WINDOW_STATS_FIELDS(GRIDIRON_REGISTER_FIELD)
-    c.op("openWindow", &windowStats::openWindow)
-        .op("closeWindow", &windowStats::closeWindow);
+    c.op("openWindow", &windowStats::openWindow).op("closeWindow", &windowStats::closeWindow);
 }
 GRIDIRON_DEFINE_COMPONENT(windowStats, platform::Component)
 

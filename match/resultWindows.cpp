@@ -62,14 +62,12 @@ void touchdownWindowBase::update() {
     if (touchdownTimer > touchdownTime) closeWindow();
 }
 
-void windowTouchdownOffense::describe(platform::ClassBuilder<windowTouchdownOffense>& c) {
-    TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD)
-    WINDOW_TOUCHDOWN_OFFENSE_OWN(GRIDIRON_REGISTER_FIELD)
-    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)
-}
-GRIDIRON_DEFINE_COMPONENT(windowTouchdownOffense, platform::Component)
+void windowTouchdownOffense::describe(platform::ClassBuilder<windowTouchdownOffense>& c){
+    TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD) WINDOW_TOUCHDOWN_OFFENSE_OWN(GRIDIRON_REGISTER_FIELD)
+        TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(windowTouchdownOffense,
+                                                                                    platform::Component)
 
-void windowTouchdownOffense::start() {
+    void windowTouchdownOffense::start() {
     touchdownWindowBase::start();
     // The background covers the field unless the celebration camera films it.
     if (backgroundStuff) backgroundStuff->setActive(!G::unlockedCelebrations);
@@ -89,13 +87,12 @@ void windowTouchdownOffense::closeWindow() {
     G::touchdown = false;
 }
 
-void windowTouchdownDefense::describe(platform::ClassBuilder<windowTouchdownDefense>& c) {
+void windowTouchdownDefense::describe(platform::ClassBuilder<windowTouchdownDefense>& c){
     TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD)
-    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)
-}
-GRIDIRON_DEFINE_COMPONENT(windowTouchdownDefense, platform::Component)
+        TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(windowTouchdownDefense,
+                                                                                    platform::Component)
 
-void windowTouchdownDefense::closeWindow() {
+    void windowTouchdownDefense::closeWindow() {
     resetText();
     bounceHeight = 6.0f;
     touchdownTimer = 0.0f;
@@ -149,7 +146,8 @@ void tryWindowBase::closeWindow() {
     G::ballSnapped = false;
     // The controller changes possession: the kicking team takes the field.
     gameScript* controller = s.safety ? scriptsLink_.of(scripts) : gameLink_.of(game);
-    if (controller) (controller->*(s.toDefense ? &gameScript::changeToDefense : &gameScript::changeToOffense))();
+    if (controller)
+        (controller->*(s.toDefense ? &gameScript::changeToDefense : &gameScript::changeToOffense))();
     if (!s.safety) G::extraPoint = false;
     displayTimer = 0.0f;
     if (playbookObject) playbookObject->setActive(true);
@@ -165,13 +163,12 @@ void tryWindowBase::closeWindow() {
     if (s.requestAd && controller) controller->ShowInterstitialAd();
 }
 
-#define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName) \
-    void Class::describe(platform::ClassBuilder<Class>& c) {            \
-        TRY_WINDOW_REFERENCES(GRIDIRON_REGISTER_FIELD)                   \
-        c.field<float>(timeName, &Class::displayTime)                   \
-            .field<float>(timerName, &Class::displayTimer);             \
-    }                                                                   \
-    GRIDIRON_DEFINE_COMPONENT(Class, platform::Component)               \
+#define GRIDIRON_TRY_WINDOW_DESCRIBE(Class, table, timeName, timerName)                              \
+    void Class::describe(platform::ClassBuilder<Class>& c) {                                         \
+        TRY_WINDOW_REFERENCES(GRIDIRON_REGISTER_FIELD)                                               \
+        c.field<float>(timeName, &Class::displayTime).field<float>(timerName, &Class::displayTimer); \
+    }                                                                                                \
+    GRIDIRON_DEFINE_COMPONENT(Class, platform::Component)                                            \
     const tryWindowSteps& Class::steps() const { return table; }
 
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointGood, kExtraPointGood, "touchdownTime", "touchdownTimer")

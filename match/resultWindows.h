@@ -28,19 +28,19 @@ void openPlaybookPageOn(platform::ComponentLink<playBook>& link, const platform:
 // The touchdown windows' fields, X(type, name, initial), in registry order:
 // the art first, then the playbook and the timing (the offense window
 // registers its own references between the two).
-#define TOUCHDOWN_WINDOW_ART(X)                      \
-    X(platform::ObjectRef, touchdownText, {})        \
-    X(platform::ObjectRef, jumbotron, {})            \
-    X(platform::ObjectRef, cheerleader1, {})         \
+#define TOUCHDOWN_WINDOW_ART(X)               \
+    X(platform::ObjectRef, touchdownText, {}) \
+    X(platform::ObjectRef, jumbotron, {})     \
+    X(platform::ObjectRef, cheerleader1, {})  \
     X(platform::ObjectRef, cheerleader2, {})
-#define TOUCHDOWN_WINDOW_TIMING(X)                   \
-    X(platform::ObjectRef, playbookObject, {})       \
-    X(float, bounceHeight, 6.0f)                     \
-    X(float, cheerleaderTimer, 0.0f)                 \
-    X(float, touchdownTime, 3.0f)                    \
+#define TOUCHDOWN_WINDOW_TIMING(X)             \
+    X(platform::ObjectRef, playbookObject, {}) \
+    X(float, bounceHeight, 6.0f)               \
+    X(float, cheerleaderTimer, 0.0f)           \
+    X(float, touchdownTime, 3.0f)              \
     X(float, touchdownTimer, 0.0f)
-#define WINDOW_TOUCHDOWN_OFFENSE_OWN(X)              \
-    X(platform::ObjectRef, backgroundStuff, {})      \
+#define WINDOW_TOUCHDOWN_OFFENSE_OWN(X)         \
+    X(platform::ObjectRef, backgroundStuff, {}) \
     X(platform::ObjectRef, cameraTD, {})
 
 class touchdownWindowBase : public platform::Component {
@@ -78,23 +78,23 @@ protected:
 
 // What one window of the family does at its close.
 struct tryWindowSteps {
-    glm::vec2 gutsStep;    // per-frame move of ballGuts; zero: no ball graphic
-    float spot;            // lineOfScrimmage for the kick that follows
-    bool toDefense;        // changeToDefense (the user kicks off), else changeToOffense
-    playBookPage kickPage; // openKickOff or openKickReturn
-    bool requestAd;        // after a try, never after a safety
-    bool conversion;       // clears conversionAttempt before everything else
-    bool safety;           // clears safety and opens the special-teams page first
+    glm::vec2 gutsStep;     // per-frame move of ballGuts; zero: no ball graphic
+    float spot;             // lineOfScrimmage for the kick that follows
+    bool toDefense;         // changeToDefense (the user kicks off), else changeToOffense
+    playBookPage kickPage;  // openKickOff or openKickReturn
+    bool requestAd;         // after a try, never after a safety
+    bool conversion;        // clears conversionAttempt before everything else
+    bool safety;            // clears safety and opens the special-teams page first
 };
 
 // The try and safety windows' references, in registry order. Each class
 // registers displayTime and displayTimer under its own names.
-#define TRY_WINDOW_REFERENCES(X)                     \
-    X(platform::ObjectRef, ball, {})                 \
-    X(platform::ObjectRef, ballGuts, {})             \
-    X(platform::ObjectRef, game, {})                 \
-    X(platform::ObjectRef, scripts, {})              \
-    X(platform::ObjectRef, playbookObject, {})       \
+#define TRY_WINDOW_REFERENCES(X)               \
+    X(platform::ObjectRef, ball, {})           \
+    X(platform::ObjectRef, ballGuts, {})       \
+    X(platform::ObjectRef, game, {})           \
+    X(platform::ObjectRef, scripts, {})        \
+    X(platform::ObjectRef, playbookObject, {}) \
     X(platform::ObjectRef, jumbotron, {})
 
 class tryWindowBase : public platform::Component {

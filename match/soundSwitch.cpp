@@ -12,7 +12,9 @@ void soundSwitch::describe(platform::ClassBuilder<soundSwitch>& c) {
 }
 GRIDIRON_DEFINE_COMPONENT(soundSwitch, platform::Component)
 
-bool soundSwitch::storedOn(platform::Engine& engine) { return engine.settings().getInt(kSettingsKey, 1) != 0; }
+bool soundSwitch::storedOn(platform::Engine& engine) {
+    return engine.settings().getInt(kSettingsKey, 1) != 0;
+}
 
 void soundSwitch::store(platform::Engine& engine, bool on) {
     engine.settings().setInt(kSettingsKey, on ? 1 : 0);

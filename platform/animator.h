@@ -3,12 +3,12 @@
 // the game only sets them and reads them back.
 #pragma once
 
-#include "platform/component.h"
-
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/component.h"
 
 namespace platform {
 
@@ -47,8 +47,10 @@ public:
 private:
     template <class Map, class V>
     static void put(Map& map, std::string_view name, V value) {
-        if (auto it = map.find(name); it != map.end()) it->second = value;
-        else map.emplace(std::string(name), value);
+        if (auto it = map.find(name); it != map.end())
+            it->second = value;
+        else
+            map.emplace(std::string(name), value);
     }
     BoolMap bools_;
     FloatMap floats_;

@@ -2,12 +2,12 @@
 // at a volume on top of whatever plays, and the device behind them.
 #pragma once
 
-#include "platform/component.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/component.h"
 
 namespace platform {
 
@@ -15,7 +15,9 @@ struct AudioClip {
     std::string path;
     int sampleRate = 22050;
     std::vector<std::int16_t> samples;  // mono
-    float length() const { return samples.empty() || sampleRate <= 0 ? 0.0f : float(samples.size()) / sampleRate; }
+    float length() const {
+        return samples.empty() || sampleRate <= 0 ? 0.0f : float(samples.size()) / sampleRate;
+    }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 

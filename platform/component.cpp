@@ -30,9 +30,7 @@ void Component::waitSeconds(float seconds, std::function<void()> then) {
     scene().schedule(this, seconds, false, std::move(then));
 }
 
-void Component::waitFrame(std::function<void()> then) {
-    scene().schedule(this, 0.0f, true, std::move(then));
-}
+void Component::waitFrame(std::function<void()> then) { scene().schedule(this, 0.0f, true, std::move(then)); }
 
 void Component::stopRoutines() { scene().cancelRoutines(this); }
 

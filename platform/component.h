@@ -2,10 +2,10 @@
 // hooks (start, frame tick, physics tick, contacts) and delayed routines.
 #pragma once
 
-#include "platform/reflect.h"
-
 #include <functional>
 #include <string>
+
+#include "platform/reflect.h"
 
 namespace platform {
 

@@ -14,7 +14,8 @@
 namespace platform {
 
 Engine::Engine(EngineDesc desc)
-    : random_(desc.seed), log_(std::make_unique<Log>()),
+    : random_(desc.seed),
+      log_(std::make_unique<Log>()),
       // An empty name: the machine's own identity (the game's builds).
       platformName_(desc.platformName.empty() ? hostPlatformName() : desc.platformName) {
     settings_ = std::make_unique<Settings>(desc.settingsPath, log_.get());

@@ -3,17 +3,17 @@
 // physics steps per second.
 #pragma once
 
-#include "platform/ads.h"
-#include "platform/audio.h"
-#include "platform/random.h"
-#include "platform/scene.h"
-#include "platform/scene_check.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/scene_check.h"
 
 namespace platform {
 
@@ -127,7 +127,10 @@ public:
     // Screen size in pixels, for layout and world-to-screen projection.
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
-    void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+    void setScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
 
     // The game went out of sight (a hidden tab, a locked phone). A game pause
     // screen connects here and returns true when it took the pause; otherwise

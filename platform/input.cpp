@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-
 namespace platform {
 
 glm::vec2 VirtualJoystick::value() const {

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-
 #include <set>
 #include <string>
 #include <vector>

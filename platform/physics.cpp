@@ -1,10 +1,10 @@
 #include "platform/physics.h"
 
-#include "platform/scene.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+#include "platform/scene.h"
 
 namespace platform {
 
@@ -52,8 +52,7 @@ void Physics::step(Scene& scene, float dt) {
         items_.push_back({b, b->object().worldPosition()});
         maxRadius = std::max(maxRadius, b->radius);
     }
-    std::sort(items_.begin(), items_.end(),
-              [](const Item& l, const Item& r) { return l.pos.x < r.pos.x; });
+    std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.pos.x < r.pos.x; });
     float reach = 2.0f * maxRadius + kContactSkin;
 
     scratch_.clear();
@@ -71,7 +70,7 @@ void Physics::step(Scene& scene, float dt) {
             SceneObject& oa = a->object();
             SceneObject& ob = b->object();
             Contact key = oa.serial() < ob.serial() ? Contact{oa.serial(), ob.serial(), &oa, &ob}
-                                                   : Contact{ob.serial(), oa.serial(), &ob, &oa};
+                                                    : Contact{ob.serial(), oa.serial(), &ob, &oa};
             bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
             if (!was && d2 >= r * r) continue;
             scratch_.push_back(key);

@@ -3,13 +3,12 @@
 // for overlapping pairs and pushes solid bodies apart.
 #pragma once
 
-#include "platform/component.h"
-
-#include <glm/vec3.hpp>
-
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <utility>
 #include <vector>
+
+#include "platform/component.h"
 
 namespace platform {
 

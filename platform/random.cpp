@@ -35,7 +35,8 @@ int Random::range(int min, int maxExclusive) {
     // Rejection keeps every value equally likely.
     std::uint32_t limit = -span % span;
     std::uint32_t r;
-    do r = next(); while (r < limit);
+    do r = next();
+    while (r < limit);
     return static_cast<int>(static_cast<std::int64_t>(min) + r % span);
 }
 

@@ -26,22 +26,23 @@ std::vector<const FieldInfo*> ClassInfo::allFields() const {
     for (const ClassInfo* c : chain)
         for (const FieldInfo& f : c->fields) {
             auto [it, fresh] = at.emplace(f.name, out.size());
-            if (fresh) out.push_back(&f);
-            else out[it->second] = &f;
+            if (fresh)
+                out.push_back(&f);
+            else
+                out[it->second] = &f;
         }
     return out;
 }
 
 void invoke(const OpInfo& op, void* self, const std::vector<Value>& args) {
     if (args.size() != op.params.size())
-        throw CallError(op.name + " takes " + std::to_string(op.params.size()) +
-                        " argument(s), got " + std::to_string(args.size()));
+        throw CallError(op.name + " takes " + std::to_string(op.params.size()) + " argument(s), got " +
+                        std::to_string(args.size()));
     std::vector<Value> converted(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!convertValue(args[i], op.params[i], converted[i]))
             throw CallError(op.name + ": argument " + std::to_string(i + 1) + " must be " +
-                            valueTypeName(op.params[i]) + ", got " +
-                            valueTypeName(valueTypeOf(args[i])));
+                            valueTypeName(op.params[i]) + ", got " + valueTypeName(valueTypeOf(args[i])));
     }
     op.call(self, converted);
 }

@@ -13,8 +13,6 @@
 //     GRIDIRON_DEFINE_COMPONENT(gameScript, platform::Component)
 #pragma once
 
-#include "platform/value.h"
-
 #include <array>
 #include <functional>
 #include <optional>
@@ -23,6 +21,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+
+#include "platform/value.h"
 
 namespace platform {
 
@@ -72,30 +72,36 @@ void invoke(const OpInfo& op, void* self, const std::vector<Value>& args);
 
 namespace detail {
 
-template <class T> struct ValueTraits;
-template <> struct ValueTraits<bool> {
+template <class T>
+struct ValueTraits;
+template <>
+struct ValueTraits<bool> {
     static constexpr ValueType type = ValueType::Bool;
     static Value to(bool v) { return v; }
     static bool from(const Value& v) { return std::get<bool>(v); }
 };
-template <> struct ValueTraits<int> {
+template <>
+struct ValueTraits<int> {
     static constexpr ValueType type = ValueType::Int;
     static Value to(int v) { return v; }
     static int from(const Value& v) { return std::get<int>(v); }
 };
-template <> struct ValueTraits<float> {
+template <>
+struct ValueTraits<float> {
     static constexpr ValueType type = ValueType::Float;
     static Value to(float v) { return v; }
     static float from(const Value& v) { return std::get<float>(v); }
 };
-template <> struct ValueTraits<std::string> {
+template <>
+struct ValueTraits<std::string> {
     static constexpr ValueType type = ValueType::String;
     static Value to(const std::string& v) { return v; }
     static std::string from(const Value& v) {
         return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
     }
 };
-template <> struct ValueTraits<std::optional<std::string>> {
+template <>
+struct ValueTraits<std::optional<std::string>> {
     static constexpr ValueType type = ValueType::String;
     static Value to(const std::optional<std::string>& v) { return v ? Value(*v) : Value(); }
     static std::optional<std::string> from(const Value& v) {
@@ -103,12 +109,14 @@ template <> struct ValueTraits<std::optional<std::string>> {
         return std::nullopt;
     }
 };
-template <> struct ValueTraits<glm::vec3> {
+template <>
+struct ValueTraits<glm::vec3> {
     static constexpr ValueType type = ValueType::Vec3;
     static Value to(const glm::vec3& v) { return v; }
     static glm::vec3 from(const Value& v) { return std::get<glm::vec3>(v); }
 };
-template <> struct ValueTraits<ObjectRef> {
+template <>
+struct ValueTraits<ObjectRef> {
     static constexpr ValueType type = ValueType::Object;
     static Value to(const ObjectRef& v) { return v ? Value(v) : Value(); }
     static ObjectRef from(const Value& v) {
@@ -116,7 +124,8 @@ template <> struct ValueTraits<ObjectRef> {
     }
 };
 
-template <class T> using Bare = std::remove_cvref_t<T>;
+template <class T>
+using Bare = std::remove_cvref_t<T>;
 
 template <class T>
 FieldInfo makeField(const std::string& name, std::function<T*(void*)> at) {
@@ -150,8 +159,8 @@ public:
 
     template <class F>
     ClassBuilder& field(const std::string& name, F T::*member) {
-        info_.fields.push_back(detail::makeField<F>(
-            name, [member](void* self) { return &(static_cast<T*>(self)->*member); }));
+        info_.fields.push_back(
+            detail::makeField<F>(name, [member](void* self) { return &(static_cast<T*>(self)->*member); }));
         return *this;
     }
 
@@ -181,8 +190,7 @@ public:
     }
 
     // A field computed on read; writes are refused.
-    ClassBuilder& readOnly(const std::string& name, ValueType type,
-                           std::function<Value(const T&)> get) {
+    ClassBuilder& readOnly(const std::string& name, ValueType type, std::function<Value(const T&)> get) {
         FieldInfo f;
         f.name = name;
         f.type = type;
@@ -212,7 +220,8 @@ public:
         o.call = [fn](void*, const std::vector<Value>& args) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 fn(detail::ValueTraits<detail::Bare<Args>>::from(args[I])...);
-            }(std::index_sequence_for<Args...>{});
+            }
+            (std::index_sequence_for<Args...>{});
         };
         info_.ops.push_back(std::move(o));
         return *this;
@@ -239,26 +248,26 @@ void registerClassInfo(const ClassInfo& info);
 #define GRIDIRON_REGISTER_FIELD(type, name, initial) \
     c.template member<type>(#name, &std::remove_reference_t<decltype(c)>::Class::name);
 
-#define GRIDIRON_COMPONENT(Class)                                                \
-public:                                                                          \
-    static const ::platform::ClassInfo& staticClass();                           \
+#define GRIDIRON_COMPONENT(Class)                                                     \
+public:                                                                               \
+    static const ::platform::ClassInfo& staticClass();                                \
     const ::platform::ClassInfo& classInfo() const override { return staticClass(); } \
-    static void describe(::platform::ClassBuilder<Class>& c);                    \
-                                                                                 \
+    static void describe(::platform::ClassBuilder<Class>& c);                         \
+                                                                                      \
 private:
 
-#define GRIDIRON_DEFINE_COMPONENT(Class, Base)                                   \
-    const ::platform::ClassInfo& Class::staticClass() {                          \
-        static const ::platform::ClassInfo info = [] {                           \
-            ::platform::ClassInfo i;                                             \
-            i.name = #Class;                                                     \
-            i.base = &Base::staticClass();                                       \
-            i.type = &typeid(Class);                                             \
-            ::platform::ClassBuilder<Class> b(i);                                \
-            Class::describe(b);                                                  \
-            return i;                                                            \
-        }();                                                                     \
+#define GRIDIRON_DEFINE_COMPONENT(Class, Base)                                      \
+    const ::platform::ClassInfo& Class::staticClass() {                             \
+        static const ::platform::ClassInfo info = [] {                              \
+            ::platform::ClassInfo i;                                                \
+            i.name = #Class;                                                        \
+            i.base = &Base::staticClass();                                          \
+            i.type = &typeid(Class);                                                \
+            ::platform::ClassBuilder<Class> b(i);                                   \
+            Class::describe(b);                                                     \
+            return i;                                                               \
+        }();                                                                        \
         static const bool registered = (::platform::registerClassInfo(info), true); \
-        (void)registered;                                                        \
-        return info;                                                             \
+        (void)registered;                                                           \
+        return info;                                                                \
     }

@@ -1,12 +1,11 @@
 #include "platform/render.h"
 
-#include "platform/engine.h"
-#include "platform/scene.h"
-
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
-#include <cmath>
+#include "platform/engine.h"
+#include "platform/scene.h"
 
 namespace platform {
 
@@ -19,16 +18,17 @@ void Renderer::describe(ClassBuilder<Renderer>& c) { c.field("visible", &Rendere
 GRIDIRON_DEFINE_COMPONENT(Renderer, Component)
 
 void SpriteRenderer::describe(ClassBuilder<SpriteRenderer>& c) {
-    c.readOnly("sprite", ValueType::String, [](const SpriteRenderer& s) {
-        return s.sprite ? Value(s.sprite->path) : Value();
-    });
+    c.readOnly("sprite", ValueType::String,
+               [](const SpriteRenderer& s) { return s.sprite ? Value(s.sprite->path) : Value(); });
 }
 GRIDIRON_DEFINE_COMPONENT(SpriteRenderer, Component)
 
 void Camera::describe(ClassBuilder<Camera>& c) { c.field("fieldOfView", &Camera::fieldOfView); }
 GRIDIRON_DEFINE_COMPONENT(Camera, Component)
 
-void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) { c.field("emitting", &ParticleSystem::emitting); }
+void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) {
+    c.field("emitting", &ParticleSystem::emitting);
+}
 GRIDIRON_DEFINE_COMPONENT(ParticleSystem, Component)
 
 void Figure::describe(ClassBuilder<Figure>&) {}

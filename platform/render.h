@@ -4,18 +4,17 @@
 // writes game state (headless: nothing reads them).
 #pragma once
 
-#include "platform/component.h"
-#include "platform/resources.h"
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/component.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -31,7 +30,7 @@ enum class Mesh { Box, Sphere, Capsule, Cylinder, Quad, Ball, Ring };
 // renderer, as with an instanced material.
 struct Material {
     glm::vec4 color{1.0f};
-    glm::vec2 tiling{1.0f};  // texture repeats across the shape (u, v)
+    glm::vec2 tiling{1.0f};                      // texture repeats across the shape (u, v)
     std::map<std::string, TextureRef> textures;  // "_MainTex" and named slots
     TextureRef mainTexture() const;
     void setTexture(const std::string& slot, TextureRef tex) { textures[slot] = std::move(tex); }
@@ -85,7 +84,19 @@ public:
 
 // The motions a figure can be posed in; the renderer knows these, never the
 // game's names for them. Fallen stays last.
-enum class FigureMotion { Stance, Run, Sprint, Backpedal, Reach, Block, Kick, Throw, Celebrate, Dive, Fallen };
+enum class FigureMotion {
+    Stance,
+    Run,
+    Sprint,
+    Backpedal,
+    Reach,
+    Block,
+    Kick,
+    Throw,
+    Celebrate,
+    Dive,
+    Fallen
+};
 
 // While the animator's current state is `name`, or its bool `name` is true,
 // the figure takes `motion`. A Stance cue crouches it: hip height (yards),

@@ -1,9 +1,9 @@
 #include "platform/scene.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/physics.h"
-
-#include <algorithm>
 
 namespace platform {
 
@@ -321,9 +321,9 @@ void Scene::frame(int physicsSteps) {
         auto fn = std::move(routines_[i].fn);
         fn();  // may queue more routines; indexes stay valid, references do not
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const Routine& r) { return r.cancelled; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.cancelled; }),
+        routines_.end());
     flushDestroyed();
 }
 
@@ -355,8 +355,10 @@ void Scene::dispatchContact(SceneObject& a, SceneObject& b, bool begin) {
             SceneObject* other = otherRef.get();
             if (!other) return;
             Component* c = self.components_[k].get();
-            if (begin) c->onContactBegin(*other);
-            else c->onContactEnd(*other);
+            if (begin)
+                c->onContactBegin(*other);
+            else
+                c->onContactEnd(*other);
         }
     };
     send(a, rb);

@@ -2,14 +2,14 @@
 // their delayed routines and physics. Built by a registered builder function.
 #pragma once
 
-#include "platform/scene_object.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/scene_object.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/scene_check.h"
 
+#include <algorithm>
+
 #include "platform/reflect.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
-
-#include <algorithm>
 
 namespace platform {
 
@@ -49,14 +49,16 @@ std::string bindingProblem(const SceneObject& target, const std::string& binding
     return "";
 }
 
-std::vector<std::string> findWiringProblems(const Scene& scene, const std::vector<OptionalReference>& optional) {
+std::vector<std::string> findWiringProblems(const Scene& scene,
+                                            const std::vector<OptionalReference>& optional) {
     std::vector<std::string> problems;
     for (const SceneObject* o : scene.objects()) {
         for (const auto& c : o->components()) {
             for (const FieldInfo* f : c->classInfo().allFields()) {
                 if (f->type != ValueType::Object || isOptional(*c, *f, optional)) continue;
                 if (!std::holds_alternative<ObjectRef>(f->get(c.get())))
-                    problems.push_back(objectPath(*o) + ": " + c->classInfo().name + "." + f->name + " is not set");
+                    problems.push_back(objectPath(*o) + ": " + c->classInfo().name + "." + f->name +
+                                       " is not set");
             }
         }
         if (const Button* b = o->get<Button>()) {

@@ -27,7 +27,8 @@ struct OptionalReference {
 // "OBJECT: CLASS.FIELD is not set" for each unset reference field not listed
 // in optional, and "OBJECT: ..." for each Button binding or InputField
 // onEndEdit that names no parameterless operation of the target object.
-std::vector<std::string> findWiringProblems(const Scene& scene, const std::vector<OptionalReference>& optional);
+std::vector<std::string> findWiringProblems(const Scene& scene,
+                                            const std::vector<OptionalReference>& optional);
 
 // Why a "component.operation" binding cannot be called on target (empty: it can).
 std::string bindingProblem(const SceneObject& target, const std::string& binding);

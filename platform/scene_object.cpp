@@ -1,14 +1,13 @@
 #include "platform/scene_object.h"
 
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/scene.h"
-
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include <algorithm>
-#include <cmath>
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
 
 namespace platform {
 
@@ -26,8 +25,7 @@ SceneObject* ObjectRef::get() const {
     const ObjectTable* t = tablePtr_;
     if (index_ >= t->slots.size()) return nullptr;
     const auto& slot = t->slots[index_];
-    if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_)
-        return nullptr;
+    if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_) return nullptr;
     return slot.object.get();
 }
 

@@ -2,15 +2,14 @@
 // transform and a list of components.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/value.h"
-
 #include <glm/vec3.hpp>
-
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/component.h"
+#include "platform/value.h"
 
 namespace platform {
 
@@ -100,7 +99,9 @@ public:
     }
     Component* getByClass(const std::string& className) const;
     // The physics body, if the object has one (cached: physics asks every step).
-    class Body* body() const { return body_; }
+    class Body* body() const {
+        return body_;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     Scene& scene() const { return *scene_; }

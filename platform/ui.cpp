@@ -10,7 +10,9 @@ namespace platform {
 void UiRect::describe(ClassBuilder<UiRect>& c) { c.field("layer", &UiRect::layer); }
 GRIDIRON_DEFINE_COMPONENT(UiRect, Component)
 
-void Text::describe(ClassBuilder<Text>& c) { c.field("text", &Text::text).field("fontSize", &Text::fontSize); }
+void Text::describe(ClassBuilder<Text>& c) {
+    c.field("text", &Text::text).field("fontSize", &Text::fontSize);
+}
 GRIDIRON_DEFINE_COMPONENT(Text, Component)
 
 void RichText::describe(ClassBuilder<RichText>&) {}
@@ -37,7 +39,9 @@ void InputField::describe(ClassBuilder<InputField>& c) { c.field("text", &InputF
 GRIDIRON_DEFINE_COMPONENT(InputField, Component)
 
 void FocusGroup::describe(ClassBuilder<FocusGroup>& c) {
-    c.field("back", &FocusGroup::back).field("first", &FocusGroup::first).field("wholeScene", &FocusGroup::wholeScene);
+    c.field("back", &FocusGroup::back)
+        .field("first", &FocusGroup::first)
+        .field("wholeScene", &FocusGroup::wholeScene);
 }
 GRIDIRON_DEFINE_COMPONENT(FocusGroup, Component)
 
@@ -82,7 +86,8 @@ char32_t nextCodePoint(const std::string& s, std::size_t i, std::size_t& len) {
         if ((b(i + k) & 0xC0) != 0x80) return 0;
         cp = cp << 6 | (b(i + k) & 0x3F);
     }
-    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
         return 0;
     len = n;
     return cp;

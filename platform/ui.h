@@ -4,13 +4,12 @@
 // first). The backend draws them; UiSystem does layout and pointer hits.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/resources.h"
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <string>
+
+#include "platform/component.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -97,7 +96,7 @@ private:
 class FocusGroup : public Component {
     GRIDIRON_COMPONENT(FocusGroup)
 public:
-    ObjectRef back;   // pressed by Escape; none: Escape falls through to hotkeys
+    ObjectRef back;  // pressed by Escape; none: Escape falls through to hotkeys
     // Focused when the group comes up, or when it appears later; none or
     // hidden: the group's first button.
     ObjectRef first;

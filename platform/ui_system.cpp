@@ -1,16 +1,16 @@
 #include "platform/ui_system.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
 #include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/scene_check.h"
 #include "platform/ui.h"
-
-#include <algorithm>
-#include <cctype>
-#include <climits>
-#include <cstdlib>
 
 namespace platform {
 
@@ -22,7 +22,9 @@ bool parseHexColor(const std::string& hex, glm::vec4& out) {
     if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') return false;
     for (std::size_t i = 1; i < hex.size(); ++i)
         if (!std::isxdigit(static_cast<unsigned char>(hex[i]))) return false;
-    auto byte = [&](std::size_t at) { return float(std::strtol(hex.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+    auto byte = [&](std::size_t at) {
+        return float(std::strtol(hex.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     out = {byte(1), byte(3), byte(5), hex.size() == 9 ? byte(7) : 1.0f};
     return true;
 }
@@ -140,7 +142,8 @@ ScreenRect UiSystem::screenRect(const SceneObject& widget) const {
 void UiSystem::placeAtScreen(SceneObject& widget, glm::vec2 p) const {
     UiRect* r = widget.get<UiRect>();
     if (!r) return;
-    CanvasRect parent = widget.parent() ? canvasRect(*widget.parent(), root_) : CanvasRect{{0, 0}, root_, {1, 1}};
+    CanvasRect parent =
+        widget.parent() ? canvasRect(*widget.parent(), root_) : CanvasRect{{0, 0}, root_, {1, 1}};
     glm::vec2 anchorAt = parent.min + r->anchor * parent.size;
     if (parent.scale.x == 0.0f || parent.scale.y == 0.0f) return;
     r->offset = (p / scale_ - anchorAt) / parent.scale;
@@ -235,7 +238,8 @@ void UiSystem::pointerUp(int pointer, Input& input) {
         std::string control = it->control;
         it = holds_.erase(it);
         // Another finger may still hold the same control.
-        bool still = std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.control == control; });
+        bool still =
+            std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.control == control; });
         if (!still) input.release(control);
     }
 }
@@ -258,9 +262,13 @@ bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
     InputField* was = focusedField(scene);
     if (f && b) {
         auto order = drawOrder(scene);
-        auto rank = [&](const SceneObject& o) { return std::find(order.begin(), order.end(), &o) - order.begin(); };
-        if (rank(b->object()) > rank(f->object())) f = nullptr;
-        else b = nullptr;
+        auto rank = [&](const SceneObject& o) {
+            return std::find(order.begin(), order.end(), &o) - order.begin();
+        };
+        if (rank(b->object()) > rank(f->object()))
+            f = nullptr;
+        else
+            b = nullptr;
     }
     if (was && was != f) endEdit(*was);
     if (f) {
@@ -277,7 +285,8 @@ bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
 namespace {
 bool sameKey(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 // A hotkey may name alternatives: "Escape / P".
@@ -355,8 +364,10 @@ void UiSystem::refreshFocus(const Scene& scene) {
     if (sameGroup && stillThere) return;
     group_ = &g->object();
     focused_ = ObjectRef();
-    if (g->first && g->first->activeInHierarchy() && g->first->get<Button>()) focused_ = g->first;
-    else if (!buttons.empty()) focused_ = &buttons.front()->object();
+    if (g->first && g->first->activeInHierarchy() && g->first->get<Button>())
+        focused_ = g->first;
+    else if (!buttons.empty())
+        focused_ = &buttons.front()->object();
 }
 
 bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
@@ -376,11 +387,16 @@ bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
         return true;
     }
     glm::vec2 dir{0.0f};
-    if (keyName == "Up") dir = {0, 1};
-    else if (keyName == "Down") dir = {0, -1};
-    else if (keyName == "Left") dir = {-1, 0};
-    else if (keyName == "Right") dir = {1, 0};
-    else return false;
+    if (keyName == "Up")
+        dir = {0, 1};
+    else if (keyName == "Down")
+        dir = {0, -1};
+    else if (keyName == "Left")
+        dir = {-1, 0};
+    else if (keyName == "Right")
+        dir = {1, 0};
+    else
+        return false;
     Button* from = focusedButton();
     if (!from) return true;
     ScreenRect fr = screenRect(from->object());

@@ -18,10 +18,8 @@
 #pragma once
 
 #include <algorithm>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <string>
 #include <vector>
 

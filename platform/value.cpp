@@ -1,27 +1,32 @@
 #include "platform/value.h"
 
-#include "platform/scene_object.h"
-
 #include <cmath>
+
+#include "platform/scene_object.h"
 
 namespace platform {
 
 const char* valueTypeName(ValueType type) {
     switch (type) {
-        case ValueType::None: return "absent";
-        case ValueType::Bool: return "bool";
-        case ValueType::Int: return "int";
-        case ValueType::Float: return "float";
-        case ValueType::String: return "string";
-        case ValueType::Vec3: return "vector";
-        case ValueType::Object: return "scene object";
+        case ValueType::None:
+            return "absent";
+        case ValueType::Bool:
+            return "bool";
+        case ValueType::Int:
+            return "int";
+        case ValueType::Float:
+            return "float";
+        case ValueType::String:
+            return "string";
+        case ValueType::Vec3:
+            return "vector";
+        case ValueType::Object:
+            return "scene object";
     }
     return "?";
 }
 
-ValueType valueTypeOf(const Value& value) {
-    return static_cast<ValueType>(value.index());
-}
+ValueType valueTypeOf(const Value& value) { return static_cast<ValueType>(value.index()); }
 
 bool convertValue(const Value& in, ValueType want, Value& out) {
     ValueType have = valueTypeOf(in);

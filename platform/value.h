@@ -2,9 +2,8 @@
 // the scripted-session runner and the UI bindings.
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <variant>

@@ -18,7 +18,7 @@ inline glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, 
 
 // Critically damped smoothing toward target over roughly smoothTime seconds;
 // velocity is kept between calls by the caller.
-glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
-                     float smoothTime, float deltaTime, float maxSpeed = 1e30f);
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime, float maxSpeed = 1e30f);
 
 }  // namespace platform

@@ -11,28 +11,28 @@
 #include "platform/value.h"
 
 // Its windows, in registry order: the frames, the plays windows, the instructions.
-#define PLAY_BOOK_FIELDS(X) \
-    X(platform::ObjectRef, windowSpecialTeams, {})         \
-    X(platform::ObjectRef, windowKickOff, {})              \
-    X(platform::ObjectRef, windowKickReturn, {})           \
-    X(platform::ObjectRef, windowExtraPoint, {})           \
-    X(platform::ObjectRef, windowExtraPointVisitors, {})   \
-    X(platform::ObjectRef, windowDefense, {})              \
-    X(platform::ObjectRef, windowDefenseFormations, {})    \
-    X(platform::ObjectRef, windowDefensePlays, {})         \
-    X(platform::ObjectRef, windowOffense, {})              \
-    X(platform::ObjectRef, windowOffenseFormations, {})    \
-    X(platform::ObjectRef, windowOffensePlays, {})         \
-    X(platform::ObjectRef, windowEmptyPlays, {})           \
-    X(platform::ObjectRef, windowIRtPlays, {})             \
-    X(platform::ObjectRef, windowSpreadPlays, {})          \
-    X(platform::ObjectRef, windowTripsPlays, {})           \
-    X(platform::ObjectRef, windowTwinsPlays, {})           \
-    X(platform::ObjectRef, windowSplitPlays, {})           \
-    X(platform::ObjectRef, windowPowerILtPlays, {})        \
-    X(platform::ObjectRef, windowShotgunPlays, {})         \
-    X(platform::ObjectRef, windowMotionPlays, {})          \
-    X(platform::ObjectRef, windowInstructions, {})        
+#define PLAY_BOOK_FIELDS(X)                              \
+    X(platform::ObjectRef, windowSpecialTeams, {})       \
+    X(platform::ObjectRef, windowKickOff, {})            \
+    X(platform::ObjectRef, windowKickReturn, {})         \
+    X(platform::ObjectRef, windowExtraPoint, {})         \
+    X(platform::ObjectRef, windowExtraPointVisitors, {}) \
+    X(platform::ObjectRef, windowDefense, {})            \
+    X(platform::ObjectRef, windowDefenseFormations, {})  \
+    X(platform::ObjectRef, windowDefensePlays, {})       \
+    X(platform::ObjectRef, windowOffense, {})            \
+    X(platform::ObjectRef, windowOffenseFormations, {})  \
+    X(platform::ObjectRef, windowOffensePlays, {})       \
+    X(platform::ObjectRef, windowEmptyPlays, {})         \
+    X(platform::ObjectRef, windowIRtPlays, {})           \
+    X(platform::ObjectRef, windowSpreadPlays, {})        \
+    X(platform::ObjectRef, windowTripsPlays, {})         \
+    X(platform::ObjectRef, windowTwinsPlays, {})         \
+    X(platform::ObjectRef, windowSplitPlays, {})         \
+    X(platform::ObjectRef, windowPowerILtPlays, {})      \
+    X(platform::ObjectRef, windowShotgunPlays, {})       \
+    X(platform::ObjectRef, windowMotionPlays, {})        \
+    X(platform::ObjectRef, windowInstructions, {})
 
 class playBook : public platform::Component {
     GRIDIRON_COMPONENT(playBook)

@@ -16,14 +16,14 @@
 class playBook;
 
 // Scene references and the spot of the last call, in registry order.
-#define PLAY_CALLS_FIELDS(X)                                                            \
-    X(platform::ObjectRef, buttonSnap, {})                                              \
+#define PLAY_CALLS_FIELDS(X)                                                                  \
+    X(platform::ObjectRef, buttonSnap, {})                                                    \
     X(platform::ObjectRef, circleTargetX, {}) /* the circles are driven through gameScript */ \
-    X(platform::ObjectRef, circleTargetY, {})                                           \
-    X(platform::ObjectRef, circleTargetZ, {})                                           \
-    X(platform::ObjectRef, extraPointSlider, {})                                        \
-    X(platform::ObjectRef, game, {}) /* carries gameScript */                           \
-    X(float, los, 0.0f) /* the line of scrimmage of the last call */                    \
+    X(platform::ObjectRef, circleTargetY, {})                                                 \
+    X(platform::ObjectRef, circleTargetZ, {})                                                 \
+    X(platform::ObjectRef, extraPointSlider, {})                                              \
+    X(platform::ObjectRef, game, {}) /* carries gameScript */                                 \
+    X(float, los, 0.0f)              /* the line of scrimmage of the last call */             \
     X(platform::ObjectRef, playBook, {})
 
 class playCalls : public platform::Component {

@@ -2,6 +2,10 @@
 // dispatchers and the operations that prepare a player for a play.
 #include "players/Player.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "platform/controller.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -9,10 +13,6 @@
 #include "players/healthComponent.h"
 #include "players/names.h"
 #include "state/globalScript.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 using platform::ClassBuilder;
 using platform::Value;

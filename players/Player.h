@@ -17,6 +17,10 @@
 //   Player_dressing.cpp  suitUp: uniforms and the bindings to body and controller
 #pragma once
 
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
 #include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/physics.h"
@@ -26,78 +30,73 @@
 #include "platform/value.h"
 #include "players/matchEvents.h"
 
-#include <glm/vec3.hpp>
-
-#include <string>
-#include <vector>
-
 // Every field of a player once, in the game's declaration order, which is
 // also the registry's: X(type, name, initial). Component pointers register as
 // their object, textures as their resource path, the waypoint list as text;
 // all three read-only.
-#define PLAYER_FIELDS(X)                                                                            \
-    X(platform::Animator*, anim, nullptr) /* fetched from the own object by setFormation */         \
-    X(bool, blocking, false)                                                                        \
-    X(ObjectRef, blockingTarget, {})                                                                \
-    X(bool, blitzing, false)                                                                        \
-    X(bool, celebrating, false)                                                                     \
-    X(bool, chasing, false)                                                                         \
-    X(int, collisionCount, 0) /* frames a blocker keeps holding its block */                        \
-    X(int, counterBlocked, 0) /* frames a defender stays blocked */                                 \
-    X(int, counterBlockedMax, 30)                                                                   \
-    X(int, counterTackle, 0) /* frames since a dive began */                                        \
-    X(bool, droppingback, false)                                                                    \
-    X(ObjectRef, gameScriptObject, {}) /* "GAME_SCRIPT", bound by suitUp */                         \
-    X(bool, hasBall, false)                                                                         \
-    X(bool, handingOff, false)                                                                      \
-    X(int, health, 100) /* copied into the healthComponent by suitUp and huddle */                  \
-    /* Appearance (suitUp). The MainTexture_ slots are declared for the scene only. */              \
-    X(ObjectRef, helmet, {})                                                                        \
-    X(ObjectRef, jersey, {})                                                                        \
-    X(ObjectRef, legs, {})                                                                          \
-    X(ObjectRef, pants, {})                                                                         \
-    X(platform::Renderer*, helmetRenderer, nullptr)                                                 \
-    X(platform::Renderer*, jerseyRenderer, nullptr)                                                 \
-    X(platform::Renderer*, legsRenderer, nullptr)                                                   \
-    X(platform::Renderer*, pantsRenderer, nullptr)                                                  \
-    X(platform::TextureRef, helmetTexture, {})                                                      \
-    X(platform::TextureRef, jerseyTexture, {})                                                      \
-    X(platform::TextureRef, legsTexture, {})                                                        \
-    X(platform::TextureRef, pantsTexture, {})                                                       \
-    X(platform::TextureRef, MainTexture_helmet, {})                                                 \
-    X(platform::TextureRef, MainTexture_jersey, {})                                                 \
-    X(platform::TextureRef, MainTexture_legs, {})                                                   \
-    X(platform::TextureRef, MainTexture_pants, {})                                                  \
-    X(bool, holding, false)                                                                         \
-    X(float, huddleX, 0.0f) /* scene-set: lateral huddle spot */                                    \
-    X(float, huddleZ, 0.0f) /* scene-set: huddle spot's offset from the line of scrimmage */        \
-    X(bool, isControllable, false)                                                                  \
-    X(bool, kicking, false)                                                                         \
-    X(int, locationCount, 0)                                                                        \
-    X(ObjectRef, manToCover, {}) /* scene-set */                                                    \
-    X(bool, manToMan, false)                                                                        \
-    X(bool, motioningRt, false)                                                                     \
-    X(bool, motioningLt, false)                                                                     \
-    X(glm::vec3, manTempNextLocation, glm::vec3(0.0f))                                              \
-    X(glm::vec3, nextLocation, glm::vec3(0.0f))                                                     \
-    X(ObjectRef, offensivePlayer, {})                                                               \
-    X(bool, playStarted, false)                                                                     \
-    X(platform::Body*, m_Rigidbody, nullptr) /* bound by suitUp */                                  \
-    X(bool, runningRoute, false)                                                                    \
-    X(bool, rusher, false) /* scene-set: gains count as rushing yards */                            \
-    X(bool, receiver, false) /* scene-set: gains count as passing yards */                          \
-    X(float, speed, 6.0f)                                                                           \
-    X(float, speedOriginal, 0.0f)                                                                   \
-    X(int, strength, 50)                                                                            \
-    X(bool, tackling, false)                                                                        \
-    X(ObjectRef, target, {}) /* the object being chased; its transform is read each frame */        \
-    X(glm::vec3, targetPos, glm::vec3(0.0f))                                                        \
-    X(float, targetPosAdjust, 0.0f)                                                                 \
-    X(glm::vec3, targetPostitionTackle, glm::vec3(0.0f))                                            \
-    X(int, team, 0) /* scene-set: 1 the user's team, 2 the computer's */                            \
-    X(float, touchdownTime, 3.0f)                                                                   \
-    X(float, touchdownTimer, 0.0f)                                                                  \
-    X(bool, waitingForPass, false)                                                                  \
+#define PLAYER_FIELDS(X)                                                                     \
+    X(platform::Animator*, anim, nullptr) /* fetched from the own object by setFormation */  \
+    X(bool, blocking, false)                                                                 \
+    X(ObjectRef, blockingTarget, {})                                                         \
+    X(bool, blitzing, false)                                                                 \
+    X(bool, celebrating, false)                                                              \
+    X(bool, chasing, false)                                                                  \
+    X(int, collisionCount, 0) /* frames a blocker keeps holding its block */                 \
+    X(int, counterBlocked, 0) /* frames a defender stays blocked */                          \
+    X(int, counterBlockedMax, 30)                                                            \
+    X(int, counterTackle, 0) /* frames since a dive began */                                 \
+    X(bool, droppingback, false)                                                             \
+    X(ObjectRef, gameScriptObject, {}) /* "GAME_SCRIPT", bound by suitUp */                  \
+    X(bool, hasBall, false)                                                                  \
+    X(bool, handingOff, false)                                                               \
+    X(int, health, 100) /* copied into the healthComponent by suitUp and huddle */           \
+    /* Appearance (suitUp). The MainTexture_ slots are declared for the scene only. */       \
+    X(ObjectRef, helmet, {})                                                                 \
+    X(ObjectRef, jersey, {})                                                                 \
+    X(ObjectRef, legs, {})                                                                   \
+    X(ObjectRef, pants, {})                                                                  \
+    X(platform::Renderer*, helmetRenderer, nullptr)                                          \
+    X(platform::Renderer*, jerseyRenderer, nullptr)                                          \
+    X(platform::Renderer*, legsRenderer, nullptr)                                            \
+    X(platform::Renderer*, pantsRenderer, nullptr)                                           \
+    X(platform::TextureRef, helmetTexture, {})                                               \
+    X(platform::TextureRef, jerseyTexture, {})                                               \
+    X(platform::TextureRef, legsTexture, {})                                                 \
+    X(platform::TextureRef, pantsTexture, {})                                                \
+    X(platform::TextureRef, MainTexture_helmet, {})                                          \
+    X(platform::TextureRef, MainTexture_jersey, {})                                          \
+    X(platform::TextureRef, MainTexture_legs, {})                                            \
+    X(platform::TextureRef, MainTexture_pants, {})                                           \
+    X(bool, holding, false)                                                                  \
+    X(float, huddleX, 0.0f) /* scene-set: lateral huddle spot */                             \
+    X(float, huddleZ, 0.0f) /* scene-set: huddle spot's offset from the line of scrimmage */ \
+    X(bool, isControllable, false)                                                           \
+    X(bool, kicking, false)                                                                  \
+    X(int, locationCount, 0)                                                                 \
+    X(ObjectRef, manToCover, {}) /* scene-set */                                             \
+    X(bool, manToMan, false)                                                                 \
+    X(bool, motioningRt, false)                                                              \
+    X(bool, motioningLt, false)                                                              \
+    X(glm::vec3, manTempNextLocation, glm::vec3(0.0f))                                       \
+    X(glm::vec3, nextLocation, glm::vec3(0.0f))                                              \
+    X(ObjectRef, offensivePlayer, {})                                                        \
+    X(bool, playStarted, false)                                                              \
+    X(platform::Body*, m_Rigidbody, nullptr) /* bound by suitUp */                           \
+    X(bool, runningRoute, false)                                                             \
+    X(bool, rusher, false)   /* scene-set: gains count as rushing yards */                   \
+    X(bool, receiver, false) /* scene-set: gains count as passing yards */                   \
+    X(float, speed, 6.0f)                                                                    \
+    X(float, speedOriginal, 0.0f)                                                            \
+    X(int, strength, 50)                                                                     \
+    X(bool, tackling, false)                                                                 \
+    X(ObjectRef, target, {}) /* the object being chased; its transform is read each frame */ \
+    X(glm::vec3, targetPos, glm::vec3(0.0f))                                                 \
+    X(float, targetPosAdjust, 0.0f)                                                          \
+    X(glm::vec3, targetPostitionTackle, glm::vec3(0.0f))                                     \
+    X(int, team, 0) /* scene-set: 1 the user's team, 2 the computer's */                     \
+    X(float, touchdownTime, 3.0f)                                                            \
+    X(float, touchdownTimer, 0.0f)                                                           \
+    X(bool, waitingForPass, false)                                                           \
     X(std::vector<glm::vec3>, locationsList, {})
 
 class Player : public platform::Component {

@@ -2,11 +2,10 @@
 // players collide as football players do. There is no pairing of blockers
 // with defenders: a blocker drives at the nearest opponent found by tag anew
 // every frame, and a tackle is health lost on contact.
-#include "players/Player.h"
-
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
+#include "players/Player.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
 #include "state/globalScript.h"

@@ -1,16 +1,15 @@
 // Dressing: the four uniform textures of the player's team on the four parts
 // of the model, and the bindings to the physics body, the health record and
 // the match controller that the play routines use.
-#include "players/Player.h"
+#include <string_view>
 
 #include "assets/asset_paths.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "players/Player.h"
 #include "players/healthComponent.h"
 #include "state/globalScript.h"
-
-#include <string_view>
 
 namespace {
 

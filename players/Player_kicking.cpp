@@ -1,9 +1,8 @@
 // The kick-off kicker's approach (which is what starts every kick-off), the
 // extra-point kicker's walk to the ball and the touchdown celebration.
-#include "players/Player.h"
-
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
+#include "players/Player.h"
 #include "players/names.h"
 #include "state/globalScript.h"
 

@@ -1,10 +1,9 @@
 // The offensive routines: the default walk-then-block, pass routes, the
 // hand-off, both quarterbacks' drops, pre-snap motion and the two ball-carrier
 // routines that end a play in a tackle, out of bounds or a score.
-#include "players/Player.h"
-
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
+#include "players/Player.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
 #include "state/globalScript.h"

@@ -1,6 +1,9 @@
 // "demo": the field, a few players in their stances and on the run, the
 // ball, and UI text, rich text and a control, so that the renderer, the
 // font, input and the asset folder can be seen working end to end.
+#include <cmath>
+#include <string>
+
 #include "assets/asset_paths.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -10,9 +13,6 @@
 #include "platform/ui.h"
 #include "scenes/figures.h"
 #include "scenes/registry.h"
-
-#include <cmath>
-#include <string>
 
 namespace scenes {
 
@@ -109,7 +109,8 @@ void buildDemo(platform::Scene& s) {
     // One team in each stance, the other facing it, and a carrier on the run.
     const char* stances[] = {"preSnapRB", "preSnapQB", "preSnapWR", "preSnapDB"};
     for (int i = 0; i < 4; ++i)
-        player(s, std::string("home") + stances[i], "Chiefs", {-4.5f + 3.0f * i, 0.0f, 18.0f}, 0.0f, stances[i]);
+        player(s, std::string("home") + stances[i], "Chiefs", {-4.5f + 3.0f * i, 0.0f, 18.0f}, 0.0f,
+               stances[i]);
     SceneObject& lineman = player(s, "awayBlocker", "Packers", {-3.0f, 0.0f, 21.0f}, 180.0f, "preSnapDB");
     lineman.get<platform::Animator>()->setBool("blocking", true);
     SceneObject& down = player(s, "awayDown", "Packers", {4.0f, 0.0f, 23.0f}, 200.0f, "preSnapDB");
@@ -138,8 +139,8 @@ void buildDemo(platform::Scene& s) {
 
     label(s, "title", {0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 70.0f}, "GRIDIRON", 56.0f, false);
     label(s, "subtitle", {0.5f, 1.0f}, {0.0f, -105.0f}, {900.0f, 40.0f},
-          "<b>Field</b>, <color=#ffd23c>players</color> and <size=22>text</size> from the generated assets", 26.0f,
-          true);
+          "<b>Field</b>, <color=#ffd23c>players</color> and <size=22>text</size> from the generated assets",
+          26.0f, true);
 
     SceneObject& button = s.create("buttonRun");
     auto& r = button.add<platform::UiRect>();

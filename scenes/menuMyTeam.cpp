@@ -7,9 +7,12 @@
 // celebration window, play window.
 #include "frontend/menuMyTeam.h"
 
+#include <array>
+#include <string>
+
 #include "frontend/buttonHelmet.h"
-#include "frontend/statusLine.h"
 #include "frontend/buttonSkinTone.h"
+#include "frontend/statusLine.h"
 #include "frontend/uniformScript.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -20,9 +23,6 @@
 #include "scenes/menu_parts.h"
 #include "scenes/menus.h"
 #include "scenes/uniform_parts.h"
-
-#include <array>
-#include <string>
 
 using platform::SceneObject;
 using scenes::menu::Place;
@@ -38,10 +38,27 @@ struct Preview {
     int slot;
     const char* position;
 };
-constexpr std::array<Preview, 11> kFrontRow{{{1, "LT"}, {2, "LG"}, {3, "C"}, {4, "RG"}, {5, "RT"}, {7, "TB"},
-                                             {8, "FB"}, {9, "WR1"}, {10, "WR2"}, {11, "WR3"}, {6, "QB"}}};
-constexpr std::array<Preview, 11> kBackRow{{{12, "DL1"}, {13, "DL2"}, {14, "DL3"}, {15, "LB1"}, {16, "LB2"},
-                                            {17, "LB3"}, {18, "LB4"}, {19, "SS"}, {20, "FS"}, {21, "DB1"},
+constexpr std::array<Preview, 11> kFrontRow{{{1, "LT"},
+                                             {2, "LG"},
+                                             {3, "C"},
+                                             {4, "RG"},
+                                             {5, "RT"},
+                                             {7, "TB"},
+                                             {8, "FB"},
+                                             {9, "WR1"},
+                                             {10, "WR2"},
+                                             {11, "WR3"},
+                                             {6, "QB"}}};
+constexpr std::array<Preview, 11> kBackRow{{{12, "DL1"},
+                                            {13, "DL2"},
+                                            {14, "DL3"},
+                                            {15, "LB1"},
+                                            {16, "LB2"},
+                                            {17, "LB3"},
+                                            {18, "LB4"},
+                                            {19, "SS"},
+                                            {20, "FS"},
+                                            {21, "DB1"},
                                             {22, "DB2"}}};
 constexpr float kSpacing = 1.15f;  // yards between previews in a row
 constexpr float kRiser = 0.7f;     // the back row stands this high
@@ -49,8 +66,8 @@ constexpr float kBackZ = 1.6f;
 
 // The celebration window's labels, in the order of frontend::kCelebrations.
 constexpr std::array<const char*, 19> kCelebrationLabels{
-    "Fist pump", "Arms crossed", "Spin",  "Hulk",  "Running man", "Bow",  "White shoes",
-    "Heisman",   "Belt",         "Squirrel", "Dab", "TD",         "Whip", "Nae nae",
+    "Fist pump", "Arms crossed", "Spin",           "Hulk", "Running man", "Bow",  "White shoes",
+    "Heisman",   "Belt",         "Squirrel",       "Dab",  "TD",          "Whip", "Nae nae",
     "Punch",     "Salsa",        "Raise the roof", "Kick", "Point to sky"};
 
 // Windows open over the lower part of the screen.
@@ -89,11 +106,13 @@ void buildPreviews(platform::Scene& scene, menuMyTeam& editor) {
     for (std::size_t k = 0; k < kFrontRow.size(); ++k)
         addPreview(scene, editor, kFrontRow[k], {(float(k) - 5.0f) * kSpacing, 0.0f, 0.0f});
     for (std::size_t k = 0; k < kBackRow.size(); ++k)
-        addPreview(scene, editor, kBackRow[k], {(float(k) - 5.0f) * kSpacing + kSpacing * 0.5f, kRiser, kBackZ});
+        addPreview(scene, editor, kBackRow[k],
+                   {(float(k) - 5.0f) * kSpacing + kSpacing * 0.5f, kRiser, kBackZ});
 }
 
 // A window: a panel whose children hide with it.
-SceneObject& addWindow(platform::Scene& scene, const std::string& name, const Place& at, const std::string& caption) {
+SceneObject& addWindow(platform::Scene& scene, const std::string& name, const Place& at,
+                       const std::string& caption) {
     SceneObject& w = menu::addPanel(scene, name, at, 14);
     if (!caption.empty())
         menu::addLabel(scene, name + "Caption", &w, caption, {{0.0f, 1.0f}, {330, -34}, {600, 40}}, 26, 16);
@@ -115,8 +134,8 @@ void slotGrid(const Make& make) {
 
 void buildMenuMyTeam(platform::Scene& scene) {
     // Under the Back control: the name field holds the top of the screen.
-    SceneObject& title = menu::addLabel(scene, "title", nullptr, "Team editor",
-                                        {{0.0f, 1.0f}, {105, -120}, {200, 44}}, 30, 1);
+    SceneObject& title =
+        menu::addLabel(scene, "title", nullptr, "Team editor", {{0.0f, 1.0f}, {105, -120}, {200, 44}}, 30, 1);
     title.get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
     SceneObject& controller = scene.create("MENU");
     auto& c = controller.add<menuMyTeam>();
@@ -145,7 +164,8 @@ void buildMenuMyTeam(platform::Scene& scene) {
     auto mainButton = [&](const char* objectName, const char* op, const char* label, int column) {
         Place at = row;
         at.offset.x = 120.0f + 206.0f * float(column);
-        return &menu::addButton(scene, objectName, nullptr, controller, std::string("menuMyTeam.") + op, label, at);
+        return &menu::addButton(scene, objectName, nullptr, controller, std::string("menuMyTeam.") + op,
+                                label, at);
     };
     menu::addBack(scene, controller, "menuMyTeam");
     mainButton("buttonHelmets", "pickHelmet", "Helmet", 1);
@@ -153,8 +173,8 @@ void buildMenuMyTeam(platform::Scene& scene) {
     mainButton("buttonSkins", "pickSkinTone", "Skin tones", 3);
     mainButton("buttonCelebrations", "pickCelebrations", "Celebration", 4);
     c.buttonStart = mainButton("buttonStart", "openPlayWindow", "Play", 5);
-    c.buttonClose = &menu::addButton(scene, "buttonClose", nullptr, controller, "menuMyTeam.closeWindows", "Close",
-                                     {{1.0f, 0.0f}, {-90, 372}, {150, menu::kMinControl}}, 30);
+    c.buttonClose = &menu::addButton(scene, "buttonClose", nullptr, controller, "menuMyTeam.closeWindows",
+                                     "Close", {{1.0f, 0.0f}, {-90, 372}, {150, menu::kMinControl}}, 30);
 
     // --- Helmet window -------------------------------------------------------------------
     // Two rows of helmets with their names need a taller window.
@@ -208,27 +228,30 @@ void buildMenuMyTeam(platform::Scene& scene) {
                                           "Touchdown celebration");
     for (std::size_t i = 0; i < kCelebrationLabels.size(); ++i) {
         const int col = int(i % 4), line = int(i / 4);
-        menu::addButton(scene, std::string("button") + (frontend::kCelebrations[i].operation + 3), &celebrations,
-                        controller, std::string("menuMyTeam.") + frontend::kCelebrations[i].operation,
-                        kCelebrationLabels[i],
-                        {{0.5f, 1.0f}, {(float(col) - 1.5f) * 212.0f, -116.0f - 96.0f * float(line)}, {204, 88}},
-                        16);
+        menu::addButton(
+            scene, std::string("button") + (frontend::kCelebrations[i].operation + 3), &celebrations,
+            controller, std::string("menuMyTeam.") + frontend::kCelebrations[i].operation,
+            kCelebrationLabels[i],
+            {{0.5f, 1.0f}, {(float(col) - 1.5f) * 212.0f, -116.0f - 96.0f * float(line)}, {204, 88}}, 16);
     }
     // The unlock controls, shown only while their flags are false, along the
     // window's foot.
     const char* ads[] = {"buttonCelebrationAd", "buttonCelebrationAd1", "buttonCelebrationAd2"};
-    platform::ObjectRef* adFields[] = {&c.buttonCelebrationAd, &c.buttonCelebrationAd1, &c.buttonCelebrationAd2};
+    platform::ObjectRef* adFields[] = {&c.buttonCelebrationAd, &c.buttonCelebrationAd1,
+                                       &c.buttonCelebrationAd2};
     for (int i = 0; i < 3; ++i)
-        *adFields[i] = &menu::addButton(scene, ads[i], &celebrations, controller, "menuMyTeam.unlockCelebrations",
-                                        "Unlock", {{1.0f, 0.0f}, {-100.0f - 170.0f * float(i), 44}, {160, menu::kMinControl}}, 16);
+        *adFields[i] = &menu::addButton(
+            scene, ads[i], &celebrations, controller, "menuMyTeam.unlockCelebrations", "Unlock",
+            {{1.0f, 0.0f}, {-100.0f - 170.0f * float(i), 44}, {160, menu::kMinControl}}, 16);
     c.windowCelebrations = &celebrations;
 
     // --- Play window -----------------------------------------------------------------------
-    SceneObject& play = addWindow(scene, "windowPlay", {{0.5f, 0.5f}, {0, -40}, {760, 300}}, "Play with this team");
+    SceneObject& play =
+        addWindow(scene, "windowPlay", {{0.5f, 0.5f}, {0, -40}, {760, 300}}, "Play with this team");
     menu::addButton(scene, "buttonPlayExhibition", &play, controller, "menuMyTeam.nextScene", "Play a game",
                     {{0.5f, 0.5f}, {-180, 0}, {320, 96}}, 16);
-    menu::addButton(scene, "buttonPlayPlayoffs", &play, controller, "menuMyTeam.loadPlayoffBracket", "Playoff run",
-                    {{0.5f, 0.5f}, {180, 0}, {320, 96}}, 16);
+    menu::addButton(scene, "buttonPlayPlayoffs", &play, controller, "menuMyTeam.loadPlayoffBracket",
+                    "Playoff run", {{0.5f, 0.5f}, {180, 0}, {320, 96}}, 16);
     menu::addButton(scene, "buttonClosePlay", &play, controller, "menuMyTeam.closePlayWindow", "Close",
                     {{0.5f, 0.0f}, {0, 60}, {200, menu::kMinControl}}, 16);
     c.windowPlay = &play;

@@ -40,8 +40,9 @@ SceneObject& addController(platform::Scene& scene, frontend::SceneChange& change
     return object;
 }
 
-SceneObject& addButton(platform::Scene& scene, const std::string& name, SceneObject* parent, SceneObject& target,
-                       const std::string& binding, const std::string& label, const Place& at, int layer) {
+SceneObject& addButton(platform::Scene& scene, const std::string& name, SceneObject* parent,
+                       SceneObject& target, const std::string& binding, const std::string& label,
+                       const Place& at, int layer) {
     SceneObject& o = scene.create(name, parent);
     place(o, at, layer);
     o.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(assets::kButton));

@@ -5,12 +5,12 @@
 // 44 CSS pixels and every text at least 12 on an 844 x 390 phone.
 #pragma once
 
-#include "frontend/sceneChange.h"
-#include "platform/scene.h"
-
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
+
+#include "frontend/sceneChange.h"
+#include "platform/scene.h"
 
 class buttonHelmet;
 
@@ -35,16 +35,19 @@ platform::SceneObject& addController(platform::Scene& scene, frontend::SceneChan
                                      platform::SceneObject& object);
 
 // A text button calling "component.operation" on `target`.
-platform::SceneObject& addButton(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
-                                 platform::SceneObject& target, const std::string& binding,
-                                 const std::string& label, const Place& at, int layer = 10);
+platform::SceneObject& addButton(platform::Scene& scene, const std::string& name,
+                                 platform::SceneObject* parent, platform::SceneObject& target,
+                                 const std::string& binding, const std::string& label, const Place& at,
+                                 int layer = 10);
 
 // A panel (an image with the panel sprite).
-platform::SceneObject& addPanel(platform::Scene& scene, const std::string& name, const Place& at, int layer = 2);
+platform::SceneObject& addPanel(platform::Scene& scene, const std::string& name, const Place& at,
+                                int layer = 2);
 
 // A text label.
-platform::SceneObject& addLabel(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
-                                const std::string& text, const Place& at, float fontSize, int layer = 12);
+platform::SceneObject& addLabel(platform::Scene& scene, const std::string& name,
+                                platform::SceneObject* parent, const std::string& text, const Place& at,
+                                float fontSize, int layer = 12);
 
 // The fourteen helmet buttons in a grid of seven by two inside `panel`, named
 // prefix + team name; each picks its team for `team` (1 the user, 2 the

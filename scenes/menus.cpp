@@ -5,6 +5,8 @@
 // main menu has a Back control.
 #include "scenes/menus.h"
 
+#include <array>
+
 #include "ads/promoAds.h"
 #include "assets/asset_paths.h"
 #include "frontend/buttonHelmet.h"
@@ -21,8 +23,6 @@
 #include "platform/ui.h"
 #include "scenes/menu_parts.h"
 #include "state/globalScript.h"
-
-#include <array>
 
 using platform::SceneObject;
 
@@ -89,8 +89,8 @@ void buildMenuTeams(platform::Scene& scene) {
     SceneObject& home = menu::addPanel(scene, "helmetContainer1", {{0.5f, 0.5f}, {0, 30}, {1140, 400}});
     menu::addLabel(scene, "homeCaption", &home, "Your team (home)", {{0.5f, 1.0f}, {0, -30}, {600, 40}}, 30);
     SceneObject& visitor = menu::addPanel(scene, "helmetContainer2", {{0.5f, 0.5f}, {0, 30}, {1140, 400}});
-    menu::addLabel(scene, "visitorCaption", &visitor, "Opponent (visitors)", {{0.5f, 1.0f}, {0, -30}, {600, 40}},
-                   30);
+    menu::addLabel(scene, "visitorCaption", &visitor, "Opponent (visitors)",
+                   {{0.5f, 1.0f}, {0, -30}, {600, 40}}, 30);
     SceneObject& start = menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeams.nextScene",
                                          "Start", {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
     scene.findAny("backdrop")->get<platform::FocusGroup>()->first = &start;
@@ -116,8 +116,9 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
     SceneObject& panel = menu::addPanel(scene, "helmetContainer", {{0.5f, 0.5f}, {0, 30}, {1200, 400}});
     menu::addLabel(scene, "afcCaption", &panel, "AFC", {{0.0f, 0.5f}, {36, 70}, {70, 40}}, 28);
     menu::addLabel(scene, "nfcCaption", &panel, "NFC", {{0.0f, 0.5f}, {36, -90}, {70, 40}}, 28);
-    SceneObject& start = menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeamsPlayoffs.nextScene",
-                                         "Start", {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
+    SceneObject& start =
+        menu::addButton(scene, "buttonStart", nullptr, c.object(), "menuTeamsPlayoffs.nextScene", "Start",
+                        {{1.0f, 1.0f}, {-115, -52}, {200, menu::kMinControl}});
     c.buttonStart = &start;
     scene.findAny("backdrop")->get<platform::FocusGroup>()->first = &start;
     for (buttonHelmet* h : menu::addHelmetGrid(scene, panel, 1, "helmetPlayoffs")) h->buttonStart = &start;
@@ -257,9 +258,8 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
     menu::addLabel(scene, "finalCaption", nullptr, "Championship", {{0.5f, 0}, {0, 390}, {200, 40}}, 32);
     const int round = globalScript::playoffRound;
     static const char* const kRoundNames[] = {"First round", "Second round", "Conference final", "Final"};
-    menu::addLabel(scene, "roundCaption", nullptr,
-                   round >= 1 && round <= 4 ? kRoundNames[round - 1] : "", {{0.5f, 1}, {0, -110}, {500, 40}},
-                   28);
+    menu::addLabel(scene, "roundCaption", nullptr, round >= 1 && round <= 4 ? kRoundNames[round - 1] : "",
+                   {{0.5f, 1}, {0, -110}, {500, 40}}, 28);
     menu::addButton(scene, "buttonPlay", nullptr, c.object(), "menuPlayoffBracket.playGame", "Play",
                     {{0.5f, 0.0f}, {0, 60}, {260, menu::kMinControl}});
     menu::addBack(scene, c.object(), "menuPlayoffBracket");

@@ -4,7 +4,7 @@
 namespace platform {
 class Engine;
 class Scene;
-}
+}  // namespace platform
 
 namespace scenes {
 

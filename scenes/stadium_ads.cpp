@@ -35,8 +35,8 @@ void buildAds(platform::Scene& scene, gameScript& game) {
         .get<platform::Text>()
         ->color = {1.0f, 0.85f, 0.25f, 1.0f};
     c.tip = &menu::addLabel(scene, "houseAdTip", &card, "", {{0.5f, 0.5f}, {0, 10}, {1000, 160}}, 36, 91);
-    menu::addLabel(scene, "houseAdHint", &card, "Tap or press Enter to go on", {{0.5f, 0.5f}, {0, -150}, {800, 40}},
-                   26, 91);
+    menu::addLabel(scene, "houseAdHint", &card, "Tap or press Enter to go on",
+                   {{0.5f, 0.5f}, {0, -150}, {800, 40}}, 26, 91);
     auto& focus = card.add<platform::FocusGroup>();
     focus.back = &card;
     focus.first = &card;

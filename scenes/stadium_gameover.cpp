@@ -28,7 +28,8 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
         hr->layer = 41;
         heading->get<platform::Text>()->text = "Game over";
     }
-    auto label = [&](const std::string& name, const std::string& text, menu::Place at, float size) -> SceneObject& {
+    auto label = [&](const std::string& name, const std::string& text, menu::Place at,
+                     float size) -> SceneObject& {
         return menu::addLabel(scene, name, &window, text, at, size, 41);
     };
     auto& over = window.add<windowGameOver>();
@@ -51,9 +52,9 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
 
     menu::addButton(scene, "buttonMainMenu", &window, window, "windowGameOver.nextScene", "Main menu",
                     {{0.5f, 0.0f}, {-170, 70}, {300, menu::kMinControl}}, 42);
-    over.buttonPlayoffs = &menu::addButton(scene, "buttonPlayoffs", &window, window,
-                                           "windowGameOver.goToPlayoffBracket", "Next round",
-                                           {{0.5f, 0.0f}, {170, 70}, {300, menu::kMinControl}}, 42);
+    over.buttonPlayoffs =
+        &menu::addButton(scene, "buttonPlayoffs", &window, window, "windowGameOver.goToPlayoffBracket",
+                         "Next round", {{0.5f, 0.0f}, {170, 70}, {300, menu::kMinControl}}, 42);
 
     auto& lock = window.add<gameOverLock>();
     lock.playBook = game.playBook;

@@ -30,8 +30,8 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
 
     SceneObject& panel = menu::addPanel(scene, "pausePanel", {{0.5f, 0.5f}, {0, 0}, {520, 470}}, 60);
     menu::addLabel(scene, "pauseTitle", &panel, "Paused", {{0.5f, 1.0f}, {0, -50}, {400, 60}}, 44, 61);
-    SceneObject& resume = menu::addButton(scene, "buttonResume", &panel, controller, "pauseMenu.resume", "Resume",
-                                          {{0.5f, 1.0f}, {0, -140}, {380, 90}}, 62);
+    SceneObject& resume = menu::addButton(scene, "buttonResume", &panel, controller, "pauseMenu.resume",
+                                          "Resume", {{0.5f, 1.0f}, {0, -140}, {380, 90}}, 62);
     p.buttonSound = &menu::addButton(scene, "buttonSoundSwitch", &panel, controller, "pauseMenu.toggleSound",
                                      "Sound: on", {{0.5f, 1.0f}, {0, -245}, {380, 90}}, 62);
     menu::addButton(scene, "buttonQuit", &panel, controller, "pauseMenu.quitToMainMenu", "Quit to main menu",

@@ -201,9 +201,8 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     SceneObject& playsFrame = b.frame("windowOffensePlays", offense);
     pb.windowOffensePlays = &playsFrame;
     for (const playBook::PlaysWindow& w : playBook::playsWindows()) {
-        SceneObject& win =
-            b.window(std::string(w.field), playsFrame,
-                     std::string(playcalling::displayName(w.formation)) + ": CHOOSE A PLAY");
+        SceneObject& win = b.window(std::string(w.field), playsFrame,
+                                    std::string(playcalling::displayName(w.formation)) + ": CHOOSE A PLAY");
         pb.*w.window = &win;
         std::vector<Entry> entries;
         for (const auto& p : playcalling::plays())

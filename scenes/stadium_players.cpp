@@ -158,9 +158,9 @@ constexpr float kBodyRadius = 0.45f;
 // rusher before he slips between two, and a line of 1.5-yard spacing, or two
 // lines 2 yards apart, still do not touch at the snap.
 constexpr float kLinemanRadius = 0.7f;
-constexpr std::array<std::string_view, 11> kLinemen{
-    "playerDL1",  "playerDL2",  "playerDL3",  "computerLT",  "computerLG", "computerC",
-    "computerRG", "computerRT", "computerDL1", "computerDL2", "computerDL3"};
+constexpr std::array<std::string_view, 11> kLinemen{"playerDL1",   "playerDL2",   "playerDL3",  "computerLT",
+                                                    "computerLG",  "computerC",   "computerRG", "computerRT",
+                                                    "computerDL1", "computerDL2", "computerDL3"};
 // The user's pass protection is wider still (2.4 yards across): its linemen
 // stand shoulder to shoulder a little wider than their spots, and the centre,
 // crowded forward by the guards and the quarterback, meets the nose man at
@@ -261,8 +261,10 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<platform::AudioSource>();
         buildModel(scene, p, row.team);
         // Jersey number and skin tone: the user's by slot, the computer's by position.
-        if (row.team == 1) addUserUniform(scene, p, userSlotOf(row.className));
-        else addComputerUniform(scene, p, row.className);
+        if (row.team == 1)
+            addUserUniform(scene, p, userSlotOf(row.className));
+        else
+            addComputerUniform(scene, p, row.className);
         // Drawn as a figure; its skin is the tone part the uniform added.
         addFigure(p, playerRig(), int((i * 7 + 3) % 5) % 3);
 

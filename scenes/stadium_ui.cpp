@@ -318,7 +318,8 @@ W& addTouchdownWindow(platform::Scene& scene, gameScript& game, SceneObject& win
         r.size = {90, 180};
         c.position = {sides[i], -40.0f, 0.0f};
         r.layer = 22;
-        c.add<platform::Image>().sprite = scene.engine().resources().sprite(std::string(assets::kCheerleader));
+        c.add<platform::Image>().sprite =
+            scene.engine().resources().sprite(std::string(assets::kCheerleader));
         (i == 0 ? w.cheerleader1 : w.cheerleader2) = &c;
     }
     w.playbookObject = game.playBook;

@@ -1,14 +1,14 @@
 #include "scenes/uniform_parts.h"
 
+#include <array>
+#include <string>
+
 #include "assets/asset_paths.h"
 #include "frontend/uniformScript.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
-
-#include <array>
-#include <string>
 
 using platform::SceneObject;
 
@@ -46,7 +46,7 @@ struct DecalPlace {
     float x, width;
 };
 constexpr DecalPlace kDecals[] = {
-    {"rend1Object", 0.0f, 0.44f},    // one digit, centred
+    {"rend1Object", 0.0f, 0.44f},     // one digit, centred
     {"rend2Object", -0.125f, 0.30f},  // tens, on the left seen from behind
     {"rend3Object", 0.125f, 0.30f},   // ones
 };
@@ -141,7 +141,8 @@ uniformScript& addUserUniform(platform::Scene& scene, SceneObject& model, int sl
     return u;
 }
 
-uniformScriptComputer& addComputerUniform(platform::Scene& scene, SceneObject& model, std::string_view className) {
+uniformScriptComputer& addComputerUniform(platform::Scene& scene, SceneObject& model,
+                                          std::string_view className) {
     auto& u = model.add<uniformScriptComputer>();
     for (const ComputerLook& c : kComputerLooks)
         if (c.className == className) u.jersyNumber = c.number, u.skinToneNum = c.tone;

@@ -4,9 +4,9 @@
 // match players and the team editor's previews.
 #pragma once
 
-#include "platform/scene.h"
-
 #include <string_view>
+
+#include "platform/scene.h"
 
 class uniformScript;
 class uniformScriptComputer;

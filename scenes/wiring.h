@@ -2,9 +2,9 @@
 // wiring check (platform/scene_check.h).
 #pragma once
 
-#include "platform/scene_check.h"
-
 #include <vector>
+
+#include "platform/scene_check.h"
 
 namespace scenes {
 

@@ -259,8 +259,8 @@ TEST(GeneratedUi, EverySpriteExists) {
          {assets::kButton, assets::kButtonRound, assets::kPanel, assets::kCircleTarget,
           assets::kCircleCarrier, assets::kCircleDefense, assets::kJoystickRing, assets::kJoystickKnob,
           assets::kFlash, assets::kGlowball, assets::kSliderBar, assets::kSliderMarker, assets::kFootball,
-          assets::kCrowd, assets::kShadow, assets::kPointerUp, assets::kPointerDown,
-          assets::kPointerLeft, assets::kPointerRight}) {
+          assets::kCrowd, assets::kShadow, assets::kPointerUp, assets::kPointerDown, assets::kPointerLeft,
+          assets::kPointerRight}) {
         SCOPED_TRACE(std::string(path));
         TextureRef t = generated().texture(std::string(path));
         ASSERT_TRUE(t);

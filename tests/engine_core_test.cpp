@@ -1,3 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -6,13 +13,6 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <functional>
-#include <map>
-#include <set>
 
 using namespace platform;
 
@@ -44,18 +44,18 @@ void Probe::describe(ClassBuilder<Probe>& c) {
 GRIDIRON_DEFINE_COMPONENT(Probe, Component)
 
 // Every kind of member a field list may hold.
-#define LISTED_FIELDS(X)                 \
-    X(ObjectRef, target, {})             \
-    X(float, speed, 2.5f)                \
-    X(Animator*, anim, nullptr)          \
+#define LISTED_FIELDS(X)        \
+    X(ObjectRef, target, {})    \
+    X(float, speed, 2.5f)       \
+    X(Animator*, anim, nullptr) \
     X(ClipRef, clip, {})
 class Listed : public Component {
     GRIDIRON_COMPONENT(Listed)
 public:
     LISTED_FIELDS(GRIDIRON_DECLARE_FIELD)
 };
-void Listed::describe(ClassBuilder<Listed>& c) { LISTED_FIELDS(GRIDIRON_REGISTER_FIELD) }
-GRIDIRON_DEFINE_COMPONENT(Listed, Component)
+void Listed::describe(ClassBuilder<Listed>& c){
+    LISTED_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(Listed, Component)
 
 }  // namespace
 
@@ -550,8 +550,8 @@ std::map<std::string, Value> perturbMatchState(globalScript& g) {
         if (auto* b = std::get_if<bool>(&v)) changed = !*b;
         if (auto* i = std::get_if<int>(&v)) changed = *i + 7;
         if (auto* x = std::get_if<float>(&v)) changed = *x + 7.5f;
-        if (std::holds_alternative<std::string>(v) || (std::holds_alternative<std::monostate>(v) &&
-                                                       f->type == ValueType::String))
+        if (std::holds_alternative<std::string>(v) ||
+            (std::holds_alternative<std::monostate>(v) && f->type == ValueType::String))
             changed = std::string("changed");
         if (!std::holds_alternative<std::monostate>(changed)) EXPECT_TRUE(f->set(&g, changed)) << f->name;
     }
@@ -578,9 +578,15 @@ TEST(MatchState, ResetGlobalVarsKeepsExactlyTheMenusTeamRosterAndPlayoffFields) 
     globalScript g;
     auto before = perturbMatchState(g);
     globalScript::resetGlobalVars();
-    std::set<std::string> kept = {"teamName",          "teamNamePlayer",        "teamNameComputer",
-                                  "playoffs",          "playoffRound",          "playoffConference",
-                                  "celebrationName",   "unlockedCelebrations",  "unlockedCelebrations1",
+    std::set<std::string> kept = {"teamName",
+                                  "teamNamePlayer",
+                                  "teamNameComputer",
+                                  "playoffs",
+                                  "playoffRound",
+                                  "playoffConference",
+                                  "celebrationName",
+                                  "unlockedCelebrations",
+                                  "unlockedCelebrations1",
                                   "unlockedCelebrations2"};
     for (int i = 1; i <= 22; ++i) {
         kept.insert("numPlayer" + std::to_string(i));
@@ -707,8 +713,10 @@ TEST(Timing, PhysicsPhaseRestartsWithEachScene) {
             engine.stepFrame();
             steps.push_back(probe->steps);
         }
-        if (stepsAt.empty()) stepsAt = steps;
-        else EXPECT_EQ(steps, stepsAt) << "after " << warmup << " frames of another scene";
+        if (stepsAt.empty())
+            stepsAt = steps;
+        else
+            EXPECT_EQ(steps, stepsAt) << "after " << warmup << " frames of another scene";
     }
 }
 

@@ -72,8 +72,8 @@ TEST_F(Ads, EveryTryWindowAsksForOneAdAndASafetyForNone) {
         bool ad;
     };
     const Case cases[] = {
-        {&gameScript::extraPointGoodWindow, true},    {&gameScript::extraPointNoGoodWindow, true},
-        {&gameScript::windowConversionGood, true},    {&gameScript::windowConversionNoGood, true},
+        {&gameScript::extraPointGoodWindow, true},        {&gameScript::extraPointNoGoodWindow, true},
+        {&gameScript::windowConversionGood, true},        {&gameScript::windowConversionNoGood, true},
         {&gameScript::extraPointGoodWindowDefense, true}, {&gameScript::safetyWindow, false},
         {&gameScript::safetyDefenseWindow, false},
     };
@@ -94,8 +94,8 @@ TEST_F(Ads, EveryTryWindowAsksForOneAdAndASafetyForNone) {
 
 TEST_F(Ads, TheUnitFollowsThePlatform) {
     const std::pair<const char*, const char*> cases[] = {
-        {"iOS", "Interstitial_iOS"},         {"Android", "Interstitial_Android"},
-        {"Browser", "Interstitial_Android"}, {"Linux", "Interstitial_Android"},
+        {"iOS", "Interstitial_iOS"},          {"Android", "Interstitial_Android"},
+        {"Browser", "Interstitial_Android"},  {"Linux", "Interstitial_Android"},
         {"Headless", "Interstitial_Android"},
     };
     for (auto [platformName, unit] : cases) {
@@ -122,10 +122,15 @@ TEST_F(Ads, AFailedAdLeavesALogLineAndTheNextCallOpen) {
         std::vector<std::string> tail;  // after the three request lines
     };
     const Case cases[] = {
-        {"show fails", std::nullopt, AdsError::PlayerError,
+        {"show fails",
+         std::nullopt,
+         AdsError::PlayerError,
          {"Error showing Ad Unit Interstitial_Android: PLAYER_ERROR - the house ad could not be played"}},
-        {"load fails", AdsError::NoFill, std::nullopt,
-         {"Error showing Ad Unit Interstitial_Android: NOT_READY - ad unit Interstitial_Android has not finished "
+        {"load fails",
+         AdsError::NoFill,
+         std::nullopt,
+         {"Error showing Ad Unit Interstitial_Android: NOT_READY - ad unit Interstitial_Android has not "
+          "finished "
           "loading",
           "Error loading Ad Unit: Interstitial_Android - NO_FILL - no house ad to fill the unit"}},
     };
@@ -137,7 +142,8 @@ TEST_F(Ads, AFailedAdLeavesALogLineAndTheNextCallOpen) {
         const std::size_t from = engine->log().lines().size();
         runWindow(&gameScript::extraPointGoodWindow);
         frames(40);
-        std::vector<std::string> want = {"Loading Ad: Interstitial_Android", "Showing Ad: Interstitial_Android",
+        std::vector<std::string> want = {"Loading Ad: Interstitial_Android",
+                                         "Showing Ad: Interstitial_Android",
                                          "Interstitial ad trying to show!"};
         want.insert(want.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(adLines(from), want);
@@ -171,7 +177,8 @@ TEST_F(Ads, PromoAdsShowsOnlyAReadyAd) {
     start();
     auto* p = game->promoAdsObject->get<promoAds>();
     p->ShowInterstitialAd();  // nothing loaded yet: no default unit
-    EXPECT_EQ(engine->log().lines().back(), "Interstitial ad not ready at the moment! Please try again later!");
+    EXPECT_EQ(engine->log().lines().back(),
+              "Interstitial ad not ready at the moment! Please try again later!");
     local->load("Interstitial_Android", {});
     frames(1);
     p->ShowInterstitialAd();

@@ -2,7 +2,6 @@
 // ring, the celebrations and their unlock, the typed name, what it stores
 // (one file write per operation) and what a second launch reads back.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <climits>
@@ -113,7 +112,8 @@ TEST_F(Editor, FirstLaunchKeepsEveryStartValue) {
         EXPECT_EQ(G::skinTone[slot], tones[slot - 1]);
         EXPECT_EQ((*G::skins)[slot], tones[slot - 1]);
         const int n = numbers[slot - 1];
-        EXPECT_EQ(drawn(slot), n < 10 ? std::to_string(n) : std::to_string(n / 10) + "|" + std::to_string(n % 10));
+        EXPECT_EQ(drawn(slot),
+                  n < 10 ? std::to_string(n) : std::to_string(n / 10) + "|" + std::to_string(n % 10));
         auto& u = *object("player" + std::to_string(slot)).get<uniformScript>();
         EXPECT_EQ(mainTexture(u.rendArms), "Textures/Arms/SkinTone" + std::to_string(tones[slot - 1]));
     }
@@ -128,8 +128,8 @@ TEST_F(Editor, FirstLaunchKeepsEveryStartValue) {
 
 TEST_F(Editor, EachOperationShowsAndHidesItsWindows) {
     openEditor();
-    const char* names[] = {"buttonStart",         "windowCelebrations", "windowHelmets", "windowJerseyNumbers",
-                           "buttonClose",         "windowSkins",        "windowPlay"};
+    const char* names[] = {"buttonStart", "windowCelebrations", "windowHelmets", "windowJerseyNumbers",
+                           "buttonClose", "windowSkins",        "windowPlay"};
     // Per operation, for each object above: 1 shown, 0 hidden, - untouched.
     struct Case {
         const char* op;
@@ -164,10 +164,15 @@ TEST_F(Editor, ATypedNumberGoesToItsSlotTheArrayThePreviewAndTheStoreInOneWrite)
         const char* drawn;
     };
     const Case cases[] = {
-        {"54", 3, 54, "5|4"},       {" +7 ", 9, 7, "7"},   {"0", 12, 0, "0"},
-        {"-3", 22, -3, "1"},        {"10", 6, 10, "1|0"},  {"123", 6, 123, "1|0"},
+        {"54", 3, 54, "5|4"},
+        {" +7 ", 9, 7, "7"},
+        {"0", 12, 0, "0"},
+        {"-3", 22, -3, "1"},
+        {"10", 6, 10, "1|0"},
+        {"123", 6, 123, "1|0"},
         // The first number of 100 or more shows the two-digit decals as the scene gave them.
-        {"2147483647", 1, INT_MAX, "9|9"},  {"-2147483648", 2, INT_MIN, "1"},
+        {"2147483647", 1, INT_MAX, "9|9"},
+        {"-2147483648", 2, INT_MIN, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -189,7 +194,8 @@ TEST_F(Editor, TextThatIsNoNumberChangesNothingAndWritesNothing) {
     editor().setNumber(4);
     const std::size_t writes = settings().writes();
     ASSERT_EQ(Settings(store).getInt("savedNum4", 0), 42);
-    for (const char* bad : {"", "   ", "abc", "0x10", "1 2", "7a", "+-1", "2147483648", "-2147483649", "٣", "1e3"}) {
+    for (const char* bad :
+         {"", "   ", "abc", "0x10", "1 2", "7a", "+-1", "2147483648", "-2147483649", "٣", "1e3"}) {
         SCOPED_TRACE(bad);
         typeNumber(bad);
         editor().setNumber(4);
@@ -277,7 +283,8 @@ TEST_F(Editor, TheUnlockControlsHideWhileTheirFlagsHold) {
     openEditor();
     G::unlockedCelebrations2 = false;
     G::unlockedCelebrations1 = false;
-    for (const char* b : {"buttonCelebrationAd", "buttonCelebrationAd1", "buttonCelebrationAd2"}) object(b).setActive(true);
+    for (const char* b : {"buttonCelebrationAd", "buttonCelebrationAd1", "buttonCelebrationAd2"})
+        object(b).setActive(true);
     editor().pickCelebrations();
     frames(1);
     EXPECT_TRUE(object("buttonCelebrationAd").activeInHierarchy());
@@ -339,8 +346,8 @@ TEST_F(Editor, TheNameFieldTakesTwentyCharactersTheFontDraws) {
         const char* kept;
     };
     const Case cases[] = {
-        {"Ærø Łódź Ŧeam", "Ærø Łódź Ŧeam"},                 // Latin-1 and Latin Extended-A
-        {"Tokyo 東京", "Tokyo "},                           // no CJK in the font
+        {"Ærø Łódź Ŧeam", "Ærø Łódź Ŧeam"},            // Latin-1 and Latin Extended-A
+        {"Tokyo 東京", "Tokyo "},                      // no CJK in the font
         {"Go\x01 \tBig\x7f\xc2\x85Red", "Go BigRed"},  // controls are stripped
         {"Emoji \xf0\x9f\x8f\x88!", "Emoji !"},
         {"bad \xff\xc3 bytes", "bad  bytes"},
@@ -378,7 +385,8 @@ TEST_F(Editor, APreviewFollowsAHelmetChangeInTheNextFrame) {
     frames(1);
     EXPECT_EQ(mainTexture(jersey), "Textures/jerseys/jerseyPackers");
     EXPECT_EQ(mainTexture(helmet), "Textures/helmets/helmetPackers");
-    EXPECT_EQ(Settings(store).getString("savedTeamNamePlayer", "none"), "none") << "stored when the editor is left";
+    EXPECT_EQ(Settings(store).getString("savedTeamNamePlayer", "none"), "none")
+        << "stored when the editor is left";
 }
 
 TEST_F(Editor, EverythingStoredComesBackAtTheNextLaunch) {
@@ -389,7 +397,7 @@ TEST_F(Editor, EverythingStoredComesBackAtTheNextLaunch) {
         editor().setNumber(slot);
     }
     editor().pickSkinTone();
-    object("buttonSkinToneQB").get<Button>()->press();  // slot 6: 3 -> 1
+    object("buttonSkinToneQB").get<Button>()->press();   // slot 6: 3 -> 1
     object("buttonSkinToneDB2").get<Button>()->press();  // slot 22: 3 -> 1
     object("buttonSkinToneDB2").get<Button>()->press();  // 1 -> 2
     editor().pickHelmet();

@@ -225,8 +225,10 @@ TEST_F(Flow, EveryTeamOfTheHelmetButtonsHasItsPictures) {
         auto* h = o->get<buttonHelmet>();
         if (!h) continue;
         ++buttons;
-        for (const char* prefix : {"Textures/helmet", "Textures/Endzones/endzoneHome", "Textures/Endzones/endzoneVisitors"})
-            EXPECT_TRUE(engine->resources().sprite(prefix + h->teamNamePlayer)) << prefix << h->teamNamePlayer;
+        for (const char* prefix :
+             {"Textures/helmet", "Textures/Endzones/endzoneHome", "Textures/Endzones/endzoneVisitors"})
+            EXPECT_TRUE(engine->resources().sprite(prefix + h->teamNamePlayer))
+                << prefix << h->teamNamePlayer;
     }
     EXPECT_EQ(buttons, 28);
 }

@@ -53,8 +53,8 @@ struct Keys : ::testing::Test {
 
 struct walk {
     const char* scene;
-    const char* first;                // focused when the screen opens
-    std::vector<const char*> steps;   // keys, then the control each lands on
+    const char* first;               // focused when the screen opens
+    std::vector<const char*> steps;  // keys, then the control each lands on
     std::vector<const char*> landsOn;
 };
 
@@ -221,8 +221,9 @@ namespace {
 // control must be 44 CSS pixels and a text 12 at that scale.
 TEST_F(Keys, EveryFrontEndControlAndTextIsLargeEnoughOnAPhone) {
     const float scale = std::min(844.0f / 1280.0f, 390.0f / 720.0f);
-    const char* scenes[] = {"menuMain", "menuTeams", "menuTeamsPlayoffs", "menuMyTeam", "menuTime",
-                            "menuDifficulty", "menuPlayoffBracket", "GameOverWin", "StadiumPaused"};
+    const char* scenes[] = {"menuMain",           "menuTeams",   "menuTeamsPlayoffs",
+                            "menuMyTeam",         "menuTime",    "menuDifficulty",
+                            "menuPlayoffBracket", "GameOverWin", "StadiumPaused"};
     // The match's own controls are laid out by the match; these are the front end's.
     auto ours = [](const SceneObject& o) {
         for (const SceneObject* p = &o; p; p = p->parent())

@@ -91,12 +91,14 @@ TEST_F(Playoffs, TheBracketShowsTheRoundAndPlayGameSetsItUp) {
         }
         EXPECT_EQ(shown("particle4"), b.round == 4);
         for (const std::string& s : {us, them}) {
-            for (const char* slot : {"2a", "2b", "2c", "2d"}) EXPECT_EQ(shown(s + "Helmet" + slot), b.round >= 2);
+            for (const char* slot : {"2a", "2b", "2c", "2d"})
+                EXPECT_EQ(shown(s + "Helmet" + slot), b.round >= 2);
             for (const char* slot : {"3a", "3b"}) EXPECT_EQ(shown(s + "Helmet" + slot), b.round >= 3);
             EXPECT_EQ(shown(s + "Helmet4"), b.round == 4);
             EXPECT_TRUE(shown(s + "Helmet1a") && shown(s + "Helmet1b"));
         }
-        for (const char* slot : {"1a", "2a", "3a", "4"}) EXPECT_EQ(slotSprite(us + "Helmet" + slot), helmet(b.user));
+        for (const char* slot : {"1a", "2a", "3a", "4"})
+            EXPECT_EQ(slotSprite(us + "Helmet" + slot), helmet(b.user));
         EXPECT_EQ(slotSprite(them + "Helmet4"), helmet(b.conference == 1 ? "Buccaneers" : "Chiefs"));
         EXPECT_EQ(slotSprite(them + "Helmet2a"), helmet(b.conference == 1 ? "Packers" : "Chiefs"));
         if (b.round <= 3) {
@@ -121,7 +123,8 @@ TEST_F(Playoffs, AConferenceOutsideTheBracketDrawsNothingAndKeepsTheOpponent) {
     G::playoffRound = 2;
     G::teamNameComputer = "Eagles";
     engine->loadSceneNow("menuPlayoffBracket");
-    for (const char* p : {"particle1AFC", "particle2AFC", "particle2NFC", "particle4"}) EXPECT_FALSE(shown(p));
+    for (const char* p : {"particle1AFC", "particle2AFC", "particle2NFC", "particle4"})
+        EXPECT_FALSE(shown(p));
     EXPECT_TRUE(shown("afcHelmet4")) << "nothing hidden either";
     EXPECT_EQ(slotSprite("afcHelmet1a"), helmet("Chargers")) << "the bracket art stays";
     call("menuPlayoffBracket", "playGame");

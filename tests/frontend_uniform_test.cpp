@@ -36,18 +36,22 @@ TEST(JerseyNumber, TheDecalTable) {
         const char* d3;
     };
     const Case cases[] = {
-        {0, "o0", "-", "-"},      {1, "s1", "-", "-"},       {7, "s7", "-", "-"},     {9, "s9", "-", "-"},
-        {10, "-", "t1", "o0"},    {54, "-", "t5", "o4"},     {73, "-", "t7", "o3"},   {99, "-", "t9", "o9"},
-        {100, "-", "k", "k"},     {150, "-", "k", "k"},      {INT_MAX, "-", "k", "k"}, {-1, "k", "-", "-"},
-        {-100, "k", "-", "-"},    {INT_MIN, "k", "-", "-"},
+        {0, "o0", "-", "-"},   {1, "s1", "-", "-"},      {7, "s7", "-", "-"},      {9, "s9", "-", "-"},
+        {10, "-", "t1", "o0"}, {54, "-", "t5", "o4"},    {73, "-", "t7", "o3"},    {99, "-", "t9", "o9"},
+        {100, "-", "k", "k"},  {150, "-", "k", "k"},     {INT_MAX, "-", "k", "k"}, {-1, "k", "-", "-"},
+        {-100, "k", "-", "-"}, {INT_MIN, "k", "-", "-"},
     };
     auto spell = [](const frontend::DecalLook& d) -> std::string {
         if (!d.shown) return "-";
         switch (d.set) {
-            case DigitSet::Keep: return "k";
-            case DigitSet::Single: return "s" + std::to_string(d.digit);
-            case DigitSet::Tens: return "t" + std::to_string(d.digit);
-            case DigitSet::Ones: return "o" + std::to_string(d.digit);
+            case DigitSet::Keep:
+                return "k";
+            case DigitSet::Single:
+                return "s" + std::to_string(d.digit);
+            case DigitSet::Tens:
+                return "t" + std::to_string(d.digit);
+            case DigitSet::Ones:
+                return "o" + std::to_string(d.digit);
         }
         return "?";
     };
@@ -127,7 +131,7 @@ TEST_F(Models, ANumberTouchesOnlyTheDecalsAndKeepsWhatTheTableKeeps) {
     engine->loadSceneNow("models");
     const std::string skin = tex(user().rendArms);
     // In order: each number starts from what the one before left.
-    const std::pair<int, const char*> steps[] = {{0, "0"}, {9, "9"}, {10, "1|0"}, {54, "5|4"},
+    const std::pair<int, const char*> steps[] = {{0, "0"},     {9, "9"},  {10, "1|0"}, {54, "5|4"},
                                                  {123, "5|4"}, {-5, "9"}, {99, "9|9"}, {3, "3"}};
     for (auto [n, want] : steps) {
         SCOPED_TRACE(n);
@@ -154,7 +158,8 @@ TEST_F(Models, SkinIsReappliedEveryFrameOnlyInTheTeamEditor) {
     engine->loadSceneNow("models");
     (*G::skins)[7] = 2;
     engine->stepFrame();
-    EXPECT_EQ(tex(user().rendArms), "Textures/Arms/SkinTone1") << "outside the editor the tone is applied at start";
+    EXPECT_EQ(tex(user().rendArms), "Textures/Arms/SkinTone1")
+        << "outside the editor the tone is applied at start";
     user().checkSkinTone();
     EXPECT_EQ(tex(user().rendHands), "Textures/Arms/SkinTone2");
 }
@@ -182,7 +187,8 @@ TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->slotInArray, slot);
         EXPECT_EQ(scenes::userSlotOf(user[slot - 1]), slot);
-        for (const char* part : {"helmet", "Jersey", "Legs", "Pants"}) EXPECT_NE(p->findChild(part), nullptr) << part;
+        for (const char* part : {"helmet", "Jersey", "Legs", "Pants"})
+            EXPECT_NE(p->findChild(part), nullptr) << part;
 
         std::string name = std::string("computer") + (user[slot - 1] + 6);
         SceneObject* c = engine.scene()->findAny(name);
@@ -192,7 +198,8 @@ TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts
         EXPECT_GE(uc->skinToneNum, 1);
         EXPECT_LE(uc->skinToneNum, 3);
         computerNumbers.insert(uc->jersyNumber);
-        for (const char* part : {"helmet", "Jersey", "Legs", "Pants"}) EXPECT_NE(c->findChild(part), nullptr) << part;
+        for (const char* part : {"helmet", "Jersey", "Legs", "Pants"})
+            EXPECT_NE(c->findChild(part), nullptr) << part;
     }
     EXPECT_EQ(computerNumbers.size(), 22u) << "no two computer players share a number";
     auto* qb = engine.scene()->findAny("playerQB")->get<uniformScript>();
@@ -202,11 +209,13 @@ TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts
     // team, playing the chosen celebration.
     SceneObject* celebrant = engine.scene()->findAny("cameraTDplayer");
     ASSERT_NE(celebrant, nullptr);
-    for (const char* part : {"helmet", "Jersey", "Legs", "Pants"}) EXPECT_NE(celebrant->findChild(part), nullptr) << part;
+    for (const char* part : {"helmet", "Jersey", "Legs", "Pants"})
+        EXPECT_NE(celebrant->findChild(part), nullptr) << part;
     G::teamNamePlayer = "Eagles";
     G::celebrationName = "celebrationSalsa";
     engine.stepFrame();
-    EXPECT_EQ(celebrant->findChild("Jersey")->get<Renderer>()->material.mainTexture()->path, "Textures/jerseys/jerseyEagles");
+    EXPECT_EQ(celebrant->findChild("Jersey")->get<Renderer>()->material.mainTexture()->path,
+              "Textures/jerseys/jerseyEagles");
     const OpInfo* play = celebrant->getByClass("tdCelebrationPlayer")->classInfo().findOp("playAnimation");
     invoke(*play, celebrant->getByClass("tdCelebrationPlayer"), {});
     EXPECT_EQ(celebrant->get<Animator>()->state(), "celebrationSalsa");

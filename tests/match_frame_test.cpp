@@ -284,17 +284,22 @@ struct APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase {
     float expectSpot;
     int expectDown;
 };
-const APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[] = {
-    {"quarterback stuck in his drop", "playerQB", false, 31.0f, 3},
-    {"pass nobody reaches", nullptr, true, 35.0f, 3},
-    {"loose ball", nullptr, false, 35.0f, 3},
+const APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase
+    kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[] = {
+        {"quarterback stuck in his drop", "playerQB", false, 31.0f, 3},
+        {"pass nobody reaches", nullptr, true, 35.0f, 3},
+        {"loose ball", nullptr, false, 35.0f, 3},
 };
 }  // namespace
 
-class FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands : public FrameRoutine, public ::testing::WithParamInterface<std::size_t> {};
+class FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands
+    : public FrameRoutine,
+      public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands, APlayThatCannotEndIsWhistledDeadWhereTheCarrierStands) {
-    const APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase& c = kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[GetParam()];
+TEST_P(FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands,
+       APlayThatCannotEndIsWhistledDeadWhereTheCarrierStands) {
+    const APlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCase& c =
+        kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[GetParam()];
     G::kickReturn = false;
     G::gamePaused = false;
     G::down = 2;
@@ -318,4 +323,6 @@ TEST_P(FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands, APlayT
     EXPECT_TRUE(G::gamePaused) << c.what << ": the next play is being called";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands, ::testing::Range<std::size_t>(0, std::size(kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands,
+    ::testing::Range<std::size_t>(0, std::size(kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases)));

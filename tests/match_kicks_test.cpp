@@ -41,10 +41,12 @@ TEST_F(Kicks, OpeningKickFliesFromTheSixtyFiveToTheReturnerAtTheGoalLine) {
 }
 
 namespace {
-const std::pair<float, float> kLeftKickOffDriftsUntilMinusFifteenCases[] = {{0.0f, -15.0f}, {-15.0f, -15.0f}, {-20.0f, -20.0f}};
+const std::pair<float, float> kLeftKickOffDriftsUntilMinusFifteenCases[] = {
+    {0.0f, -15.0f}, {-15.0f, -15.0f}, {-20.0f, -20.0f}};
 }  // namespace
 
-class KicksLeftKickOffDriftsUntilMinusFifteen : public Kicks, public ::testing::WithParamInterface<std::size_t> {};
+class KicksLeftKickOffDriftsUntilMinusFifteen : public Kicks,
+                                                public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(KicksLeftKickOffDriftsUntilMinusFifteen, LeftKickOffDriftsUntilMinusFifteen) {
     auto [startX, expectX] = kLeftKickOffDriftsUntilMinusFifteenCases[GetParam()];
@@ -66,7 +68,9 @@ TEST_P(KicksLeftKickOffDriftsUntilMinusFifteen, LeftKickOffDriftsUntilMinusFifte
     EXPECT_EQ(game->ballCarrier, game->computerTB);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KicksLeftKickOffDriftsUntilMinusFifteen, ::testing::Range<std::size_t>(0, std::size(kLeftKickOffDriftsUntilMinusFifteenCases)));
+INSTANTIATE_TEST_SUITE_P(Cases, KicksLeftKickOffDriftsUntilMinusFifteen,
+                         ::testing::Range<std::size_t>(0,
+                                                       std::size(kLeftKickOffDriftsUntilMinusFifteenCases)));
 
 namespace {
 struct OnsideKickIsRecoveredNearLB2OnHighDrawsCase {
@@ -74,14 +78,17 @@ struct OnsideKickIsRecoveredNearLB2OnHighDrawsCase {
     float lb2Distance;
     bool recovered;
 };
-const OnsideKickIsRecoveredNearLB2OnHighDrawsCase kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[] = {{1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
-                      {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
+const OnsideKickIsRecoveredNearLB2OnHighDrawsCase kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[] = {
+    {1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
+    {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
 }  // namespace
 
-class KicksOnsideKickIsRecoveredNearLB2OnHighDraws : public Kicks, public ::testing::WithParamInterface<std::size_t> {};
+class KicksOnsideKickIsRecoveredNearLB2OnHighDraws : public Kicks,
+                                                     public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(KicksOnsideKickIsRecoveredNearLB2OnHighDraws, OnsideKickIsRecoveredNearLB2OnHighDraws) {
-    const OnsideKickIsRecoveredNearLB2OnHighDrawsCase& c = kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[GetParam()];
+    const OnsideKickIsRecoveredNearLB2OnHighDrawsCase& c =
+        kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[GetParam()];
     G::onOffense = false;
     G::difficulty = c.difficulty;
     G::kickOff = true;
@@ -114,20 +121,25 @@ TEST_P(KicksOnsideKickIsRecoveredNearLB2OnHighDraws, OnsideKickIsRecoveredNearLB
     engine.random().clearForced();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KicksOnsideKickIsRecoveredNearLB2OnHighDraws, ::testing::Range<std::size_t>(0, std::size(kOnsideKickIsRecoveredNearLB2OnHighDrawsCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KicksOnsideKickIsRecoveredNearLB2OnHighDraws,
+    ::testing::Range<std::size_t>(0, std::size(kOnsideKickIsRecoveredNearLB2OnHighDrawsCases)));
 
 namespace {
 struct UserExtraPointIsFixedByTheSliderAtTheSnapCase {
     float marker;
     bool good;
 };
-const UserExtraPointIsFixedByTheSliderAtTheSnapCase kUserExtraPointIsFixedByTheSliderAtTheSnapCases[] = {{0.0f, true}, {-59.9f, true}, {-60.0f, false}, {60.0f, false}, {100.0f, false}};
+const UserExtraPointIsFixedByTheSliderAtTheSnapCase kUserExtraPointIsFixedByTheSliderAtTheSnapCases[] = {
+    {0.0f, true}, {-59.9f, true}, {-60.0f, false}, {60.0f, false}, {100.0f, false}};
 }  // namespace
 
-class KicksUserExtraPointIsFixedByTheSliderAtTheSnap : public Kicks, public ::testing::WithParamInterface<std::size_t> {};
+class KicksUserExtraPointIsFixedByTheSliderAtTheSnap : public Kicks,
+                                                       public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(KicksUserExtraPointIsFixedByTheSliderAtTheSnap, UserExtraPointIsFixedByTheSliderAtTheSnap) {
-    const UserExtraPointIsFixedByTheSliderAtTheSnapCase& c = kUserExtraPointIsFixedByTheSliderAtTheSnapCases[GetParam()];
+    const UserExtraPointIsFixedByTheSliderAtTheSnapCase& c =
+        kUserExtraPointIsFixedByTheSliderAtTheSnapCases[GetParam()];
     G::kickReturn = false;
     G::extraPoint = true;
     G::lineOfScrimmage = 97.0f;
@@ -154,7 +166,9 @@ TEST_P(KicksUserExtraPointIsFixedByTheSliderAtTheSnap, UserExtraPointIsFixedByTh
     EXPECT_EQ(obj("playerTB").tag, "Blocker");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KicksUserExtraPointIsFixedByTheSliderAtTheSnap, ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KicksUserExtraPointIsFixedByTheSliderAtTheSnap,
+    ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)));
 
 TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
     G::onOffense = false;
@@ -207,10 +221,13 @@ struct Slider : ::testing::Test {
 }  // namespace
 
 namespace {
-const std::pair<int, float> kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[] = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
+const std::pair<int, float> kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[] = {
+    {1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
 }  // namespace
 
-class SliderMarkerTurnsAtTheSidesWithTheDifficultysStep : public Slider, public ::testing::WithParamInterface<std::size_t> {};
+class SliderMarkerTurnsAtTheSidesWithTheDifficultysStep : public Slider,
+                                                          public ::testing::WithParamInterface<std::size_t> {
+};
 
 TEST_P(SliderMarkerTurnsAtTheSidesWithTheDifficultysStep, MarkerTurnsAtTheSidesWithTheDifficultysStep) {
     auto [difficulty, step] = kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[GetParam()];
@@ -223,7 +240,9 @@ TEST_P(SliderMarkerTurnsAtTheSidesWithTheDifficultysStep, MarkerTurnsAtTheSidesW
     EXPECT_FLOAT_EQ(ball->position.x, 11.0f - step);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SliderMarkerTurnsAtTheSidesWithTheDifficultysStep, ::testing::Range<std::size_t>(0, std::size(kMarkerTurnsAtTheSidesWithTheDifficultysStepCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SliderMarkerTurnsAtTheSidesWithTheDifficultysStep,
+    ::testing::Range<std::size_t>(0, std::size(kMarkerTurnsAtTheSidesWithTheDifficultysStepCases)));
 
 TEST_F(Slider, MarkerStopsAtTheSnap) {
     for (int i = 0; i < 5; ++i) engine.stepFrame();

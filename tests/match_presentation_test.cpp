@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "bots/session.h"
 #include "match/ballPointer.h"
 #include "match/playWatch.h"
 #include "match/resultCallout.h"
@@ -21,7 +22,6 @@
 #include "playcalling/displayNames.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-#include "bots/session.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/script.h"
 #include "tools/sim/sim.h"

@@ -60,7 +60,8 @@ const UserDownsAndStrictFirstDownsCase kUserDownsAndStrictFirstDownsCases[] = {
 };
 }  // namespace
 
-class ResultsUserDownsAndStrictFirstDowns : public Results, public ::testing::WithParamInterface<std::size_t> {};
+class ResultsUserDownsAndStrictFirstDowns : public Results,
+                                            public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ResultsUserDownsAndStrictFirstDowns, UserDownsAndStrictFirstDowns) {
     const UserDownsAndStrictFirstDownsCase& c = kUserDownsAndStrictFirstDownsCases[GetParam()];
@@ -84,7 +85,8 @@ TEST_P(ResultsUserDownsAndStrictFirstDowns, UserDownsAndStrictFirstDowns) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsUserDownsAndStrictFirstDowns, ::testing::Range<std::size_t>(0, std::size(kUserDownsAndStrictFirstDownsCases)));
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsUserDownsAndStrictFirstDowns,
+                         ::testing::Range<std::size_t>(0, std::size(kUserDownsAndStrictFirstDownsCases)));
 
 namespace {
 struct ComputerDownsAndStrictFirstDownsCase {
@@ -103,7 +105,8 @@ const ComputerDownsAndStrictFirstDownsCase kComputerDownsAndStrictFirstDownsCase
 };
 }  // namespace
 
-class ResultsComputerDownsAndStrictFirstDowns : public Results, public ::testing::WithParamInterface<std::size_t> {};
+class ResultsComputerDownsAndStrictFirstDowns : public Results,
+                                                public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ResultsComputerDownsAndStrictFirstDowns, ComputerDownsAndStrictFirstDowns) {
     const ComputerDownsAndStrictFirstDownsCase& c = kComputerDownsAndStrictFirstDownsCases[GetParam()];
@@ -116,7 +119,8 @@ TEST_P(ResultsComputerDownsAndStrictFirstDowns, ComputerDownsAndStrictFirstDowns
     EXPECT_EQ(G::statsTackles, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsComputerDownsAndStrictFirstDowns, ::testing::Range<std::size_t>(0, std::size(kComputerDownsAndStrictFirstDownsCases)));
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsComputerDownsAndStrictFirstDowns,
+                         ::testing::Range<std::size_t>(0, std::size(kComputerDownsAndStrictFirstDownsCases)));
 
 TEST_F(Results, KickReturnsAlwaysStartAFreshSeries) {
     userDown(0, 65.0f, 0.0f);
@@ -128,12 +132,16 @@ TEST_F(Results, KickReturnsAlwaysStartAFreshSeries) {
 }
 
 namespace {
-const std::pair<int, bool> kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases[] = {{2, true}, {4, false}};
+const std::pair<int, bool> kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases[] = {{2, true},
+                                                                                              {4, false}};
 }  // namespace
 
-class ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway : public Results, public ::testing::WithParamInterface<std::size_t> {};
+class ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway
+    : public Results,
+      public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway, IncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway) {
+TEST_P(ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway,
+       IncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway) {
     auto [down, keeps] = kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases[GetParam()];
     userDown(down, 40.0f, 45.0f);
     game->incompletePass();
@@ -149,17 +157,21 @@ TEST_P(ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway, Incomplet
     EXPECT_EQ(played().back().first, "soundWhistle");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway, ::testing::Range<std::size_t>(0, std::size(kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases)));
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway,
+                         ::testing::Range<std::size_t>(
+                             0, std::size(kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases)));
 
 namespace {
 struct BigHitFumblesOnHighDrawsOnlyCase {
     int difficulty, draw;
     bool fumble;
 };
-const BigHitFumblesOnHighDrawsOnlyCase kBigHitFumblesOnHighDrawsOnlyCases[] = {{1, 4, false}, {1, 5, true}, {1, 9, true}, {3, 6, false}, {3, 7, true}};
+const BigHitFumblesOnHighDrawsOnlyCase kBigHitFumblesOnHighDrawsOnlyCases[] = {
+    {1, 4, false}, {1, 5, true}, {1, 9, true}, {3, 6, false}, {3, 7, true}};
 }  // namespace
 
-class ResultsBigHitFumblesOnHighDrawsOnly : public Results, public ::testing::WithParamInterface<std::size_t> {};
+class ResultsBigHitFumblesOnHighDrawsOnly : public Results,
+                                            public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ResultsBigHitFumblesOnHighDrawsOnly, BigHitFumblesOnHighDrawsOnly) {
     const BigHitFumblesOnHighDrawsOnlyCase& c = kBigHitFumblesOnHighDrawsOnlyCases[GetParam()];
@@ -177,19 +189,26 @@ TEST_P(ResultsBigHitFumblesOnHighDrawsOnly, BigHitFumblesOnHighDrawsOnly) {
     if (c.fumble) EXPECT_FLOAT_EQ(G::lineToGain, 48.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsBigHitFumblesOnHighDrawsOnly, ::testing::Range<std::size_t>(0, std::size(kBigHitFumblesOnHighDrawsOnlyCases)));
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsBigHitFumblesOnHighDrawsOnly,
+                         ::testing::Range<std::size_t>(0, std::size(kBigHitFumblesOnHighDrawsOnlyCases)));
 
 namespace {
 struct TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCase {
     float lb2Z, expectSpot;
 };
-const TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCase kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases[] = {{-2.0f, 20.0f}, {0.0f, 20.0f}, {101.0f, 98.0f}, {100.0f, 98.0f}, {50.0f, 44.0f}};
+const TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCase
+    kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases[] = {
+        {-2.0f, 20.0f}, {0.0f, 20.0f}, {101.0f, 98.0f}, {100.0f, 98.0f}, {50.0f, 44.0f}};
 }  // namespace
 
-class ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo : public Results, public ::testing::WithParamInterface<std::size_t> {};
+class ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo
+    : public Results,
+      public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo, TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo) {
-    const TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCase& c = kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases[GetParam()];
+TEST_P(ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo,
+       TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo) {
+    const TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCase& c =
+        kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases[GetParam()];
     computerDown(1, 44.0f, 34.0f);
     place("playerLB2", 0.0f, c.lb2Z);
     game->interception();
@@ -201,7 +220,9 @@ TEST_P(ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo, TurnoversInAnEndZo
     EXPECT_FALSE(steered("playerLB2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo, ::testing::Range<std::size_t>(0, std::size(kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo,
+    ::testing::Range<std::size_t>(0, std::size(kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases)));
 
 TEST_F(Results, SafetyOfTheUsersCarrierInHisOwnEndZone) {
     // A scrimmage down, not a kick return.
@@ -241,9 +262,11 @@ const TouchbackCase kTouchbackCases[] = {
 }  // namespace
 
 class ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks
-    : public Results, public ::testing::WithParamInterface<TouchbackCase> {};
+    : public Results,
+      public ::testing::WithParamInterface<TouchbackCase> {};
 
-TEST_P(ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks, KickReturnersDownedInTheirOwnEndZoneAreTouchbacks) {
+TEST_P(ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks,
+       KickReturnersDownedInTheirOwnEndZoneAreTouchbacks) {
     const TouchbackCase& c = GetParam();
     if (c.user) {
         userDown(0, 65.0f, 0.0f);
@@ -268,7 +291,8 @@ TEST_P(ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks, KickReturnersDo
     EXPECT_NEAR(obj("FOOTBALL").worldPosition().z, c.spot, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks, ::testing::ValuesIn(kTouchbackCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks,
+                         ::testing::ValuesIn(kTouchbackCases));
 
 TEST_F(Results, NoSafetyShortOfTheGoalLine) {
     userDown(1, 5.0f, 15.0f);
@@ -338,7 +362,8 @@ const GameEndCase kGameEndCases[] = {
 };
 }  // namespace
 
-class ResultsGameEnd : public Results, public ::testing::WithParamInterface<std::tuple<float, std::size_t>> {};
+class ResultsGameEnd : public Results,
+                       public ::testing::WithParamInterface<std::tuple<float, std::size_t>> {};
 
 TEST_P(ResultsGameEnd, TheGameEndsAtTheFirstResultThatFindsTheClockAtZero) {
     const auto [clock, index] = GetParam();

@@ -88,18 +88,23 @@ struct UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase {
     float receiverToCircle, ballToCircle;
     const char* outcome;  // "caught", "incomplete", "flying"
 };
-const UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[] = {
-    {2.9f, 2.9f, "caught"},
-    {3.1f, 0.9f, "incomplete"},
-    {3.1f, 1.5f, "flying"},
-    {0.0f, 2.99f, "caught"},
+const UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase
+    kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[] = {
+        {2.9f, 2.9f, "caught"},
+        {3.1f, 0.9f, "incomplete"},
+        {3.1f, 1.5f, "flying"},
+        {0.0f, 2.99f, "caught"},
 };
 }  // namespace
 
-class SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete : public Snap, public ::testing::WithParamInterface<std::size_t> {};
+class SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete
+    : public Snap,
+      public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete, UserPassIsCaughtWithinThreeYardsOrFallsIncomplete) {
-    const UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase& c = kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[GetParam()];
+TEST_P(SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete,
+       UserPassIsCaughtWithinThreeYardsOrFallsIncomplete) {
+    const UserPassIsCaughtWithinThreeYardsOrFallsIncompleteCase& c =
+        kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[GetParam()];
     callUserPassPlay();
     G::down = 2;
     G::lineToGain = 45.0f;
@@ -132,7 +137,9 @@ TEST_P(SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete, UserPassIsCaughtWi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete, ::testing::Range<std::size_t>(0, std::size(kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete,
+    ::testing::Range<std::size_t>(0, std::size(kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases)));
 
 namespace {
 struct ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase {
@@ -141,16 +148,21 @@ struct ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase {
     int draw;  // 0: no draw is taken
     bool intercepted;
 };
-const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[] = {
-    {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},  {1, 2.0f, 4, false},
-    {1, 2.0f, 5, true},  {2, 2.9f, 6, true}, {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
+const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase
+    kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[] = {
+        {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},  {1, 2.0f, 4, false},
+        {1, 2.0f, 5, true},  {2, 2.9f, 6, true}, {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
 };
 }  // namespace
 
-class SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws : public Snap, public ::testing::WithParamInterface<std::size_t> {};
+class SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws
+    : public Snap,
+      public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws, ComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws) {
-    const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase& c = kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[GetParam()];
+TEST_P(SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws,
+       ComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws) {
+    const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase& c =
+        kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[GetParam()];
     G::onOffense = false;
     G::kickReturn = false;
     G::difficulty = c.difficulty;
@@ -186,7 +198,9 @@ TEST_P(SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws, ComputerPassIsInt
     engine.random().clearForced();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws, ::testing::Range<std::size_t>(0, std::size(kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws,
+    ::testing::Range<std::size_t>(0, std::size(kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases)));
 
 namespace {
 // Each case sets up a moment, presses one control and expects the match
@@ -256,7 +270,8 @@ const ControlsThatMakeNoSenseDoNothingCase kControlsThatMakeNoSenseDoNothingCase
 };
 }  // namespace
 
-class SnapControlsThatMakeNoSenseDoNothing : public Snap, public ::testing::WithParamInterface<std::size_t> {};
+class SnapControlsThatMakeNoSenseDoNothing : public Snap,
+                                             public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(SnapControlsThatMakeNoSenseDoNothing, ControlsThatMakeNoSenseDoNothing) {
     const ControlsThatMakeNoSenseDoNothingCase& c = kControlsThatMakeNoSenseDoNothingCases[GetParam()];
@@ -309,7 +324,8 @@ TEST_P(SnapControlsThatMakeNoSenseDoNothing, ControlsThatMakeNoSenseDoNothing) {
     EXPECT_EQ(before.bigHitWindow, after.bigHitWindow) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SnapControlsThatMakeNoSenseDoNothing, ::testing::Range<std::size_t>(0, std::size(kControlsThatMakeNoSenseDoNothingCases)));
+INSTANTIATE_TEST_SUITE_P(Cases, SnapControlsThatMakeNoSenseDoNothing,
+                         ::testing::Range<std::size_t>(0, std::size(kControlsThatMakeNoSenseDoNothingCases)));
 
 TEST_F(Snap, SpinAndBigHitWorkWhenTheyMakeSense) {
     callUserPassPlay();

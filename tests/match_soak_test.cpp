@@ -31,8 +31,8 @@ namespace {
 // The page a call was pressed on, by its operation's name.
 std::string pageOf(const std::string& op) {
     static const std::pair<const char*, const char*> kPages[] = {
-        {"kickReturn", "kickReturn"}, {"kickOff", "kickOff"},     {"extraPoint", "try"},
-        {"conversion", "try"},        {"fgBlock", "block"},       {"formation", "offense"},
+        {"kickReturn", "kickReturn"}, {"kickOff", "kickOff"},    {"extraPoint", "try"},
+        {"conversion", "try"},        {"fgBlock", "block"},      {"formation", "offense"},
         {"front", "defense"},         {"closeWindow", "window"},
     };
     for (auto [prefix, page] : kPages)

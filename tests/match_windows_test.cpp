@@ -52,21 +52,26 @@ struct TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase {
     bool expectOnOffense;  // false: the user's defense kicks off
     int expectAds;
 };
-const TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases[] = {
-    {&gameScript::extraPointGoodWindow, true, 35.0f, false, 1},
-    {&gameScript::extraPointNoGoodWindow, true, 35.0f, false, 1},
-    {&gameScript::windowConversionGood, true, 35.0f, false, 1},
-    {&gameScript::windowConversionNoGood, true, 35.0f, false, 1},
-    {&gameScript::extraPointGoodWindowDefense, false, 65.0f, true, 1},
-    {&gameScript::safetyDefenseWindow, true, 35.0f, false, 0},
-    {&gameScript::safetyWindow, false, 65.0f, true, 0},
+const TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase
+    kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases[] = {
+        {&gameScript::extraPointGoodWindow, true, 35.0f, false, 1},
+        {&gameScript::extraPointNoGoodWindow, true, 35.0f, false, 1},
+        {&gameScript::windowConversionGood, true, 35.0f, false, 1},
+        {&gameScript::windowConversionNoGood, true, 35.0f, false, 1},
+        {&gameScript::extraPointGoodWindowDefense, false, 65.0f, true, 1},
+        {&gameScript::safetyDefenseWindow, true, 35.0f, false, 0},
+        {&gameScript::safetyWindow, false, 65.0f, true, 0},
 };
 }  // namespace
 
-class WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds : public Windows, public ::testing::WithParamInterface<std::size_t> {};
+class WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds
+    : public Windows,
+      public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds, TryAndSafetyWindowsSetUpTheKickAfterTwoSeconds) {
-    const TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase& c = kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases[GetParam()];
+TEST_P(WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds,
+       TryAndSafetyWindowsSetUpTheKickAfterTwoSeconds) {
+    const TryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCase& c =
+        kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases[GetParam()];
     if (!c.startOnOffense) game->changeToDefense();
     G::lineOfScrimmage = 97.0f;
     G::gamePaused = false;
@@ -95,7 +100,9 @@ TEST_P(WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds, TryAndSafetyWindow
     EXPECT_EQ(game->playerQB->activeSelf(), c.expectOnOffense) << w->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds, ::testing::Range<std::size_t>(0, std::size(kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds,
+    ::testing::Range<std::size_t>(0, std::size(kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases)));
 
 namespace {
 struct TouchdownWindowsOpenTheTryAfterThreeSecondsCase {
@@ -103,14 +110,17 @@ struct TouchdownWindowsOpenTheTryAfterThreeSecondsCase {
     float expectSpot;
     bool expectConversion;
 };
-const TouchdownWindowsOpenTheTryAfterThreeSecondsCase kTouchdownWindowsOpenTheTryAfterThreeSecondsCases[] = {{&gameScript::windowTouchdownOffense, 97.0f, true},
-                      {&gameScript::windowTouchdownDefense, 3.0f, false}};
+const TouchdownWindowsOpenTheTryAfterThreeSecondsCase kTouchdownWindowsOpenTheTryAfterThreeSecondsCases[] = {
+    {&gameScript::windowTouchdownOffense, 97.0f, true}, {&gameScript::windowTouchdownDefense, 3.0f, false}};
 }  // namespace
 
-class WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds : public Windows, public ::testing::WithParamInterface<std::size_t> {};
+class WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds : public Windows,
+                                                           public ::testing::WithParamInterface<std::size_t> {
+};
 
 TEST_P(WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds, TouchdownWindowsOpenTheTryAfterThreeSeconds) {
-    const TouchdownWindowsOpenTheTryAfterThreeSecondsCase& c = kTouchdownWindowsOpenTheTryAfterThreeSecondsCases[GetParam()];
+    const TouchdownWindowsOpenTheTryAfterThreeSecondsCase& c =
+        kTouchdownWindowsOpenTheTryAfterThreeSecondsCases[GetParam()];
     G::touchdown = true;
     SceneObject* w = (controller().*c.window).get();
     w->setActive(true);
@@ -125,7 +135,9 @@ TEST_P(WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds, TouchdownWindowsOpenT
     EXPECT_EQ(adRequests(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds, ::testing::Range<std::size_t>(0, std::size(kTouchdownWindowsOpenTheTryAfterThreeSecondsCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds,
+    ::testing::Range<std::size_t>(0, std::size(kTouchdownWindowsOpenTheTryAfterThreeSecondsCases)));
 
 TEST_F(Windows, TouchdownTextDropsOntoTheBigScreenAndBounces) {
     SceneObject* w = game->windowTouchdownOffense.get();

@@ -54,7 +54,8 @@ TEST_F(PlayCalls, EachFormationPlacesElevenFromTheLineAndOpensItsPlays) {
         ASSERT_EQ(named("setPlayerFormationOffense").size(), 1u) << op;
         const std::vector<float> reference = named("setPlayerFormationOffense")[0]->numbers;
         ASSERT_EQ(reference.size(), 22u) << op;
-        for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(reference[2 * i + 1], kReference - 1) << op << ": the line";
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FLOAT_EQ(reference[2 * i + 1], kReference - 1) << op << ": the line";
         for (float L : kLines) {
             SCOPED_TRACE(op + " at L=" + std::to_string(L));
             log.clear();
@@ -123,7 +124,8 @@ TEST_F(PlayCalls, EachPlaySendsItsNamesCirclesAndLetsTheComputerAnswer) {
             if (lineup) want.push_back("setPlayerFormationOffense");
             want.push_back("setPlayerPlay");
             if (p.pass) want.push_back("setPassPlayOffense");
-            for (const char* c : {"setComputerFormationDefense", "setComputerDefenseCov", "setComputerScheme"})
+            for (const char* c :
+                 {"setComputerFormationDefense", "setComputerDefenseCov", "setComputerScheme"})
                 want.push_back(c);
             EXPECT_EQ(order(), want);
             if (lineup) {
@@ -137,7 +139,8 @@ TEST_F(PlayCalls, EachPlaySendsItsNamesCirclesAndLetsTheComputerAnswer) {
             // The circles are offsets from their receivers, not spots: they stay as they are.
             if (p.pass) EXPECT_EQ(named("setPassPlayOffense")[0]->numbers, spotArgs(p.circles));
             EXPECT_EQ(globalScript::passPlay, p.pass);
-            EXPECT_EQ(globalScript::formation.value_or(""), p.writesFormation.empty() ? "trips" : p.writesFormation);
+            EXPECT_EQ(globalScript::formation.value_or(""),
+                      p.writesFormation.empty() ? "trips" : p.writesFormation);
             EXPECT_FALSE(globalScript::gamePaused);
             EXPECT_FALSE(pb->object().activeSelf()) << "the playbook closes";
             EXPECT_TRUE(snap->activeSelf());
@@ -271,8 +274,8 @@ TEST_F(PlayCalls, TheComputersOffenseRowsUnderForcedDraws) {
             globalScript::lineOfScrimmage = L;
             engine.random().force(r);
             call("randomOffense");
-            ASSERT_EQ(order(),
-                      (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay", "focusLB2"}));
+            ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationOffense", "setComputerPlay",
+                                                         "focusLB2"}));
             // The computer's line and quarterback stand alike in every row, mirrored, on the far side.
             const std::vector<float> line = {3,     L + 0.5f, 1.5f, L + 0.5f, 0, L + 0.5f,
                                              -1.5f, L + 0.5f, -3,   L + 0.5f, 0, L + 1.5f};
@@ -296,8 +299,8 @@ TEST_F(PlayCalls, TheComputersDefenseCombinationsUnderForcedDraws) {
             globalScript::lineOfScrimmage = L;
             engine.random().force(r);
             call("randomDefense");
-            ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationDefense", "setComputerDefenseCov",
-                                                         "setComputerScheme"}));
+            ASSERT_EQ(order(), (std::vector<std::string>{"setComputerFormationDefense",
+                                                         "setComputerDefenseCov", "setComputerScheme"}));
             std::vector<float> front(log[0].numbers.begin(), log[0].numbers.begin() + 14);
             const int frontOf = r <= 2 ? 1 : 2, deepOf = r % 2;
             if (L == kReference) {

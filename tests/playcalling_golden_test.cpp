@@ -51,7 +51,8 @@ std::string dumpOf(const GoldenCase& c) {
 std::vector<GoldenCase> cases() {
     std::vector<GoldenCase> all;
     auto call = [](std::string op) { return [op](PlayCallScene& s) { s.call(op); }; };
-    for (const auto& f : playcalling::formations()) all.push_back({std::string(f.op), call(std::string(f.op))});
+    for (const auto& f : playcalling::formations())
+        all.push_back({std::string(f.op), call(std::string(f.op))});
     for (const auto& p : playcalling::plays()) {
         std::string op(p.op);
         all.push_back({op + " (after trips)", [op](PlayCallScene& s) {
@@ -115,7 +116,8 @@ TEST(PlayCallGolden, EveryCallReachesTheControllerAsTheDumpRecords) {
         if (!moreA && !moreB) break;
         if (moreB && !gotLine.starts_with("  ")) title = gotLine;
         ASSERT_EQ(moreA ? wantLine : "<end of dump>", moreB ? gotLine : "<end of calls>")
-            << path << ":" << line << " (" << title << "); if the change is meant, run tools/update-golden.sh";
+            << path << ":" << line << " (" << title
+            << "); if the change is meant, run tools/update-golden.sh";
     }
 }
 

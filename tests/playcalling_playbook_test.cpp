@@ -55,7 +55,9 @@ protected:
             platform::SceneObject& book = s.create("playBook");
             scenes::buildPlaybook(s, book);
             // No match controller here: its calls are only recorded.
-            s.findAny("playCalls")->get<playCalls>()->setLink(std::make_unique<pctest::Recorder>(controllerCalls));
+            s.findAny("playCalls")
+                ->get<playCalls>()
+                ->setLink(std::make_unique<pctest::Recorder>(controllerCalls));
         });
         scene = &engine.loadSceneNow("book");
         pb = scene->findAny("playBook")->get<playBook>();

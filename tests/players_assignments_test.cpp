@@ -4,10 +4,10 @@
 // 53 and an absolute coordinate keeps its own value. One table per group of
 // positions; an empty waypoint list and no flags is a name the class does
 // not know.
-#include "players_fixture.h"
-
 #include <cstdio>
 #include <sstream>
+
+#include "players_fixture.h"
 
 using namespace playersTest;
 
@@ -16,8 +16,8 @@ namespace {
 struct Row {
     const char* classes;  // space-separated
     const char* play;
-    const char* points;  // "x z; x z"
-    const char* flags;   // space-separated, in the order flagsOf lists them
+    const char* points;   // "x z; x z"
+    const char* flags;    // space-separated, in the order flagsOf lists them
     bool ground = false;  // the points lie at height 0, not the player's own
     bool onTry = false;   // sent on the try after a touchdown
 };
@@ -34,11 +34,16 @@ std::string pointsOf(const Player& p) {
 
 std::string flagsOf(const Player& p) {
     const std::pair<const char*, bool> flags[] = {
-        {"runningRoute", p.runningRoute}, {"handingOff", p.handingOff},
-        {"droppingback", p.droppingback}, {"holding", p.holding},
-        {"kicking", p.kicking},           {"motioningRt", p.motioningRt},
-        {"motioningLt", p.motioningLt},   {"waitingForPass", p.waitingForPass},
-        {"blitzing", p.blitzing},         {"manToMan", p.manToMan},
+        {"runningRoute", p.runningRoute},
+        {"handingOff", p.handingOff},
+        {"droppingback", p.droppingback},
+        {"holding", p.holding},
+        {"kicking", p.kicking},
+        {"motioningRt", p.motioningRt},
+        {"motioningLt", p.motioningLt},
+        {"waitingForPass", p.waitingForPass},
+        {"blitzing", p.blitzing},
+        {"manToMan", p.manToMan},
         {"isControllable", p.isControllable},
         {"crouch", p.anim->getBool("preSnapRB") && !p.anim->getBool("preSnapDB")},
     };
@@ -75,7 +80,8 @@ protected:
     }
 };
 
-const char* const kReturnTeam = "playerQB playerFB playerWR1 playerWR2 playerWR3 playerLT playerLG playerC playerRG playerRT";
+const char* const kReturnTeam =
+    "playerQB playerFB playerWR1 playerWR2 playerWR3 playerLT playerLG playerC playerRG playerRT";
 const char* const kLine = "playerLT playerLG playerC playerRG playerRT";
 const char* const kReceivers = "playerWR1 playerWR2 playerWR3";
 

@@ -1,11 +1,10 @@
 // Player core: the waypoint step, speeds, huddle and formation, the
 // dispatchers' treatment of a user-steered player, and dressing.
-#include "players_fixture.h"
+#include <cmath>
 
 #include "assets/asset_paths.h"
 #include "players/positions/positions.h"
-
-#include <cmath>
+#include "players_fixture.h"
 
 using namespace playersTest;
 using platform::SceneObject;
@@ -34,15 +33,30 @@ platform::EngineDesc dressingDesc() {
 TEST_F(Field, WaypointStepCases) {
     const StepCase cases[] = {
         {"a waypoint 0.99 away is reached in the first frame, even standing still",
-         {{0, 0, 50.99f}}, 0.0f, 1, Step::Last, {0, 0, 50}, 0},
+         {{0, 0, 50.99f}},
+         0.0f,
+         1,
+         Step::Last,
+         {0, 0, 50},
+         0},
         {"exactly 1.0 away is not reached", {{0, 0, 51}}, 0.0f, 5, Step::Moving, {0, 0, 50}, 0},
         {"the own spot is reached at once", {{0, 0, 50}}, 6.0f, 1, Step::Last, {0, 0, 50}, 0},
         {"speed times frame time per frame", {{0, 0, 60}}, 6.0f, 10, Step::Moving, {0, 0, 51}, 0},
         {"never past the waypoint", {{0, 0, 55}}, 600.0f, 1, Step::Last, {0, 0, 55}, 0},
-        {"advance to the next waypoint", {{0, 0, 50.5f}, {0, 0, 70}}, 6.0f, 1, Step::Advanced,
-         {0, 0, 50.1f}, 1},
-        {"the last index is kept (he still closes on it)", {{0, 0, 50.5f}}, 6.0f, 3, Step::Last,
-         {0, 0, 50.3f}, 0},
+        {"advance to the next waypoint",
+         {{0, 0, 50.5f}, {0, 0, 70}},
+         6.0f,
+         1,
+         Step::Advanced,
+         {0, 0, 50.1f},
+         1},
+        {"the last index is kept (he still closes on it)",
+         {{0, 0, 50.5f}},
+         6.0f,
+         3,
+         Step::Last,
+         {0, 0, 50.3f},
+         0},
         {"no waypoint: nothing moves", {}, 6.0f, 3, Step::None, {0, 0, 50}, 0},
     };
     for (const StepCase& c : cases) {
@@ -87,7 +101,8 @@ TEST_F(Field, SetSpeedByTeamAndDifficulty) {
         p.speedOriginal = -1.0f;
         globalScript::difficulty = c.difficulty;
         p.setSpeed();
-        EXPECT_FLOAT_EQ(p.speedOriginal, c.speedOriginal) << "team " << c.team << " difficulty " << c.difficulty;
+        EXPECT_FLOAT_EQ(p.speedOriginal, c.speedOriginal)
+            << "team " << c.team << " difficulty " << c.difficulty;
         EXPECT_EQ(p.strength, c.strengthAfter) << "team " << c.team << " difficulty " << c.difficulty;
         EXPECT_EQ(p.speed, c.speed) << "setSpeed leaves the current speed alone";
     }
@@ -147,9 +162,8 @@ TEST_F(Field, HuddleResetsEverythingAndFacesTheAttack) {
         EXPECT_EQ(o.position, glm::vec3(c.huddleX, 0.0f, 40.0f + c.huddleZ)) << c.cls;
         EXPECT_EQ(o.euler.y, c.yaw) << c.cls;
         for (bool flag : {p.blocking, p.blitzing, p.celebrating, p.chasing, p.droppingback, p.hasBall,
-                          p.handingOff, p.holding, p.isControllable, p.kicking, p.manToMan,
-                          p.motioningRt, p.motioningLt, p.playStarted, p.runningRoute, p.tackling,
-                          p.waitingForPass})
+                          p.handingOff, p.holding, p.isControllable, p.kicking, p.manToMan, p.motioningRt,
+                          p.motioningLt, p.playStarted, p.runningRoute, p.tackling, p.waitingForPass})
             EXPECT_FALSE(flag) << c.cls;
         EXPECT_EQ(p.health, 100);
         EXPECT_EQ(healthOf(o), 100);
@@ -164,7 +178,8 @@ TEST_F(Field, HuddleResetsEverythingAndFacesTheAttack) {
         EXPECT_EQ(o.body()->velocity, glm::vec3(0.0f));
         EXPECT_TRUE(anim(p, "preSnapWR"));
         EXPECT_EQ(p.anim->state(), "preSnapWR");
-        for (const char* name : {"preSnapDB", "running", "GetUpFromBelly"}) EXPECT_FALSE(anim(p, name)) << name;
+        for (const char* name : {"preSnapDB", "running", "GetUpFromBelly"})
+            EXPECT_FALSE(anim(p, name)) << name;
     }
 }
 
@@ -287,9 +302,9 @@ TEST(PlayersDressing, UniformTexturesFollowTheTeamName) {
         p.suitUp();
 
         const std::pair<const char*, std::string_view> parts[] = {{"helmet", assets::kHelmetTexture},
-                                                                 {"Jersey", assets::kJerseyTexture},
-                                                                 {"Legs", assets::kLegsTexture},
-                                                                 {"Pants", assets::kPantsTexture}};
+                                                                  {"Jersey", assets::kJerseyTexture},
+                                                                  {"Legs", assets::kLegsTexture},
+                                                                  {"Pants", assets::kPantsTexture}};
         for (const auto& [child, prefix] : parts) {
             platform::TextureRef tex = o.findChild(child)->get<platform::Renderer>()->material.mainTexture();
             if (c.textured) {
@@ -334,7 +349,8 @@ TEST(PlayersRegistry, FactoryMakesEveryPositionInUnitOrder) {
     engine.registerScene("R", [](platform::Scene&) {});
     platform::Scene& scene = engine.loadSceneNow("R");
     const char* firstOfUnit[] = {"playerLT", "playerDL1", "computerLT", "computerDL1"};
-    for (int unit = 0; unit < 4; ++unit) EXPECT_STREQ(players::kPositionClasses[unit * 11], firstOfUnit[unit]);
+    for (int unit = 0; unit < 4; ++unit)
+        EXPECT_STREQ(players::kPositionClasses[unit * 11], firstOfUnit[unit]);
     EXPECT_STREQ(players::kPositionClasses[15], "playerLB2");
     EXPECT_STREQ(players::kPositionClasses[43], "computerDB2");
     for (std::size_t i = 0; i < players::kPositionClasses.size(); ++i) {

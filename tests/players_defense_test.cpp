@@ -1,8 +1,7 @@
 // Blocking, coverage, pursuit, tackling and the contact rules; the user's
 // linebacker and cornerbacks; the kickers and the celebration.
-#include "players_fixture.h"
-
 #include "players/positions/positions.h"
+#include "players_fixture.h"
 
 using namespace playersTest;
 using platform::SceneObject;
@@ -68,8 +67,10 @@ TEST_F(Field, ContactRulesByTeamTagAndSpeed) {
         {"user lineman still on his path: no hold", "playerLT", true, false, 6, "Enemy", false, 0, 0},
         {"user defender is blocked", "playerDL1", false, false, 6, "Enemy", true, 30, 0},
         {"user defender is blocked even when slowed", "playerDL1", false, false, 3, "Enemy", true, 30, 0},
-        {"computer defender at full speed is blocked", "computerDL1", false, false, 6, "Blocker", true, 30, 0},
-        {"computer defender already slowed is not", "computerDL1", false, false, 5.9f, "Blocker", false, 0, 0},
+        {"computer defender at full speed is blocked", "computerDL1", false, false, 6, "Blocker", true, 30,
+         0},
+        {"computer defender already slowed is not", "computerDL1", false, false, 5.9f, "Blocker", false, 0,
+         0},
         {"computer offense is stopped too", "computerLT", false, false, 6, "Blocker", true, 30, 0},
         {"an untagged object changes nothing", "playerDL1", false, false, 6, "Untagged", false, 0, 0},
     };
@@ -146,15 +147,20 @@ TEST_F(Field, HitsTakeHealthAndTheBigHitNeedsAllFourConditions) {
         bool bigHit;
         int sounds;
     } cases[] = {
-        {"computer hit on the user's carrier", "computerLB1", "Player", true, false, false, false, false, 50, false, 1},
-        {"user hit on the computer's carrier", "playerLB1", "ComputerPlayer", false, false, false, false, false, 50, false, 1},
+        {"computer hit on the user's carrier", "computerLB1", "Player", true, false, false, false, false, 50,
+         false, 1},
+        {"user hit on the computer's carrier", "playerLB1", "ComputerPlayer", false, false, false, false,
+         false, 50, false, 1},
         {"big hit", "playerLB2", "ComputerPlayer", false, true, true, false, false, 100 - 99999, true, 0},
         {"not armed", "playerLB2", "ComputerPlayer", false, true, false, false, false, 50, false, 1},
-        {"not the user's player", "playerLB1", "ComputerPlayer", false, false, true, false, false, 50, false, 1},
+        {"not the user's player", "playerLB1", "ComputerPlayer", false, false, true, false, false, 50, false,
+         1},
         {"during a safety", "playerLB2", "ComputerPlayer", false, true, true, true, false, 50, false, 1},
         {"after a touchdown", "playerLB2", "ComputerPlayer", false, true, true, false, true, 50, false, 1},
-        {"the user's team on offense hits nobody", "playerLB1", "ComputerPlayer", true, false, false, false, false, 100, false, 0},
-        {"a user blocker is no carrier", "computerLB1", "Blocker", true, false, false, false, false, 100, false, 0},
+        {"the user's team on offense hits nobody", "playerLB1", "ComputerPlayer", true, false, false, false,
+         false, 100, false, 0},
+        {"a user blocker is no carrier", "computerLB1", "Blocker", true, false, false, false, false, 100,
+         false, 0},
     };
     for (const Case& c : cases) {
         globalScript::restoreStartValues();
@@ -290,7 +296,7 @@ TEST_F(Field, DropEndsAtItsLastWaypointOrBehindTheGoal) {
         glm::vec3 start, waypoint;
         int frames;
     } cases[] = {
-        {"playerFS", {0, 0, -7.95f}, {0, 0, -30}, 1},    // past -8 after one frame
+        {"playerFS", {0, 0, -7.95f}, {0, 0, -30}, 1},     // past -8 after one frame
         {"computerFS", {0, 0, 107.95f}, {0, 0, 130}, 1},  // past 108
         {"playerSS", {0, 0, 20}, {0, 0, 19.5f}, 1},
     };

@@ -4,6 +4,11 @@
 // health record, steering parts, the four model children).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
 #include "platform/animator.h"
 #include "platform/controller.h"
 #include "platform/engine.h"
@@ -15,11 +20,6 @@
 #include "players/healthComponent.h"
 #include "players/positions/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
 
 namespace playersTest {
 

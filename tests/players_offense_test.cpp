@@ -16,8 +16,8 @@ void liveSnap(bool userOnOffense) {
 }  // namespace
 
 TEST(PlayersGain, RoundsHalvesToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.49f, 0},
-                                           {2.51f, 3}, {-0.5f, 0},  {6.5f, 6},   {65.0f, 65}, {-0.51f, -1}};
+    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},  {-2.5f, -2}, {-3.5f, -4}, {0.49f, 0},
+                                           {2.51f, 3}, {-0.5f, 0}, {6.5f, 6},   {65.0f, 65}, {-0.51f, -1}};
     for (auto [yards, whole] : cases) EXPECT_EQ(roundHalfEven(yards), whole) << yards;
 }
 
@@ -73,11 +73,8 @@ TEST_F(Field, GainGoesToRushingPassingOrBoth) {
         float z;
         int rush, pass, total;
     } cases[] = {
-        {true, false, 37.5f, 2, 0, 2},
-        {false, true, 38.5f, 0, 4, 4},
-        {true, true, 38.5f, 4, 4, 8},
-        {false, false, 38.5f, 0, 0, 0},
-        {true, false, 31.0f, -4, 0, -4},
+        {true, false, 37.5f, 2, 0, 2},  {false, true, 38.5f, 0, 4, 4},   {true, true, 38.5f, 4, 4, 8},
+        {false, false, 38.5f, 0, 0, 0}, {true, false, 31.0f, -4, 0, -4},
     };
     for (const Case& c : cases) {
         globalScript::restoreStartValues();
@@ -224,7 +221,11 @@ TEST_F(Field, ComputerQuarterbackDropNeverStalls) {
         {"his drop point within a yard: he throws in the first frame", 6, 6, {0, 0, 60.5f}, 1, 1},
         {"at full speed", 6, 6, {0, 0, 67}, 75, 85},
         {"stopped at the start, he recovers and throws", 0, 6, {0, 0, 67}, 81, Player::kMaxDropFrames - 1},
-        {"unable to move, he throws from where he stands", 0, 0, {0, 0, 67}, Player::kMaxDropFrames,
+        {"unable to move, he throws from where he stands",
+         0,
+         0,
+         {0, 0, 67},
+         Player::kMaxDropFrames,
          Player::kMaxDropFrames},
     };
     for (const Case& c : cases) {
@@ -335,7 +336,7 @@ TEST_F(Field, UserQuarterbackDropHandsHimToTheUser) {
     globalScript::lineOfScrimmage = 31.0f;
     Player& qb = add("playerQB", {0, 0, 30});
     globalScript::ballCarrier = &qb.object();  // the snap puts the ball in his hands
-    qb.setPlay("pass");  // five yards behind the line
+    qb.setPlay("pass");                        // five yards behind the line
     for (int i = 0; i < 200 && !qb.isControllable; ++i) qb.runOffensivePlayer();
     ASSERT_TRUE(qb.isControllable);
     EXPECT_TRUE(qb.hasBall);
@@ -374,7 +375,7 @@ TEST_F(Field, MotionGoesAcrossToAnAbsoluteX) {
         bool lt, rt;
         float x;
     } cases[] = {
-        {"playerFB", false, true, 6}, {"playerFB", true, false, -6}, {"computerFB", false, true, -6},
+        {"playerFB", false, true, 6},   {"playerFB", true, false, -6}, {"computerFB", false, true, -6},
         {"computerFB", true, false, 6}, {"playerFB", true, true, 6},  // the later test wins
     };
     globalScript::gamePaused = false;

@@ -1,6 +1,10 @@
 // The players against the real match controller in the "Stadium" scene: the
 // computer's quarterback throws through the controller, hits sound through
 // it, and the computer's downs end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -9,10 +13,6 @@
 #include "players/healthComponent.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 using G = globalScript;
 using namespace platform;
@@ -47,8 +47,8 @@ struct StadiumDefense : ::testing::Test {
         G::lineToGain = L - 10.0f;
         game->huddleComputerOffense(L);
         const float o = L + 0.5f;
-        game->setComputerFormationOffense(3, o, 1.5f, o, 0, o, -1.5f, o, -3, o, 0, L + 1.5f, 0, L + 7.5f,
-                                          0, L + 4.5f, 18, o, -4.5f, o, -18, L + 1.5f);
+        game->setComputerFormationOffense(3, o, 1.5f, o, 0, o, -1.5f, o, -3, o, 0, L + 1.5f, 0, L + 7.5f, 0,
+                                          L + 4.5f, 18, o, -4.5f, o, -18, L + 1.5f);
         game->setComputerPlay(line, line, line, line, line, qb, tb, fb, wr, wr, wr);
         const float d = L - 1.0f;
         game->setPlayerFormationDefense(-4.5f, d, -1.5f, d, 1.5f, d, -4.5f, L - 5, 0, L - 5, 4.5f, L - 5,

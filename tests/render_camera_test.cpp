@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene.h"
-
-#include <gtest/gtest.h>
 
 using namespace platform;
 

@@ -17,9 +17,19 @@ namespace {
 
 // The pose as numbers: every angle, the lift in centimetres.
 std::vector<float> features(const PlayerPose& p) {
-    return {p.bodyLift * 100.0f, p.bodyYaw, p.torsoLean, p.thighL, p.thighR, p.kneeL,   p.kneeR,
-            p.armL,              p.armR,    p.armSpread + p.spreadL, p.armSpread + p.spreadR,
-            p.elbow + p.elbowL,  p.elbow + p.elbowR};
+    return {p.bodyLift * 100.0f,
+            p.bodyYaw,
+            p.torsoLean,
+            p.thighL,
+            p.thighR,
+            p.kneeL,
+            p.kneeR,
+            p.armL,
+            p.armR,
+            p.armSpread + p.spreadL,
+            p.armSpread + p.spreadR,
+            p.elbow + p.elbowL,
+            p.elbow + p.elbowR};
 }
 
 // A celebration seen over its first three seconds, 12 samples.
@@ -71,7 +81,8 @@ TEST(Celebrations, EachMovesAndNoTwoLookAlike) {
     }
     for (std::size_t i = 0; i < moves.size(); ++i)
         for (std::size_t j = i + 1; j < moves.size(); ++j)
-            EXPECT_GT(distance(moves[i], moves[j]), 10.0f) << names[i] << " and " << names[j] << " look alike";
+            EXPECT_GT(distance(moves[i], moves[j]), 10.0f)
+                << names[i] << " and " << names[j] << " look alike";
 }
 
 }  // namespace

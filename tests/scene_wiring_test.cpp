@@ -1,6 +1,10 @@
 // The wiring check and the engine's assert: every registered scene of the
 // game starts with every reference its components use set and every control
 // bound, and the check names the object a scene builder got wrong.
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -10,10 +14,6 @@
 #include "platform/ui_system.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace platform;
 
@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "lamp: WiredLamp.power is not set"},
         WiringCase{"DerivedClassKeepsTheBaseOptionals",
-                   [](Scene& s, Lab&) { s.create("desk").add<WiredDeskLamp>().power = s.findAny("mains"); }, ""},
+                   [](Scene& s, Lab&) { s.create("desk").add<WiredDeskLamp>().power = s.findAny("mains"); },
+                   ""},
         WiringCase{"DerivedClassIsChecked", [](Scene& s, Lab&) { s.create("desk").add<WiredDeskLamp>(); },
                    "desk: WiredDeskLamp.power is not set"},
         WiringCase{"BoundAtStartWaitsForTheStart",
@@ -202,16 +203,18 @@ INSTANTIATE_TEST_SUITE_P(
                        switchOf(l).holdControl = "sprint";
                    },
                    ""},
-        WiringCase{"BindingToAMissingComponent", [](Scene&, Lab& l) { switchOf(l).binding = "WiredBulb.toggle"; },
+        WiringCase{"BindingToAMissingComponent",
+                   [](Scene&, Lab& l) { switchOf(l).binding = "WiredBulb.toggle"; },
                    "panel/switch: Button binding 'WiredBulb.toggle': 'lamp' has no component WiredBulb"},
-        WiringCase{"BindingToAMissingOperation", [](Scene&, Lab& l) { switchOf(l).binding = "WiredLamp.explode"; },
+        WiringCase{"BindingToAMissingOperation",
+                   [](Scene&, Lab& l) { switchOf(l).binding = "WiredLamp.explode"; },
                    "panel/switch: Button binding 'WiredLamp.explode': WiredLamp has no operation explode"},
         WiringCase{"BindingToAnOperationWithArguments",
                    [](Scene&, Lab& l) { switchOf(l).binding = "WiredLamp.dim"; },
                    "panel/switch: Button binding 'WiredLamp.dim': dim takes arguments"},
-        WiringCase{"UntargetedButtonCallsItsOwnObject",
-                   [](Scene&, Lab& l) { switchOf(l).target = nullptr; },
-                   "panel/switch: Button binding 'WiredLamp.toggle': 'panel/switch' has no component WiredLamp"},
+        WiringCase{
+            "UntargetedButtonCallsItsOwnObject", [](Scene&, Lab& l) { switchOf(l).target = nullptr; },
+            "panel/switch: Button binding 'WiredLamp.toggle': 'panel/switch' has no component WiredLamp"},
         WiringCase{"InputFieldBinding",
                    [](Scene&, Lab& l) { l.field->get<InputField>()->onEndEdit = "WiredLamp.nope"; },
                    "field: InputField binding 'WiredLamp.nope': WiredLamp has no operation nope"}),
@@ -258,7 +261,9 @@ TEST(WiringAtPress, ABrokenBindingIsNotLoggedOnEveryPress) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(b.press());
     EXPECT_FALSE(engine.log().contains("Nothing.here"));
     ASSERT_EQ(asserts.failures.size(), kAsserts ? 3u : 0u);
-    if (kAsserts) EXPECT_EQ(asserts.failures[0].message, "b: Button binding 'Nothing.here': 'b' has no component Nothing");
+    if (kAsserts)
+        EXPECT_EQ(asserts.failures[0].message,
+                  "b: Button binding 'Nothing.here': 'b' has no component Nothing");
 }
 
 // --- The assert ------------------------------------------------------------------
@@ -268,7 +273,8 @@ TEST(Assert, TheInstalledHandlerSeesTheFailureAndTheOneBeforeReturns) {
     ScopedAssertHandler o([&](const AssertFailure& f) { outer.push_back(f.message); });
     {
         ScopedAssertHandler i([&](const AssertFailure& f) {
-            inner.push_back(std::string(f.condition) + "|" + f.message + "|" + f.file + ":" + std::to_string(f.line));
+            inner.push_back(std::string(f.condition) + "|" + f.message + "|" + f.file + ":" +
+                            std::to_string(f.line));
         });
         assertFailed("a > b", "a is small", "lab.cpp", 12);
     }

@@ -1,6 +1,15 @@
 // The scripted-session runner: every command, every PATH form, the exit codes
 // and their messages, against a small fixture scene; and a few runs of the
 // built gridiron-sim binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -8,15 +17,6 @@
 #include "platform/ui.h"
 #include "state/globalScript.h"
 #include "tools/sim/script.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 using namespace platform;
 using gridiron::sim::ScriptRunner;
@@ -286,7 +286,8 @@ TEST_F(ScriptRunnerTest, FailedExpectNamesLinePathExpectedAndActual) {
     for (const Case& c : cases) {
         Outcome r = run("scene lab\n" + c.expect + "\nset box.count 99\n");
         EXPECT_EQ(r.code, 1) << c.expect;
-        EXPECT_NE(r.err.find("t.gs:2: expect failed: " + c.message), std::string::npos) << c.expect << " -> " << r.err;
+        EXPECT_NE(r.err.find("t.gs:2: expect failed: " + c.message), std::string::npos)
+            << c.expect << " -> " << r.err;
         EXPECT_EQ(gadget().count, 0) << "lines after a failed expect must not run";
     }
 }
@@ -453,7 +454,7 @@ TEST_F(ScriptRunnerTest, StickHoldAndReleaseDriveTheInput) {
 
 TEST_F(ScriptRunnerTest, FramesAndSecondsAdvanceLogicFrames) {
     const std::pair<std::string, int> cases[] = {
-        {"frames 0", 0}, {"frames 7", 7}, {"seconds 1", 60}, {"seconds 0.5", 30},
+        {"frames 0", 0},     {"frames 7", 7},     {"seconds 1", 60},    {"seconds 0.5", 30},
         {"seconds 0.01", 1}, {"seconds 0.2", 12}, {"seconds 0.008", 0},
     };
     for (auto& [line, frames] : cases) {
@@ -467,7 +468,8 @@ TEST_F(ScriptRunnerTest, FramesAndSecondsAdvanceLogicFrames) {
 }
 
 TEST_F(ScriptRunnerTest, TenMinutesIsTheLongestStep) {
-    gridiron::sim::ParsedScript parsed = gridiron::sim::parseScript("frames 36000\nseconds 600\nseconds 600.008\n");
+    gridiron::sim::ParsedScript parsed =
+        gridiron::sim::parseScript("frames 36000\nseconds 600\nseconds 600.008\n");
     ASSERT_FALSE(parsed.error) << parsed.error->reason;
     ASSERT_EQ(parsed.commands.size(), 3u);
     for (const auto& c : parsed.commands) EXPECT_EQ(c.frames, 36000) << "line " << c.line;
@@ -477,7 +479,8 @@ TEST_F(ScriptRunnerTest, TenMinutesIsTheLongestStep) {
 TEST_F(ScriptRunnerTest, LinesOfOnlySpaceCharactersAreBlank) {
     for (const char* blank : {"\v", "\f", "\r", "\v\v\v", "\f\r", "\r\r", " \t\v\f\r ", "\v# a comment"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(blank)));
-        Outcome r = run(std::string("scene lab\n") + blank + "\nframes 1\n" + blank + "\nexpect box.ticks == 1\n");
+        Outcome r =
+            run(std::string("scene lab\n") + blank + "\nframes 1\n" + blank + "\nexpect box.ticks == 1\n");
         EXPECT_EQ(r.code, 0) << r.err;
     }
 }
@@ -492,12 +495,12 @@ TEST_F(ScriptRunnerTest, InvalidUtf8PrintsAsReplacementCharacters) {
     };
     const Case cases[] = {
         {"\xff", bad},
-        {"a\xc3", "a" + bad},                             // cut off at the end
-        {"\xe2\x82(", bad + bad + "("},                     // cut off before a plain byte
-        {"\xc0\xaf", bad + bad},                            // overlong "/"
-        {"\xed\xa0\x80", bad + bad + bad},                   // a surrogate
-        {"\xf4\x90\x80\x80", bad + bad + bad + bad},          // past U+10FFFF
-        {"\x80\xbf", bad + bad},                            // continuation bytes alone
+        {"a\xc3", "a" + bad},                                              // cut off at the end
+        {"\xe2\x82(", bad + bad + "("},                                    // cut off before a plain byte
+        {"\xc0\xaf", bad + bad},                                           // overlong "/"
+        {"\xed\xa0\x80", bad + bad + bad},                                 // a surrogate
+        {"\xf4\x90\x80\x80", bad + bad + bad + bad},                       // past U+10FFFF
+        {"\x80\xbf", bad + bad},                                           // continuation bytes alone
         {"caf\xc3\xa9 \xf0\x9f\x8f\x88", "caf\xc3\xa9 \xf0\x9f\x8f\x88"},  // well formed: kept
     };
     for (const Case& c : cases) {
@@ -513,7 +516,9 @@ TEST_F(ScriptRunnerTest, InvalidUtf8PrintsAsReplacementCharacters) {
         EXPECT_NO_THROW(nlohmann::json::parse(all));
 
         // The comparison sees the bytes as stored; the message shows them readable.
-        EXPECT_EQ(run("scene lab\nset box.label \"" + c.text + "\"\nexpect box.label == \"" + c.text + "\"\n").code, 0);
+        EXPECT_EQ(
+            run("scene lab\nset box.label \"" + c.text + "\"\nexpect box.label == \"" + c.text + "\"\n").code,
+            0);
         r = run("scene lab\nset box.label \"" + c.text + "\"\nexpect box.label == \"x\"\n");
         EXPECT_EQ(r.code, 1);
         EXPECT_NE(r.err.find("actual \"" + c.shown + "\""), std::string::npos) << r.err;

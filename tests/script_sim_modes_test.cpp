@@ -1,6 +1,12 @@
 // The simulator's seeded modes in the real "Stadium" scene: running downs
 // (--runs, --play) and series (--drives). Same seed, same bytes; the lines and
 // the summary agree; a down that cannot end is reported as a failure.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "bots/bots.h"
 #include "bots/session.h"
 #include "platform/engine.h"
@@ -10,12 +16,6 @@
 #include "tools/sim/downs.h"
 #include "tools/sim/sim.h"
 #include "tools/sim/state_access.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
-#include <sstream>
 
 using namespace gridiron::sim;
 using namespace gridiron::bots;
@@ -72,8 +72,9 @@ struct DownLine {
 bool parseDownLine(const std::string& line, DownLine& d) {
     char formation[64], play[64];
     int used = 0;
-    if (std::sscanf(line.c_str(), "down %d: formation %63[^,], play %63[^,], %lf yards, %n", &d.index, formation,
-                    play, &d.yards, &used) != 4 || used == 0)
+    if (std::sscanf(line.c_str(), "down %d: formation %63[^,], play %63[^,], %lf yards, %n", &d.index,
+                    formation, play, &d.yards, &used) != 4 ||
+        used == 0)
         return false;
     d.formation = formation;
     d.play = play;
@@ -97,7 +98,8 @@ bool parseSeriesLine(const std::string& line, SeriesLine& s) {
     float distance = 0, spot = 0;
     int used = 0;
     if (std::sscanf(line.c_str(), "series %d (%15[a-z] offense) %7s & %f at %f: %n", &s.series, side, down,
-                    &distance, &spot, &used) != 5 || used == 0)
+                    &distance, &spot, &used) != 5 ||
+        used == 0)
         return false;
     s.side = side;
     s.down = down;
@@ -180,7 +182,8 @@ TEST(SimModes, DrivesAlternateOffensesAndEverySeriesEnds) {
         EXPECT_TRUE(line.series == lastSeries || line.series == lastSeries + 1) << l;
         lastSeries = line.series;
         EXPECT_EQ(line.side, line.series % 2 ? "user" : "computer") << l;
-        EXPECT_TRUE(line.down == "1st" || line.down == "2nd" || line.down == "3rd" || line.down == "4th") << l;
+        EXPECT_TRUE(line.down == "1st" || line.down == "2nd" || line.down == "3rd" || line.down == "4th")
+            << l;
         if (line.result.starts_with("touchdown")) ++(line.series % 2 ? userTouchdowns : computerTouchdowns);
     }
     EXPECT_EQ(lastSeries, 6);
@@ -220,6 +223,7 @@ TEST(SimModes, ADownThatCannotEndIsAStalledFailure) {
     EXPECT_FALSE(session.play(r));
     EXPECT_EQ(r.result, "stalled");
     ASSERT_EQ(session.failures().size(), 1u);
-    EXPECT_NE(session.failures()[0].find("did not end by itself"), std::string::npos) << session.failures()[0];
+    EXPECT_NE(session.failures()[0].find("did not end by itself"), std::string::npos)
+        << session.failures()[0];
     globalScript::restoreStartValues();
 }

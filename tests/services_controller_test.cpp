@@ -264,9 +264,9 @@ TEST(CharacterController, SlowedWhileTouchingAnObjectOfTheDragTag) {
         float expectedZ;
     };
     const Case cases[] = {
-        {"Enemy", 0.5f, 6.0f},    // slowed to half
-        {"Blocker", 0.5f, 12.0f}, // another tag: full speed
-        {"Enemy", 1.0f, 12.0f},   // touching, but no drag set
+        {"Enemy", 0.5f, 6.0f},     // slowed to half
+        {"Blocker", 0.5f, 12.0f},  // another tag: full speed
+        {"Enemy", 1.0f, 12.0f},    // touching, but no drag set
     };
     for (const Case& c : cases) {
         Field f;

@@ -444,7 +444,8 @@ TEST_F(SettingsFile, APathThatIsNoFileIsLeftAloneAndNeverBlocksTheLaunch) {
             Settings s(path, &quiet);
             s.setInt("savedNum1", 5);
             s.setString("savedTeamName", "Bears");
-            if (s.persistent() || s.getInt("savedNum1", 0) != 5 || s.getString("savedTeamName", "") != "Bears")
+            if (s.persistent() || s.getInt("savedNum1", 0) != 5 ||
+                s.getString("savedTeamName", "") != "Bears")
                 return 1;
             if (quiet.lines().size() != 1 || quiet.lines()[0].find(path) == std::string::npos) return 2;
             return 0;

@@ -1,6 +1,15 @@
 // Whole matches in the simulator (--matches): same seed, same bytes; the
 // match lines, the play-by-play and the summary agree; a match that cannot
 // end, a score that does not add up or a position that turns NaN is a failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -10,15 +19,6 @@
 #include "tools/sim/downs.h"
 #include "tools/sim/matches.h"
 #include "tools/sim/sim.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <cstdio>
-#include <functional>
-#include <limits>
-#include <sstream>
 
 using namespace gridiron::sim;
 using G = globalScript;
@@ -88,8 +88,9 @@ TEST(SimMatches, MatchLinesPlayByPlayAndSummaryAgree) {
             EXPECT_EQ(line.find("-0.0"), std::string::npos) << line;
             int i = 0, h = 0, v = 0, p = 0, a = 0;
             char result[16];
-            if (std::sscanf(line.c_str(), "match %d: user %d, computer %d, %15[a-z], %d plays, %d ad requests", &i, &h,
-                            &v, result, &p, &a) == 6) {
+            if (std::sscanf(line.c_str(),
+                            "match %d: user %d, computer %d, %15[a-z], %d plays, %d ad requests", &i, &h, &v,
+                            result, &p, &a) == 6) {
                 EXPECT_EQ(std::string(result), h > v ? "win" : h < v ? "loss" : "tie") << line;
                 home += h, visitor += v, plays += p, ads += a, wins += h > v;
                 continue;
@@ -108,7 +109,8 @@ TEST(SimMatches, MatchLinesPlayByPlayAndSummaryAgree) {
         EXPECT_EQ(downLines, plays) << "one play-by-play line per scrimmage down";
         EXPECT_EQ(s["adRequests"], ads);
         EXPECT_EQ(s["tries"], s["adRequests"]) << "every try requests one ad";
-        EXPECT_EQ(int(s["tries"]), int(u["touchdowns"]) + int(c["touchdowns"])) << "every touchdown has its try";
+        EXPECT_EQ(int(s["tries"]), int(u["touchdowns"]) + int(c["touchdowns"]))
+            << "every touchdown has its try";
         EXPECT_EQ(int(u["touchdowns"]), userTouchdowns);
         EXPECT_EQ(int(c["touchdowns"]), computerTouchdowns);
         EXPECT_GE(kicks, 3) << "every match opens with a kick-off";
@@ -185,6 +187,7 @@ TEST(SimMatches, YardsPrintWithOneDecimalAndNeverMinusZero) {
     struct Case {
         double v;
         const char* text;
-    } cases[] = {{-0.0, "0.0"}, {-0.04, "0.0"}, {0.04, "0.0"}, {-0.06, "-0.1"}, {3.56, "3.6"}, {-3.6, "-3.6"}};
+    } cases[] = {{-0.0, "0.0"},   {-0.04, "0.0"}, {0.04, "0.0"},
+                 {-0.06, "-0.1"}, {3.56, "3.6"},  {-3.6, "-3.6"}};
     for (const Case& c : cases) EXPECT_EQ(oneDecimal(c.v), c.text) << c.v;
 }

@@ -1,11 +1,12 @@
+#include "platform/ui_system.h"
+
+#include <gtest/gtest.h>
+
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "platform/ui_system.h"
-
-#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -62,7 +63,7 @@ TEST(UiCanvasFit, ScalesToTheShorterSideAndWidensTheRoot) {
         {1280, 720, 1.0f, {1280, 720}},
         {2560, 1440, 2.0f, {1280, 720}},
         {844, 390, 390.0f / 720.0f, {844.0f * 720.0f / 390.0f, 720}},  // phone in landscape: wider root
-        {1024, 768, 0.8f, {1280, 960}},                                 // 4:3 tablet: taller root
+        {1024, 768, 0.8f, {1280, 960}},                                // 4:3 tablet: taller root
     };
     for (const Case& c : cases) {
         UiSystem ui(c.w, c.h);
@@ -90,7 +91,11 @@ TEST_F(UiFixture, RectsFollowAnchorPivotParentAndScale) {
         // Twice the pixels: everything doubles.
         {2560, 1440, &child, {1740, 320}, {200, 100}},
         // A phone: the panel stays hard against the right edge.
-        {844, 390, &panel, {844 - (20 + 400) * 390.0f / 720.0f, 20 * 390.0f / 720.0f}, {400 * 390.0f / 720.0f, 200 * 390.0f / 720.0f}},
+        {844,
+         390,
+         &panel,
+         {844 - (20 + 400) * 390.0f / 720.0f, 20 * 390.0f / 720.0f},
+         {400 * 390.0f / 720.0f, 200 * 390.0f / 720.0f}},
     };
     for (const Case& c : cases) {
         UiSystem ui(c.w, c.h);
@@ -144,11 +149,10 @@ TEST_F(UiFixture, PointerPressesTheTopmostActiveButton) {
         glm::vec2 p;
         PressCounter* expect;  // null: nothing takes it
     } cases[] = {
-        {{640, 360}, &cHigh},  // higher layer beats later creation
-        {{700, 360}, &cHigh},  // both high and late here
-        {{800, 450}, &cLate},  // late over low
-        {{460, 360}, &cLow},
-        {{240, 360}, &cIn},  // the child takes its window's layer, above "over"
+        {{640, 360}, &cHigh},                      // higher layer beats later creation
+        {{700, 360}, &cHigh},                      // both high and late here
+        {{800, 450}, &cLate},                      // late over low
+        {{460, 360}, &cLow},  {{240, 360}, &cIn},  // the child takes its window's layer, above "over"
         {{20, 20}, nullptr},
     };
     for (const Case& c : cases) {
@@ -158,7 +162,8 @@ TEST_F(UiFixture, PointerPressesTheTopmostActiveButton) {
         int after[] = {cHigh.presses, cLow.presses, cLate.presses, cIn.presses, cOver.presses};
         PressCounter* counters[] = {&cHigh, &cLow, &cLate, &cIn, &cOver};
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(after[i] - before[i], counters[i] == c.expect ? 1 : 0) << c.p.x << "," << c.p.y << " #" << i;
+            EXPECT_EQ(after[i] - before[i], counters[i] == c.expect ? 1 : 0)
+                << c.p.x << "," << c.p.y << " #" << i;
     }
 
     // Hidden or disabled controls let the press through to what lies below.
@@ -255,7 +260,8 @@ TEST_F(UiFixture, TextGoesToTheFocusedFieldWithinItsLimit) {
 
 TEST(RichText, SplitsStyledRuns) {
     const glm::vec4 white(1.0f);
-    auto runs = parseRichText("Down <b>1st</b> & <color=#ff8000><size=40>10</size></color><i>!</i>", 20.0f, white);
+    auto runs =
+        parseRichText("Down <b>1st</b> & <color=#ff8000><size=40>10</size></color><i>!</i>", 20.0f, white);
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].text, "Down ");
     EXPECT_FALSE(runs[0].bold);

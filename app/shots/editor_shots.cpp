@@ -6,6 +6,10 @@
 //   editor-numbers-typed.png   after numbers 0, 7, 54, 99 and 123 are given
 //   celebration-<name>.png     three celebrations mid-move, close up
 // Native only; under Xvfb: xvfb-run -s "-screen 0 1280x720x24" ...
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
@@ -15,10 +19,6 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
 
 using G = globalScript;
 
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         backend.render(*engine, 1.0f / 60.0f);
         const std::string path = out + "/" + name;
         bool ok = backend.saveScreenshot(path);
-        std::fprintf(stderr, "gridiron-editor-shots: %s %s\n", ok ? "wrote" : "could not write", path.c_str());
+        std::fprintf(stderr, "gridiron-editor-shots: %s %s\n", ok ? "wrote" : "could not write",
+                     path.c_str());
         backend.swap();
     };
     // "OBJ.op" or "OBJ.class.op", as a control or a script would call it.
@@ -66,8 +67,10 @@ int main(int argc, char** argv) {
         const std::string cls = dot2 == std::string::npos ? "" : rest.substr(0, dot2);
         const std::string op = dot2 == std::string::npos ? rest : rest.substr(dot2 + 1);
         platform::BoundOp b = o ? platform::findOperation(*o, cls, op) : platform::BoundOp{};
-        if (b) platform::invoke(*b.op, b.self, {});
-        else std::fprintf(stderr, "gridiron-editor-shots: cannot call %s\n", what.c_str());
+        if (b)
+            platform::invoke(*b.op, b.self, {});
+        else
+            std::fprintf(stderr, "gridiron-editor-shots: cannot call %s\n", what.c_str());
     };
     auto type = [&](const char* field, const std::string& text) {
         if (platform::SceneObject* o = engine->scene()->findAny(field))
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
     shot("editor-helmet-after.png");
 
     call("MENU.pickJerseyNumbers");
-    const std::pair<int, const char*> typed[] = {{1, "0"}, {2, " 7 "}, {3, "54"}, {4, "99"}, {6, "123"}, {5, "-4"}};
+    const std::pair<int, const char*> typed[] = {{1, "0"},  {2, " 7 "}, {3, "54"},
+                                                 {4, "99"}, {6, "123"}, {5, "-4"}};
     for (auto [slot, text] : typed) {
         type("numberText", text);
         call("MENU.setNumber" + std::to_string(slot));

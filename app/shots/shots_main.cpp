@@ -18,6 +18,15 @@
 // every third frame, and prints the program's peak resident memory
 // (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
@@ -29,15 +38,6 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-
-#include <cstdio>
-#include <exception>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
 
 using G = globalScript;
 
@@ -153,8 +153,10 @@ int main(int argc, char** argv) {
                 steer.beginDown();
             }
             live = G::ballSnapped;
-            if (live) steer.frame();
-            else caller.act();
+            if (live)
+                steer.frame();
+            else
+                caller.act();
             engine->stepFrame();
             if (frames % 3 == 0) {
                 backend.render(*engine, 1.0f / 20.0f);
@@ -200,11 +202,12 @@ int main(int argc, char** argv) {
             return list;
         };
         view.callGame("setPlayerFormationOffense",
-                      spots({-4.4f, L - 1, -2.2f, L - 1, 0, L - 1, 2.2f, L - 1, 4.4f, L - 1, 0, L - 2, 0, L - 7,
-                             0, L - 4.5f, -16, L - 1, 9, L - 2.5f, 16, L - 1}));
-        view.callGame("setComputerFormationDefense",
-                      spots({-2.2f, L + 1, 0, L + 1, 2.2f, L + 1, -5.5f, L + 4.5f, -1.8f, L + 5, 1.8f, L + 5,
-                             5.5f, L + 4.5f, -7, L + 11, 7, L + 12, -16, L + 7, 16, L + 7}));
+                      spots({-4.4f, L - 1, -2.2f, L - 1,    0,   L - 1, 2.2f, L - 1,    4.4f, L - 1, 0, L - 2,
+                             0,     L - 7, 0,     L - 4.5f, -16, L - 1, 9,    L - 2.5f, 16,   L - 1}));
+        view.callGame(
+            "setComputerFormationDefense",
+            spots({-2.2f, L + 1, 0,        L + 1, 2.2f,   L + 1, -5.5f,  L + 4.5f, -1.8f, L + 5, 1.8f,
+                   L + 5, 5.5f,  L + 4.5f, -7,    L + 11, 7,     L + 12, -16,      L + 7, 16,    L + 7}));
         G::gamePaused = false;
     }
 
@@ -241,7 +244,8 @@ int main(int argc, char** argv) {
         for (const char* name : {"endzoneHomeText", "endzoneVisitorsText"})
             if (platform::SceneObject* o = view.object(name))
                 if (auto* t = o->get<platform::Text>()) typed.push_back({t, t->text});
-        for (auto& [t, was] : typed) t->text = "\u0174\u0174\u0174\u0174\u0174 Wide \u0174\u0174\u0174\u0174 Name";
+        for (auto& [t, was] : typed)
+            t->text = "\u0174\u0174\u0174\u0174\u0174 Wide \u0174\u0174\u0174\u0174 Name";
         shot("match-endzone-long.png");
         for (auto& [t, was] : typed) t->text = was;
         cam->position = keep;
@@ -304,7 +308,8 @@ int main(int argc, char** argv) {
         ball->setWorldPosition({0.0f, 1.0f, 91.0f});
         G::extraPointKicked = true;
         G::ballSnapped = true;
-        for (int i = 0; i < 200 && G::extraPointKicked && ball->worldPosition().z < 109.0f; ++i) show(1, false);
+        for (int i = 0; i < 200 && G::extraPointKicked && ball->worldPosition().z < 109.0f; ++i)
+            show(1, false);
         shot("match-extra-point.png");
     }
     return 0;

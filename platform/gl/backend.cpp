@@ -36,19 +36,30 @@ std::string keyName(int key) {
     if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return std::string(1, char('A' + (key - GLFW_KEY_A)));
     if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9) return std::string(1, char('0' + (key - GLFW_KEY_0)));
     switch (key) {
-        case GLFW_KEY_SPACE: return "Space";
+        case GLFW_KEY_SPACE:
+            return "Space";
         case GLFW_KEY_LEFT_SHIFT:
-        case GLFW_KEY_RIGHT_SHIFT: return "Shift";
+        case GLFW_KEY_RIGHT_SHIFT:
+            return "Shift";
         case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER: return "Enter";
-        case GLFW_KEY_ESCAPE: return "Escape";
-        case GLFW_KEY_BACKSPACE: return "Backspace";
-        case GLFW_KEY_TAB: return "Tab";
-        case GLFW_KEY_UP: return "Up";
-        case GLFW_KEY_DOWN: return "Down";
-        case GLFW_KEY_LEFT: return "Left";
-        case GLFW_KEY_RIGHT: return "Right";
-        default: return "";
+        case GLFW_KEY_KP_ENTER:
+            return "Enter";
+        case GLFW_KEY_ESCAPE:
+            return "Escape";
+        case GLFW_KEY_BACKSPACE:
+            return "Backspace";
+        case GLFW_KEY_TAB:
+            return "Tab";
+        case GLFW_KEY_UP:
+            return "Up";
+        case GLFW_KEY_DOWN:
+            return "Down";
+        case GLFW_KEY_LEFT:
+            return "Left";
+        case GLFW_KEY_RIGHT:
+            return "Right";
+        default:
+            return "";
     }
 }
 
@@ -83,9 +94,9 @@ struct Backend::State {
     UiSystem layout{1280, 720};
     int fbWidth = 1280, fbHeight = 720;
     bool touchScreen = false;
-    bool deviceChosen = false;  // the input device was set from the screen once
-    bool focusShown = true;  // the focus ring: keys and pads show it, touches hide it
-    double clock = 0.0;  // presentation time, seconds
+    bool deviceChosen = false;         // the input device was set from the screen once
+    bool focusShown = true;            // the focus ring: keys and pads show it, touches hide it
+    double clock = 0.0;                // presentation time, seconds
     unsigned char padBefore[32] = {};  // last frame's pad buttons
     Engine* engine = nullptr;          // for hit tests inside browser events
     bool textInput = false;            // the page's text box is open for a field
@@ -148,25 +159,29 @@ void Backend::openTextBoxIfField(State& s, glm::vec2 pos) {
     if (!field) return;
     s.textInput = true;
     s.textShown = field->text;
-    EM_ASM({
-        var box = document.getElementById('gridironText');
-        if (!box) {
-            box = document.createElement('input');
-            box.id = 'gridironText';
-            box.type = 'text';
-            box.autocomplete = 'off';
-            box.setAttribute('autocapitalize', 'words');
-            box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
-            document.body.appendChild(box);
-        }
-        box.value = UTF8ToString($0);
-        box.focus();
-    }, field->text.c_str());
+    EM_ASM(
+        {
+            var box = document.getElementById('gridironText');
+            if (!box) {
+                box = document.createElement('input');
+                box.id = 'gridironText';
+                box.type = 'text';
+                box.autocomplete = 'off';
+                box.setAttribute('autocapitalize', 'words');
+                box.style.cssText =
+                    'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+                document.body.appendChild(box);
+            }
+            box.value = UTF8ToString($0);
+            box.focus();
+        },
+        field->text.c_str());
 }
 #endif
 
 bool Backend::open(const WindowDesc& desc) {
-    glfwSetErrorCallback([](int code, const char* what) { std::fprintf(stderr, "gridiron: GLFW %d: %s\n", code, what); });
+    glfwSetErrorCallback(
+        [](int code, const char* what) { std::fprintf(stderr, "gridiron: GLFW %d: %s\n", code, what); });
     if (!glfwInit()) {
         std::fprintf(stderr, "gridiron: cannot open a window (no display?)\n");
         return false;
@@ -213,14 +228,17 @@ bool Backend::open(const WindowDesc& desc) {
     // never got it (a display without a window manager) is not "left".
     glfwSetWindowFocusCallback(s_->window, [](GLFWwindow* w, int focused) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
-        if (focused) s->everFocused = true;
-        else if (s->everFocused) s->focusLost = true;
+        if (focused)
+            s->everFocused = true;
+        else if (s->everFocused)
+            s->focusLost = true;
     });
     glfwSetKeyCallback(s_->window, [](GLFWwindow* w, int key, int, int action, int) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
         std::string name = keyName(key);
         if (name.empty() || action == GLFW_REPEAT) {
-            if (action == GLFW_REPEAT && name == "Backspace") s->events.push_back(State::Event(State::Event::Key, name, true));
+            if (action == GLFW_REPEAT && name == "Backspace")
+                s->events.push_back(State::Event(State::Event::Key, name, true));
             return;
         }
         s->events.push_back(State::Event(State::Event::Key, name, action == GLFW_PRESS));
@@ -268,7 +286,7 @@ bool Backend::open(const WindowDesc& desc) {
         for (int i = 0; i < t->numTouches; ++i) {
             const EmscriptenTouchPoint& p = t->touches[i];
             if (!p.isChanged) continue;
-            State::Event e(type == EMSCRIPTEN_EVENT_TOUCHSTART ? State::Event::PointerDown
+            State::Event e(type == EMSCRIPTEN_EVENT_TOUCHSTART  ? State::Event::PointerDown
                            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? State::Event::PointerMove
                                                                 : State::Event::PointerUp);
             e.pointer = int(p.identifier) + 1;
@@ -283,7 +301,8 @@ bool Backend::open(const WindowDesc& desc) {
     emscripten_set_touchmove_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchend_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchcancel_callback("#canvas", s_.get(), true, touch);
-    s_->touchScreen = EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
+    s_->touchScreen =
+        EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
     s_->focusShown = !s_->touchScreen;
 #endif
 
@@ -304,13 +323,16 @@ void Backend::syncTextBox(Scene* scene) {
     if (!s_->textInput) return;
     InputField* field = scene ? s_->layout.focusedField(*scene) : nullptr;
     bool boxFocused = EM_ASM_INT({
-        var box = document.getElementById('gridironText');
-        return box && document.activeElement === box ? 1 : 0;
-    }) != 0;
+                          var box = document.getElementById('gridironText');
+                          return box && document.activeElement == = box ? 1 : 0;
+                      }) != 0;
     if (!field || !boxFocused) {
         // Editing ended in the game (Enter, a press elsewhere) or the keyboard closed.
         if (field && scene) s_->layout.key(*scene, "Enter");
-        EM_ASM({ var box = document.getElementById('gridironText'); if (box) box.blur(); });
+        EM_ASM({
+            var box = document.getElementById('gridironText');
+            if (box) box.blur();
+        });
         s_->textInput = false;
         return;
     }
@@ -326,8 +348,12 @@ void Backend::syncTextBox(Scene* scene) {
         s_->layout.typeText(*scene, boxText);
     }
     if (field->text != boxText)
-        EM_ASM({ var box = document.getElementById('gridironText'); if (box) box.value = UTF8ToString($0); },
-               field->text.c_str());
+        EM_ASM(
+            {
+                var box = document.getElementById('gridironText');
+                if (box) box.value = UTF8ToString($0);
+            },
+            field->text.c_str());
     s_->textShown = field->text;
 }
 #endif
@@ -350,7 +376,8 @@ void Backend::pollEvents(Engine& engine) {
     int want[2] = {std::max(1, int(std::lround(cssW * dpr))), std::max(1, int(std::lround(cssH * dpr)))};
     int have[2] = {0, 0};
     emscripten_get_canvas_element_size("#canvas", &have[0], &have[1]);
-    if (want[0] != have[0] || want[1] != have[1]) emscripten_set_canvas_element_size("#canvas", want[0], want[1]);
+    if (want[0] != have[0] || want[1] != have[1])
+        emscripten_set_canvas_element_size("#canvas", want[0], want[1]);
     s_->fbWidth = want[0];
     s_->fbHeight = want[1];
 #else
@@ -418,18 +445,24 @@ void Backend::pollEvents(Engine& engine) {
         if (!glfwJoystickIsGamepad(jid) || !glfwGetGamepadState(jid, &pad)) continue;
         in.pad = {pad.axes[GLFW_GAMEPAD_AXIS_LEFT_X], -pad.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
         if (glm::length(in.pad) > in.padDeadZone) in.device = Input::Device::Gamepad;
-        padSprint = pad.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] || pad.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER] > 0.3f;
+        padSprint =
+            pad.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] || pad.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER] > 0.3f;
         unsigned char* before = s_->padBefore;
         // Each face button stands for the keys the controls may be bound to,
         // tried in order until a control takes one.
         struct {
             int button;
             std::initializer_list<const char*> keys;
-        } faces[] = {{GLFW_GAMEPAD_BUTTON_A, {"Space", "Enter"}},   {GLFW_GAMEPAD_BUTTON_X, {"X", "1"}},
-                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},           {GLFW_GAMEPAD_BUTTON_B, {"Z", "3", "Back"}},
+        } faces[] = {{GLFW_GAMEPAD_BUTTON_A, {"Space", "Enter"}},
+                     {GLFW_GAMEPAD_BUTTON_X, {"X", "1"}},
+                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},
+                     {GLFW_GAMEPAD_BUTTON_B, {"Z", "3", "Back"}},
                      {GLFW_GAMEPAD_BUTTON_START, {"Escape", "Enter", "Space"}},
-                     {GLFW_GAMEPAD_BUTTON_DPAD_UP, {"Up"}},         {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, {"Down"}},
-                     {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, {"Left"}},     {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, {"Right"}}, {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_UP, {"Up"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, {"Down"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, {"Left"}},
+                     {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, {"Right"}},
+                     {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
                      {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
         for (const auto& f : faces) {
             if (pad.buttons[f.button] && !before[f.button]) in.device = Input::Device::Gamepad;
@@ -445,8 +478,10 @@ void Backend::pollEvents(Engine& engine) {
     s_->layout.refreshHolds(in);
     if (scene) s_->layout.refreshFocus(*scene);
     s_->ui.showFocus = s_->focusShown;
-    if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint")) in.hold("sprint");
-    else in.release("sprint");
+    if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint"))
+        in.hold("sprint");
+    else
+        in.release("sprint");
     in.updateStick();
 }
 
@@ -472,10 +507,12 @@ void Backend::mirrorStatus(const Engine& engine) {
     if (engine.statusLine() == s_->statusShown) return;
     s_->statusShown = engine.statusLine();
 #ifdef __EMSCRIPTEN__
-    EM_ASM({
-        var e = document.getElementById('status-line');
-        if (e) e.textContent = UTF8ToString($0);
-    }, s_->statusShown.c_str());
+    EM_ASM(
+        {
+            var e = document.getElementById('status-line');
+            if (e) e.textContent = UTF8ToString($0);
+        },
+        s_->statusShown.c_str());
 #endif
 }
 

@@ -3,18 +3,17 @@
 // engine's current scene. The game program owns one.
 #pragma once
 
-#include "platform/ui_system.h"
-
-#include <glm/vec2.hpp>
-
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+
+#include "platform/ui_system.h"
 
 namespace platform {
 class Engine;
 class Scene;
-}
+}  // namespace platform
 
 namespace platform::gl {
 
@@ -32,7 +31,7 @@ struct WindowDesc {
     int width = 1280;
     int height = 720;
     std::string title = "Gridiron";
-    std::string fontFile;      // TrueType files for the UI text
+    std::string fontFile;  // TrueType files for the UI text
     std::string boldFontFile;
 };
 

@@ -3,10 +3,10 @@
 // Presentation only.
 #pragma once
 
-#include "platform/gl/player_pose.h"
-
 #include <string_view>
 #include <vector>
+
+#include "platform/gl/player_pose.h"
 
 namespace platform::gl {
 

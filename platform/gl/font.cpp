@@ -19,7 +19,8 @@ constexpr int kFirst = 32, kCount = 0x180 - kFirst;
 
 std::vector<unsigned char> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return in ? std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}) : std::vector<unsigned char>{};
+    return in ? std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {})
+              : std::vector<unsigned char>{};
 }
 }  // namespace
 

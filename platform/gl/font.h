@@ -3,13 +3,12 @@
 // pixels.
 #pragma once
 
-#include "platform/gl/gl.h"
-
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
+
+#include "platform/gl/gl.h"
 
 namespace platform::gl {
 

@@ -1,14 +1,13 @@
-#include "platform/gl/gl.h"
-
-#include "platform/gl/backend.h"
-#include "platform/resources.h"
-
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/gl/backend.h"
+#include "platform/gl/gl.h"
+#include "platform/resources.h"
 
 namespace platform::gl {
 

@@ -1,14 +1,13 @@
 #include "platform/gl/meshes.h"
 
-#include <glm/gtc/constants.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <map>
 #include <functional>
+#include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <map>
 #include <vector>
 
 namespace platform::gl {
@@ -77,27 +76,31 @@ void fixWinding(Vertices& v) {
 }
 
 Vertices sphere() {
-    return revolve([](float t) {
-        float a = t * glm::pi<float>();
-        return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
-    }, 6);
+    return revolve(
+        [](float t) {
+            float a = t * glm::pi<float>();
+            return glm::vec2(0.5f * std::sin(a), 0.5f * std::cos(a));
+        },
+        6);
 }
 
 Vertices capsule() {
     // Hemispheres of radius 0.5 joined by a straight part; height 1 overall
     // at size 1, so a tall capsule keeps round ends only roughly.
-    return revolve([](float t) {
-        const float r = 0.25f;  // of the height, for each cap
-        if (t < 0.3f) {
-            float a = t / 0.3f * glm::half_pi<float>();
-            return glm::vec2(0.5f * std::sin(a), 0.5f - r + r * std::cos(a));
-        }
-        if (t > 0.7f) {
-            float a = (t - 0.7f) / 0.3f * glm::half_pi<float>();
-            return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
-        }
-        return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
-    }, 6);
+    return revolve(
+        [](float t) {
+            const float r = 0.25f;  // of the height, for each cap
+            if (t < 0.3f) {
+                float a = t / 0.3f * glm::half_pi<float>();
+                return glm::vec2(0.5f * std::sin(a), 0.5f - r + r * std::cos(a));
+            }
+            if (t > 0.7f) {
+                float a = (t - 0.7f) / 0.3f * glm::half_pi<float>();
+                return glm::vec2(0.5f * std::cos(a), -0.5f + r - r * std::sin(a));
+            }
+            return glm::vec2(0.5f, (0.5f - r) - (t - 0.3f) / 0.4f * (1.0f - 2.0f * r));
+        },
+        6);
 }
 
 Vertices cylinder() {
@@ -112,9 +115,10 @@ Vertices cylinder() {
         quadTo(v, {d0 * 0.5f + top, d0, {u0, 0.1f}}, {d0 * 0.5f + bottom, d0, {u0, 0.9f}},
                {d1 * 0.5f + bottom, d1, {u1, 0.9f}}, {d1 * 0.5f + top, d1, {u1, 0.1f}});
         const glm::vec3 up(0, 1, 0), down(0, -1, 0);
-        for (const Vertex& x : {Vertex{top, up, {u0, 0}}, Vertex{d0 * 0.5f + top, up, {u0, 0.1f}},
-                                Vertex{d1 * 0.5f + top, up, {u1, 0.1f}}, Vertex{bottom, down, {u0, 1}},
-                                Vertex{d1 * 0.5f + bottom, down, {u1, 0.9f}}, Vertex{d0 * 0.5f + bottom, down, {u0, 0.9f}}})
+        for (const Vertex& x :
+             {Vertex{top, up, {u0, 0}}, Vertex{d0 * 0.5f + top, up, {u0, 0.1f}},
+              Vertex{d1 * 0.5f + top, up, {u1, 0.1f}}, Vertex{bottom, down, {u0, 1}},
+              Vertex{d1 * 0.5f + bottom, down, {u1, 0.9f}}, Vertex{d0 * 0.5f + bottom, down, {u0, 0.9f}}})
             v.push_back(x);
     }
     return v;
@@ -133,10 +137,12 @@ Vertices quad() {
 
 Vertices ball() {
     // A sphere turned so its poles lie on z, tips sharpened a little.
-    Vertices v = revolve([](float t) {
-        float a = t * glm::pi<float>();
-        return glm::vec2(0.5f * std::pow(std::sin(a), 1.25f), 0.5f * std::cos(a));
-    }, 12);
+    Vertices v = revolve(
+        [](float t) {
+            float a = t * glm::pi<float>();
+            return glm::vec2(0.5f * std::pow(std::sin(a), 1.25f), 0.5f * std::cos(a));
+        },
+        12);
     for (Vertex& x : v) {
         x.p = {x.p.x, x.p.z, x.p.y};
         x.n = glm::normalize(glm::vec3(x.n.x, x.n.z, x.n.y * 0.6f));
@@ -184,11 +190,14 @@ MeshBuffer upload(Vertices v) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, p)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, p)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, n)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, n)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(indices.size());
     countMeshes(unique.size() * sizeof(Vertex) + indices.size() * sizeof(GLushort));

@@ -1,12 +1,12 @@
 #include "platform/gl/player_pose.h"
 
-#include "platform/animator.h"
-#include "platform/gl/celebration_poses.h"
-#include "platform/render.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "platform/animator.h"
+#include "platform/gl/celebration_poses.h"
+#include "platform/render.h"
 
 namespace platform::gl {
 
@@ -58,7 +58,8 @@ PlayerPose poseFor(const FigureRig& rig, const Animator& a, float time, float ph
 
     if (running) {
         // Stride frequency grows with the player's speed.
-        float speed = std::clamp(rig.speedParameter.empty() ? 6.0f : a.getFloat(rig.speedParameter), 3.0f, 10.0f);
+        float speed =
+            std::clamp(rig.speedParameter.empty() ? 6.0f : a.getFloat(rig.speedParameter), 3.0f, 10.0f);
         bool sprint = m[M::Sprint];
         float freq = 1.1f + 0.12f * speed + (sprint ? 0.3f : 0.0f);
         float s = std::sin(6.2831853f * (time * freq + phase));

@@ -7,16 +7,16 @@
 namespace platform {
 class Animator;
 struct FigureRig;
-}
+}  // namespace platform
 
 namespace platform::gl {
 
 // Angles in degrees, lengths in yards. Positive pitches lean forward.
 struct PlayerPose {
-    float hipHeight = 1.0f;   // hip joint above the ground when upright
-    float bodyPitch = 0.0f;   // the whole figure tipped about the feet (dives, down)
-    float bodyLift = 0.0f;    // raise the pivot (a dive leaves the ground)
-    float torsoLean = 0.0f;   // torso about the hips
+    float hipHeight = 1.0f;              // hip joint above the ground when upright
+    float bodyPitch = 0.0f;              // the whole figure tipped about the feet (dives, down)
+    float bodyLift = 0.0f;               // raise the pivot (a dive leaves the ground)
+    float torsoLean = 0.0f;              // torso about the hips
     float thighL = 0.0f, thighR = 0.0f;  // forward swing of each thigh
     float kneeL = 0.0f, kneeR = 0.0f;    // knee bend (shin back)
     float armL = 0.0f, armR = 0.0f;      // forward swing of each upper arm

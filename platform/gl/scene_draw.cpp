@@ -1,17 +1,16 @@
 #include "platform/gl/scene_draw.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
 #include "platform/animator.h"
 #include "platform/gl/player_pose.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
-
-#include <glm/gtc/matrix_inverse.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
 
 namespace platform::gl {
 
@@ -141,7 +140,8 @@ bool SceneDrawer::init() {
     // every hidden pixel would be shaded too.
     std::string opaque = kFragment;
     opaque.erase(opaque.find("#define CUTOUT\n"), std::string("#define CUTOUT\n").size());
-    for (auto [program, source] : {std::pair{&program_, kFragment}, std::pair{&solidProgram_, opaque.c_str()}}) {
+    for (auto [program, source] :
+         {std::pair{&program_, kFragment}, std::pair{&solidProgram_, opaque.c_str()}}) {
         *program = buildProgram(kVertex, source);
         if (!*program) return false;
     }
@@ -194,7 +194,8 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
     auto look = [](const Renderer* r, glm::vec4 fallback) {
         if (!r) return std::pair<glm::vec4, Texture*>{fallback, nullptr};
         Texture* t = r->material.mainTexture().get();
-        return std::pair<glm::vec4, Texture*>{t ? glm::vec4(1.0f, 1.0f, 1.0f, r->material.color.a) : r->material.color, t};
+        return std::pair<glm::vec4, Texture*>{
+            t ? glm::vec4(1.0f, 1.0f, 1.0f, r->material.color.a) : r->material.color, t};
     };
     auto [jerseyColor, jerseyTex] = look(jersey, {0.8f, 0.1f, 0.1f, 1});
     auto [pantsColor, pantsTex] = look(pants, {0.9f, 0.9f, 0.9f, 1});
@@ -227,9 +228,12 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
         t = glm::rotate(t, glm::radians(-a), {1, 0, 0});
         add(Mesh::Capsule, part(t, {0, -thigh * 0.5f, 0}, {0.2f, thigh + 0.08f, 0.2f}), pantsColor, pantsTex);
         glm::mat4 knee = glm::rotate(glm::translate(t, {0, -thigh, 0}), glm::radians(k), {1, 0, 0});
-        add(Mesh::Capsule, part(knee, {0, -shin * 0.5f, 0}, {0.15f, shin + 0.04f, 0.15f}), legsColor, legsTex);
-        glm::mat4 ankle = glm::rotate(glm::translate(knee, {0, -shin + 0.03f, 0}), glm::radians(a - k), {1, 0, 0});
-        add(Mesh::Box, part(ankle, {0, -0.01f, 0.05f}, {0.13f, 0.08f, 0.27f}), {0.08f, 0.08f, 0.09f, 1}, nullptr);
+        add(Mesh::Capsule, part(knee, {0, -shin * 0.5f, 0}, {0.15f, shin + 0.04f, 0.15f}), legsColor,
+            legsTex);
+        glm::mat4 ankle =
+            glm::rotate(glm::translate(knee, {0, -shin + 0.03f, 0}), glm::radians(a - k), {1, 0, 0});
+        add(Mesh::Box, part(ankle, {0, -0.01f, 0.05f}, {0.13f, 0.08f, 0.27f}), {0.08f, 0.08f, 0.09f, 1},
+            nullptr);
     }
 
     // Torso, leaning about the hips.
@@ -259,7 +263,8 @@ void SceneDrawer::addPlayer(const SceneObject& o, const glm::mat4& world, float 
         const Renderer& r = *ball_->get<Renderer>();
         glm::mat4 m = glm::translate(torso, {0.25f, 0.36f, 0.16f});
         m = glm::rotate(m, glm::radians(-20.0f), {1, 0, 0});
-        add(r.mesh, glm::scale(m, glm::max(r.size, glm::vec3(1e-3f))), r.material.color, r.material.mainTexture().get());
+        add(r.mesh, glm::scale(m, glm::max(r.size, glm::vec3(1e-3f))), r.material.color,
+            r.material.mainTexture().get());
     }
 
     // Everything else the model carries (number decals, markers) rides on the
@@ -335,8 +340,12 @@ void SceneDrawer::collect(const Scene& scene, float time) {
     for (int i = -4; i <= 4; ++i)
         for (int k = -4; k <= 4; ++k) {
             glm::mat4 ground = glm::translate(glm::mat4(1.0f), {i * 100.0f, -0.05f, 50.0f + k * 100.0f});
-            items_.push_back({Mesh::Quad, glm::scale(ground, {100, 1, 100}), {0.16f, 0.24f, 0.15f, 1}, whiteTexture(),
-                              true, 0.0f});
+            items_.push_back({Mesh::Quad,
+                              glm::scale(ground, {100, 1, 100}),
+                              {0.16f, 0.24f, 0.15f, 1},
+                              whiteTexture(),
+                              true,
+                              0.0f});
         }
     for (const SceneObject* o : scene.objects()) {
         if (!o->activeInHierarchy()) continue;
@@ -359,7 +368,8 @@ void SceneDrawer::collect(const Scene& scene, float time) {
                 glm::vec3 p = o->worldPosition();
                 if (p.y > 0.2f) {
                     float size = std::clamp(0.9f - 0.02f * p.y, 0.3f, 0.9f);
-                    glm::mat4 s = glm::scale(glm::translate(glm::mat4(1.0f), {p.x, 0.02f, p.z}), {size, 1, size});
+                    glm::mat4 s =
+                        glm::scale(glm::translate(glm::mat4(1.0f), {p.x, 0.02f, p.z}), {size, 1, size});
                     items_.push_back({Mesh::Quad, s, glm::vec4(1, 1, 1, 0.8f), shadowTexture_, false, 0.0f});
                 }
             }
@@ -407,8 +417,8 @@ void SceneDrawer::updateParticles(const Scene& scene, float dt) {
             while (e.carry >= 1.0f && e.particles.size() < 2000) {
                 e.carry -= 1.0f;
                 glm::vec3 v(rnd() * 2 - 1, 1.5f + rnd() * 2.5f, rnd() * 2 - 1);
-                e.particles.push_back({at + glm::vec3(rnd() - 0.5f, 0, rnd() - 0.5f) * 0.5f, v, 0.0f,
-                                       0.8f + rnd() * 0.8f});
+                e.particles.push_back(
+                    {at + glm::vec3(rnd() - 0.5f, 0, rnd() - 0.5f) * 0.5f, v, 0.0f, 0.8f + rnd() * 0.8f});
             }
         } else {
             e.carry = 0.0f;
@@ -466,7 +476,8 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     std::stable_sort(closed.begin(), closed.end(), byShape);
     std::stable_sort(solid.begin(), solid.end(), byShape);
     std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
-        bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad, gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
+        bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad,
+             gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
         if (ga != gb) return ga;
         return a->depth > b->depth;
     });
@@ -504,7 +515,8 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     auto drawRuns = [&](const std::vector<const Item*>& list, std::size_t first) {
         for (std::size_t i = 0; i < list.size();) {
             std::size_t j = i + 1;
-            while (j < list.size() && list[j]->mesh == list[i]->mesh && list[j]->texture == list[i]->texture) ++j;
+            while (j < list.size() && list[j]->mesh == list[i]->mesh && list[j]->texture == list[i]->texture)
+                ++j;
             const MeshBuffer& m = meshes_.get(list[i]->mesh);
             glBindVertexArray(m.vao);
             glBindTexture(GL_TEXTURE_2D, list[i]->texture);
@@ -547,7 +559,8 @@ void SceneDrawer::pointInstances(std::size_t first) {
         GLuint location;
         GLint size;
         int offset;
-    } attributes[] = {{3, 4, 0}, {4, 4, 4}, {5, 4, 8}, {6, 4, 12}, {7, 4, 16}, {8, 3, 20}, {9, 3, 23}, {10, 4, 26}, {11, 2, 30}};
+    } attributes[] = {{3, 4, 0},  {4, 4, 4},  {5, 4, 8},   {6, 4, 12}, {7, 4, 16},
+                      {8, 3, 20}, {9, 3, 23}, {10, 4, 26}, {11, 2, 30}};
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (const auto& a : attributes) {
         glEnableVertexAttribArray(a.location);

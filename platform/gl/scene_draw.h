@@ -9,15 +9,14 @@
 // height beside a figure is drawn tucked under its arm.
 #pragma once
 
+#include <glm/mat4x4.hpp>
+#include <map>
+#include <vector>
+
 #include "platform/gl/gl.h"
 #include "platform/gl/label_draw.h"
 #include "platform/gl/meshes.h"
 #include "platform/render.h"
-
-#include <glm/mat4x4.hpp>
-
-#include <map>
-#include <vector>
 
 namespace platform {
 class Scene;

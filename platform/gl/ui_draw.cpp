@@ -1,14 +1,13 @@
 #include "platform/gl/ui_draw.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-
-#include <glm/common.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 namespace platform::gl {
 
@@ -77,9 +76,11 @@ bool UiDrawer::init(const std::string& fontFile, const std::string& boldFontFile
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     font_.load(fontFile, boldFontFile);
     return true;
@@ -203,7 +204,8 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
             std::string word = run.text.substr(i, j - i);
             float w = font_.width(word, run.bold, px);
             std::string trimmed = word.substr(0, word.find_last_not_of(' ') + 1);
-            if (lines.back().width > 0.0f && lines.back().width + font_.width(trimmed, run.bold, px) > maxWidth)
+            if (lines.back().width > 0.0f &&
+                lines.back().width + font_.width(trimmed, run.bold, px) > maxWidth)
                 lines.push_back({});
             lines.back().pieces.push_back({word, &run, w});
             lines.back().width += w;
@@ -219,9 +221,9 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
     float y = r.min.y + 0.5f * (r.size.y + total);
     for (const Line& l : lines) {
         y -= l.height;
-        float x = t.align == TextAlign::Left     ? r.min.x
-                  : t.align == TextAlign::Right  ? r.max().x - l.width
-                                                 : r.min.x + 0.5f * (r.size.x - l.width);
+        float x = t.align == TextAlign::Left    ? r.min.x
+                  : t.align == TextAlign::Right ? r.max().x - l.width
+                                                : r.min.x + 0.5f * (r.size.x - l.width);
         // Baseline sits so that ascent and descent centre in the line.
         for (const Piece& p : l.pieces) {
             float px = std::max(p.run->size * scale, minTextPx_);
@@ -238,8 +240,8 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
     }
 }
 
-void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources, int width,
-                    int height) {
+void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources,
+                    int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     glDisable(GL_DEPTH_TEST);
@@ -306,8 +308,8 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         SpriteRef ring = resources.sprite("Sprites/UI/joystickRing");
         SpriteRef knob = resources.sprite("Sprites/UI/joystickKnob");
         glm::vec2 o = input.joystick.origin, k = input.joystick.knob;
-        rect(o - glm::vec2(radius), o + glm::vec2(radius), ring ? glm::vec4(1, 1, 1, 0.7f) : glm::vec4(1, 1, 1, 0.15f),
-             textureName(ring.get()));
+        rect(o - glm::vec2(radius), o + glm::vec2(radius),
+             ring ? glm::vec4(1, 1, 1, 0.7f) : glm::vec4(1, 1, 1, 0.15f), textureName(ring.get()));
         float kr = radius * 0.45f;
         rect(k - glm::vec2(kr), k + glm::vec2(kr), knob ? glm::vec4(1, 1, 1, 0.9f) : glm::vec4(1, 1, 1, 0.4f),
              textureName(knob.get()));

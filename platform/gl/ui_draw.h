@@ -2,14 +2,13 @@
 // texts, buttons with their labels, input fields, and the virtual joystick.
 #pragma once
 
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
 #include "platform/gl/font.h"
 #include "platform/gl/gl.h"
 #include "platform/ui_system.h"
-
-#include <glm/vec4.hpp>
-
-#include <string>
-#include <vector>
 
 namespace platform {
 struct Texture;

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <glm/vec3.hpp>
-
 #include <string>
 #include <vector>
 

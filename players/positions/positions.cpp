@@ -2,15 +2,14 @@
 // that add their own: playerLB2 and the user's cornerbacks.
 #include "players/positions/positions.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "players/names.h"
 #include "state/globalScript.h"
-
-#include <glm/trigonometric.hpp>
-
-#include <cmath>
 
 namespace players {
 

@@ -5,10 +5,10 @@
 // playerDB1 and playerDB2 (their own pursuit).
 #pragma once
 
+#include <string>
+
 #include "players/Player.h"
 #include "players/positions/assignments.h"
-
-#include <string>
 
 namespace players {
 

@@ -1,10 +1,10 @@
 #include "players/positions/registry.h"
 
-#include "platform/scene_object.h"
-#include "players/positions/positions.h"
-
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/scene_object.h"
+#include "players/positions/positions.h"
 
 namespace players {
 

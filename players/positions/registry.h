@@ -2,11 +2,11 @@
 // its position component, and the class names in unit order.
 #pragma once
 
-#include "players/Player.h"
-#include "players/positions/assignments.h"
-
 #include <array>
 #include <string>
+
+#include "players/Player.h"
+#include "players/positions/assignments.h"
 
 namespace platform {
 class SceneObject;

@@ -3,7 +3,6 @@
 // skin-tone press (44 keys), and the 44 reads each user-team model makes at
 // start, alone and for the whole match roster.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

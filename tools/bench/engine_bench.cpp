@@ -1,10 +1,10 @@
 // One logic frame with 45 objects and 44 bodies packed into a crowded layout.
-#include "platform/engine.h"
-#include "platform/physics.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+
+#include "platform/engine.h"
+#include "platform/physics.h"
 
 using namespace platform;
 

@@ -10,15 +10,15 @@
 #include <ctime>
 #include <memory>
 
+#include "bots/bots.h"
+#include "bots/match_view.h"
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
 #include "platform/gl/gl.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
-#include "bots/bots.h"
-#include "bots/match_view.h"
-#include "bots/session.h"
 
 namespace {
 

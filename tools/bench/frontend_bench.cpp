@@ -1,17 +1,17 @@
 // The front end's scene changes: from a control's press to the next scene's
 // first frame. The wait is the button sound (logic frames, fixed); the cost
 // is the frame that builds the next scene (wall clock). Reported per arrow.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
 #include "state/globalScript.h"
-#include "bots/session.h"
 #include "tools/sim/sim.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
 
 using namespace gridiron::sim;
 using namespace gridiron::bots;
@@ -54,11 +54,15 @@ void BM_PressToNextScene(benchmark::State& state, std::string from, std::string 
     state.counters["wait_ms"] = frames * 1000.0 / 60.0;
 }
 
-BENCHMARK_CAPTURE(BM_PressToNextScene, mainToTeams, "menuMain", "menuMain", "nextScene")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, teamsToTime, "menuTeams", "menuTeams", "nextScene")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, difficultyToStadium, "menuDifficulty", "menuDifficulty", "setDifficulty1")
+BENCHMARK_CAPTURE(BM_PressToNextScene, mainToTeams, "menuMain", "menuMain", "nextScene")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, bracketToStadium, "menuPlayoffBracket", "menuPlayoffBracket", "playGame")
+BENCHMARK_CAPTURE(BM_PressToNextScene, teamsToTime, "menuTeams", "menuTeams", "nextScene")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PressToNextScene, difficultyToStadium, "menuDifficulty", "menuDifficulty",
+                  "setDifficulty1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PressToNextScene, bracketToStadium, "menuPlayoffBracket", "menuPlayoffBracket",
+                  "playGame")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PressToNextScene, gameOverToMain, "Stadium", "windowGameOver", "nextScene")
     ->Unit(benchmark::kMillisecond);

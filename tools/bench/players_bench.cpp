@@ -1,6 +1,10 @@
 // One logic frame of 22 players in a live run: the user's line blocking, the
 // computer's defense rushing, dropping and pursuing a carrier who cannot be
 // brought down, with contacts beginning and ending all the time.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -8,10 +12,6 @@
 #include "players/healthComponent.h"
 #include "players/positions/registry.h"
 #include "state/globalScript.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
 
 using namespace platform;
 

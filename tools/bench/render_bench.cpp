@@ -1,12 +1,12 @@
 // What the window backend does with the match scene's widgets on every
 // display frame, without a GPU: the draw order and every widget's screen
 // rect, and the hit test of one touch (phone screen, 1688 x 780 pixels).
+#include <benchmark/benchmark.h>
+
 #include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui_system.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The simulator's throughput in the real "Stadium" scene: one logic frame of a
 // live run, whole running downs and whole series as the bots play them.
+#include <benchmark/benchmark.h>
+
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
@@ -12,8 +14,6 @@
 #include "state/globalScript.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/sim.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace gridiron::sim;
 using namespace gridiron::bots;
@@ -77,7 +77,8 @@ bool startLivePass(MatchSession& session, platform::Engine& engine) {
     engine.input().stick = {0.0f, 0.0f};
     for (int i = 0; i < 240 && G::ballSnapped && !G::ballPassed; ++i) {
         engine.stepFrame();
-        if (platform::Button* x = session.view().visibleButton("buttonX"); x && i > 60) session.view().press(*x);
+        if (platform::Button* x = session.view().visibleButton("buttonX"); x && i > 60)
+            session.view().press(*x);
     }
     return G::ballSnapped && G::ballPassed;
 }

@@ -1,13 +1,13 @@
 // Whole matches as the simulator plays them: matches per second, and game
 // time simulated per wall-clock second (the "times real time" counter).
+#include <benchmark/benchmark.h>
+
+#include "bots/session.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "state/globalScript.h"
-#include "bots/session.h"
 #include "tools/sim/matches.h"
 #include "tools/sim/sim.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace gridiron::sim;
 using gridiron::bots::assetRootBeside;
@@ -33,10 +33,12 @@ void BM_SimulatedWholeMatch(benchmark::State& state) {
     }
     if (!runner.failures().empty()) state.SkipWithError(runner.failures().front().c_str());
     // Game seconds simulated per wall second, and the same for the clock alone.
-    state.counters["gameSecondsPerSecond"] = benchmark::Counter(double(frames) / 60.0, benchmark::Counter::kIsRate);
+    state.counters["gameSecondsPerSecond"] =
+        benchmark::Counter(double(frames) / 60.0, benchmark::Counter::kIsRate);
     state.counters["clockSecondsPerSecond"] =
         benchmark::Counter(double(state.iterations()) * options.minutes * 60.0, benchmark::Counter::kIsRate);
-    state.counters["matchesPerSecond"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["matchesPerSecond"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["framesPerMatch"] = double(frames) / double(state.iterations());
     globalScript::restoreStartValues();
 }

@@ -1,21 +1,20 @@
 #include "tools/sim/downs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "bots/bots.h"
+#include "bots/match_view.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "playcalling/callTables.h"
 #include "state/globalScript.h"
-#include "bots/bots.h"
-#include "bots/match_view.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <map>
-#include <ostream>
 
 using platform::SceneObject;
 using G = globalScript;
@@ -38,9 +37,16 @@ struct Tally {
 };
 
 Tally tally() {
-    return {G::scoreHome, G::scoreVisitor,       G::lineOfScrimmage,   G::lineToGain,
-            G::down,      G::onOffense,          G::statsPassAttempts, G::statsCompletions,
-            G::statsInterceptions, G::statsFumbleRecoveries};
+    return {G::scoreHome,
+            G::scoreVisitor,
+            G::lineOfScrimmage,
+            G::lineToGain,
+            G::down,
+            G::onOffense,
+            G::statsPassAttempts,
+            G::statsCompletions,
+            G::statsInterceptions,
+            G::statsFumbleRecoveries};
 }
 
 // Summary figures to a fixed number of decimals, so they print short.
@@ -72,7 +78,9 @@ const char* ordinal(int down) {
 }  // namespace
 
 MatchSession::MatchSession(platform::Engine& engine, const Options& options)
-    : engine_(engine), options_(options), view_(std::make_unique<MatchView>(engine)),
+    : engine_(engine),
+      options_(options),
+      view_(std::make_unique<MatchView>(engine)),
       caller_(std::make_unique<CallerBot>(*view_, options.seed)),
       steer_(std::make_unique<SteerBot>(*view_, options.seed)) {}
 
@@ -156,12 +164,14 @@ bool MatchSession::positionsFinite(std::string& which) const {
 bool MatchSession::play(DownRecord& r) {
     platform::Button* snap = view_->visibleButton("buttonSnap");
     if (!snap || !view_->press(*snap)) {
-        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the snap control did nothing");
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+             ": the snap control did nothing");
         return false;
     }
     if (G::lineOfScrimmage != r.spot)
-        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the ball moved from " +
-             fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) + " between downs");
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+             ": the ball moved from " + fixed1(r.spot) + " to " + fixed1(G::lineOfScrimmage) +
+             " between downs");
     Tally before = tally();
     auto watchdog = [this] {
         SceneObject* game = view_->object("GAME_SCRIPT");
@@ -185,8 +195,8 @@ bool MatchSession::play(DownRecord& r) {
         ++frames;
         std::string bad;
         if (!positionsFinite(bad)) {
-            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": position of " + bad +
-                 " is not a number at frame " + std::to_string(frames));
+            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": position of " +
+                 bad + " is not a number at frame " + std::to_string(frames));
             return false;
         }
         if (!G::ballSnapped && !G::gameTackled && !G::touchdown) {
@@ -237,8 +247,9 @@ bool MatchSession::play(DownRecord& r) {
         return true;
     }
     if (offensePoints != 0 || defensePoints != 0) {
-        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the score moved by " +
-             std::to_string(offensePoints) + " / " + std::to_string(defensePoints) + " points");
+        fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+             ": the score moved by " + std::to_string(offensePoints) + " / " + std::to_string(defensePoints) +
+             " points");
     }
     if (after.interceptions > before.interceptions) {
         r.result = "interception";
@@ -259,8 +270,9 @@ bool MatchSession::play(DownRecord& r) {
         r.result = sawCarrier && std::fabs(carrierAt.x) >= 24.0f ? "out of bounds" : "tackle";
         r.yards = (after.los - r.spot) * dir;
         if (sawCarrier && std::fabs(after.los - carrierAt.z) > 0.5f)
-            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) + ": the ball was spotted at " +
-                 fixed1(after.los) + " but the carrier went down at " + fixed1(carrierAt.z));
+            fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
+                 ": the ball was spotted at " + fixed1(after.los) + " but the carrier went down at " +
+                 fixed1(carrierAt.z));
     }
     r.turnoverOnDowns = changed;
     r.firstDown = !changed && after.down == 1;
@@ -344,8 +356,9 @@ int runDowns(platform::Engine& engine, const Options& options, std::ostream& out
         auto& c = byCall[r.play];
         ++c.downs;
         c.yards += r.yards;
-        out << "down " << i << ": formation " << (r.formation.empty() ? "-" : r.formation) << ", play " << r.play
-            << ", " << fixed1(r.yards) << " yards, " << resultText(r) << ", " << r.frames << " frames\n";
+        out << "down " << i << ": formation " << (r.formation.empty() ? "-" : r.formation) << ", play "
+            << r.play << ", " << fixed1(r.yards) << " yards, " << resultText(r) << ", " << r.frames
+            << " frames\n";
     }
     json s;
     s["mode"] = "runs";
@@ -357,7 +370,8 @@ int runDowns(platform::Engine& engine, const Options& options, std::ostream& out
     s["results"] = results;
     s["averageFrames"] = played ? rounded(double(totalFrames) / played) : json(nullptr);
     json calls = json::object();
-    for (auto& [name, c] : byCall) calls[name] = {{"downs", c.downs}, {"averageYards", rounded(c.yards / c.downs)}};
+    for (auto& [name, c] : byCall)
+        calls[name] = {{"downs", c.downs}, {"averageYards", rounded(c.yards / c.downs)}};
     s["calls"] = calls;
     s["stalled"] = stalled;
     s["failures"] = summaryOf(session.failures());
@@ -399,7 +413,8 @@ std::string MatchSession::playSeries(int index, bool userOffense, std::vector<Do
         r.passAttempt = G::statsPassAttempts > attemptsBefore;
         pointsSeen += r.points;
         downs.push_back(r);
-        if (!ok) end = r.result == "stalled" ? "stalled" : "broken";
+        if (!ok)
+            end = r.result == "stalled" ? "stalled" : "broken";
         else if (r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
                  r.result == "fumble")
             end = r.result;
@@ -450,9 +465,10 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
             if (userOffense && r.passAttempt) ++attempts;
             if (userOffense && r.completion) ++completions;
             if (r.result == "interception") ++interceptions;
-            out << "series " << i << " (" << (userOffense ? "user" : "computer") << " offense) " << ordinal(r.down)
-                << " & " << fixed1(r.distance) << " at " << fixed1(r.spot) << ": " << callsText(r) << " -> "
-                << resultText(r) << ", " << fixed1(r.yards) << " yards, " << r.frames << " frames\n";
+            out << "series " << i << " (" << (userOffense ? "user" : "computer") << " offense) "
+                << ordinal(r.down) << " & " << fixed1(r.distance) << " at " << fixed1(r.spot) << ": "
+                << callsText(r) << " -> " << resultText(r) << ", " << fixed1(r.yards) << " yards, "
+                << r.frames << " frames\n";
         }
         if (end == "stuck" || end == "broken") break;
     }

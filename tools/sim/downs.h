@@ -6,13 +6,13 @@
 // counted, and the run exits 1. The same seed gives the same output.
 #pragma once
 
-#include "tools/sim/sim.h"
-
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tools/sim/sim.h"
 
 namespace platform {
 class Engine;

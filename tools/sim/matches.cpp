@@ -1,5 +1,13 @@
 #include "tools/sim/matches.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "bots/bots.h"
+#include "bots/match_view.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -7,16 +15,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
-#include "bots/bots.h"
 #include "tools/sim/downs.h"
-#include "bots/match_view.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <ostream>
 
 using platform::Button;
 using platform::SceneObject;
@@ -40,10 +39,11 @@ constexpr int kGlanceFrames = 5;
 // The log line of every ad request.
 constexpr const char* kAdLine = "Interstitial ad trying to show!";
 // Timed windows that act when they close.
-constexpr const char* kTimedWindows[] = {
-    "windowTouchdownOffense", "windowTouchdownDefense", "extraPointGoodWindow", "extraPointNoGoodWindow",
-    "extraPointGoodWindowDefense", "windowConversionGood", "windowConversionNoGood", "safetyWindow",
-    "safetyDefenseWindow"};
+constexpr const char* kTimedWindows[] = {"windowTouchdownOffense",      "windowTouchdownDefense",
+                                         "extraPointGoodWindow",        "extraPointNoGoodWindow",
+                                         "extraPointGoodWindowDefense", "windowConversionGood",
+                                         "windowConversionNoGood",      "safetyWindow",
+                                         "safetyDefenseWindow"};
 
 std::string fixed1(double v) { return oneDecimal(v); }
 
@@ -114,27 +114,30 @@ struct MatchRunner::Match {
     std::ostream* log = nullptr;
     long frame = 0;
     Down down;
-    int home = 0, visitor = 0;       // the score as last seen
-    std::size_t logSeen = 0;         // log lines already read
-    int waitFrames = 0;              // a person's pause before the next press
-    bool newSeries = true;           // the next scrimmage down starts a series
+    int home = 0, visitor = 0;  // the score as last seen
+    std::size_t logSeen = 0;    // log lines already read
+    int waitFrames = 0;         // a person's pause before the next press
+    bool newSeries = true;      // the next scrimmage down starts a series
     bool lastUserOffense = true;
-    bool tryOpen = false;            // a try has been snapped and not yet scored or closed
+    bool tryOpen = false;  // a try has been snapped and not yet scored or closed
     int touchdowns = 0;
-    std::string computerCall;        // the computer's row drawn in the last call
-    bool twoTried = false;           // this try the person pressed "Go For Two"
+    std::string computerCall;  // the computer's row drawn in the last call
+    bool twoTried = false;     // this try the person pressed "Go For Two"
     int tryPageFrames = 0;
     // The accuracy slider as the person sees it.
     float markerLast = 0.0f;
     bool haveMarker = false;
     int sliderFrames = 0;
-    float timingError = 0.0f;        // frames late (negative: early)
+    float timingError = 0.0f;  // frames late (negative: early)
 };
 
 MatchRunner::MatchRunner(platform::Engine& engine, const Options& options)
-    : engine_(engine), options_(options), view_(std::make_unique<MatchView>(engine)),
+    : engine_(engine),
+      options_(options),
+      view_(std::make_unique<MatchView>(engine)),
       caller_(std::make_unique<CallerBot>(*view_, options.seed)),
-      steer_(std::make_unique<SteerBot>(*view_, options.seed)), rng_(options.seed ^ 0x3a7c4ull) {
+      steer_(std::make_unique<SteerBot>(*view_, options.seed)),
+      rng_(options.seed ^ 0x3a7c4ull) {
     engine_.log().echo = false;
 }
 
@@ -211,9 +214,10 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
                 if (std::holds_alternative<bool>(c) && std::get<bool>(c))
                     on += "; " + o->name + " celebrating at z " + fixed1(o->worldPosition().z);
             }
-        fail(m, "no game-over window after " + std::to_string(m.frame / 60) + " s of game time; controls:" + on +
-                    "; snapped " + std::to_string(G::ballSnapped) + ", paused " + std::to_string(G::gamePaused) +
-                    ", touchdown " + std::to_string(G::touchdown) + ", tackled " + std::to_string(G::gameTackled));
+        fail(m, "no game-over window after " + std::to_string(m.frame / 60) +
+                    " s of game time; controls:" + on + "; snapped " + std::to_string(G::ballSnapped) +
+                    ", paused " + std::to_string(G::gamePaused) + ", touchdown " +
+                    std::to_string(G::touchdown) + ", tackled " + std::to_string(G::gameTackled));
     }
     m.rec.home = G::scoreHome;
     m.rec.visitor = G::scoreVisitor;
@@ -224,8 +228,10 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
     if (m.rec.finished && m.rec.tries != m.touchdowns)
         fail(m, std::to_string(m.touchdowns) + " touchdowns but " + std::to_string(m.rec.tries) + " tries");
     if (m.rec.finished && m.rec.adRequests != m.rec.tries)
-        fail(m, std::to_string(m.rec.tries) + " tries but " + std::to_string(m.rec.adRequests) + " ad requests");
-    for (auto [name, score] : {std::pair{"scoreboardHome", G::scoreHome}, {"scoreboardVisitor", G::scoreVisitor}}) {
+        fail(m,
+             std::to_string(m.rec.tries) + " tries but " + std::to_string(m.rec.adRequests) + " ad requests");
+    for (auto [name, score] :
+         {std::pair{"scoreboardHome", G::scoreHome}, {"scoreboardVisitor", G::scoreVisitor}}) {
         SceneObject* o = view_->object(name);
         auto* t = o ? o->get<platform::Text>() : nullptr;
         if (t && t->text != std::to_string(score))
@@ -236,8 +242,10 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
 
 // One frame of the match: the person's decision, the step, the checks.
 bool MatchRunner::frame(Match& m) {
-    if (m.down.active) steer_->frame();
-    else decide(m);
+    if (m.down.active)
+        steer_->frame();
+    else
+        decide(m);
     engine_.stepFrame();
     ++m.frame;
     if (afterFrame) afterFrame();
@@ -287,8 +295,8 @@ void MatchRunner::decide(Match& m) {
                 bool towards = v != 0.0f && (centre - x) * v >= 0.0f;
                 float toCentre = v != 0.0f ? (centre - x) / v : 1e9f;
                 bool passedJustNow = v != 0.0f && !towards && std::fabs(toCentre) < 30.0f;
-                if (m.sliderFrames > 30 &&
-                    ((towards && toCentre <= -m.timingError) || (passedJustNow && -toCentre >= m.timingError))) {
+                if (m.sliderFrames > 30 && ((towards && toCentre <= -m.timingError) ||
+                                            (passedJustNow && -toCentre >= m.timingError))) {
                     ++m.rec.tries;
                     m.tryOpen = true;
                     view_->press(*snap);
@@ -346,15 +354,18 @@ bool MatchRunner::pressSpecialTeams(Match& m) {
         return true;
     };
     if (shown(*view_, "windowKickReturn")) {
-        static const char* returns[] = {"kickReturnLeft",      "kickReturnMiddle",    "kickReturnRight",
-                                        "kickReturnWallLeft",  "kickReturnWallRight", "kickReturnCrossBlocks"};
+        static const char* returns[] = {"kickReturnLeft",     "kickReturnMiddle",    "kickReturnRight",
+                                        "kickReturnWallLeft", "kickReturnWallRight", "kickReturnCrossBlocks"};
         return pressed(returns[chanceIn(6)], "computer kicks off");
     }
     if (shown(*view_, "windowKickOff")) {
         // An onside kick only when a late score is needed.
         int behind = G::scoreVisitor - G::scoreHome;
         bool onside = G::time < 90.0f && behind > 0 && behind <= 8;
-        return pressed(onside ? "kickOffOnsideKick" : chanceIn(2) ? "kickOffLt" : "kickOff", "user kicks off");
+        return pressed(onside        ? "kickOffOnsideKick"
+                       : chanceIn(2) ? "kickOffLt"
+                                     : "kickOff",
+                       "user kicks off");
     }
     if (shown(*view_, "windowExtraPointVisitors")) {
         m.haveMarker = false;
@@ -413,7 +424,8 @@ void MatchRunner::startDown(Match& m) {
         ++m.rec.tries;
         m.tryOpen = true;
     } else {
-        if (m.newSeries || d.userOffense != m.lastUserOffense) (d.userOffense ? m.rec.user : m.rec.computer).series++;
+        if (m.newSeries || d.userOffense != m.lastUserOffense)
+            (d.userOffense ? m.rec.user : m.rec.computer).series++;
         m.newSeries = false;
         m.lastUserOffense = d.userOffense;
     }
@@ -439,7 +451,8 @@ void MatchRunner::watchDown(Match& m) {
     platform::Value w = game ? view_->field(*game, "stalledPlays") : platform::Value();
     int whistled = std::holds_alternative<int>(w) ? std::get<int>(w) : 0;
     if (whistled > d.whistled || d.frames >= kStallFrames) {
-        fail(m, "the down (" + d.calls + ") did not end by itself within " + std::to_string(d.frames / 60) + " s");
+        fail(m, "the down (" + d.calls + ") did not end by itself within " + std::to_string(d.frames / 60) +
+                    " s");
         d.whistled = whistled;
         if (d.frames >= kStallFrames) {
             d.active = false;
@@ -493,7 +506,8 @@ void MatchRunner::endDown(Match& m) {
                 side.passYards += yards;
                 result = "pass complete, " + result;
             }
-        } else if (d.passPlay && d.carrier && d.carrier->name == qb && yards <= 0.0 && result != "touchdown") {
+        } else if (d.passPlay && d.carrier && d.carrier->name == qb && yards <= 0.0 &&
+                   result != "touchdown") {
             ++side.sacks;
             result = "sack, " + result;
         } else if (result != "interception") {
@@ -501,7 +515,8 @@ void MatchRunner::endDown(Match& m) {
             side.rushYards += yards;
         }
         // The call's table: the user's play, the computer's row.
-        std::string userPlay = d.calls.substr(d.calls.rfind(" + ") == std::string::npos ? 0 : d.calls.rfind(" + ") + 3);
+        std::string userPlay =
+            d.calls.substr(d.calls.rfind(" + ") == std::string::npos ? 0 : d.calls.rfind(" + ") + 3);
         if (d.userOffense && !userPlay.empty()) {
             auto& c = m.rec.userCalls[userPlay];
             ++c.downs;
@@ -545,7 +560,8 @@ void MatchRunner::watchScore(Match& m) {
             m.tryOpen = false;
             what = delta == 1 ? "extra point good" : "two-point try good";
         } else {
-            fail(m, std::string(home ? "the user's" : "the computer's") + " score moved by " + std::to_string(delta));
+            fail(m, std::string(home ? "the user's" : "the computer's") + " score moved by " +
+                        std::to_string(delta));
             what = "score of " + std::to_string(delta);
         }
         if (m.log)
@@ -585,7 +601,8 @@ json sideJson(const SideTotals& s) {
 
 json callsJson(const std::map<std::string, CallTotal>& calls) {
     json out = json::object();
-    for (auto& [name, c] : calls) out[name] = {{"downs", c.downs}, {"averageYards", rounded(c.yards / c.downs)}};
+    for (auto& [name, c] : calls)
+        out[name] = {{"downs", c.downs}, {"averageYards", rounded(c.yards / c.downs)}};
     return out;
 }
 
@@ -620,7 +637,8 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
         user.add(r.user);
         computer.add(r.computer);
         for (auto& [k, c] : r.userCalls) userCalls[k].downs += c.downs, userCalls[k].yards += c.yards;
-        for (auto& [k, c] : r.computerCalls) computerCalls[k].downs += c.downs, computerCalls[k].yards += c.yards;
+        for (auto& [k, c] : r.computerCalls)
+            computerCalls[k].downs += c.downs, computerCalls[k].yards += c.yards;
         out << "match " << i << ": user " << r.home << ", computer " << r.visitor << ", "
             << (r.finished ? result : "unfinished") << ", " << r.user.plays + r.computer.plays << " plays, "
             << r.adRequests << " ad requests\n";

@@ -8,15 +8,15 @@
 // does not add up is a failure and the run exits 1.
 #pragma once
 
-#include "platform/random.h"
-#include "tools/sim/sim.h"
-
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/random.h"
+#include "tools/sim/sim.h"
 
 namespace platform {
 class Engine;

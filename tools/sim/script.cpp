@@ -1,12 +1,5 @@
 #include "tools/sim/script.h"
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/random.h"
-#include "platform/reflect.h"
-#include "state/globalScript.h"
-#include "tools/sim/state_access.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +8,13 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/reflect.h"
+#include "state/globalScript.h"
+#include "tools/sim/state_access.h"
 
 using platform::Value;
 
@@ -55,10 +55,14 @@ std::string validUtf8(const std::string& s) {
         auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
         unsigned char b = byte(i);
         std::size_t len = 0;  // 0: a byte no sequence starts with
-        if (b < 0x80) len = 1;
-        else if (b >= 0xC2 && b <= 0xDF) len = 2;
-        else if (b >= 0xE0 && b <= 0xEF) len = 3;
-        else if (b >= 0xF0 && b <= 0xF4) len = 4;
+        if (b < 0x80)
+            len = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            len = 2;
+        else if (b >= 0xE0 && b <= 0xEF)
+            len = 3;
+        else if (b >= 0xF0 && b <= 0xF4)
+            len = 4;
         bool ok = len > 0 && i + len <= s.size();
         for (std::size_t k = 1; ok && k < len; ++k) {
             unsigned char c = byte(i + k);
@@ -156,12 +160,23 @@ std::vector<Token> tokenize(const std::string& line) {
                 if (i >= line.size()) throw Malformed{"unterminated string"};
                 char esc = line[i++];
                 switch (esc) {
-                    case '"': s += '"'; break;
-                    case '\\': s += '\\'; break;
-                    case 'n': s += '\n'; break;
-                    case 't': s += '\t'; break;
-                    case 'r': s += '\r'; break;
-                    default: throw Malformed{std::string("unknown escape \\") + esc + " in a string"};
+                    case '"':
+                        s += '"';
+                        break;
+                    case '\\':
+                        s += '\\';
+                        break;
+                    case 'n':
+                        s += '\n';
+                        break;
+                    case 't':
+                        s += '\t';
+                        break;
+                    case 'r':
+                        s += '\r';
+                        break;
+                    default:
+                        throw Malformed{std::string("unknown escape \\") + esc + " in a string"};
                 }
             }
             if (!space(i)) throw Malformed{"a string must be followed by a space"};
@@ -210,7 +225,8 @@ std::vector<Value> valueArg(const std::vector<Token>& toks, std::size_t from) {
     if (n != 1) throw Malformed{"expected one value (or three numbers), got " + std::to_string(n)};
     const Token& t = toks[from];
     if (!isValue(t))
-        throw Malformed{"'" + t.text + "' is not a value (numbers, true/false, absent or double-quoted strings)"};
+        throw Malformed{"'" + t.text +
+                        "' is not a value (numbers, true/false, absent or double-quoted strings)"};
     return {t.value};
 }
 
@@ -291,10 +307,11 @@ Command parseLine(const std::vector<Token>& toks) {
         c.verb = Verb::Expect;
         c.name = dotted(toks[1], "a PATH");
         static const std::pair<const char*, Compare> ops[] = {{"==", Compare::Eq}, {"!=", Compare::Ne},
-                                                             {"<", Compare::Lt},  {"<=", Compare::Le},
-                                                             {">", Compare::Gt},  {">=", Compare::Ge}};
-        auto op = std::find_if(std::begin(ops), std::end(ops),
-                               [&](auto& o) { return toks[2].kind == TokenKind::Word && toks[2].text == o.first; });
+                                                              {"<", Compare::Lt},  {"<=", Compare::Le},
+                                                              {">", Compare::Gt},  {">=", Compare::Ge}};
+        auto op = std::find_if(std::begin(ops), std::end(ops), [&](auto& o) {
+            return toks[2].kind == TokenKind::Word && toks[2].text == o.first;
+        });
         if (op == std::end(ops)) throw Malformed{"'" + toks[2].text + "' is not one of == != < <= > >="};
         c.compare = op->second;
         c.values = valueArg(toks, 3);
@@ -313,12 +330,18 @@ Command parseLine(const std::vector<Token>& toks) {
 
 const char* compareText(Compare c) {
     switch (c) {
-        case Compare::Eq: return "==";
-        case Compare::Ne: return "!=";
-        case Compare::Lt: return "<";
-        case Compare::Le: return "<=";
-        case Compare::Gt: return ">";
-        case Compare::Ge: return ">=";
+        case Compare::Eq:
+            return "==";
+        case Compare::Ne:
+            return "!=";
+        case Compare::Lt:
+            return "<";
+        case Compare::Le:
+            return "<=";
+        case Compare::Gt:
+            return ">";
+        case Compare::Ge:
+            return ">=";
     }
     return "?";
 }
@@ -363,12 +386,18 @@ bool holds(const Value& actual, Compare c, const Value& expected) {
     std::optional<int> o = order(actual, expected);
     if (!o) return c == Compare::Ne;
     switch (c) {
-        case Compare::Eq: return *o == 0;
-        case Compare::Ne: return *o != 0;
-        case Compare::Lt: return *o < 0;
-        case Compare::Le: return *o <= 0;
-        case Compare::Gt: return *o > 0;
-        case Compare::Ge: return *o >= 0;
+        case Compare::Eq:
+            return *o == 0;
+        case Compare::Ne:
+            return *o != 0;
+        case Compare::Lt:
+            return *o < 0;
+        case Compare::Le:
+            return *o <= 0;
+        case Compare::Gt:
+            return *o > 0;
+        case Compare::Ge:
+            return *o >= 0;
     }
     return false;
 }
@@ -425,15 +454,23 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
                 if (!engine_.hasScene(c.name)) return fail("unknown scene '" + c.name + "'");
                 engine_.loadSceneNow(c.name);
                 break;
-            case Verb::Call: state.call(c.name, c.values); break;
-            case Verb::Set: state.write(c.name, c.values[0]); break;
+            case Verb::Call:
+                state.call(c.name, c.values);
+                break;
+            case Verb::Set:
+                state.write(c.name, c.values[0]);
+                break;
             case Verb::Stick: {
                 auto clamp = [](const Value& v) { return std::clamp(std::get<float>(v), -1.0f, 1.0f); };
                 engine_.input().stick = {clamp(c.values[0]), clamp(c.values[1])};
                 break;
             }
-            case Verb::Hold: engine_.input().hold(c.name); break;
-            case Verb::Release: engine_.input().release(c.name); break;
+            case Verb::Hold:
+                engine_.input().hold(c.name);
+                break;
+            case Verb::Release:
+                engine_.input().release(c.name);
+                break;
             case Verb::Frames:
             case Verb::Seconds:
                 for (long i = 0; i < c.frames; ++i) engine_.stepFrame();
@@ -450,7 +487,8 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
                 const Value& expected = c.values[0];
                 if (!holds(actual, c.compare, expected))
                     return fail("expect failed: " + c.name + " " + compareText(c.compare) + " " +
-                                formatValue(validUtf8(expected)) + ", actual " + formatValue(validUtf8(actual)));
+                                formatValue(validUtf8(expected)) + ", actual " +
+                                formatValue(validUtf8(actual)));
                 break;
             }
         }

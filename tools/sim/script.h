@@ -23,12 +23,12 @@
 // command: the whole text is parsed before the first line runs.
 #pragma once
 
-#include "platform/value.h"
-
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/value.h"
 
 namespace platform {
 class Engine;
@@ -42,7 +42,7 @@ enum class Compare { Eq, Ne, Lt, Le, Gt, Ge };
 struct Command {
     int line = 0;
     Verb verb = Verb::Scene;
-    std::string name;                  // scene, control, PATH, OBJ.OP, dump target
+    std::string name;  // scene, control, PATH, OBJ.OP, dump target
     std::vector<platform::Value> values;
     Compare compare = Compare::Eq;
     long frames = 0;
@@ -82,7 +82,6 @@ private:
 
 // Reads FILE and runs it (exit 2 when it cannot be read, is not a regular
 // file or is larger than 1 MiB).
-int runScriptFile(platform::Engine& engine, const std::string& path, std::ostream& out,
-                  std::ostream& err);
+int runScriptFile(platform::Engine& engine, const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace gridiron::sim

@@ -1,13 +1,13 @@
 #include "tools/sim/sim.h"
 
+#include <charconv>
+#include <iostream>
+
 #include "bots/session.h"
 #include "platform/engine.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/matches.h"
 #include "tools/sim/script.h"
-
-#include <charconv>
-#include <iostream>
 
 namespace gridiron::sim {
 
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
         std::cerr << "gridiron-sim: " << *error << "\n" << kUsage;
         return 2;
     }
-    auto engine = bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);
+    auto engine =
+        bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
     if (options.matches) return runMatches(*engine, options, std::cout, std::cerr);

@@ -1,15 +1,15 @@
 #include "tools/sim/state_access.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <map>
 
 using platform::Animator;
 using platform::Component;
@@ -68,9 +68,7 @@ std::string objectName(const SceneObject& o) {
 
 namespace {
 
-bool isNumber(const Value& v) {
-    return std::holds_alternative<int>(v) || std::holds_alternative<float>(v);
-}
+bool isNumber(const Value& v) { return std::holds_alternative<int>(v) || std::holds_alternative<float>(v); }
 
 float asFloat(const Value& v) {
     return std::holds_alternative<int>(v) ? float(std::get<int>(v)) : std::get<float>(v);
@@ -158,14 +156,20 @@ std::string formatValue(const Value& v) {
     return std::visit(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return "absent";
-            else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
-            else if constexpr (std::is_same_v<T, int>) return std::to_string(x);
-            else if constexpr (std::is_same_v<T, float>) return shortest(x);
-            else if constexpr (std::is_same_v<T, std::string>) return json(x).dump();
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "absent";
+            else if constexpr (std::is_same_v<T, bool>)
+                return x ? "true" : "false";
+            else if constexpr (std::is_same_v<T, int>)
+                return std::to_string(x);
+            else if constexpr (std::is_same_v<T, float>)
+                return shortest(x);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return json(x).dump();
             else if constexpr (std::is_same_v<T, glm::vec3>)
                 return shortest(x.x) + " " + shortest(x.y) + " " + shortest(x.z);
-            else return x ? json(objectName(*x)).dump() : "absent";
+            else
+                return x ? json(objectName(*x)).dump() : "absent";
         },
         v);
 }
@@ -179,12 +183,16 @@ json toJson(const Value& v) {
     return std::visit(
         [](const auto& x) -> json {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
-            else if constexpr (std::is_same_v<T, float>) return floatJson(x);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return nullptr;
+            else if constexpr (std::is_same_v<T, float>)
+                return floatJson(x);
             else if constexpr (std::is_same_v<T, glm::vec3>)
                 return json::array({floatJson(x.x), floatJson(x.y), floatJson(x.z)});
-            else if constexpr (std::is_same_v<T, ObjectRef>) return x ? json(objectName(*x)) : json(nullptr);
-            else return json(x);
+            else if constexpr (std::is_same_v<T, ObjectRef>)
+                return x ? json(objectName(*x)) : json(nullptr);
+            else
+                return json(x);
         },
         v);
 }
@@ -363,9 +371,12 @@ void StateAccess::write(const std::string& path, const Value& value) {
         auto* a = o.get<Animator>();
         if (!a) throw ScriptError("'" + seg[0] + "' has no animator");
         std::string name = join(seg, 2);
-        if (std::holds_alternative<bool>(value)) a->setBool(name, std::get<bool>(value));
-        else if (isNumber(value)) a->setFloat(name, asFloat(value));
-        else throw wrongType("true, false or a number");
+        if (std::holds_alternative<bool>(value))
+            a->setBool(name, std::get<bool>(value));
+        else if (isNumber(value))
+            a->setFloat(name, asFloat(value));
+        else
+            throw wrongType("true, false or a number");
         return;
     }
 
@@ -385,8 +396,7 @@ void StateAccess::write(const std::string& path, const Value& value) {
 
 void StateAccess::call(const std::string& target, const std::vector<Value>& args) {
     auto seg = split(target, '.');
-    if (seg.size() < 2 || seg.size() > 3)
-        throw ScriptError("'" + target + "' is not OBJ.OP or OBJ.CLASS.OP");
+    if (seg.size() < 2 || seg.size() > 3) throw ScriptError("'" + target + "' is not OBJ.OP or OBJ.CLASS.OP");
     const std::string& opName = seg.back();
     Target t = resolve(seg[0]);
 
@@ -469,7 +479,8 @@ json StateAccess::dumpObject(const SceneObject& o) const {
     j["position"] = toJson(o.worldPosition());
     j["yaw"] = floatJson(o.yaw());
     if (std::string* text = textOf(const_cast<SceneObject&>(o))) j["text"] = *text;
-    if (Value t = textureOf(o); !std::holds_alternative<std::monostate>(t)) j["texture"] = std::get<std::string>(t);
+    if (Value t = textureOf(o); !std::holds_alternative<std::monostate>(t))
+        j["texture"] = std::get<std::string>(t);
     if (auto* a = o.get<Animator>()) {
         j["state"] = a->state();
         json params = json::object();
@@ -477,7 +488,8 @@ json StateAccess::dumpObject(const SceneObject& o) const {
             if (name.rfind("trigger:", 0) != 0) params[name] = on;
         for (auto& [name, value] : a->floats()) params[name] = floatJson(value);
         for (auto& [name, on] : a->bools())
-            if (name.rfind("trigger:", 0) == 0 && !params.contains(name.substr(8))) params[name.substr(8)] = on;
+            if (name.rfind("trigger:", 0) == 0 && !params.contains(name.substr(8)))
+                params[name.substr(8)] = on;
         j["params"] = params;
     }
     for (auto& c : o.components()) {

@@ -13,14 +13,13 @@
 // reaches those fields.
 #pragma once
 
-#include "platform/value.h"
-#include "state/globalScript.h"
-
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/value.h"
+#include "state/globalScript.h"
 
 namespace platform {
 class Engine;

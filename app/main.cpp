@@ -103,16 +103,20 @@ void frame(App& app) {
     if (dt > 0.25) dt = 0.25;
 #ifdef __EMSCRIPTEN__
     // The page stops the clock while it is out of sight and until a tap.
+    // clang-format off
     bool paused = EM_ASM_INT({
-                      Module.gridironFrames++;
-                      return Module.gridironPaused ? 1 : 0;
-                  }) != 0;
+        Module.gridironFrames++;
+        return Module.gridironPaused ? 1 : 0;
+    }) != 0;
+    // clang-format on
     if (paused && !app.paused && app.engine->hidden()) {
         // The match's pause screen took it: the page need not hold the clock.
+        // clang-format off
         EM_ASM({
             Module.gridironPaused = false;
             document.getElementById('resume').classList.remove('shown');
         });
+        // clang-format on
         paused = false;
     }
     app.paused = paused;
@@ -124,10 +128,9 @@ void frame(App& app) {
     app.backend.render(*app.engine, app.engine->paused() ? 0.0f : float(dt));
     ++app.frame;
 #ifdef __EMSCRIPTEN__
-    if (app.frame == 1)
-        EM_ASM({
-            if (Module.onFirstFrame) Module.onFirstFrame();
-        });
+    // clang-format off
+    if (app.frame == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+        // clang-format on
 #endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
         bool ok = app.backend.saveScreenshot(app.screenshot);
@@ -152,10 +155,12 @@ void start(App& app) {
 
     std::string first = envOr("GRIDIRON_SCENE", "");
 #ifdef __EMSCRIPTEN__
+    // clang-format off
     if (char* asked = reinterpret_cast<char*>(EM_ASM_INT({
             var m = /[?&]scene=([A-Za-z0-9_]+)/.exec(location.search);
             return m ? allocateUTF8(m[1]) : 0;
         }))) {
+        // clang-format on
         first = asked;
         std::free(asked);
     }
@@ -186,9 +191,9 @@ int main() {
 
 #ifdef __EMSCRIPTEN__
     start(app);
-    EM_ASM({
-        if (Module.onGameStarted) Module.onGameStarted();
-    });
+    // clang-format off
+    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+    // clang-format on
     emscripten_set_main_loop([] { frame(app); }, 0, true);
 #else
     start(app);

@@ -14,6 +14,7 @@ bool contains(const std::string& s, const char* part) { return s.find(part) != s
 
 #ifdef __EMSCRIPTEN__
 // clang-format off
+// clang-format off
 EM_JS(char*, gridiron_user_agent, (int* touchPoints), {
     var ua = "";
     var tp = 0;
@@ -24,6 +25,7 @@ EM_JS(char*, gridiron_user_agent, (int* touchPoints), {
     stringToUTF8(ua, p, n);
     return p;
 });
+// clang-format on
 // clang-format on
 #endif
 

@@ -131,6 +131,7 @@ enum class ReadResult { Ok, Missing, Error };
 #ifdef __EMSCRIPTEN__
 
 // clang-format off
+// clang-format off
 EM_JS(char*, gridiron_store_get, (const char* key, int* status), {
     try {
         var v = localStorage.getItem(UTF8ToString(key));
@@ -142,17 +143,24 @@ EM_JS(char*, gridiron_store_get, (const char* key, int* status), {
         return p;
     } catch (e) { HEAP32[status >> 2] = 2; return 0; }
 });
+// clang-format on
+// clang-format off
 EM_JS(int, gridiron_store_set, (const char* key, const char* value), {
     try { localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 0; }
     catch (e) { return 1; }
 });
+// clang-format on
+// clang-format off
 EM_JS(int, gridiron_store_exists, (const char* key), {
     try { return localStorage.getItem(UTF8ToString(key)) === null ? 0 : 1; }
     catch (e) { return 0; }
 });
+// clang-format on
+// clang-format off
 EM_JS(void, gridiron_store_remove, (const char* key), {
     try { localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
 });
+// clang-format on
 // clang-format on
 
 ReadResult readStore(const std::string& path, std::string& text, std::string& error) {

@@ -159,23 +159,22 @@ void Backend::openTextBoxIfField(State& s, glm::vec2 pos) {
     if (!field) return;
     s.textInput = true;
     s.textShown = field->text;
-    EM_ASM(
-        {
-            var box = document.getElementById('gridironText');
-            if (!box) {
-                box = document.createElement('input');
-                box.id = 'gridironText';
-                box.type = 'text';
-                box.autocomplete = 'off';
-                box.setAttribute('autocapitalize', 'words');
-                box.style.cssText =
-                    'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
-                document.body.appendChild(box);
-            }
-            box.value = UTF8ToString($0);
-            box.focus();
-        },
-        field->text.c_str());
+    // clang-format off
+    EM_ASM({
+        var box = document.getElementById('gridironText');
+        if (!box) {
+            box = document.createElement('input');
+            box.id = 'gridironText';
+            box.type = 'text';
+            box.autocomplete = 'off';
+            box.setAttribute('autocapitalize', 'words');
+            box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+            document.body.appendChild(box);
+        }
+        box.value = UTF8ToString($0);
+        box.focus();
+    }, field->text.c_str());
+    // clang-format on
 }
 #endif
 
@@ -301,8 +300,9 @@ bool Backend::open(const WindowDesc& desc) {
     emscripten_set_touchmove_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchend_callback("#canvas", s_.get(), true, touch);
     emscripten_set_touchcancel_callback("#canvas", s_.get(), true, touch);
-    s_->touchScreen =
-        EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
+    // clang-format off
+    s_->touchScreen = EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || 'ontouchstart' in window; }) != 0;
+    // clang-format on
     s_->focusShown = !s_->touchScreen;
 #endif
 
@@ -322,24 +322,27 @@ bool Backend::shouldClose() const { return !s_->window || glfwWindowShouldClose(
 void Backend::syncTextBox(Scene* scene) {
     if (!s_->textInput) return;
     InputField* field = scene ? s_->layout.focusedField(*scene) : nullptr;
+    // clang-format off
     bool boxFocused = EM_ASM_INT({
-                          var box = document.getElementById('gridironText');
-                          return box && document.activeElement == = box ? 1 : 0;
-                      }) != 0;
+        var box = document.getElementById('gridironText');
+        return box && document.activeElement === box ? 1 : 0;
+    }) != 0;
+    // clang-format on
     if (!field || !boxFocused) {
         // Editing ended in the game (Enter, a press elsewhere) or the keyboard closed.
         if (field && scene) s_->layout.key(*scene, "Enter");
-        EM_ASM({
-            var box = document.getElementById('gridironText');
-            if (box) box.blur();
-        });
+        // clang-format off
+        EM_ASM({ var box = document.getElementById('gridironText'); if (box) box.blur(); });
+        // clang-format on
         s_->textInput = false;
         return;
     }
+    // clang-format off
     char* typed = reinterpret_cast<char*>(EM_ASM_INT({
         var box = document.getElementById('gridironText');
         return allocateUTF8(box ? box.value : String());
     }));
+    // clang-format on
     std::string boxText = typed ? typed : "";
     std::free(typed);
     if (boxText != s_->textShown) {
@@ -348,12 +351,10 @@ void Backend::syncTextBox(Scene* scene) {
         s_->layout.typeText(*scene, boxText);
     }
     if (field->text != boxText)
-        EM_ASM(
-            {
-                var box = document.getElementById('gridironText');
-                if (box) box.value = UTF8ToString($0);
-            },
-            field->text.c_str());
+        // clang-format off
+        EM_ASM({ var box = document.getElementById('gridironText'); if (box) box.value = UTF8ToString($0); },
+               field->text.c_str());
+    // clang-format on
     s_->textShown = field->text;
 }
 #endif
@@ -362,7 +363,9 @@ void Backend::pollEvents(Engine& engine) {
     s_->engine = &engine;
     glfwPollEvents();
 #ifdef __EMSCRIPTEN__
+    // clang-format off
     bool hidden = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+    // clang-format on
     if (hidden && !s_->pageHidden) s_->focusLost = true;
     s_->pageHidden = hidden;
 #endif
@@ -507,12 +510,12 @@ void Backend::mirrorStatus(const Engine& engine) {
     if (engine.statusLine() == s_->statusShown) return;
     s_->statusShown = engine.statusLine();
 #ifdef __EMSCRIPTEN__
-    EM_ASM(
-        {
-            var e = document.getElementById('status-line');
-            if (e) e.textContent = UTF8ToString($0);
-        },
-        s_->statusShown.c_str());
+    // clang-format off
+    EM_ASM({
+        var e = document.getElementById('status-line');
+        if (e) e.textContent = UTF8ToString($0);
+    }, s_->statusShown.c_str());
+    // clang-format on
 #endif
 }
 

@@ -6,30 +6,12 @@
 
 #include "platform/ui.h"
 #include "platform/ui_system.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
 void WorldLabel::describe(ClassBuilder<WorldLabel>&) {}
 GRIDIRON_DEFINE_COMPONENT(WorldLabel, Component)
-
-namespace {
-
-// Next code point of a UTF-8 string; advances i. Bad bytes read as '?', as
-// the font reads them.
-std::uint32_t nextUtf8(const std::string& s, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0) return '?';
-    std::uint32_t cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return '?';
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
-
-}  // namespace
 
 WorldLabelLayout layoutWorldLabel(const Text& text, const WorldLabel& label, const GlyphMeasure& measure) {
     WorldLabelLayout out;
@@ -44,7 +26,7 @@ WorldLabelLayout layoutWorldLabel(const Text& text, const WorldLabel& label, con
     for (const TextRun& run : runs) {
         const bool bold = run.bold || label.bold;
         for (std::size_t i = 0; i < run.text.size();) {
-            const std::uint32_t cp = nextUtf8(run.text, i);
+            const std::uint32_t cp = nextCodepoint(run.text, i);
             if (cp == '\n') continue;  // one line
             const GlyphMetrics g = measure(cp, bold);
             const float edge = label.outline * run.size;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gl/gl.h"
+#include "platform/utf8.h"
 
 namespace platform::gl {
 
@@ -44,7 +45,5 @@ private:
     int atlasHeight_ = 2048;                 // the rows the texture keeps
 };
 
-// Next code point of a UTF-8 string; advances i. Bad bytes read as '?'.
-std::uint32_t nextCodepoint(const std::string& s, std::size_t& i);
 
 }  // namespace platform::gl

@@ -45,5 +45,4 @@ private:
     int atlasHeight_ = 2048;                 // the rows the texture keeps
 };
 
-
 }  // namespace platform::gl

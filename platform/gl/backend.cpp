@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/haze.h"
 #include "platform/gl/scene_draw.h"
 #include "platform/gl/ui_draw.h"
 #include "platform/input.h"
@@ -497,7 +498,7 @@ void Backend::render(Engine& engine, float dt) {
     if (!scene) return;
     if (mainCamera(*scene)) {
         // A sky behind the stadium.
-        glClearColor(0.60f, 0.69f, 0.80f, 1.0f);
+        glClearColor(kSkyColor[0], kSkyColor[1], kSkyColor[2], 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     s_->clock += dt;

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/gl/font.h"
+#include "platform/gl/haze.h"
 #include "platform/gl/scene_draw.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -23,17 +24,18 @@ uniform vec3 uEye;
 out vec2 vUv;
 out vec4 vColor;
 out float vHaze;
+)" GRIDIRON_HAZE_GLSL R"(
 void main() {
     vUv = aUv;
     vColor = aColor;
-    float haze = clamp((length(aPos - uEye) - 80.0) / 320.0, 0.0, 0.9);
-    vHaze = haze * haze * (3.0 - 2.0 * haze);
+    vHaze = hazeAt(aPos, uEye);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
+)" GRIDIRON_HAZE_GLSL R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vHaze;
@@ -41,7 +43,7 @@ uniform sampler2D uTex;
 out vec4 outColor;
 void main() {
     float coverage = texture(uTex, vUv).r;
-    outColor = vec4(mix(vColor.rgb, vec3(0.60, 0.69, 0.80), vHaze), vColor.a * coverage);
+    outColor = vec4(mix(vColor.rgb, kHazeColor, vHaze), vColor.a * coverage);
 }
 )";
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/animator.h"
+#include "platform/gl/haze.h"
 #include "platform/gl/player_pose.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -41,6 +42,7 @@ uniform vec3 uEye;
 out vec2 vUv;
 out vec4 vShade;      // the item's colour in the light on the surface; rim light in w
 out vec2 vAlphaHaze;  // the item's opacity, the haze toward the distance
+)" GRIDIRON_HAZE_GLSL R"(
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPos, 1.0);
@@ -60,8 +62,7 @@ void main() {
         rim = edge * edge * edge * 0.25;
     }
     vShade = vec4(iColor.rgb * light, rim);
-    float haze = clamp((length(w.xyz - uEye) - 80.0) / 320.0, 0.0, 0.9);
-    vAlphaHaze = vec2(iColor.a, haze * haze * (3.0 - 2.0 * haze));
+    vAlphaHaze = vec2(iColor.a, hazeAt(w.xyz, uEye));
     gl_Position = uViewProj * w;
 }
 )";
@@ -69,6 +70,7 @@ void main() {
 const char* kFragment = R"(#version 300 es
 #define CUTOUT
 precision mediump float;
+)" GRIDIRON_HAZE_GLSL R"(
 in vec2 vUv;
 in vec4 vShade;
 in vec2 vAlphaHaze;
@@ -81,7 +83,7 @@ void main() {
     if (base.a < 0.02) discard;
 #endif
     vec3 rgb = base.rgb + vShade.w * vec3(0.9, 0.95, 1.0);
-    outColor = vec4(mix(rgb, vec3(0.60, 0.69, 0.80), vAlphaHaze.y), base.a);
+    outColor = vec4(mix(rgb, kHazeColor, vAlphaHaze.y), base.a);
 }
 )";
 

@@ -26,6 +26,7 @@
 #include "platform/ui.h"
 #include "platform/world_label.h"
 #include "scenes/registry.h"
+#include "stadium_scene_fixture.h"
 #include "state/globalScript.h"
 
 using namespace platform;
@@ -33,27 +34,7 @@ using G = globalScript;
 
 namespace {
 
-struct EndzoneText : ::testing::Test {
-    std::optional<Engine> engine;
-    Scene* scene = nullptr;
-
-    void load(const std::string& team, const std::optional<std::string>& teamName) {
-        G::restoreStartValues();
-        G::teamNamePlayer = team;
-        if (teamName) G::teamName = *teamName;
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine.emplace(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-        scene = &engine->loadSceneNow("Stadium");
-        engine->stepFrame();
-    }
-    SceneObject& object(const std::string& name) {
-        SceneObject* o = scene->findAny(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
+struct EndzoneText : StadiumScene {
     // The label an end zone's component refers to.
     SceneObject& labelOf(const std::string& zone) {
         SceneObject& o = object(zone);
@@ -63,7 +44,6 @@ struct EndzoneText : ::testing::Test {
         if (!c || !c->endzoneText) throw std::runtime_error(zone + " has no label");
         return *c->endzoneText.get();
     }
-    void TearDown() override { G::restoreStartValues(); }
 };
 
 // "Ünïcode Łions": letters from Basic Latin, Latin-1 Supplement and Latin Extended-A.

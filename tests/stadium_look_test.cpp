@@ -24,6 +24,7 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "scenes/stadium_art.h"
+#include "stadium_scene_fixture.h"
 #include "state/globalScript.h"
 
 using namespace platform;
@@ -32,29 +33,7 @@ namespace art = scenes::stadium;
 
 namespace {
 
-struct StadiumLook : ::testing::Test {
-    std::optional<Engine> engine;
-    Scene* scene = nullptr;
-
-    // Builds the match for the user's team `team` and runs its start hooks.
-    void load(const std::string& team = "Chiefs") {
-        G::restoreStartValues();
-        G::teamNamePlayer = team;
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine.emplace(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-        scene = &engine->loadSceneNow("Stadium");
-        engine->stepFrame();
-    }
-    SceneObject& object(const std::string& name) {
-        SceneObject* o = scene->findAny(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
-    void TearDown() override { G::restoreStartValues(); }
-};
+using StadiumLook = StadiumScene;
 
 TEST_F(StadiumLook, EveryTextureTheStadiumAsksForWasGenerated) {
     load();

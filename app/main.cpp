@@ -7,12 +7,17 @@
 // ?scene=NAME stands for GRIDIRON_SCENE):
 //   GRIDIRON_SCENE=NAME          open this registered scene first
 //   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
-//   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120) and quit;
-//                                time then advances exactly 1/60 s a frame.
+//   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120, at most
+//                                kMaxScreenshotFrame) and quit; time then
+//                                advances exactly 1/60 s a frame. The exit
+//                                status is 1 when the file could not be written.
 #include <GLFW/glfw3.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -44,7 +49,11 @@ struct App {
     double last = 0.0;
     bool done = false;
     bool paused = false;
+    bool failed = false;  // the screenshot could not be written
 };
+
+// A day of frames at 60 a second: a larger count is a typing mistake.
+constexpr int kMaxScreenshotFrame = 60 * 60 * 60 * 24;
 
 std::string envOr(const char* name, const std::string& fallback) {
     const char* v = std::getenv(name);
@@ -134,7 +143,12 @@ void frame(App& app) {
 #endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
         bool ok = app.backend.saveScreenshot(app.screenshot);
-        std::fprintf(stderr, "gridiron: %s %s\n", ok ? "wrote" : "could not write", app.screenshot.c_str());
+        if (ok)
+            std::fprintf(stderr, "gridiron: wrote %s\n", app.screenshot.c_str());
+        else
+            std::fprintf(stderr, "gridiron: could not write %s: %s\n", app.screenshot.c_str(),
+                         std::strerror(errno));
+        app.failed = !ok;
         app.done = true;
     }
     app.backend.swap();
@@ -181,7 +195,16 @@ void start(App& app) {
 int main() {
     static App app;
     app.screenshot = envOr("GRIDIRON_SCREENSHOT", "");
-    app.screenshotFrame = std::max(1, std::atoi(envOr("GRIDIRON_SCREENSHOT_FRAME", "120").c_str()));
+    const std::string frameText = envOr("GRIDIRON_SCREENSHOT_FRAME", "120");
+    auto [end, ec] =
+        std::from_chars(frameText.data(), frameText.data() + frameText.size(), app.screenshotFrame);
+    if (ec != std::errc() || end != frameText.data() + frameText.size() || app.screenshotFrame < 1 ||
+        app.screenshotFrame > kMaxScreenshotFrame) {
+        std::fprintf(stderr,
+                     "gridiron: GRIDIRON_SCREENSHOT_FRAME must be a whole number from 1 to %d, got '%s'\n",
+                     kMaxScreenshotFrame, frameText.c_str());
+        return 2;
+    }
 
     platform::Resources fonts(assetRoot());
     platform::gl::WindowDesc window;
@@ -199,5 +222,5 @@ int main() {
     start(app);
     while (!app.done && !app.backend.shouldClose()) frame(app);
 #endif
-    return 0;
+    return app.failed ? 1 : 0;
 }

@@ -28,6 +28,16 @@ const char* valueTypeName(ValueType type) {
 
 ValueType valueTypeOf(const Value& value) { return static_cast<ValueType>(value.index()); }
 
+namespace {
+
+// 2^31, exact as a float: an int holds every whole float in [-2^31, 2^31).
+// (2147483647 rounds up to it as a float, so it cannot be the bound.)
+constexpr float kIntEnd = 2147483648.0f;
+
+bool fitsInt(float f) { return f >= -kIntEnd && f < kIntEnd; }
+
+}  // namespace
+
 bool convertValue(const Value& in, ValueType want, Value& out) {
     ValueType have = valueTypeOf(in);
     if (have == want) {
@@ -40,7 +50,7 @@ bool convertValue(const Value& in, ValueType want, Value& out) {
     }
     if (want == ValueType::Int && have == ValueType::Float) {
         float f = std::get<float>(in);
-        if (std::floor(f) != f || std::fabs(f) > 2147483647.0f) return false;
+        if (std::floor(f) != f || !fitsInt(f)) return false;
         out = static_cast<int>(f);
         return true;
     }
@@ -50,6 +60,11 @@ bool convertValue(const Value& in, ValueType want, Value& out) {
         return true;
     }
     return false;
+}
+
+bool wholeOutsideInt(const Value& value) {
+    const float* f = std::get_if<float>(&value);
+    return f && std::floor(*f) == *f && !fitsInt(*f);
 }
 
 }  // namespace platform

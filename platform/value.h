@@ -51,4 +51,8 @@ ValueType valueTypeOf(const Value& value);
 // ints. Returns false (leaving out untouched) when the value does not fit.
 bool convertValue(const Value& in, ValueType want, Value& out);
 
+// True for a float that is a whole number no int can hold (2^31 and up,
+// below -2^31, the infinities): it names an integer an int field cannot take.
+bool wholeOutsideInt(const Value& value);
+
 }  // namespace platform

@@ -6,7 +6,9 @@
 //   editor-numbers-typed.png   after numbers 0, 7, 54, 99 and 123 are given
 //   celebration-<name>.png     three celebrations mid-move, close up
 // Native only; under Xvfb: xvfb-run -s "-screen 0 1280x720x24" ...
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -28,7 +30,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    std::filesystem::create_directories(out);
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (made) {
+        std::fprintf(stderr, "gridiron-editor-shots: cannot make %s: %s\n", out.c_str(),
+                     made.message().c_str());
+        return 1;
+    }
     const std::string assets = gridiron::bots::assetRootBeside(argv[0]);
     platform::Resources files(assets);
     platform::gl::Backend backend;
@@ -49,13 +57,18 @@ int main(int argc, char** argv) {
             backend.swap();
         }
     };
+    int failed = 0;  // shots that could not be written: the exit status is 1
     auto shot = [&](const std::string& name) {
         backend.pollEvents(*engine);
         backend.render(*engine, 1.0f / 60.0f);
         const std::string path = out + "/" + name;
         bool ok = backend.saveScreenshot(path);
-        std::fprintf(stderr, "gridiron-editor-shots: %s %s\n", ok ? "wrote" : "could not write",
-                     path.c_str());
+        if (ok)
+            std::fprintf(stderr, "gridiron-editor-shots: wrote %s\n", path.c_str());
+        else
+            std::fprintf(stderr, "gridiron-editor-shots: could not write %s: %s\n", path.c_str(),
+                         std::strerror(errno));
+        failed += !ok;
         backend.swap();
     };
     // "OBJ.op" or "OBJ.class.op", as a control or a script would call it.
@@ -149,5 +162,5 @@ int main(int argc, char** argv) {
     call("cameraTDplayer.tdCelebrationPlayer.playAnimation");
     show(40);
     shot("celebration-cutscene-Hulk.png");
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 // every third frame, and prints the program's peak resident memory
 // (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +93,12 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    std::filesystem::create_directories(out);
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (made) {
+        std::fprintf(stderr, "gridiron-shots: cannot make %s: %s\n", out.c_str(), made.message().c_str());
+        return 1;
+    }
 
     const std::string assets = gridiron::bots::assetRootBeside(argv[0]);
     platform::Resources files(assets);
@@ -121,12 +127,18 @@ int main(int argc, char** argv) {
             backend.swap();
         }
     };
+    int failed = 0;  // shots that could not be written: the exit status is 1
     auto shot = [&](const char* name) {
         backend.pollEvents(*engine);
         backend.render(*engine, 1.0f / 60.0f);
         std::string path = out + "/" + name;
         bool ok = backend.saveScreenshot(path);
-        std::fprintf(stderr, "gridiron-shots: %s %s\n", ok ? "wrote" : "could not write", path.c_str());
+        if (ok)
+            std::fprintf(stderr, "gridiron-shots: wrote %s\n", path.c_str());
+        else
+            std::fprintf(stderr, "gridiron-shots: could not write %s: %s\n", path.c_str(),
+                         std::strerror(errno));
+        failed += !ok;
         backend.swap();
     };
 
@@ -312,5 +324,5 @@ int main(int argc, char** argv) {
             show(1, false);
         shot("match-extra-point.png");
     }
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -19,10 +19,12 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -529,7 +531,28 @@ bool Backend::saveScreenshot(const std::string& path) const {
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     stbi_flip_vertically_on_write(1);
-    return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
+    // Encoded in memory and written here, where every write is checked: stb's
+    // own file writer ignores a full disk and leaves a cut PNG.
+    std::vector<unsigned char> png;
+    auto append = [](void* into, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(into);
+        auto* bytes = static_cast<unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, w, h, 4, px.data(), w * 4) == 0) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        // No cut file left behind (a device such as /dev/full stays).
+        int why = errno;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+        errno = why;
+    }
+    return ok;
 }
 
 }  // namespace platform::gl

@@ -55,7 +55,8 @@ public:
     void swap();
     // Browser: writes the engine's status line into the page's #status-line.
     void mirrorStatus(const Engine& engine);
-    // Writes the frame just drawn (before swap) as a PNG.
+    // Writes the frame just drawn (before swap) as a PNG. False (errno says
+    // why, and no partial file is left) when any part of the write fails.
     bool saveScreenshot(const std::string& path) const;
 
     int width() const;

@@ -236,6 +236,8 @@ float numberArg(const Token& t) {
 }
 
 int intArg(const Token& t) {
+    if (t.kind == TokenKind::Number && platform::wholeOutsideInt(t.value))
+        throw Malformed{"'" + t.text + "' is outside the range of an int (-2147483648 to 2147483647)"};
     if (t.kind != TokenKind::Number || !std::holds_alternative<int>(t.value))
         throw Malformed{"'" + t.text + "' is not a whole number"};
     return std::get<int>(t.value);
@@ -409,6 +411,7 @@ ParsedScript parseScript(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    long frames = 0;  // the script's total so far, each step at most kMaxFrames
     while (std::getline(in, line)) {
         ++number;
         // Blank means what the tokenizer takes for space (vertical tabs, form
@@ -418,6 +421,10 @@ ParsedScript parseScript(const std::string& text) {
         try {
             Command c = parseLine(tokenize(line));
             c.line = number;
+            frames += c.frames;
+            if (frames > kMaxScriptFrames)
+                throw Malformed{"the script's frames add up to more than " +
+                                std::to_string(kMaxScriptFrames) + ", a script's budget"};
             out.commands.push_back(std::move(c));
         } catch (const Malformed& m) {
             out.error = ParseError{number, m.reason};
@@ -436,17 +443,17 @@ int ScriptRunner::run(const std::string& text, const std::string& sourceName) {
     }
     globalScript::restoreStartValues();
     for (const Command& c : parsed.commands)
-        if (!execute(c, sourceName)) return 1;
+        if (int status = execute(c, sourceName)) return status;
     if (std::size_t left = engine_.random().forcedPending())
         err_ << sourceName << ": note: " << left << " forced draw(s) were never taken\n";
     return 0;
 }
 
-bool ScriptRunner::execute(const Command& c, const std::string& source) {
+int ScriptRunner::execute(const Command& c, const std::string& source) {
     StateAccess state(engine_);
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message, int status = 1) {
         err_ << source << ":" << c.line << ": " << message << "\n";
-        return false;
+        return status;
     };
     try {
         switch (c.verb) {
@@ -492,6 +499,8 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
                 break;
             }
         }
+    } catch (const RangeError& e) {
+        return fail(std::string("malformed: ") + e.what(), 2);
     } catch (const platform::ForcedDrawError& e) {
         return fail(std::string("forced draw rejected: ") + e.what());
     } catch (const platform::CallError& e) {
@@ -499,7 +508,7 @@ bool ScriptRunner::execute(const Command& c, const std::string& source) {
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-    return true;
+    return 0;
 }
 
 int runScriptFile(platform::Engine& engine, const std::string& path, std::ostream& out, std::ostream& err) {

@@ -8,7 +8,8 @@
 //   stick X Y               hold the steering input (each -1..1) until changed
 //   hold NAME / release NAME
 //   frames N / seconds S    advance N logic frames / S seconds of game time
-//                           (at most 36000 frames, ten minutes, in one line)
+//                           (at most 36000 frames, ten minutes, in one line,
+//                           and kMaxScriptFrames in the whole script)
 //   draws N1 N2 ...         queue forced results for the next random draws
 //   dump [OBJ]              print the state (or one object) as one JSON line
 //   expect PATH OP VALUE    OP: == != < <= > >=; stop with exit 1 when false
@@ -19,7 +20,10 @@
 // print each byte that is not valid UTF-8 as U+FFFD. PATHs: see state_access.h.
 //
 // Exit codes: 0 every line ran and every expect held; 1 a failed expect or a
-// runtime error; 2 a malformed script. A script touches no file and runs no
+// runtime error; 2 a malformed script: a line that does not parse, frames
+// beyond the script's budget (both found before the first line runs), or a
+// whole number outside the range of the int field or parameter it is given
+// to (found when its line runs). A script touches no file and runs no
 // command: the whole text is parsed before the first line runs.
 #pragma once
 
@@ -35,6 +39,10 @@ class Engine;
 }
 
 namespace gridiron::sim {
+
+// A script's frames in all (about 9 hours of game time): a script that asks
+// for more is refused before it starts rather than holding the runner for days.
+constexpr long kMaxScriptFrames = 2000000;
 
 enum class Verb { Scene, Call, Set, Stick, Hold, Release, Frames, Seconds, Draws, Dump, Expect };
 enum class Compare { Eq, Ne, Lt, Le, Gt, Ge };
@@ -72,8 +80,8 @@ public:
     int run(const std::string& text, const std::string& sourceName = "script");
 
 private:
-    // Returns false when the line failed (reported already).
-    bool execute(const Command& c, const std::string& source);
+    // Returns 0, or the exit status of the line's failure (reported already).
+    int execute(const Command& c, const std::string& source);
 
     platform::Engine& engine_;
     std::ostream& out_;

@@ -1,5 +1,6 @@
 #include "tools/sim/sim.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -17,7 +18,12 @@ const char* kUsage =
     "usage: gridiron-sim --script FILE [--seed N] [--settings PATH]\n"
     "       gridiron-sim --runs N [--seed S] [--from Z] [--play NAME]\n"
     "       gridiron-sim --drives N [--seed S] [--difficulty D]\n"
-    "       gridiron-sim --matches N [--seed S] [--minutes 5|10|15] [--difficulty D] [--verbose]\n";
+    "       gridiron-sim --matches N [--seed S] [--minutes 5|10|15] [--difficulty D] [--verbose]\n"
+    "       gridiron-sim --help\n";
+
+// The options that take a value; any other word is not an option.
+const char* const kValued[] = {"--script",  "--seed", "--runs",     "--drives", "--matches",
+                               "--minutes", "--from", "--settings", "--play",   "--difficulty"};
 
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
@@ -34,6 +40,12 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
             out.verbose = true;
             continue;
         }
+        if (opt == "--help" || opt == "-h") {
+            out.help = true;
+            return std::nullopt;
+        }
+        if (std::find(std::begin(kValued), std::end(kValued), opt) == std::end(kValued))
+            return "unknown option " + opt;
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= argc) return std::nullopt;
             return std::string(argv[++i]);
@@ -66,9 +78,6 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
         } else if (opt == "--difficulty") {
             if (!parseNumber(*v, n) || n < 1 || n > 4) return bad();
             out.difficulty = n;
-        } else {
-            --i;
-            return "unknown option " + opt;
         }
     }
     int modes = !out.script.empty() + out.runs.has_value() + out.drives.has_value() + out.matches.has_value();
@@ -81,6 +90,10 @@ int main(int argc, char** argv) {
     if (auto error = parseOptions(argc, argv, options)) {
         std::cerr << "gridiron-sim: " << *error << "\n" << kUsage;
         return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
     }
     auto engine =
         bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);

@@ -28,9 +28,11 @@ struct Options {
     int minutes = 5;                    // --minutes 5|10|15
     bool verbose = false;               // --verbose
     std::string settings;               // --settings PATH; empty: an empty store in memory
+    bool help = false;                  // --help (or -h): print the usage, nothing else
 };
 
 // Returns an error message for bad options (the caller prints usage, exit 2).
+// --help ends the parse with help set, whatever else is given.
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
 
 int main(int argc, char** argv);

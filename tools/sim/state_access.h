@@ -35,6 +35,13 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A whole number given to an int field or parameter that no int can hold
+// (2147483648): refused rather than wrapped. The runner reports it with the
+// line as a malformed value (exit 2).
+struct RangeError : ScriptError {
+    using ScriptError::ScriptError;
+};
+
 // The name a script reaches an object by: its own, or "parent/child" when
 // another object of the scene goes by the same name.
 std::string objectName(const platform::SceneObject& o);

@@ -198,6 +198,8 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreReportedWithLineAndReason) {
         {"seconds 1e17", "seconds takes at most 600"},
         {"seconds 2e17", "seconds takes at most 600"},
         {"seconds 3e38", "seconds takes at most 600"},
+        {"draws 2147483648", "not a whole number an int can hold"},
+        {"draws 1 -2147483649", "not a whole number an int can hold"},
     };
     for (const Case& c : cases) {
         // The good lines before the bad one never run: nothing is dumped.
@@ -437,6 +439,51 @@ TEST_F(ScriptRunnerTest, RuntimeErrorsStopWithTheLineAndExitOne) {
     }
 }
 
+// An int field or parameter takes every int and nothing past one: a whole
+// number outside the range is a malformed value, not a wrapped one.
+TEST_F(ScriptRunnerTest, WholeNumbersOutsideAnIntAreRefusedWithExitTwo) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"set globalScript.playoffRound 2147483648", "'globalScript.playoffRound' takes an int"},
+        {"set globalScript.playoffRound -2147483649", "'globalScript.playoffRound' takes an int"},
+        {"set box.count 4294967296", "'box.count' takes an int"},
+        {"set box.count 1e10", "'box.count' takes an int"},
+        {"set box.count -3e9", "'box.count' takes an int"},
+        {"set box.Meter.count 2147483648.0", "'box.Meter.count' takes an int"},
+        {"call box.configure 2147483648 2 true \"x\"", "argument 1 of 'box.configure' takes an int"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run("scene lab\n" + c.line + "\ncall box.ping\n");
+        EXPECT_EQ(r.code, 2) << c.line;
+        EXPECT_EQ(r.err.rfind("t.gs:2: malformed: ", 0), 0u) << c.line << " -> " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.line << " -> " << r.err;
+        EXPECT_EQ(gadget().count, 0) << c.line << ": lines after a refused value must not run";
+        EXPECT_EQ(engine.scene()->findAny("box")->get<Meter>()->count, 7) << c.line;
+        EXPECT_EQ(globalScript::playoffRound, 1) << c.line;
+    }
+}
+
+TEST_F(ScriptRunnerTest, TheEndsOfAnIntsRangeAreAccepted) {
+    const std::pair<std::string, int> cases[] = {
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483520.0", 2147483520},
+        {"-2147483648.0", -2147483647 - 1},
+        {"-0", 0},
+        {"+17", 17},
+    };
+    for (auto& [text, want] : cases) {
+        Outcome r = run("scene lab\nset box.count " + text + "\nset globalScript.playoffRound " + text +
+                        "\ncall box.configure " + text + " 1 true \"x\"\n");
+        ASSERT_EQ(r.code, 0) << text << ": " << r.err;
+        EXPECT_EQ(gadget().count, want) << text;
+        EXPECT_EQ(globalScript::playoffRound, want) << text;
+    }
+}
+
 // --- Input, time and chance --------------------------------------------------
 
 TEST_F(ScriptRunnerTest, StickHoldAndReleaseDriveTheInput) {
@@ -473,6 +520,31 @@ TEST_F(ScriptRunnerTest, TenMinutesIsTheLongestStep) {
     ASSERT_FALSE(parsed.error) << parsed.error->reason;
     ASSERT_EQ(parsed.commands.size(), 3u);
     for (const auto& c : parsed.commands) EXPECT_EQ(c.frames, 36000) << "line " << c.line;
+}
+
+// The budget counts every frames and seconds line of the script, and a script
+// past it is refused whole, before its first line runs.
+TEST_F(ScriptRunnerTest, AScriptsFramesAreBudgetedBeforeItRuns) {
+    ASSERT_EQ(gridiron::sim::kMaxScriptFrames, 2000000);
+    std::string full;
+    for (int i = 0; i < 27; ++i) full += "frames 36000\nseconds 600\n";  // 1,944,000
+    full += "frames 36000\nframes 20000\n";                              // 2,000,000
+    gridiron::sim::ParsedScript parsed = gridiron::sim::parseScript(full);
+    ASSERT_FALSE(parsed.error) << parsed.error->reason;
+
+    const std::pair<std::string, int> over[] = {{"frames 1\n", 57}, {"dump\nseconds 0.02\n", 58}};
+    for (auto& [tail, line] : over) {
+        parsed = gridiron::sim::parseScript(full + tail);
+        ASSERT_TRUE(parsed.error) << tail;
+        EXPECT_EQ(parsed.error->line, line) << tail;
+        EXPECT_NE(parsed.error->reason.find("more than 2000000"), std::string::npos) << parsed.error->reason;
+        Outcome r = run("dump\n" + full + tail);
+        EXPECT_EQ(r.code, 2) << tail;
+        EXPECT_EQ(r.out, "") << tail;
+        EXPECT_NE(r.err.find("t.gs:" + std::to_string(line + 1) + ": malformed:"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(engine.frameCount(), 0u);
 }
 
 // Every character the tokenizer reads as space, alone or mixed, makes a blank line.
@@ -719,6 +791,25 @@ TEST(SimBinary, BadOptionsPrintUsage) {
     Process p = runSim("--script /nonexistent/x.gs");
     EXPECT_EQ(p.code, 2);
     EXPECT_NE(p.out.find("cannot read the script"), std::string::npos) << p.out;
+}
+
+TEST(SimBinary, HelpAndUnknownOptions) {
+    for (const char* args : {"--help", "-h", "--runs 5 --help"}) {
+        Process p = runSim(args);
+        EXPECT_EQ(p.code, 0) << args;
+        EXPECT_EQ(p.out.rfind("usage: gridiron-sim", 0), 0u) << args << p.out;
+    }
+    const std::pair<const char*, const char*> unknown[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--runs 1 --nope", "unknown option --nope"},
+        {"-x 3", "unknown option -x"},
+    };
+    for (auto& [args, message] : unknown) {
+        Process p = runSim(args);
+        EXPECT_EQ(p.code, 2) << args;
+        EXPECT_NE(p.out.find(message), std::string::npos) << args << p.out;
+        EXPECT_NE(p.out.find("usage: gridiron-sim"), std::string::npos) << args << p.out;
+    }
 }
 
 TEST(SimBinary, RunsTheCheckedInScripts) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "platform/engine.h"
@@ -130,6 +131,12 @@ Token classify(const std::string& word) {
     }
     float f = 0.0f;
     if (auto r = std::from_chars(b, e, f); r.ec == std::errc() && r.ptr == e && std::isfinite(f)) {
+        // A whole number below an int's range must stay below it as a float:
+        // -2147483649 rounds to -2^31, which an int field would take.
+        double d = 0.0;
+        std::from_chars(b, e, d);
+        if (d < -2147483648.0 && std::floor(d) == d && f == -2147483648.0f)
+            f = std::nextafter(f, -std::numeric_limits<float>::infinity());
         t.kind = TokenKind::Number;
         t.value = f;
         return t;
@@ -237,7 +244,7 @@ float numberArg(const Token& t) {
 
 int intArg(const Token& t) {
     if (t.kind == TokenKind::Number && platform::wholeOutsideInt(t.value))
-        throw Malformed{"'" + t.text + "' is outside the range of an int (-2147483648 to 2147483647)"};
+        throw Malformed{"'" + t.text + "' is not a whole number an int can hold (-2147483648 to 2147483647)"};
     if (t.kind != TokenKind::Number || !std::holds_alternative<int>(t.value))
         throw Malformed{"'" + t.text + "' is not a whole number"};
     return std::get<int>(t.value);

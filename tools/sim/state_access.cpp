@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -69,11 +68,8 @@ std::string objectName(const SceneObject& o) {
 
 namespace {
 
-// The number in full (2147483648, not 2.1474836e+09): it is whole.
-RangeError outsideInt(const std::string& what, const Value& value) {
-    char whole[64];
-    std::snprintf(whole, sizeof whole, "%.0f", double(std::get<float>(value)));
-    return RangeError(what + " takes an int (-2147483648 to 2147483647), got " + whole);
+RangeError outsideInt(const std::string& what) {
+    return RangeError(what + " takes an int (-2147483648 to 2147483647), got a whole number outside it");
 }
 
 bool isNumber(const Value& v) { return std::holds_alternative<int>(v) || std::holds_alternative<float>(v); }
@@ -314,8 +310,7 @@ void StateAccess::write(const std::string& path, const Value& value) {
     };
     auto setField = [&](Component* self, const FieldInfo& f) {
         if (!f.set) throw ScriptError("'" + path + "' is read-only");
-        if (f.type == ValueType::Int && platform::wholeOutsideInt(value))
-            throw outsideInt("'" + path + "'", value);
+        if (f.type == ValueType::Int && platform::wholeOutsideInt(value)) throw outsideInt("'" + path + "'");
         Value v = f.type == ValueType::Object ? toObjectArg(value) : value;
         if (!f.set(self, v)) throw wrongType(platform::valueTypeName(f.type));
     };
@@ -436,7 +431,7 @@ void StateAccess::call(const std::string& target, const std::vector<Value>& args
     std::vector<Value> converted = args;
     for (std::size_t i = 0; i < converted.size() && i < op->params.size(); ++i) {
         if (op->params[i] == ValueType::Int && platform::wholeOutsideInt(converted[i]))
-            throw outsideInt("argument " + std::to_string(i + 1) + " of '" + target + "'", converted[i]);
+            throw outsideInt("argument " + std::to_string(i + 1) + " of '" + target + "'");
         if (op->params[i] == ValueType::Object) converted[i] = toObjectArg(converted[i]);
     }
     platform::invoke(*op, self, converted);

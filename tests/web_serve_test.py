@@ -88,7 +88,7 @@ class ServeTest(unittest.TestCase):
     def get(self, path, headers=(), method="GET"):
         with self.connect() as s:
             head = "%s %s HTTP/1.1\r\nHost: x\r\n%s\r\n" % (method, path, "".join("%s: %s\r\n" % h for h in headers))
-            s.sendall(head.encode())
+            s.sendall(head.encode("latin-1"))
             return read_response(s, head_only=method == "HEAD")
 
     def test_simultaneous_requests_are_all_answered(self):
@@ -185,6 +185,7 @@ class ServeTest(unittest.TestCase):
             ("bytes=0-1,5-6", 200, BODY, None),  # several ranges: the whole file
             ("bytes=9-3", 200, BODY, None),  # not a valid range: ignored
             ("lines=0-3", 200, BODY, None),
+            ("bytes=\u00b2-", 200, BODY, None),  # a digit to Python, not to HTTP
         ]
         for header, status, body, content_range in cases:
             with self.subTest(range=header):
@@ -240,6 +241,7 @@ class ArgumentsTest(unittest.TestCase):
                 ("127.0.0.1", "http", root),
                 ("127.0.0.1", "70000", root),
                 ("127.0.0.1", "-1", root),
+                ("127.0.0.1", "\u0663", root),  # an Arabic-Indic three
                 ("127.0.0.1", "0", os.path.join(root, "missing")),
                 ("127.0.0.1", "0", afile),
                 ("no.such.host.invalid", "0", root),

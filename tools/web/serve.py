@@ -86,6 +86,11 @@ def accepts_gzip(header):
     return named.get("*", 0.0) > 0.0
 
 
+def digits(text):
+    """Only 0-9: int() would take other scripts' digits, and isdigit() '²'."""
+    return text.isascii() and text.isdigit()
+
+
 def byte_range(header, size):
     """The (first, last) byte of a single 'bytes=' range, 'unsatisfiable', or
     None when the header is to be ignored (several ranges, another unit, bad
@@ -94,7 +99,7 @@ def byte_range(header, size):
     if unit.strip().lower() != "bytes" or "," in spec:
         return None
     first, dash, last = spec.strip().partition("-")
-    if not dash or not (first.isdigit() or first == "") or not (last.isdigit() or last == ""):
+    if not dash or not (digits(first) or first == "") or not (digits(last) or last == ""):
         return None
     if first == "":
         if last == "":
@@ -277,7 +282,7 @@ def parse(args):
     if len(args) != 3:
         fail("needs HOST PORT DIR, got %d argument(s) (%s)" % (len(args), USAGE))
     host, port, root = args
-    if not port.isdigit() or int(port) > 65535:
+    if not digits(port) or int(port) > 65535:
         fail("PORT must be a number from 0 to 65535, got '%s'" % port)
     if not os.path.isdir(root):
         fail("DIR '%s' is not a folder" % root)

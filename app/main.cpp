@@ -13,11 +13,9 @@
 //                                status is 1 when the file could not be written.
 #include <GLFW/glfw3.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -142,13 +140,7 @@ void frame(App& app) {
         // clang-format on
 #endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
-        bool ok = app.backend.saveScreenshot(app.screenshot);
-        if (ok)
-            std::fprintf(stderr, "gridiron: wrote %s\n", app.screenshot.c_str());
-        else
-            std::fprintf(stderr, "gridiron: could not write %s: %s\n", app.screenshot.c_str(),
-                         std::strerror(errno));
-        app.failed = !ok;
+        app.failed = !app.backend.saveScreenshotReporting(app.screenshot, "gridiron");
         app.done = true;
     }
     app.backend.swap();

@@ -6,9 +6,7 @@
 //   editor-numbers-typed.png   after numbers 0, 7, 54, 99 and 123 are given
 //   celebration-<name>.png     three celebrations mid-move, close up
 // Native only; under Xvfb: xvfb-run -s "-screen 0 1280x720x24" ...
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -62,13 +60,7 @@ int main(int argc, char** argv) {
         backend.pollEvents(*engine);
         backend.render(*engine, 1.0f / 60.0f);
         const std::string path = out + "/" + name;
-        bool ok = backend.saveScreenshot(path);
-        if (ok)
-            std::fprintf(stderr, "gridiron-editor-shots: wrote %s\n", path.c_str());
-        else
-            std::fprintf(stderr, "gridiron-editor-shots: could not write %s: %s\n", path.c_str(),
-                         std::strerror(errno));
-        failed += !ok;
+        failed += !backend.saveScreenshotReporting(path, "gridiron-editor-shots");
         backend.swap();
     };
     // "OBJ.op" or "OBJ.class.op", as a control or a script would call it.

@@ -18,7 +18,6 @@
 // every third frame, and prints the program's peak resident memory
 // (whole-match figure for the desktop). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,13 +131,7 @@ int main(int argc, char** argv) {
         backend.pollEvents(*engine);
         backend.render(*engine, 1.0f / 60.0f);
         std::string path = out + "/" + name;
-        bool ok = backend.saveScreenshot(path);
-        if (ok)
-            std::fprintf(stderr, "gridiron-shots: wrote %s\n", path.c_str());
-        else
-            std::fprintf(stderr, "gridiron-shots: could not write %s: %s\n", path.c_str(),
-                         std::strerror(errno));
-        failed += !ok;
+        failed += !backend.saveScreenshotReporting(path, "gridiron-shots");
         backend.swap();
     };
 

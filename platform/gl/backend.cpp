@@ -555,4 +555,13 @@ bool Backend::saveScreenshot(const std::string& path) const {
     return ok;
 }
 
+bool Backend::saveScreenshotReporting(const std::string& path, const char* who) const {
+    bool ok = saveScreenshot(path);
+    if (ok)
+        std::fprintf(stderr, "%s: wrote %s\n", who, path.c_str());
+    else
+        std::fprintf(stderr, "%s: could not write %s: %s\n", who, path.c_str(), std::strerror(errno));
+    return ok;
+}
+
 }  // namespace platform::gl

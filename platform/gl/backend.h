@@ -58,6 +58,9 @@ public:
     // Writes the frame just drawn (before swap) as a PNG. False (errno says
     // why, and no partial file is left) when any part of the write fails.
     bool saveScreenshot(const std::string& path) const;
+    // The same, then one line on stderr: "WHO: wrote PATH", or "WHO: could
+    // not write PATH: REASON".
+    bool saveScreenshotReporting(const std::string& path, const char* who) const;
 
     int width() const;
     int height() const;

@@ -48,7 +48,9 @@ constexpr const char* kTimedWindows[] = {"windowTouchdownOffense",      "windowT
 std::string fixed1(double v) { return oneDecimal(v); }
 
 std::string clock(float seconds) {
-    int s = std::max(0, int(std::ceil(seconds)));
+    // Bounded before the conversion: a clock past an int (or NaN) would be undefined.
+    double up = std::ceil(double(seconds));
+    int s = up > 0.0 ? int(std::min(up, 1.0e9)) : 0;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
     return buf;

@@ -95,10 +95,10 @@ def byte_range(header, size):
     """The (first, last) byte of a single 'bytes=' range, 'unsatisfiable', or
     None when the header is to be ignored (several ranges, another unit, bad
     syntax): then the whole file goes out, as HTTP allows."""
-    unit, _, spec = header.partition("=")
-    if unit.strip().lower() != "bytes" or "," in spec:
+    unit, _, ranges = header.partition("=")
+    if unit.strip().lower() != "bytes" or "," in ranges:
         return None
-    first, dash, last = spec.strip().partition("-")
+    first, dash, last = ranges.strip().partition("-")
     if not dash or not (digits(first) or first == "") or not (digits(last) or last == ""):
         return None
     if first == "":

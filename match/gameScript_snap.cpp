@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/vecmath.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -269,7 +270,7 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
                 if (!flag) return;
                 if (d3 < 3.0f) {
                     int r = engine().random().range(1, 10);
-                    if (r > G::difficulty + 3) {
+                    if (r > difficulty::row(G::difficulty).interceptionAbove) {
                         G::interception = true;
                         interception();
                         G::ballPassed = false;

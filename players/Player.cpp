@@ -12,6 +12,7 @@
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 using platform::ClassBuilder;
@@ -177,8 +178,9 @@ void Player::huddle(float z) {
 
 void Player::setSpeed() {
     if (team == 2) {
-        speedOriginal = speed + static_cast<float>(globalScript::difficulty - 1) * 0.75f;
-        strength = globalScript::difficulty * 50 - 10;
+        const difficulty::difficultyRow& level = difficulty::row(globalScript::difficulty);
+        speedOriginal = speed + level.computerSpeedBonus;
+        strength = level.computerStrength;
     } else if (team == 1) {
         speedOriginal = speed;
     }

@@ -79,8 +79,17 @@ struct OnsideKickIsRecoveredNearLB2OnHighDrawsCase {
     bool recovered;
 };
 const OnsideKickIsRecoveredNearLB2OnHighDrawsCase kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[] = {
-    {1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
-    {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
+    {1, 5, 2.0f, false},
+    {1, 6, 2.0f, true},
+    {1, 9, 2.0f, true},
+    {4, 8, 2.0f, false},
+    {4, 9, 2.0f, true},
+    {1, 0, 5.0f, false},
+    // A level outside 1 to 4 draws as the nearest level.
+    {0, 5, 2.0f, false},
+    {0, 6, 2.0f, true},
+    {99, 8, 2.0f, false},
+    {99, 9, 2.0f, true}};
 }  // namespace
 
 class KicksOnsideKickIsRecoveredNearLB2OnHighDraws : public Kicks,
@@ -222,7 +231,7 @@ struct Slider : ::testing::Test {
 
 namespace {
 const std::pair<int, float> kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[] = {
-    {1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
+    {1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}, {0, 0.5f}, {99, 1.0f}};  // outside 1 to 4: the nearest level
 }  // namespace
 
 class SliderMarkerTurnsAtTheSidesWithTheDifficultysStep : public Slider,

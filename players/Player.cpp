@@ -87,16 +87,6 @@ GRIDIRON_DEFINE_COMPONENT(Player, platform::Component)
 
 // --- Helpers ------------------------------------------------------------------------
 
-int roundHalfEven(float yards) {
-    double v = yards;
-    double down = std::floor(v);
-    double frac = v - down;
-    if (frac > 0.5) return static_cast<int>(down) + 1;
-    if (frac < 0.5) return static_cast<int>(down);
-    long whole = static_cast<long>(down);
-    return static_cast<int>(whole % 2 == 0 ? whole : whole + 1);
-}
-
 void Player::setAnim(const char* name, bool value) {
     if (anim) anim->setBool(name, value);
 }

@@ -14,6 +14,7 @@
 #include "match/resultCallout.h"
 #include "match/tips.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
@@ -531,7 +532,7 @@ TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndY
                 EXPECT_EQ(callout->count, before + 1);
                 EXPECT_TRUE(calloutFits(r, text));
                 const int allowed = globalScript::statsYardsAllowed - allowedBefore;
-                EXPECT_EQ(allowed, userOffense ? 0 : roundYards(r.yards));
+                EXPECT_EQ(allowed, userOffense ? 0 : platform::roundHalfEvenToInt(r.yards));
                 ++downs;
                 over = r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
                        r.result == "fumble" || r.turnoverOnDowns;

@@ -2,6 +2,7 @@
 // the tags that follow the ball, passes of both teams and their flight, and
 // the sprint, spin and big-hit controls.
 #include "match/gameScript.h"
+#include "match/matchInvariants.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -33,6 +34,7 @@ void gameScript::snapBall() {
         G::gameTackled || G::kickReturn || G::kickOff)
         return;
     if (windowGameOver && windowGameOver->activeInHierarchy()) return;
+    matchInvariants::atScrimmageSnap(*this);
     G::startingYardage = G::lineOfScrimmage;
     G::fumble = false;
     show(buttonSnap, false);
@@ -300,6 +302,8 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
             focusWR3();
             ballPassedToZ = false;
         }
+        // Nobody held the ball in flight: whoever caught it holds it alone.
+        matchInvariants::oneCarrierAtMost(*this);
     }
     if (d1 < 1.0f && d2 > 3.0f) incompletePass();
 }

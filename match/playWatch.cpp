@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "match/matchInvariants.h"
 #include "platform/format.h"
 #include "platform/reflect.h"
 #include "state/globalScript.h"
@@ -197,6 +198,8 @@ bool playWatch::step(playResult& out) {
     if (touchbackFlag()) touchbackSeen_ = true;
     if (G::ballSnapped || G::gameTackled) return false;
     live_ = false;
-    out = classifyPlay(snap_, matchSnapshot::take(), touchbackSeen_ || touchbackFlag());
+    const matchSnapshot now = matchSnapshot::take();
+    matchInvariants::scoresNeverFell(snap_, now);
+    out = classifyPlay(snap_, now, touchbackSeen_ || touchbackFlag());
     return out.kind != resultKind::None;
 }

@@ -179,7 +179,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KicksUserExtraPointIsFixedByTheSliderAtTheSnap,
     ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)));
 
-TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
+// The computer's kick is good whatever the user's last kick left behind: from
+// the start values, and after a user's miss or make.
+class KicksComputerExtraPointIsAlwaysGood : public Kicks, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KicksComputerExtraPointIsAlwaysGood, ComputerExtraPointIsAlwaysGood) {
+    const int userKickBefore = GetParam();  // 0: none, 1: a miss, 2: a good kick
+    if (userKickBefore) {
+        G::kickReturn = false;
+        G::extraPoint = true;
+        G::lineOfScrimmage = 97.0f;
+        place("extraPointSliderMarkerLt", -60.0f, 0.0f);
+        place("extraPointSliderMarkerRt", 60.0f, 0.0f);
+        place("extraPointSliderGlowball", userKickBefore == 1 ? 100.0f : 0.0f, 0.0f);
+        place("playerQB", 0.0f, 90.0f);
+        place("playerTB", 0.0f, 95.0f);
+        game->ball->setWorldPosition({0.0f, 1.0f, 97.0f});
+        game->snapBall();
+        for (int i = 0; i < 900 && (G::extraPointSnapped || G::extraPointKicked); ++i) frames(1);
+        ASSERT_EQ(G::scoreHome, userKickBefore == 1 ? 0 : 1);
+        // The game's next steps: the computer's possession, then its try.
+        game->huddleComputerOffense(97.0f);
+    }
     G::onOffense = false;
     G::kickReturn = false;
     G::extraPoint = true;
@@ -194,6 +215,8 @@ TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
     EXPECT_TRUE(shown("extraPointGoodWindowDefense"));
     EXPECT_EQ(obj("computerTB").tag, "Blocker");
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterTheUsersKick, KicksComputerExtraPointIsAlwaysGood, ::testing::Values(0, 1, 2));
 
 TEST_F(Kicks, ExtraPointAtZeroEndsTheGame) {
     G::time = 0.0f;

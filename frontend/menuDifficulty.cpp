@@ -1,8 +1,7 @@
 #include "frontend/menuDifficulty.h"
 
-#include <cassert>
-
 #include "frontend/difficulty.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 void menuDifficulty::describe(platform::ClassBuilder<menuDifficulty>& c) {
@@ -19,9 +18,8 @@ GRIDIRON_DEFINE_COMPONENT(menuDifficulty, platform::Component)
 
 namespace frontend {
 void applyDifficulty(int level) {
-    assert(level >= 1 && level <= int(kDifficulties.size()));
-    const DifficultyRow& row = kDifficulties[std::size_t(level - 1)];
-    globalScript::difficulty = row.difficulty;
+    const difficulty::difficultyRow& row = difficulty::row(level);
+    globalScript::difficulty = row.level;
     globalScript::maxStamina = row.maxStamina;
 }
 }  // namespace frontend

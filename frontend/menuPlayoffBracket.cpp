@@ -176,15 +176,15 @@ void menuPlayoffBracket::playGame() {
     G::playoffs = true;
     const int round = G::playoffRound;
     if (round < 1 || round > 4) return;
+    const frontend::PlayoffRound& playing = frontend::kPlayoffRounds[std::size_t(round - 1)];
     const int conference = G::playoffConference;
     if (conference == 1 || conference == 2) {
-        const frontend::PlayoffOpponent& o =
-            frontend::kPlayoffRounds[std::size_t(round - 1)].side[conference - 1];
+        const frontend::PlayoffOpponent& o = playing.side[conference - 1];
         // The final's opponent is fixed; earlier rounds keep the substitute
         // that the drawing chose for a user who is the usual opponent.
         if (round == 4 || G::teamNamePlayer.value_or("") != o.team) G::teamNameComputer = o.team;
     }
-    setDifficulty(round);
+    setDifficulty(playing.difficulty);
 }
 
 void menuPlayoffBracket::setDifficulty(int level) {

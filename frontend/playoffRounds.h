@@ -1,6 +1,7 @@
 // The playoff rounds: the user's opponent in each round on each side of the
-// bracket, and who takes that place when the user's team is that opponent.
-// Round r is played at difficulty r (frontend/difficulty.h) over 300 s.
+// bracket, who takes that place when the user's team is that opponent, and
+// the difficulty level the round is played at (state/difficultyTable.h), over
+// 300 s.
 #pragma once
 
 #include <array>
@@ -15,14 +16,16 @@ struct PlayoffOpponent {
 struct PlayoffRound {
     int round;
     PlayoffOpponent side[2];  // [0]: AFC side (conference 1), [1]: NFC side (2)
+    int difficulty;
 };
 
 // clang-format off
 inline constexpr std::array<PlayoffRound, 4> kPlayoffRounds{{
-    {1, {{"Chiefs",     "Raiders"},  {"Packers",    "Cardinals"}}},
-    {2, {{"Browns",     "Steelers"}, {"Rams",       "Seahawks"}}},
-    {3, {{"Bills",      "Ravens"},   {"Buccaneers", "Saints"}}},
-    {4, {{"Buccaneers", nullptr},    {"Chiefs",     nullptr}}},
+//   round  AFC side                     NFC side                      difficulty
+    {1,     {{"Chiefs",     "Raiders"},  {"Packers",    "Cardinals"}}, 1},
+    {2,     {{"Browns",     "Steelers"}, {"Rams",       "Seahawks"}},  2},
+    {3,     {{"Bills",      "Ravens"},   {"Buccaneers", "Saints"}},    3},
+    {4,     {{"Buccaneers", nullptr},    {"Chiefs",     nullptr}},     4},
 }};
 // clang-format on
 

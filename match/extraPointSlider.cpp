@@ -2,6 +2,7 @@
 
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c){
@@ -10,20 +11,8 @@ void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c){
 
     void extraPointSlider::update() {
     if (globalScript::ballSnapped) return;  // the marker stops at the snap
-    // Difficulty 4 (and any other) keeps the step it has.
-    switch (globalScript::difficulty) {
-        case 1:
-            speedDifficulty = 0.5f;
-            break;
-        case 2:
-            speedDifficulty = 1.0f;
-            break;
-        case 3:
-            speedDifficulty = 1.5f;
-            break;
-        default:
-            break;
-    }
+    const float step = difficulty::row(globalScript::difficulty).extraPointStep;
+    if (step != difficulty::kKeepStep) speedDifficulty = step;
     if (!glowBall || !sideLt || !sideRt) return;
     platform::SceneObject* g = glowBall.get();
     g->position.x += speed;

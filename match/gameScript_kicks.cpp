@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/vecmath.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -71,7 +72,7 @@ void gameScript::ballInAirOnside(ObjectRef targetCircle, ObjectRef targetPlayer)
         player = scene().find("playerLB2");
         if (player && platform::distance(player->worldPosition(), aim) < 3.0f) {
             int r = engine().random().range(1, 10);
-            if (r > G::difficulty + 4) {
+            if (r > difficulty::row(G::difficulty).onsideRecoveryAbove) {
                 G::interception = true;
                 fumbleBall();
                 G::ballPassed = false;

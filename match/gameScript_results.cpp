@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/scene.h"
 #include "playcalling/playBook.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -195,7 +196,7 @@ void gameScript::tackledComputer() {
         if (G::bigHit && !touchback) {
             playSoundBigHit();
             int r = engine().random().range(1, 10);
-            if (r > G::difficulty + 3) {
+            if (r > difficulty::row(G::difficulty).bigHitFumbleAbove) {
                 G::fumble = true;
                 fumbleBall();
             } else {

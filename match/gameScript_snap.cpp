@@ -2,11 +2,13 @@
 // the tags that follow the ball, passes of both teams and their flight, and
 // the sprint, spin and big-hit controls.
 #include "match/gameScript.h"
+#include "match/matchInvariants.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/vecmath.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -32,6 +34,7 @@ void gameScript::snapBall() {
         G::gameTackled || G::kickReturn || G::kickOff)
         return;
     if (windowGameOver && windowGameOver->activeInHierarchy()) return;
+    matchInvariants::atScrimmageSnap(*this);
     G::startingYardage = G::lineOfScrimmage;
     G::fumble = false;
     show(buttonSnap, false);
@@ -269,7 +272,7 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
                 if (!flag) return;
                 if (d3 < 3.0f) {
                     int r = engine().random().range(1, 10);
-                    if (r > G::difficulty + 3) {
+                    if (r > difficulty::row(G::difficulty).interceptionAbove) {
                         G::interception = true;
                         interception();
                         G::ballPassed = false;
@@ -299,6 +302,8 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
             focusWR3();
             ballPassedToZ = false;
         }
+        // Nobody held the ball in flight: whoever caught it holds it alone.
+        matchInvariants::oneCarrierAtMost(*this);
     }
     if (d1 < 1.0f && d2 > 3.0f) incompletePass();
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "match/matchInvariants.h"
+#include "platform/format.h"
 #include "platform/reflect.h"
 #include "state/globalScript.h"
 
@@ -28,10 +30,8 @@ matchSnapshot matchSnapshot::take() {
     return s;
 }
 
-int roundYards(float yards) { return static_cast<int>(std::nearbyint(yards)); }
-
 std::string yardLineText(float z) {
-    int line = roundYards(z);
+    int line = platform::roundHalfEvenToInt(z);
     if (line == 50) return "50";
     // A spot in or at an end zone still reads as the nearest yard line.
     if (line < 50) return "own " + std::to_string(line < 1 ? 1 : line);
@@ -55,15 +55,15 @@ playResult classifyPlay(const matchSnapshot& s, const matchSnapshot& now, bool t
     playResult r;
     r.user = s.onOffense;
     r.spot = now.lineOfScrimmage;
-    r.yards = roundYards(r.user ? now.lineOfScrimmage - s.lineOfScrimmage
-                                : s.lineOfScrimmage - now.lineOfScrimmage);
+    r.yards = platform::roundHalfEvenToInt(r.user ? now.lineOfScrimmage - s.lineOfScrimmage
+                                                  : s.lineOfScrimmage - now.lineOfScrimmage);
     if (s.extraPoint) return r;  // kicks are read from their own flags
 
     const int home = now.scoreHome - s.scoreHome, visitor = now.scoreVisitor - s.scoreVisitor;
     if (home >= 6 || visitor >= 6) {
         r.kind = resultKind::Touchdown;
         r.spot = home >= 6 ? 100.0f : 0.0f;
-        r.yards = roundYards(r.user ? 100.0f - s.lineOfScrimmage : s.lineOfScrimmage);
+        r.yards = platform::roundHalfEvenToInt(r.user ? 100.0f - s.lineOfScrimmage : s.lineOfScrimmage);
         return r;
     }
     if (home == 2 || visitor == 2) {
@@ -198,6 +198,8 @@ bool playWatch::step(playResult& out) {
     if (touchbackFlag()) touchbackSeen_ = true;
     if (G::ballSnapped || G::gameTackled) return false;
     live_ = false;
-    out = classifyPlay(snap_, matchSnapshot::take(), touchbackSeen_ || touchbackFlag());
+    const matchSnapshot now = matchSnapshot::take();
+    matchInvariants::scoresNeverFell(snap_, now);
+    out = classifyPlay(snap_, now, touchbackSeen_ || touchbackFlag());
     return out.kind != resultKind::None;
 }

@@ -59,8 +59,6 @@ std::string calloutText(const playResult& r);
 std::string yardLineText(float z);
 // "Ball on own 35", "Ball on 50".
 std::string fieldPositionText(float z);
-// Yards rounded half to even.
-int roundYards(float yards);
 
 // Follows the state frame by frame and reports each play once, on the frame
 // its results have settled (the ball dead and no tackle waiting).

@@ -13,6 +13,12 @@ void abortWith(const AssertFailure& f) {
     std::abort();
 }
 
+#ifdef NDEBUG
+bool checkInvariants = false;
+#else
+bool checkInvariants = true;
+#endif
+
 AssertHandler& installed() {
     static AssertHandler handler = abortWith;
     return handler;
@@ -25,6 +31,9 @@ AssertHandler setAssertHandler(AssertHandler handler) {
     installed() = handler ? std::move(handler) : AssertHandler(abortWith);
     return previous;
 }
+
+void setInvariantChecks(bool on) { checkInvariants = on; }
+bool invariantChecks() { return checkInvariants; }
 
 void assertFailed(const char* condition, const std::string& message, const char* file, int line) {
     // A copy: a handler may install another while it runs.

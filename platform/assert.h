@@ -37,7 +37,22 @@ private:
     AssertHandler previous_;
 };
 
+// The rule checks of the game state (GRIDIRON_INVARIANT) are on in debug
+// builds and off in release builds until a program turns them on, as the
+// simulator and the tests do. Off, a check costs one test of this switch.
+void setInvariantChecks(bool on);
+bool invariantChecks();
+
 }  // namespace platform
+
+// A rule the game state must keep, reported through the assert handler.
+// Unlike GRIDIRON_ASSERT it survives release builds behind the switch above,
+// so the Release tests and soaks run with it; the condition is evaluated only
+// while the checks are on.
+#define GRIDIRON_INVARIANT(condition, message)       \
+    ((!::platform::invariantChecks() || (condition)) \
+         ? (void)0                                   \
+         : ::platform::assertFailed(#condition, (message), __FILE__, __LINE__))
 
 #ifdef NDEBUG
 // Unevaluated, so the names a check reads still count as used.

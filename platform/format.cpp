@@ -8,7 +8,12 @@ namespace platform {
 
 namespace {
 
-// Exact on doubles, and independent of the rounding mode set in the FPU.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+// floor, the difference and the +1 are exact on doubles, so no step rounds
+// and the FPU's mode never matters.
 double roundHalfEven(double v) {
     double lower = std::floor(v);
     double diff = v - lower;
@@ -17,9 +22,14 @@ double roundHalfEven(double v) {
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-}  // namespace
+int roundHalfEvenToInt(double v) {
+    const double whole = roundHalfEven(v);
+    if (std::isnan(whole)) return 0;
+    // Both ends of int are exact doubles.
+    if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(whole);
+}
 
 std::string formatFloat(float value, const std::string& pattern) {
     if (std::isnan(value)) return "NaN";

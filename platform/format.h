@@ -1,6 +1,6 @@
 // Number and text formatting the game shows: the float patterns "0" and "00"
 // (rounded half to even, as the scoreboard's texts are), plain decimal
-// integers and decimal parsing.
+// integers and decimal parsing; and the rounding every whole yard is made by.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,14 @@ namespace platform {
 // ("07"). Rounds half to even whatever the floating-point mode; never shows
 // "-0"; NaN and infinities read "NaN", "Infinity", "-Infinity".
 std::string formatFloat(float value, const std::string& pattern);
+
+// The game's one rounding: to the nearest whole number, halves to the even
+// neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), exact and independent of the
+// floating-point rounding mode. NaN and infinities come back unchanged.
+double roundHalfEven(double value);
+// The same as an int: beyond int's range it gives the nearest end of the
+// range, NaN gives 0; no input overflows the conversion.
+int roundHalfEvenToInt(double value);
 std::string formatInt(int value);
 // A decimal integer with an optional sign and blanks around it (" -12 "),
 // in 32-bit range; anything else (empty, "1a", "+-1", "1 2", overflow) is none.

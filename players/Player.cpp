@@ -12,6 +12,7 @@
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
 using platform::ClassBuilder;
@@ -85,16 +86,6 @@ void Player::describe(ClassBuilder<Player>& c) {
 GRIDIRON_DEFINE_COMPONENT(Player, platform::Component)
 
 // --- Helpers ------------------------------------------------------------------------
-
-int roundHalfEven(float yards) {
-    double v = yards;
-    double down = std::floor(v);
-    double frac = v - down;
-    if (frac > 0.5) return static_cast<int>(down) + 1;
-    if (frac < 0.5) return static_cast<int>(down);
-    long whole = static_cast<long>(down);
-    return static_cast<int>(whole % 2 == 0 ? whole : whole + 1);
-}
 
 void Player::setAnim(const char* name, bool value) {
     if (anim) anim->setBool(name, value);
@@ -177,8 +168,9 @@ void Player::huddle(float z) {
 
 void Player::setSpeed() {
     if (team == 2) {
-        speedOriginal = speed + static_cast<float>(globalScript::difficulty - 1) * 0.75f;
-        strength = globalScript::difficulty * 50 - 10;
+        const difficulty::difficultyRow& level = difficulty::row(globalScript::difficulty);
+        speedOriginal = speed + level.computerSpeedBonus;
+        strength = level.computerStrength;
     } else if (team == 1) {
         speedOriginal = speed;
     }

@@ -199,6 +199,3 @@ private:
     int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
     int celebrationRun_ = 0;     // frames the scorer has run on into the end zone
 };
-
-// Gains in whole yards: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
-int roundHalfEven(float yards);

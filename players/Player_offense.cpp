@@ -1,6 +1,7 @@
 // The offensive routines: the default walk-then-block, pass routes, the
 // hand-off, both quarterbacks' drops, pre-snap motion and the two ball-carrier
 // routines that end a play in a tackle, out of bounds or a score.
+#include "platform/format.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "players/Player.h"
@@ -31,7 +32,7 @@ void Player::endPlayAt(float z) {
 }
 
 void Player::recordGain() {
-    int yards = roundHalfEven(object().position.z - globalScript::startingYardage);
+    int yards = platform::roundHalfEvenToInt(object().position.z - globalScript::startingYardage);
     if (rusher) {
         globalScript::statsRushYards += yards;
         globalScript::statsTotalYards += yards;

@@ -311,7 +311,8 @@ TEST_P(FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands,
         place(c.carrier, 0.0f, 31.0f);
         game->ballCarrier = scene->findAny(c.carrier);
     }
-    const int limitFrames = static_cast<int>(gameScript::kLivePlayLimit * 60.0f);
+    // 45 seconds of live play at 60 frames a second.
+    const int limitFrames = 45 * 60;
     frames(limitFrames - 5);
     EXPECT_TRUE(G::ballSnapped) << c.what << ": a long play is not cut short";
     EXPECT_EQ(game->stalledPlays, 0);

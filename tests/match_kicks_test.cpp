@@ -79,8 +79,17 @@ struct OnsideKickIsRecoveredNearLB2OnHighDrawsCase {
     bool recovered;
 };
 const OnsideKickIsRecoveredNearLB2OnHighDrawsCase kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[] = {
-    {1, 5, 2.0f, false}, {1, 6, 2.0f, true}, {1, 9, 2.0f, true},
-    {4, 8, 2.0f, false}, {4, 9, 2.0f, true}, {1, 0, 5.0f, false}};
+    {1, 5, 2.0f, false},
+    {1, 6, 2.0f, true},
+    {1, 9, 2.0f, true},
+    {4, 8, 2.0f, false},
+    {4, 9, 2.0f, true},
+    {1, 0, 5.0f, false},
+    // A level outside 1 to 4 draws as the nearest level.
+    {0, 5, 2.0f, false},
+    {0, 6, 2.0f, true},
+    {99, 8, 2.0f, false},
+    {99, 9, 2.0f, true}};
 }  // namespace
 
 class KicksOnsideKickIsRecoveredNearLB2OnHighDraws : public Kicks,
@@ -170,7 +179,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KicksUserExtraPointIsFixedByTheSliderAtTheSnap,
     ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)));
 
-TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
+// The computer's kick is good whatever the user's last kick left behind: from
+// the start values, and after a user's miss or make.
+class KicksComputerExtraPointIsAlwaysGood : public Kicks, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KicksComputerExtraPointIsAlwaysGood, ComputerExtraPointIsAlwaysGood) {
+    const int userKickBefore = GetParam();  // 0: none, 1: a miss, 2: a good kick
+    if (userKickBefore) {
+        G::kickReturn = false;
+        G::extraPoint = true;
+        G::lineOfScrimmage = 97.0f;
+        place("extraPointSliderMarkerLt", -60.0f, 0.0f);
+        place("extraPointSliderMarkerRt", 60.0f, 0.0f);
+        place("extraPointSliderGlowball", userKickBefore == 1 ? 100.0f : 0.0f, 0.0f);
+        place("playerQB", 0.0f, 90.0f);
+        place("playerTB", 0.0f, 95.0f);
+        game->ball->setWorldPosition({0.0f, 1.0f, 97.0f});
+        game->snapBall();
+        for (int i = 0; i < 900 && (G::extraPointSnapped || G::extraPointKicked); ++i) frames(1);
+        ASSERT_EQ(G::scoreHome, userKickBefore == 1 ? 0 : 1);
+        // The game's next steps: the computer's possession, then its try.
+        game->huddleComputerOffense(97.0f);
+    }
     G::onOffense = false;
     G::kickReturn = false;
     G::extraPoint = true;
@@ -185,6 +215,8 @@ TEST_F(Kicks, ComputerExtraPointIsAlwaysGood) {
     EXPECT_TRUE(shown("extraPointGoodWindowDefense"));
     EXPECT_EQ(obj("computerTB").tag, "Blocker");
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterTheUsersKick, KicksComputerExtraPointIsAlwaysGood, ::testing::Values(0, 1, 2));
 
 TEST_F(Kicks, ExtraPointAtZeroEndsTheGame) {
     G::time = 0.0f;
@@ -222,7 +254,7 @@ struct Slider : ::testing::Test {
 
 namespace {
 const std::pair<int, float> kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[] = {
-    {1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}};
+    {1, 0.5f}, {2, 1.0f}, {3, 1.5f}, {4, 1.0f}, {0, 0.5f}, {99, 1.0f}};  // outside 1 to 4: the nearest level
 }  // namespace
 
 class SliderMarkerTurnsAtTheSidesWithTheDifficultysStep : public Slider,

@@ -14,6 +14,7 @@
 #include "match/resultCallout.h"
 #include "match/tips.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
@@ -107,6 +108,26 @@ struct ResultCase {
 
 }  // namespace
 
+TEST(Callouts, APassPlayIsASackOnlyWhenItLosesAWholeYard) {
+    // The user's quarterback downed with the ball near the line of 35: the
+    // loss is rounded half to even before it is called.
+    const std::pair<float, const char*> cases[] = {
+        {35.0f, "No gain"},  {34.6f, "No gain"},  {34.5f, "No gain"},
+        {34.4f, "Sack, -1"}, {33.5f, "Sack, -2"}, {35.4f, "No gain"},
+    };
+    for (auto [downedAt, text] : cases) {
+        matchSnapshot atSnap;
+        atSnap.lineOfScrimmage = 35.0f;
+        atSnap.lineToGain = 45.0f;
+        atSnap.down = 2;
+        atSnap.passPlay = true;
+        matchSnapshot now = atSnap;
+        now.down = 3;
+        now.lineOfScrimmage = downedAt;
+        EXPECT_EQ(calloutText(classifyPlay(atSnap, now, false)), text) << downedAt;
+    }
+}
+
 TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
     const ResultCase cases[] = {
         {"first down", userSnap(35, 45, 1) + downedAt("playerTB", 47.2f), "First down, +12",
@@ -117,6 +138,9 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
         {"loss", userSnap(35, 45, 1) + downedAt("playerTB", 33.0f), "Loss of 2", "Ball on own 33"},
         {"sack", userSnap(35, 45, 2, "set globalScript.passPlay true\n") + downedAt("playerQB", 29.0f),
          "Sack, -6", "Ball on own 29"},
+        {"pass play stopped at the line",
+         userSnap(35, 45, 2, "set globalScript.passPlay true\n") + downedAt("playerQB", 35.0f), "No gain",
+         "Ball on own 35"},
         {"scramble for a gain on a pass play",
          userSnap(35, 45, 2, "set globalScript.passPlay true\n") + downedAt("playerQB", 38.0f), "Gain of 3",
          "Ball on own 38"},
@@ -531,7 +555,7 @@ TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndY
                 EXPECT_EQ(callout->count, before + 1);
                 EXPECT_TRUE(calloutFits(r, text));
                 const int allowed = globalScript::statsYardsAllowed - allowedBefore;
-                EXPECT_EQ(allowed, userOffense ? 0 : roundYards(r.yards));
+                EXPECT_EQ(allowed, userOffense ? 0 : platform::roundHalfEvenToInt(r.yards));
                 ++downs;
                 over = r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
                        r.result == "fumble" || r.turnoverOnDowns;

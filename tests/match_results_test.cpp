@@ -167,7 +167,16 @@ struct BigHitFumblesOnHighDrawsOnlyCase {
     bool fumble;
 };
 const BigHitFumblesOnHighDrawsOnlyCase kBigHitFumblesOnHighDrawsOnlyCases[] = {
-    {1, 4, false}, {1, 5, true}, {1, 9, true}, {3, 6, false}, {3, 7, true}};
+    {1, 4, false},
+    {1, 5, true},
+    {1, 9, true},
+    {3, 6, false},
+    {3, 7, true},
+    // A level outside 1 to 4 draws as the nearest level.
+    {0, 4, false},
+    {0, 5, true},
+    {99, 7, false},
+    {99, 8, true}};
 }  // namespace
 
 class ResultsBigHitFumblesOnHighDrawsOnly : public Results,

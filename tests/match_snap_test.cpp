@@ -150,8 +150,19 @@ struct ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase {
 };
 const ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase
     kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[] = {
-        {4, 2.0f, 7, false}, {4, 2.0f, 8, true}, {4, 2.0f, 9, true},  {1, 2.0f, 4, false},
-        {1, 2.0f, 5, true},  {2, 2.9f, 6, true}, {4, 3.5f, 0, false}, {1, 10.0f, 0, false},
+        {4, 2.0f, 7, false},
+        {4, 2.0f, 8, true},
+        {4, 2.0f, 9, true},
+        {1, 2.0f, 4, false},
+        {1, 2.0f, 5, true},
+        {2, 2.9f, 6, true},
+        {4, 3.5f, 0, false},
+        {1, 10.0f, 0, false},
+        // A level outside 1 to 4 draws as the nearest level.
+        {-3, 2.0f, 4, false},
+        {-3, 2.0f, 5, true},
+        {99, 2.0f, 7, false},
+        {99, 2.0f, 8, true},
 };
 }  // namespace
 

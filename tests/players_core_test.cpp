@@ -1,5 +1,6 @@
 // Player core: the waypoint step, speeds, huddle and formation, the
 // dispatchers' treatment of a user-steered player, and dressing.
+#include <climits>
 #include <cmath>
 
 #include "assets/asset_paths.h"
@@ -89,9 +90,18 @@ TEST_F(Field, SetSpeedByTeamAndDifficulty) {
         float speedOriginal;
         int strengthAfter;
     } cases[] = {
-        {2, 1, 6.0f, 50, 6.0f, 40},   {2, 2, 6.0f, 50, 6.75f, 90}, {2, 3, 6.0f, 50, 7.5f, 140},
-        {2, 4, 6.0f, 50, 8.25f, 190}, {2, 2, 7.0f, 50, 7.75f, 90}, {1, 4, 6.5f, 60, 6.5f, 60},
+        {2, 1, 6.0f, 50, 6.0f, 40},
+        {2, 2, 6.0f, 50, 6.75f, 90},
+        {2, 3, 6.0f, 50, 7.5f, 140},
+        {2, 4, 6.0f, 50, 8.25f, 190},
+        {2, 2, 7.0f, 50, 7.75f, 90},
+        {1, 4, 6.5f, 60, 6.5f, 60},
         {3, 4, 6.0f, 50, -1.0f, 50},  // no such team: nothing changes
+        // A level outside 1 to 4 plays as the nearest level, and never overflows.
+        {2, 0, 6.0f, 50, 6.0f, 40},
+        {2, 99, 6.0f, 50, 8.25f, 190},
+        {2, INT_MIN, 6.0f, 50, 6.0f, 40},
+        {2, INT_MAX, 6.0f, 50, 8.25f, 190},
     };
     for (const Case& c : cases) {
         Player& p = add("computerDL1");

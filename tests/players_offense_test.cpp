@@ -15,12 +15,6 @@ void liveSnap(bool userOnOffense) {
 
 }  // namespace
 
-TEST(PlayersGain, RoundsHalvesToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},  {-2.5f, -2}, {-3.5f, -4}, {0.49f, 0},
-                                           {2.51f, 3}, {-0.5f, 0}, {6.5f, 6},   {65.0f, 65}, {-0.51f, -1}};
-    for (auto [yards, whole] : cases) EXPECT_EQ(roundHalfEven(yards), whole) << yards;
-}
-
 TEST_F(Field, UserCarrierEndsThePlayByHealthSidelineOrGoalLine) {
     struct Case {
         const char* what;

@@ -71,6 +71,51 @@ TEST(FormatFloat, IgnoresTheRoundingModeAndNonFiniteValues) {
     EXPECT_EQ(formatFloat(3.0e38f, "0").size(), 39u);
 }
 
+TEST(RoundHalfEven, WholeYardsGoToTheNearestAndHalvesToTheEvenNeighbour) {
+    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},  {-2.5f, -2}, {-3.5f, -4}, {0.49f, 0},
+                                           {2.51f, 3}, {-0.5f, 0}, {6.5f, 6},   {65.0f, 65}, {-0.51f, -1},
+                                           {0.5f, 0},  {1.5f, 2},  {-1.5f, -2}, {0.0f, 0},   {-0.0f, 0}};
+    for (auto [yards, whole] : cases) {
+        EXPECT_EQ(roundHalfEvenToInt(yards), whole) << yards;
+        EXPECT_EQ(roundHalfEven(yards), double(whole)) << yards;
+    }
+}
+
+TEST(RoundHalfEven, IgnoresTheRoundingMode) {
+    const int saved = std::fegetround();
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        EXPECT_EQ(roundHalfEvenToInt(2.5f), 2) << mode;
+        EXPECT_EQ(roundHalfEvenToInt(3.5f), 4) << mode;
+        EXPECT_EQ(roundHalfEvenToInt(-2.5f), -2) << mode;
+        EXPECT_EQ(roundHalfEvenToInt(-3.5f), -4) << mode;
+        EXPECT_EQ(roundHalfEvenToInt(2.4f), 2) << mode;
+        EXPECT_EQ(roundHalfEvenToInt(-2.6f), -3) << mode;
+    }
+    std::fesetround(saved);
+}
+
+TEST(RoundHalfEven, HugeAndNonFiniteInputClampInsteadOfOverflowing) {
+    const std::pair<double, int> cases[] = {
+        {3.4e38, INT_MAX},
+        {-3.4e38, INT_MIN},
+        {INFINITY, INT_MAX},
+        {-INFINITY, INT_MIN},
+        {NAN, 0},
+        {2147483647.0, INT_MAX},
+        {2147483647.4, INT_MAX},
+        {2147483648.0, INT_MAX},
+        {-2147483648.0, INT_MIN},
+        {-2147483649.0, INT_MIN},
+        {2147483646.5, 2147483646},
+        {-2147483646.5, -2147483646},
+    };
+    for (auto [value, whole] : cases) EXPECT_EQ(roundHalfEvenToInt(value), whole) << value;
+    EXPECT_EQ(roundHalfEven(3.4e38), 3.4e38);
+    EXPECT_TRUE(std::isnan(roundHalfEven(NAN)));
+    EXPECT_EQ(roundHalfEven(-INFINITY), -INFINITY);
+}
+
 TEST(FormatInt, PlainDecimal) {
     EXPECT_EQ(formatInt(0), "0");
     EXPECT_EQ(formatInt(7), "7");

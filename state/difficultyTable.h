@@ -1,0 +1,56 @@
+// The four difficulty levels and every number that depends on them: one row
+// per level, one column per number. The difficulty menu, the playoff bracket,
+// the computer's players, the extra-point slider and the turnover draws all
+// read their value here.
+//
+// A new rule that varies by level is a new column: a member at the end of
+// difficultyRow and a value at the end of each row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace difficulty {
+
+// The slider step that means "keep the step the slider has".
+inline constexpr float kKeepStep = 0.0f;
+
+struct difficultyRow {
+    int level;                 // globalScript.difficulty
+    float maxStamina;          // the steered user player's stamina limit
+    float computerSpeedBonus;  // added to a computer player's speed
+    int computerStrength;      // a computer player's strength
+    float extraPointStep;      // slider marker step after a turn; kKeepStep keeps it
+    int bigHitFumbleAbove;     // a big hit fumbles on a draw (1 to 9) above this
+    int interceptionAbove;     // a contested computer pass is intercepted above this
+    int onsideRecoveryAbove;   // the user recovers a contested onside kick above this
+};
+
+// clang-format off
+inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
+//   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
+    {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5},
+    {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6},
+    {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7},
+    {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8},
+}};
+// clang-format on
+
+inline constexpr int kLowestLevel = kDifficultyTable.front().level;
+inline constexpr int kHighestLevel = kDifficultyTable.back().level;
+
+constexpr bool levelsRunInOrder() {
+    for (std::size_t i = 0; i < kDifficultyTable.size(); ++i)
+        if (kDifficultyTable[i].level != kLowestLevel + static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(levelsRunInOrder(), "one row per level, from the lowest up, none missing");
+
+// The row of `level`. A level outside the table (a script may set any
+// difficulty) plays as the nearest level that exists.
+constexpr const difficultyRow& row(int level) {
+    const int clamped = level < kLowestLevel ? kLowestLevel : level > kHighestLevel ? kHighestLevel : level;
+    return kDifficultyTable[static_cast<std::size_t>(clamped - kLowestLevel)];
+}
+
+}  // namespace difficulty

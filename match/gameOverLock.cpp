@@ -1,6 +1,5 @@
 #include "match/gameOverLock.h"
 
-#include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "playcalling/playBook.h"
 
@@ -15,9 +14,4 @@ void gameOverLock::lock() {
     if (playBook && playBook->activeSelf())
         if (auto* book = playBook->get<::playBook>()) book->closePlayBook();
     if (buttonSnap) buttonSnap->setActive(false);
-}
-
-bool matchOver(const platform::Scene& scene) {
-    const platform::SceneObject* window = scene.findAny("windowGameOver");
-    return window && window->activeInHierarchy();
 }

@@ -1,15 +1,11 @@
 // gameOverLock: rides on the game-over window. While the window is up the
 // playbook stays closed and the snap control hidden, so the window's own
-// controls are the only way on; snapBall and the play calls test
-// matchOver() and do nothing.
+// controls are the only way on; snapBall and the play calls see the window
+// up and do nothing.
 #pragma once
 
 #include "platform/component.h"
 #include "platform/value.h"
-
-namespace platform {
-class Scene;
-}
 
 class gameOverLock : public platform::Component {
     GRIDIRON_COMPONENT(gameOverLock)
@@ -21,6 +17,3 @@ public:
 private:
     void lock();
 };
-
-// True once the scene's game-over window ("windowGameOver") is up.
-bool matchOver(const platform::Scene& scene);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/promoAds.h"
 #include "match/fieldEffects.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
@@ -359,8 +360,6 @@ void gameScript::closeMainMenu() { show(menuMain, false); }
 void gameScript::ShowInterstitialAd() {
     // The ad component on promoAdsObject loads and shows the unit and writes its
     // own log lines; without one the request is only logged.
-    // No ad component class exists in the game yet; the request goes by its
-    // binding, as a button's would, so one that arrives answers it.
-    if (promoAdsObject) platform::callBinding(*promoAdsObject, "promoAdsShow.LoadAd");
+    if (promoAdsShow* ads = promoAdsLink_.of(promoAdsObject)) ads->LoadAd();
     engine().log().write("Interstitial ad trying to show!");
 }

@@ -25,10 +25,12 @@
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/value.h"
+#include "playcalling/controllerLink.h"
 #include "players/matchEvents.h"
 
 struct matchSide;
 class playBook;
+class promoAdsShow;
 class stadiumShake;
 class tdCelebrationPlayer;
 
@@ -156,7 +158,7 @@ using playBookPage = void (::playBook::*)();
     X(platform::ClipRef, buttonSound, {})                                                          \
     X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */
 
-class gameScript : public platform::Component, public matchEvents {
+class gameScript : public platform::Component, public matchEvents, public playcalling::ControllerLink {
     GRIDIRON_COMPONENT(gameScript)
 public:
     using ObjectRef = platform::ObjectRef;
@@ -178,7 +180,7 @@ public:
     void setScoreboard();
     void playSoundButton();
     void playSoundKick();  // once per play
-    void playSoundCrowd();
+    void playSoundCrowd() override;
     void playSoundBigHit();
     void playSoundTackled1();
     void playSoundQBHut();
@@ -227,6 +229,19 @@ public:
                            std::string LB2play, std::string LB3play, std::string LB4play, std::string SSplay,
                            std::string FSplay, std::string DB1play, std::string DB2play);
     void setPassPlayOffense(float cXx, float cXz, float cYx, float cYz, float cZx, float cZz);
+    // The same placements and assignments as the play calls hand them over,
+    // typed; the operations above are thin entries onto these.
+    void placeUserOffense(const playcalling::Spots& spots) override;
+    void placeUserDefense(const playcalling::Spots& spots) override;
+    void placeUserCoverage(const playcalling::BackSpots& spots) override;
+    void assignUserPlay(const playcalling::Names& plays) override;
+    void assignUserScheme(const playcalling::Names& plays) override;
+    void placePassCircles(const playcalling::CircleOffsets& offsets) override;
+    void placeComputerOffense(const playcalling::Spots& spots) override;
+    void placeComputerDefense(const playcalling::Spots& spots) override;
+    void placeComputerCoverage(const playcalling::BackSpots& spots) override;
+    void assignComputerPlay(const playcalling::Names& plays) override;
+    void assignComputerScheme(const playcalling::Names& plays) override;
     void changeToDefense();
     void changeToOffense();
     void suitUpOffense();
@@ -242,7 +257,7 @@ public:
     void focusWR1();
     void focusWR2();
     void focusWR3();
-    void focusLB2();
+    void focusLB2() override;
     void focusComputerQB();
     void focusComputerTB();
     void focusComputerWR1();
@@ -253,7 +268,7 @@ public:
     void passedToBotX() override;
     void passedToBotZ();
     void ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer);
-    void turnOnSprintButton();
+    void turnOnSprintButton() override;
     void activateBigHit();
     void activateSpinMove();
 
@@ -327,6 +342,7 @@ private:
     platform::ComponentLink<::playBook> playBookLink_;
     platform::ComponentLink<stadiumShake> stadiumShakeLink_;
     platform::ComponentLink<tdCelebrationPlayer> celebrationLink_;
+    platform::ComponentLink<promoAdsShow> promoAdsLink_;
     // Focus of a user player P taking the ball from the quarterback.
     void focusUserCarrier(ObjectRef& carrier, ObjectRef& circle, bool caught);
     void focusComputerReceiver(ObjectRef& receiver, bool wr1);

@@ -30,19 +30,27 @@ void huddleUnit(const std::array<ObjectRef*, 11>& unit, float los) {
     for (ObjectRef* p : unit) playerLink::huddle(p->get(), los);
 }
 
-void placeUnit(const std::array<ObjectRef*, 11>& unit, const std::array<float, 22>& spots,
+void placeUnit(const std::array<ObjectRef*, 11>& unit, const playcalling::Spots& spots,
                const std::array<const char*, 11>& stances) {
     for (std::size_t i = 0; i < 11; ++i)
-        playerLink::setFormation(unit[i]->get(), spots[2 * i], spots[2 * i + 1], stances[i]);
+        playerLink::setFormation(unit[i]->get(), spots[i].x, spots[i].z, stances[i]);
 }
 
-void assignUnit(const std::array<ObjectRef*, 11>& unit, const std::array<std::string, 11>& plays) {
-    for (std::size_t i = 0; i < 11; ++i) playerLink::setPlay(unit[i]->get(), plays[i]);
+void assignUnit(const std::array<ObjectRef*, 11>& unit, const playcalling::Names& plays) {
+    for (std::size_t i = 0; i < 11; ++i) playerLink::setPlay(unit[i]->get(), std::string(plays[i]));
 }
 
-void placeCoverage(const std::array<ObjectRef*, 11>& unit, const std::array<float, 8>& spots) {
-    for (std::size_t i = 0; i < 4; ++i)
-        playerLink::setFormation(unit[kFirstBack + i]->get(), spots[2 * i], spots[2 * i + 1], kDB);
+void placeCoverage(const std::array<ObjectRef*, 11>& unit, const playcalling::BackSpots& spots) {
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        playerLink::setFormation(unit[kFirstBack + i]->get(), spots[i].x, spots[i].z, kDB);
+}
+
+// A thin entry's x, z arguments as spots.
+template <std::size_t N>
+std::array<playcalling::Spot, N> spotsOf(const std::array<float, 2 * N>& xz) {
+    std::array<playcalling::Spot, N> spots{};
+    for (std::size_t i = 0; i < N; ++i) spots[i] = {xz[2 * i], xz[2 * i + 1]};
+    return spots;
 }
 
 void showUnit(const std::array<ObjectRef*, 11>& unit, bool on) {
@@ -138,18 +146,80 @@ void gameScript::resetGameTimeVars() {
     show(buttonSprint, false);
 }
 
-// --- Formations -------------------------------------------------------------------------
+// --- Formations ---------------------------------------------------------------------------
+
+void gameScript::placeUserOffense(const playcalling::Spots& spots) {
+    auto stances = kOffenseStances;
+    // On an extra point the tailback is the kicker.
+    if (G::extraPoint) stances[kTailback] = kWR;
+    placeUnit(userOffense(), spots, stances);
+}
+
+void gameScript::placeUserDefense(const playcalling::Spots& spots) {
+    placeUnit(userDefense(), spots, kDefenseStances);
+}
+
+void gameScript::placeUserCoverage(const playcalling::BackSpots& spots) {
+    placeCoverage(userDefense(), spots);
+}
+
+void gameScript::placeComputerOffense(const playcalling::Spots& spots) {
+    placeUnit(computerOffense(), spots, kOffenseStances);
+}
+
+void gameScript::placeComputerDefense(const playcalling::Spots& spots) {
+    placeUnit(computerDefense(), spots, kDefenseStances);
+}
+
+void gameScript::placeComputerCoverage(const playcalling::BackSpots& spots) {
+    placeCoverage(computerDefense(), spots);
+}
+
+// --- Assignments ---------------------------------------------------------------------------
+
+void gameScript::assignUserPlay(const playcalling::Names& plays) {
+    assignUnit(userOffense(), plays);
+    show(playBook, false);
+}
+
+void gameScript::assignUserScheme(const playcalling::Names& plays) {
+    assignUnit(userDefense(), plays);
+    show(playBook, false);
+}
+
+void gameScript::assignComputerPlay(const playcalling::Names& plays) {
+    assignUnit(computerOffense(), plays);
+    show(playBook, false);
+}
+
+void gameScript::assignComputerScheme(const playcalling::Names& plays) {
+    assignUnit(computerDefense(), plays);
+    show(playBook, false);
+}
+
+void gameScript::placePassCircles(const playcalling::CircleOffsets& offsets) {
+    const std::pair<ObjectRef*, ObjectRef*> targets[] = {
+        {&circleTargetX, &playerWR1}, {&circleTargetY, &playerWR2}, {&circleTargetZ, &playerWR3}};
+    // Read every receiver first: the circles are measured from the spots as they stand now.
+    glm::vec3 spots[3]{};
+    for (int i = 0; i < 3; ++i)
+        if (*targets[i].second) spots[i] = (*targets[i].second)->worldPosition();
+    for (int i = 0; i < 3; ++i) show(*targets[i].first, true);
+    for (std::size_t i = 0; i < 3; ++i)
+        if (*targets[i].first)
+            (*targets[i].first)
+                ->setWorldPosition({spots[i].x + offsets[i].x, 0.1f, spots[i].z + offsets[i].z});
+}
+
+// --- The operations by name ----------------------------------------------------------------
+// Buttons and scripts pass each spot as x, z and each name on its own.
 
 void gameScript::setPlayerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz,
                                            float RGx, float RGz, float RTx, float RTz, float QBx, float QBz,
                                            float TBx, float TBz, float FBx, float FBz, float WR1x, float WR1z,
                                            float WR2x, float WR2z, float WR3x, float WR3z) {
-    auto stances = kOffenseStances;
-    // On an extra point the tailback is the kicker.
-    if (G::extraPoint) stances[kTailback] = kWR;
-    placeUnit(userOffense(), {LTx, LTz, LGx, LGz, Cx,  Cz,   RGx,  RGz,  RTx,  RTz,  QBx,
-                              QBz, TBx, TBz, FBx, FBz, WR1x, WR1z, WR2x, WR2z, WR3x, WR3z},
-              stances);
+    placeUserOffense(spotsOf<11>({LTx, LTz, LGx, LGz, Cx,  Cz,   RGx,  RGz,  RTx,  RTz,  QBx,
+                                  QBz, TBx, TBz, FBx, FBz, WR1x, WR1z, WR2x, WR2z, WR3x, WR3z}));
 }
 
 void gameScript::setPlayerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x,
@@ -157,23 +227,21 @@ void gameScript::setPlayerFormationDefense(float DL1x, float DL1z, float DL2x, f
                                            float LB3x, float LB3z, float LB4x, float LB4z, float SSx,
                                            float SSz, float FSx, float FSz, float DB1x, float DB1z,
                                            float DB2x, float DB2z) {
-    placeUnit(userDefense(), {DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x,
-                              LB3z, LB4x, LB4z, SSx,  SSz,  FSx,  FSz,  DB1x, DB1z, DB2x, DB2z},
-              kDefenseStances);
+    placeUserDefense(spotsOf<11>({DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x,
+                                  LB3z, LB4x, LB4z, SSx,  SSz,  FSx,  FSz,  DB1x, DB1z, DB2x, DB2z}));
 }
 
 void gameScript::setPlayerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z,
                                      float DB2x, float DB2z) {
-    placeCoverage(userDefense(), {SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z});
+    placeUserCoverage(spotsOf<4>({SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z}));
 }
 
 void gameScript::setComputerFormationOffense(float LTx, float LTz, float LGx, float LGz, float Cx, float Cz,
                                              float RGx, float RGz, float RTx, float RTz, float QBx, float QBz,
                                              float TBx, float TBz, float FBx, float FBz, float WR1x,
                                              float WR1z, float WR2x, float WR2z, float WR3x, float WR3z) {
-    placeUnit(computerOffense(), {LTx, LTz, LGx, LGz, Cx,  Cz,   RGx,  RGz,  RTx,  RTz,  QBx,
-                                  QBz, TBx, TBz, FBx, FBz, WR1x, WR1z, WR2x, WR2z, WR3x, WR3z},
-              kOffenseStances);
+    placeComputerOffense(spotsOf<11>({LTx, LTz, LGx, LGz, Cx,  Cz,   RGx,  RGz,  RTx,  RTz,  QBx,
+                                      QBz, TBx, TBz, FBx, FBz, WR1x, WR1z, WR2x, WR2z, WR3x, WR3z}));
 }
 
 void gameScript::setComputerFormationDefense(float DL1x, float DL1z, float DL2x, float DL2z, float DL3x,
@@ -181,66 +249,48 @@ void gameScript::setComputerFormationDefense(float DL1x, float DL1z, float DL2x,
                                              float LB3x, float LB3z, float LB4x, float LB4z, float SSx,
                                              float SSz, float FSx, float FSz, float DB1x, float DB1z,
                                              float DB2x, float DB2z) {
-    placeUnit(computerDefense(), {DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x,
-                                  LB3z, LB4x, LB4z, SSx,  SSz,  FSx,  FSz,  DB1x, DB1z, DB2x, DB2z},
-              kDefenseStances);
+    placeComputerDefense(spotsOf<11>({DL1x, DL1z, DL2x, DL2z, DL3x, DL3z, LB1x, LB1z, LB2x, LB2z, LB3x,
+                                      LB3z, LB4x, LB4z, SSx,  SSz,  FSx,  FSz,  DB1x, DB1z, DB2x, DB2z}));
 }
 
 void gameScript::setComputerDefenseCov(float SSx, float SSz, float FSx, float FSz, float DB1x, float DB1z,
                                        float DB2x, float DB2z) {
-    placeCoverage(computerDefense(), {SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z});
+    placeComputerCoverage(spotsOf<4>({SSx, SSz, FSx, FSz, DB1x, DB1z, DB2x, DB2z}));
 }
-
-// --- Assignments ---------------------------------------------------------------------------
 
 void gameScript::setPlayerPlay(std::string LTplay, std::string LGplay, std::string Cplay, std::string RGplay,
                                std::string RTplay, std::string QBplay, std::string TBplay, std::string FBplay,
                                std::string WR1play, std::string WR2play, std::string WR3play) {
-    assignUnit(userOffense(),
-               {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay, WR1play, WR2play, WR3play});
-    show(playBook, false);
+    assignUserPlay(
+        {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay, WR1play, WR2play, WR3play});
 }
 
 void gameScript::setPlayerScheme(std::string DL1play, std::string DL2play, std::string DL3play,
                                  std::string LB1play, std::string LB2play, std::string LB3play,
                                  std::string LB4play, std::string SSplay, std::string FSplay,
                                  std::string DB1play, std::string DB2play) {
-    assignUnit(userDefense(), {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play, SSplay, FSplay,
-                               DB1play, DB2play});
-    show(playBook, false);
+    assignUserScheme(
+        {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play, SSplay, FSplay, DB1play, DB2play});
 }
 
 void gameScript::setComputerPlay(std::string LTplay, std::string LGplay, std::string Cplay,
                                  std::string RGplay, std::string RTplay, std::string QBplay,
                                  std::string TBplay, std::string FBplay, std::string WR1play,
                                  std::string WR2play, std::string WR3play) {
-    assignUnit(computerOffense(),
-               {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay, WR1play, WR2play, WR3play});
-    show(playBook, false);
+    assignComputerPlay(
+        {LTplay, LGplay, Cplay, RGplay, RTplay, QBplay, TBplay, FBplay, WR1play, WR2play, WR3play});
 }
 
 void gameScript::setComputerScheme(std::string DL1play, std::string DL2play, std::string DL3play,
                                    std::string LB1play, std::string LB2play, std::string LB3play,
                                    std::string LB4play, std::string SSplay, std::string FSplay,
                                    std::string DB1play, std::string DB2play) {
-    assignUnit(computerDefense(), {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play, SSplay,
-                                   FSplay, DB1play, DB2play});
-    show(playBook, false);
+    assignComputerScheme(
+        {DL1play, DL2play, DL3play, LB1play, LB2play, LB3play, LB4play, SSplay, FSplay, DB1play, DB2play});
 }
 
 void gameScript::setPassPlayOffense(float cXx, float cXz, float cYx, float cYz, float cZx, float cZz) {
-    const std::pair<ObjectRef*, ObjectRef*> targets[] = {
-        {&circleTargetX, &playerWR1}, {&circleTargetY, &playerWR2}, {&circleTargetZ, &playerWR3}};
-    const float offsets[3][2] = {{cXx, cXz}, {cYx, cYz}, {cZx, cZz}};
-    // Read every receiver first: the circles are measured from the spots as they stand now.
-    glm::vec3 spots[3]{};
-    for (int i = 0; i < 3; ++i)
-        if (*targets[i].second) spots[i] = (*targets[i].second)->worldPosition();
-    for (int i = 0; i < 3; ++i) show(*targets[i].first, true);
-    for (int i = 0; i < 3; ++i)
-        if (*targets[i].first)
-            (*targets[i].first)
-                ->setWorldPosition({spots[i].x + offsets[i][0], 0.1f, spots[i].z + offsets[i][1]});
+    placePassCircles(spotsOf<3>({cXx, cXz, cYx, cYz, cZx, cZz}));
 }
 
 // --- Possession ------------------------------------------------------------------------------

@@ -1,44 +1,33 @@
 // The match controller's entry points that play calls use, as one small
-// interface: playCalls never moves a player itself, it hands spots and names
-// to these. The default link forwards to the gameScript on the object the
-// `game` field names; tests can put a recorder in its place.
+// interface: playCalls never moves a player itself, it hands the plan's spots
+// and names to these, typed as the tables hold them. The match controller
+// implements it; the default link finds it on the object the `game` field
+// names, and tests can put a recorder in its place.
 #pragma once
-
-#include <array>
-#include <string>
 
 #include "playcalling/callPlans.h"
 
 namespace playcalling {
 
-using SpotArgs = std::array<float, 22>;
-using NameArgs = std::array<std::string, 11>;
-using CovArgs = std::array<float, 8>;
-using CircleArgs = std::array<float, 6>;
-
 class ControllerLink {
 public:
     virtual ~ControllerLink() = default;
-    virtual void setPlayerFormationOffense(const SpotArgs& s) = 0;
-    virtual void setPlayerFormationDefense(const SpotArgs& s) = 0;
-    virtual void setPlayerDefenseCov(const CovArgs& s) = 0;
-    virtual void setPlayerPlay(const NameArgs& n) = 0;
-    virtual void setPlayerScheme(const NameArgs& n) = 0;
-    virtual void setPassPlayOffense(const CircleArgs& c) = 0;
-    virtual void setComputerFormationOffense(const SpotArgs& s) = 0;
-    virtual void setComputerFormationDefense(const SpotArgs& s) = 0;
-    virtual void setComputerDefenseCov(const CovArgs& s) = 0;
-    virtual void setComputerPlay(const NameArgs& n) = 0;
-    virtual void setComputerScheme(const NameArgs& n) = 0;
+    // Absolute field spots, in the unit's position order.
+    virtual void placeUserOffense(const Spots& spots) = 0;
+    virtual void placeUserDefense(const Spots& spots) = 0;
+    virtual void placeUserCoverage(const BackSpots& spots) = 0;
+    virtual void assignUserPlay(const Names& plays) = 0;
+    virtual void assignUserScheme(const Names& plays) = 0;
+    // Offsets of the X, Y and Z circles from WR1, WR2 and WR3.
+    virtual void placePassCircles(const CircleOffsets& offsets) = 0;
+    virtual void placeComputerOffense(const Spots& spots) = 0;
+    virtual void placeComputerDefense(const Spots& spots) = 0;
+    virtual void placeComputerCoverage(const BackSpots& spots) = 0;
+    virtual void assignComputerPlay(const Names& plays) = 0;
+    virtual void assignComputerScheme(const Names& plays) = 0;
     virtual void focusLB2() = 0;
     virtual void turnOnSprintButton() = 0;
     virtual void playSoundCrowd() = 0;
 };
-
-// Argument lists in the controller's order.
-SpotArgs spotArgs(const Spots& spots);
-CovArgs covArgs(const BackSpots& spots);
-CircleArgs circleArgs(const CircleOffsets& offsets);
-NameArgs nameArgs(const Names& names);
 
 }  // namespace playcalling

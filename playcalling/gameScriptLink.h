@@ -1,6 +1,7 @@
-// The default controller link: the gameScript component on the object the
-// target function returns (looked up at every call, so a scene can set the
-// reference after the playbook is built).
+// The default controller link: the component implementing ControllerLink on
+// the object the target function returns (the match controller on
+// "GAME_SCRIPT"), asked for at every call so a scene can set the reference
+// after the playbook is built.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include "playcalling/playCalls.h"
 
-#include "match/gameOverLock.h"
 #include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -10,6 +9,14 @@
 #include "state/globalScript.h"
 
 using namespace playcalling;
+
+namespace {
+// True once the scene's game-over window is up: no call places anyone then.
+bool matchOver(const platform::Scene& scene) {
+    const platform::SceneObject* window = scene.findAny("windowGameOver");
+    return window && window->activeInHierarchy();
+}
+}  // namespace
 
 playCalls::playCalls() = default;
 playCalls::~playCalls() = default;
@@ -48,22 +55,22 @@ void playCalls::apply(const CallPlan& p) {
     if (p.conversionAttempt) globalScript::conversionAttempt = true;
     if (p.los) los = *p.los;
 
-    if (p.userOffense) c.setPlayerFormationOffense(spotArgs(*p.userOffense));
-    if (p.userDefense) c.setPlayerFormationDefense(spotArgs(*p.userDefense));
+    if (p.userOffense) c.placeUserOffense(*p.userOffense);
+    if (p.userDefense) c.placeUserDefense(*p.userDefense);
     if (p.formation) globalScript::formation = std::string(*p.formation);
-    if (p.userCoverage) c.setPlayerDefenseCov(covArgs(*p.userCoverage));
-    if (p.userPlay) c.setPlayerPlay(nameArgs(*p.userPlay));
-    if (p.userScheme) c.setPlayerScheme(nameArgs(*p.userScheme));
+    if (p.userCoverage) c.placeUserCoverage(*p.userCoverage);
+    if (p.userPlay) c.assignUserPlay(*p.userPlay);
+    if (p.userScheme) c.assignUserScheme(*p.userScheme);
     if (p.circles) {
-        c.setPassPlayOffense(circleArgs(*p.circles));
+        c.placePassCircles(*p.circles);
         globalScript::passPlay = true;
     }
 
-    if (p.computerOffense) c.setComputerFormationOffense(spotArgs(*p.computerOffense));
-    if (p.computerPlay) c.setComputerPlay(nameArgs(*p.computerPlay));
-    if (p.computerDefense) c.setComputerFormationDefense(spotArgs(*p.computerDefense));
-    if (p.computerCoverage) c.setComputerDefenseCov(covArgs(*p.computerCoverage));
-    if (p.computerScheme) c.setComputerScheme(nameArgs(*p.computerScheme));
+    if (p.computerOffense) c.placeComputerOffense(*p.computerOffense);
+    if (p.computerPlay) c.assignComputerPlay(*p.computerPlay);
+    if (p.computerDefense) c.placeComputerDefense(*p.computerDefense);
+    if (p.computerCoverage) c.placeComputerCoverage(*p.computerCoverage);
+    if (p.computerScheme) c.assignComputerScheme(*p.computerScheme);
 
     switch (p.then) {
         case CallPlan::Then::Nothing:

@@ -29,8 +29,8 @@ class playBook;
 class playCalls : public platform::Component {
     GRIDIRON_COMPONENT(playCalls)
 public:
-    // Scene references; one left unset is found by the object's name
-    // ("buttonSnap", "extraPointSlider", "GAME_SCRIPT", "playBook").
+    // Scene references, set by the scene builder; a call that needs one the
+    // scene left unset asserts.
     PLAY_CALLS_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     playCalls();

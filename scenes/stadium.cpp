@@ -39,8 +39,8 @@ namespace {
 constexpr glm::vec3 kCameraScenePosition{0.0f, 60.0f, -10.0f};
 constexpr glm::vec3 kCameraStartPosition{0.0f, 20.0f, 60.0f};
 // The camera follows from 20 up and 5 behind the ball; looking 63 degrees down
-// with a 65-degree field of view it sees from 2 yards behind itself (the
-// deepest backs) to about 34 yards ahead (the deep pass targets).
+// with a 75-degree field of view it sees the ground from about 4 yards behind
+// itself (the deepest backs) to about 42 yards ahead (the deep pass targets).
 constexpr float kCameraPitch = 63.0f;
 constexpr float kCameraFieldOfView = 75.0f;
 

@@ -12,9 +12,9 @@ namespace scenes {
 // controller shows and hides): adds the playBook component, its windows named
 // after its fields (windowOffense, windowIRtPlays, ...) and one button per
 // call bound to "playCalls.<call>", each showing its call's diagram; adds the
-// "playCalls" object that the buttons call. References the calls need
-// ("GAME_SCRIPT", "buttonSnap", "extraPointSlider") are found by name when
-// first used, so they may be created after this.
+// "playCalls" object that the buttons call, its `game` set to "GAME_SCRIPT"
+// when that exists already. The calls' other references (the snap control,
+// the slider, the target circles) are set by the Stadium's builder after this.
 void buildPlaybook(platform::Scene& scene, platform::SceneObject& playBook);
 
 }  // namespace scenes

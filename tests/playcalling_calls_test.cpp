@@ -2,7 +2,9 @@
 // the line of scrimmage, names, circles, flags and the windows that follow.
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "platform/log.h"
 #include "platform/random.h"
 #include "playcalling/callTables.h"
 #include "playcalling_fixture.h"
@@ -505,4 +507,75 @@ TEST_F(PlayCalls, TheTryCallsMeasureFromTheLine) {
     call("conversionAttempt");
     EXPECT_TRUE(globalScript::conversionAttempt);
     EXPECT_TRUE(log.empty());
+}
+
+namespace {
+
+// The controller interface on a scene object, as the match controller carries it.
+class ControllerOnObject : public platform::Component, public Recorder {
+public:
+    explicit ControllerOnObject(std::vector<Call>& log) : Recorder(log) {}
+};
+
+// Every call of the playbook, in table order.
+std::vector<std::string> everyCall() {
+    std::vector<std::string> ops;
+    for (const auto& r : playcalling::formations()) ops.emplace_back(r.op);
+    for (const auto& r : playcalling::plays()) ops.emplace_back(r.op);
+    for (const auto& r : playcalling::fronts()) ops.emplace_back(r.op);
+    for (const auto& r : playcalling::coverages()) ops.emplace_back(r.op);
+    for (const auto& r : playcalling::specialTeams()) ops.emplace_back(r.op);
+    return ops;
+}
+
+// Each call with the user on offense and on defense (LB2 is his then).
+void runAll(PlayCallScene& s) {
+    for (bool onOffense : {true, false})
+        for (const std::string& op : everyCall()) {
+            globalScript::restoreStartValues();
+            globalScript::lineOfScrimmage = 40.0f;
+            globalScript::onOffense = onOffense;
+            s.call(op);
+        }
+}
+
+}  // namespace
+
+TEST(PlayCallsDefaultLink, HandsEveryCallUnchangedToTheControllerOnTheGameObject) {
+    std::vector<Call> recorded;
+    {
+        PlayCallScene s;
+        runAll(s);
+        recorded = s.log;
+    }
+    PlayCallScene s;
+    s.calls->setLink(nullptr);
+    s.calls->game = s.engine.scene()->create("GAME_SCRIPT").ref();
+    s.calls->game->add<ControllerOnObject>(s.log);
+    runAll(s);
+
+    ASSERT_EQ(s.log.size(), recorded.size());
+    std::set<std::string> reached;
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.log[i].op, recorded[i].op);
+        EXPECT_EQ(s.log[i].numbers, recorded[i].numbers);
+        EXPECT_EQ(s.log[i].names, recorded[i].names);
+        reached.insert(s.log[i].op);
+    }
+    EXPECT_EQ(reached.size(), 14u) << "every entry point of the controller is called at least once";
+}
+
+TEST(PlayCallsDefaultLink, WithoutAControllerTheCallGoesOnAndSaysSoOnce) {
+    PlayCallScene s;
+    s.engine.log().echo = false;
+    s.calls->setLink(nullptr);
+    s.calls->game = s.engine.scene()->create("GAME_SCRIPT").ref();
+    globalScript::lineOfScrimmage = 40.0f;
+    s.call("formationIRt");
+    s.call("formationIRt");
+    EXPECT_EQ(globalScript::formation.value_or(""), "IRt") << "the call's own flags are set";
+    EXPECT_TRUE(s.log.empty());
+    const auto& lines = s.engine.log().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "playCalls: no gameScript on GAME_SCRIPT"), 1);
 }

@@ -24,35 +24,40 @@ struct Call {
     std::vector<std::string> names;
 };
 
+// Each typed call is logged under the controller operation it stands for,
+// its spots as x, z pairs, as a button would pass them.
 class Recorder : public playcalling::ControllerLink {
 public:
     explicit Recorder(std::vector<Call>& log) : log_(log) {}
-    template <class A>
-    void nums(const char* op, const A& a) {
-        log_.push_back({op, std::vector<float>(a.begin(), a.end()), {}});
+    template <std::size_t N>
+    void spots(const char* op, const std::array<playcalling::Spot, N>& a) {
+        Call c{op, {}, {}};
+        for (const playcalling::Spot& s : a) {
+            c.numbers.push_back(s.x);
+            c.numbers.push_back(s.z);
+        }
+        log_.push_back(std::move(c));
     }
-    void strs(const char* op, const playcalling::NameArgs& a) {
+    void names(const char* op, const playcalling::Names& a) {
         log_.push_back({op, {}, std::vector<std::string>(a.begin(), a.end())});
     }
-    void setPlayerFormationOffense(const playcalling::SpotArgs& s) override {
-        nums("setPlayerFormationOffense", s);
+    void placeUserOffense(const playcalling::Spots& s) override { spots("setPlayerFormationOffense", s); }
+    void placeUserDefense(const playcalling::Spots& s) override { spots("setPlayerFormationDefense", s); }
+    void placeUserCoverage(const playcalling::BackSpots& s) override { spots("setPlayerDefenseCov", s); }
+    void assignUserPlay(const playcalling::Names& n) override { names("setPlayerPlay", n); }
+    void assignUserScheme(const playcalling::Names& n) override { names("setPlayerScheme", n); }
+    void placePassCircles(const playcalling::CircleOffsets& c) override { spots("setPassPlayOffense", c); }
+    void placeComputerOffense(const playcalling::Spots& s) override {
+        spots("setComputerFormationOffense", s);
     }
-    void setPlayerFormationDefense(const playcalling::SpotArgs& s) override {
-        nums("setPlayerFormationDefense", s);
+    void placeComputerDefense(const playcalling::Spots& s) override {
+        spots("setComputerFormationDefense", s);
     }
-    void setPlayerDefenseCov(const playcalling::CovArgs& s) override { nums("setPlayerDefenseCov", s); }
-    void setPlayerPlay(const playcalling::NameArgs& n) override { strs("setPlayerPlay", n); }
-    void setPlayerScheme(const playcalling::NameArgs& n) override { strs("setPlayerScheme", n); }
-    void setPassPlayOffense(const playcalling::CircleArgs& c) override { nums("setPassPlayOffense", c); }
-    void setComputerFormationOffense(const playcalling::SpotArgs& s) override {
-        nums("setComputerFormationOffense", s);
+    void placeComputerCoverage(const playcalling::BackSpots& s) override {
+        spots("setComputerDefenseCov", s);
     }
-    void setComputerFormationDefense(const playcalling::SpotArgs& s) override {
-        nums("setComputerFormationDefense", s);
-    }
-    void setComputerDefenseCov(const playcalling::CovArgs& s) override { nums("setComputerDefenseCov", s); }
-    void setComputerPlay(const playcalling::NameArgs& n) override { strs("setComputerPlay", n); }
-    void setComputerScheme(const playcalling::NameArgs& n) override { strs("setComputerScheme", n); }
+    void assignComputerPlay(const playcalling::Names& n) override { names("setComputerPlay", n); }
+    void assignComputerScheme(const playcalling::Names& n) override { names("setComputerScheme", n); }
     void focusLB2() override { log_.push_back({"focusLB2", {}, {}}); }
     void turnOnSprintButton() override { log_.push_back({"turnOnSprintButton", {}, {}}); }
     void playSoundCrowd() override { log_.push_back({"playSoundCrowd", {}, {}}); }

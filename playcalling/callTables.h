@@ -5,7 +5,8 @@
 //
 // Conventions. x is lateral (the user's offense faces +z, so -x is its left).
 // Scrimmage spots are offsets from L, the line of scrimmage at the moment of
-// the call; kick-off and kick-return spots are absolute. Position orders:
+// the call; kick-off and kick-return spots are absolute. Position orders (the roster's,
+// players/roster.h):
 //   offense  LT, LG, C, RG, RT, QB, TB, FB, WR1, WR2, WR3
 //   defense  DL1, DL2, DL3, LB1, LB2, LB3, LB4, SS, FS, DB1, DB2
 #pragma once
@@ -15,6 +16,8 @@
 #include <span>
 #include <string_view>
 
+#include "players/roster.h"
+
 namespace playcalling {
 
 struct Spot {
@@ -23,7 +26,7 @@ struct Spot {
     bool operator==(const Spot&) const = default;
 };
 
-constexpr std::size_t kUnit = 11;
+constexpr std::size_t kUnit = players::kUnitSize;
 using Spots = std::array<Spot, kUnit>;
 using Names = std::array<std::string_view, kUnit>;
 
@@ -36,8 +39,10 @@ constexpr std::size_t kSpecialTeamsCount = 12;
 constexpr std::size_t kComputerOffenseCount = 15;
 constexpr std::size_t kComputerDefenseCount = 4;
 
-enum OffensePos : std::size_t { LT, LG, C, RG, RT, QB, TB, FB, WR1, WR2, WR3 };
-enum DefensePos : std::size_t { DL1, DL2, DL3, LB1, LB2, LB3, LB4, SS, FS, DB1, DB2 };
+using players::DefensePos;
+using players::OffensePos;
+using enum players::OffensePos;
+using enum players::DefensePos;
 
 // The same name for the whole unit.
 constexpr Names all(std::string_view name) {

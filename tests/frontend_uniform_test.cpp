@@ -16,6 +16,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/settings.h"
+#include "players/roster.h"
 #include "scenes/registry.h"
 #include "scenes/uniform_parts.h"
 #include "state/globalScript.h"
@@ -174,23 +175,23 @@ TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts
     engine.settings().setInt("savedNum6", 12);
     engine.loadSceneNow("Stadium");
     engine.stepFrame();
-    const char* user[] = {"playerLT",  "playerLG",  "playerC",   "playerRG",  "playerRT",  "playerQB",
-                          "playerTB",  "playerFB",  "playerWR1", "playerWR2", "playerWR3", "playerDL1",
-                          "playerDL2", "playerDL3", "playerLB1", "playerLB2", "playerLB3", "playerLB4",
-                          "playerSS",  "playerFS",  "playerDB1", "playerDB2"};
+    EXPECT_EQ(scenes::userSlotOf("playerQB"), 6);
+    EXPECT_EQ(scenes::userSlotOf("computerQB"), 0);
+    EXPECT_EQ(scenes::userSlotOf("menuMain"), 0);
+    auto user = [](int slot) { return players::userSlot(slot).className.data(); };
     std::set<int> computerNumbers;
     for (int slot = 1; slot <= 22; ++slot) {
-        SCOPED_TRACE(user[slot - 1]);
-        SceneObject* p = engine.scene()->findAny(user[slot - 1]);
+        SCOPED_TRACE(user(slot));
+        SceneObject* p = engine.scene()->findAny(user(slot));
         ASSERT_NE(p, nullptr);
         auto* u = p->get<uniformScript>();
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->slotInArray, slot);
-        EXPECT_EQ(scenes::userSlotOf(user[slot - 1]), slot);
+        EXPECT_EQ(scenes::userSlotOf(user(slot)), slot);
         for (const char* part : {"helmet", "Jersey", "Legs", "Pants"})
             EXPECT_NE(p->findChild(part), nullptr) << part;
 
-        std::string name = std::string("computer") + (user[slot - 1] + 6);
+        std::string name = std::string("computer") + (user(slot) + 6);
         SceneObject* c = engine.scene()->findAny(name);
         ASSERT_NE(c, nullptr) << name;
         auto* uc = c->get<uniformScriptComputer>();

@@ -57,8 +57,9 @@ constexpr Names all(std::string_view name) {
 using Backs = std::array<Spot, 6>;
 
 struct FormationRow {
-    std::string_view op;    // "formationIRt"
-    std::string_view name;  // written to globalScript.formation; keys the plays window
+    std::string_view op;     // "formationIRt"
+    std::string_view label;  // on its card and its plays window: "I-Form Right"
+    std::string_view name;   // written to globalScript.formation; keys the plays window
     Backs backs;
     bool shotgun = false;  // also sets globalScript.shotgun
 };
@@ -86,6 +87,7 @@ const Backs& lineupBacks(Lineup lineup);
 
 struct PlayRow {
     std::string_view op;
+    std::string_view label;  // on its card: "Power Right"
     Lineup lineup = Lineup::AsChosen;
     // The formation whose plays window lists the play: the one whose spots the
     // play is drawn for (its own lineup when it re-places the players).
@@ -103,14 +105,16 @@ const PlayRow* findPlay(std::string_view op);
 
 struct FrontRow {
     std::string_view op;
-    std::string_view name;  // written to globalScript.formation
-    Spots spots;            // offsets from L
+    std::string_view label;  // on its card: "3-4"
+    std::string_view name;   // written to globalScript.formation
+    Spots spots;             // offsets from L
 };
 
 // The four backs' spots are offsets from los + 1: with the front's los = L - 1
 // they read as offsets from L, as the coverage sheet gives them.
 struct CoverageRow {
     std::string_view op;
+    std::string_view label;     // on its card: "Cover 1 (man)"
     std::array<Spot, 4> backs;  // SS, FS, DB1, DB2
     Names names;
 };
@@ -148,6 +152,7 @@ enum class KickCall { Return, KickOff, Onside, ExtraPoint, Block, Conversion };
 
 struct SpecialTeamsRow {
     std::string_view op;
+    std::string_view label;  // on its card: "Onside Kick"
     KickCall kind;
     Names user;                 // the user's unit
     Names computer;             // the computer's unit

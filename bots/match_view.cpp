@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frontend/sceneNames.h"
 #include "platform/controller.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
@@ -19,8 +20,8 @@ using platform::Value;
 namespace gridiron::bots {
 
 bool MatchView::load() {
-    if (!engine_.hasScene("Stadium")) return false;
-    engine_.loadSceneNow("Stadium");
+    if (!engine_.hasScene(frontend::sceneNames::kStadium)) return false;
+    engine_.loadSceneNow(frontend::sceneNames::kStadium);
     cache_.clear();
     camera_ = nullptr;
     teams_ = {};

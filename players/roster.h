@@ -42,6 +42,7 @@ enum DefensePos : std::size_t { GRIDIRON_DEFENSE_POSITIONS(GRIDIRON_ROSTER_ENUME
 constexpr std::size_t kUnitSize = 11;
 constexpr std::size_t kTeamSize = 2 * kUnitSize;
 constexpr std::size_t kRosterSize = 2 * kTeamSize;
+static_assert(WR3 + 1 == kUnitSize && DB2 + 1 == kUnitSize, "a unit is eleven positions");
 
 // Where each unit starts in the roster.
 constexpr std::size_t kUserOffense = 0;
@@ -52,6 +53,7 @@ constexpr std::size_t kComputerDefense = kTeamSize + kUnitSize;
 constexpr int kUserTeam = 1;  // Player::team
 constexpr int kComputerTeam = 2;
 
+// Both names view whole string literals, so their data() is a C string.
 struct RosterEntry {
     std::string_view className;  // also the scene object's name
     std::string_view position;   // "LT", "DB2": the class name without the team's prefix

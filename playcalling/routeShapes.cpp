@@ -15,9 +15,14 @@ namespace {
 using players::Mode;
 
 const players::AssignmentTable& tableOf(Unit unit, std::size_t pos) {
-    // The user's unit: the diagrams show his side of the ball.
-    const std::size_t first = unit == Unit::Offense ? players::kUserOffense : players::kUserDefense;
-    return *players::assignmentsOf(std::string(players::kRoster[first + pos].className));
+    // The user's 22, looked up once: the diagrams show his side of the ball.
+    static const auto tables = [] {
+        std::array<const players::AssignmentTable*, players::kTeamSize> t{};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = players::assignmentsOf(std::string(players::kRoster[i].className));
+        return t;
+    }();
+    return *tables[(unit == Unit::Offense ? players::kUserOffense : players::kUserDefense) + pos];
 }
 
 bool applies(players::Situation when, bool onTry) {

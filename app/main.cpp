@@ -22,6 +22,7 @@
 #include <string>
 
 #include "assets/first_use_art.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
@@ -172,7 +173,8 @@ void start(App& app) {
     }
 #endif
     if (first.empty() || !engine.hasScene(first))
-        for (const char* name : {"menuMain", "Stadium", "demo"})
+        for (const char* name :
+             {frontend::sceneNames::kMenuMain, frontend::sceneNames::kStadium, frontend::sceneNames::kDemo})
             if (engine.hasScene(name)) {
                 first = name;
                 break;

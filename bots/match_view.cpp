@@ -3,12 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frontend/sceneNames.h"
 #include "platform/controller.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "players/roster.h"
 
 using platform::Button;
 using platform::Component;
@@ -17,22 +19,17 @@ using platform::Value;
 
 namespace gridiron::bots {
 
-const std::array<const char*, 11> kOffensePositions = {"LT", "LG", "C",   "RG",  "RT", "QB",
-                                                       "TB", "FB", "WR1", "WR2", "WR3"};
-const std::array<const char*, 11> kDefensePositions = {"DL1", "DL2", "DL3", "LB1", "LB2", "LB3",
-                                                       "LB4", "SS",  "FS",  "DB1", "DB2"};
-
 bool MatchView::load() {
-    if (!engine_.hasScene("Stadium")) return false;
-    engine_.loadSceneNow("Stadium");
+    if (!engine_.hasScene(frontend::sceneNames::kStadium)) return false;
+    engine_.loadSceneNow(frontend::sceneNames::kStadium);
     cache_.clear();
     camera_ = nullptr;
     teams_ = {};
-    for (int user = 0; user < 2; ++user)
-        for (int i = 0; i < 22; ++i) {
-            const char* pos = i < 11 ? kOffensePositions[i] : kDefensePositions[i - 11];
-            players_[user][i] = engine_.scene()->findAny(std::string(user ? "player" : "computer") + pos);
-        }
+    for (std::size_t i = 0; i < players::kRosterSize; ++i) {
+        const players::RosterEntry& e = players::kRoster[i];
+        players_[e.team == players::kUserTeam ? 1 : 0][i % players::kTeamSize] =
+            engine_.scene()->findAny(std::string(e.className));
+    }
     return true;
 }
 

@@ -30,10 +30,6 @@ class SceneObject;
 
 namespace gridiron::bots {
 
-// The 22 positions, in the match controller's unit order.
-extern const std::array<const char*, 11> kOffensePositions;
-extern const std::array<const char*, 11> kDefensePositions;
-
 class MatchView {
 public:
     explicit MatchView(platform::Engine& engine) : engine_(engine) {}

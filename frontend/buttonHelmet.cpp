@@ -1,5 +1,6 @@
 #include "frontend/buttonHelmet.h"
 
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -48,7 +49,7 @@ platform::SpriteRef showTeamPicture(platform::Component& c, const char* prefixPl
 
 void buttonHelmet::teamSelect() {
     using G = globalScript;
-    if (engine().sceneName() == "menuMyTeam") {
+    if (engine().sceneName() == frontend::sceneNames::kMenuMyTeam) {
         G::teamNamePlayer = teamNamePlayer;
         return;
     }

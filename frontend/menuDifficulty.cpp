@@ -1,8 +1,12 @@
 #include "frontend/menuDifficulty.h"
 
 #include "frontend/difficulty.h"
+#include "frontend/sceneNames.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void menuDifficulty::describe(platform::ClassBuilder<menuDifficulty>& c) {
     frontend::describeLoadingGuard(c, &menuDifficulty::sceneChange);
@@ -34,7 +38,9 @@ void menuDifficulty::setDifficulty2() { setDifficulty(2); }
 void menuDifficulty::setDifficulty3() { setDifficulty(3); }
 void menuDifficulty::setDifficulty4() { setDifficulty(4); }
 void menuDifficulty::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
-void menuDifficulty::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "Stadium"); }
+void menuDifficulty::nextScene() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuDifficulty, MenuMove::Next));
+}
 void menuDifficulty::back() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));
 }

@@ -1,9 +1,13 @@
 #include "frontend/menuMain.h"
 
 #include "frontend/playerPrefs.h"
+#include "frontend/sceneNames.h"
 #include "match/soundSwitch.h"
 #include "platform/engine.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void menuMain::describe(platform::ClassBuilder<menuMain>& c) {
     frontend::describeLoadingGuard(c, &menuMain::sceneChange);
@@ -32,14 +36,16 @@ void menuMain::playSoundButton() { frontend::playSoundButton(*this, sceneChange)
 
 void menuMain::nextScene() {
     globalScript::playoffs = false;
-    frontend::guardedSceneLoad(*this, sceneChange, "menuTeams");
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::Next));
 }
 
 void menuMain::nextScenePlayoffs() {
     globalScript::playoffs = true;
-    frontend::guardedSceneLoad(*this, sceneChange, "menuTeamsPlayoffs");
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::Playoffs));
 }
 
-void menuMain::nextSceneMyTeam() { frontend::guardedSceneLoad(*this, sceneChange, "menuMyTeam"); }
+void menuMain::nextSceneMyTeam() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::MyTeam));
+}
 
 void menuMain::getPlayerPrefs() { frontend::readPlayerPrefs(engine().settings()); }

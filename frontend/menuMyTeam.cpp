@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frontend/playerPrefs.h"
+#include "frontend/sceneNames.h"
 #include "frontend/uniformScript.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -10,6 +11,9 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 using G = globalScript;
 
@@ -226,12 +230,13 @@ void menuMyTeam::takeName() {
 
 void menuMyTeam::nextScene() {
     takeName();
-    frontend::guardedSceneLoad(*this, sceneChange, "menuTime");
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMyTeam, MenuMove::Next));
 }
 
 void menuMyTeam::loadPlayoffBracket() {
     takeName();
-    frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket");
+    frontend::guardedSceneLoad(*this, sceneChange,
+                               frontend::menuMoveTarget(kMenuMyTeam, MenuMove::PlayoffBracket));
 }
 
 void menuMyTeam::back() { frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine())); }

@@ -4,10 +4,14 @@
 
 #include "frontend/difficulty.h"
 #include "frontend/playoffRounds.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 using platform::ObjectRef;
 using B = menuPlayoffBracket;
@@ -198,7 +202,10 @@ void menuPlayoffBracket::setDifficulty2() { setDifficulty(2); }
 void menuPlayoffBracket::setDifficulty3() { setDifficulty(3); }
 void menuPlayoffBracket::setDifficulty4() { setDifficulty(4); }
 void menuPlayoffBracket::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
-void menuPlayoffBracket::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "Stadium"); }
+void menuPlayoffBracket::nextScene() {
+    frontend::guardedSceneLoad(*this, sceneChange,
+                               frontend::menuMoveTarget(kMenuPlayoffBracket, MenuMove::Next));
+}
 void menuPlayoffBracket::back() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));
 }

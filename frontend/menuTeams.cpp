@@ -1,6 +1,10 @@
 #include "frontend/menuTeams.h"
 
+#include "frontend/sceneNames.h"
 #include "platform/scene_object.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void menuTeams::describe(platform::ClassBuilder<menuTeams>& c) {
     c.field("helmetContainer1", &menuTeams::helmetContainer1)
@@ -37,5 +41,7 @@ void menuTeams::backToHomeTeams() {
 }
 
 void menuTeams::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
-void menuTeams::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "menuTime"); }
+void menuTeams::nextScene() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuTeams, MenuMove::Next));
+}
 void menuTeams::back() { frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine())); }

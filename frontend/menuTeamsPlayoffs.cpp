@@ -1,6 +1,10 @@
 #include "frontend/menuTeamsPlayoffs.h"
 
+#include "frontend/sceneNames.h"
 #include "platform/scene_object.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void menuTeamsPlayoffs::describe(platform::ClassBuilder<menuTeamsPlayoffs>& c) {
     c.field("buttonStart", &menuTeamsPlayoffs::buttonStart);
@@ -17,7 +21,10 @@ void menuTeamsPlayoffs::start() {
 
 void menuTeamsPlayoffs::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
 
-void menuTeamsPlayoffs::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket"); }
+void menuTeamsPlayoffs::nextScene() {
+    frontend::guardedSceneLoad(*this, sceneChange,
+                               frontend::menuMoveTarget(kMenuTeamsPlayoffs, MenuMove::Next));
+}
 
 void menuTeamsPlayoffs::back() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));

@@ -1,6 +1,10 @@
 #include "frontend/menuTime.h"
 
+#include "frontend/sceneNames.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void menuTime::describe(platform::ClassBuilder<menuTime>& c) {
     frontend::describeLoadingGuard(c, &menuTime::sceneChange);
@@ -22,5 +26,7 @@ void menuTime::setTime5minutes() { setTime(300.0f); }
 void menuTime::setTime10minutes() { setTime(600.0f); }
 void menuTime::setTime15minutes() { setTime(900.0f); }
 void menuTime::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
-void menuTime::nextScene() { frontend::guardedSceneLoad(*this, sceneChange, "menuDifficulty"); }
+void menuTime::nextScene() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuTime, MenuMove::Next));
+}
 void menuTime::back() { frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine())); }

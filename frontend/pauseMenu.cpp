@@ -1,10 +1,14 @@
 #include "frontend/pauseMenu.h"
 
+#include "frontend/sceneNames.h"
 #include "match/soundSwitch.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void pauseMenu::describe(platform::ClassBuilder<pauseMenu>& c) {
     c.field("panel", &pauseMenu::panel)
@@ -79,5 +83,5 @@ void pauseMenu::quitToMainMenu() {
     engine().setPaused(false);
     if (buttonPause) buttonPause->setActive(false);
     globalScript::resetGlobalVars();
-    frontend::guardedSceneLoad(*this, sceneChange, "menuMain");
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::MainMenu));
 }

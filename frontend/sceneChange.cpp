@@ -1,7 +1,11 @@
 #include "frontend/sceneChange.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
 
+#include "frontend/sceneNames.h"
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "state/globalScript.h"
@@ -40,37 +44,62 @@ void playSoundButton(platform::Component& owner, SceneChange& change) {
 
 namespace {
 
-// Where Back leads from each menu scene: the scene shown before it when that
-// is one of the ways in, otherwise the usual way in (after a Back from the
-// next scene, or a bracket reached from the match).
-struct backRow {
-    const char* scene;
-    const char* waysIn[2];
-    const char* otherwise;
+using namespace sceneNames;
+using M = MenuMove;
+
+// Every move between the menu scenes and the match. A Back row leads to the
+// scene shown before when that is one of its ways in, otherwise to its usual
+// way in (after a Back from the next scene, or a bracket reached from the match).
+struct moveRow {
+    const char* from;
+    MenuMove move;
+    const char* to;
+    std::array<const char*, 2> waysIn{};  // Back only
 };
 // clang-format off
-constexpr backRow kBack[] = {
-    {"menuTeams",          {nullptr, nullptr},                 "menuMain"},
-    {"menuTeamsPlayoffs",  {nullptr, nullptr},                 "menuMain"},
-    {"menuMyTeam",         {nullptr, nullptr},                 "menuMain"},
-    {"menuTime",           {"menuTeams", "menuMyTeam"},        "menuTeams"},
-    {"menuDifficulty",     {nullptr, nullptr},                 "menuTime"},
-    {"menuPlayoffBracket", {"menuTeamsPlayoffs", "menuMyTeam"}, "menuMain"},
+constexpr moveRow kMoves[] = {
+    {kMenuMain,           M::Next,           kMenuTeams},
+    {kMenuMain,           M::Playoffs,       kMenuTeamsPlayoffs},
+    {kMenuMain,           M::MyTeam,         kMenuMyTeam},
+    {kMenuTeams,          M::Next,           kMenuTime},
+    {kMenuTeams,          M::Back,           kMenuMain},
+    {kMenuTeamsPlayoffs,  M::Next,           kMenuPlayoffBracket},
+    {kMenuTeamsPlayoffs,  M::Back,           kMenuMain},
+    {kMenuMyTeam,         M::Next,           kMenuTime},
+    {kMenuMyTeam,         M::PlayoffBracket, kMenuPlayoffBracket},
+    {kMenuMyTeam,         M::Back,           kMenuMain},
+    {kMenuTime,           M::Next,           kMenuDifficulty},
+    {kMenuTime,           M::Back,           kMenuTeams,  {kMenuTeams, kMenuMyTeam}},
+    {kMenuDifficulty,     M::Next,           kStadium},
+    {kMenuDifficulty,     M::Back,           kMenuTime},
+    {kMenuPlayoffBracket, M::Next,           kStadium},
+    {kMenuPlayoffBracket, M::Back,           kMenuMain,   {kMenuTeamsPlayoffs, kMenuMyTeam}},
+    {kStadium,            M::MainMenu,       kMenuMain},
+    {kStadium,            M::PlayoffBracket, kMenuPlayoffBracket},
 };
 // clang-format on
 
+const moveRow* findMove(std::string_view from, MenuMove move) {
+    for (const moveRow& row : kMoves)
+        if (row.from == from && row.move == move) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
+const char* menuMoveTarget(const char* from, MenuMove move) {
+    const moveRow* row = findMove(from, move);
+    GRIDIRON_ASSERT(row && move != MenuMove::Back, "no such move between the menus");
+    return row ? row->to : kMenuMain;
+}
+
 std::string backTarget(const platform::Engine& engine) {
-    const std::string here = engine.sceneName();
     const std::string& before = engine.previousSceneName();
-    for (const backRow& row : kBack) {
-        if (here != row.scene) continue;
-        for (const char* in : row.waysIn)
-            if (in && before == in) return before;
-        return row.otherwise;
-    }
-    return "menuMain";
+    const moveRow* row = findMove(engine.sceneName(), MenuMove::Back);
+    if (!row) return kMenuMain;
+    for (const char* in : row->waysIn)
+        if (in && before == in) return before;
+    return row->to;
 }
 
 }  // namespace frontend

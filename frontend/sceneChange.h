@@ -31,8 +31,22 @@ bool guardedSceneLoad(platform::Component& owner, SceneChange& change, const std
 // The plain click sound: buttonSound once at volume 1, only if soundFX.
 void playSoundButton(platform::Component& owner, SceneChange& change);
 
+// The ways out of a menu scene, each a control or an end of the match.
+enum class MenuMove {
+    Next,            // the menu's own way on
+    Playoffs,        // the main menu's playoff run
+    MyTeam,          // the main menu's team editor
+    PlayoffBracket,  // to the bracket: the editor in a playoff run, the game over's next round
+    MainMenu,        // from the match: the game over, or quitting from the pause panel
+    Back,
+};
+
+// Where a forward move leads from the scene `from` (the table in
+// sceneChange.cpp); a move the table does not list is a programmer's mistake.
+const char* menuMoveTarget(const char* from, MenuMove move);
+
 // Where a Back control leads from the current scene: the scene it was entered
-// from, or its usual predecessor when that cannot tell (see the table).
+// from, or its usual predecessor when that cannot tell (the same table).
 std::string backTarget(const platform::Engine& engine);
 
 }  // namespace frontend

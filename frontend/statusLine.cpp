@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -19,11 +20,12 @@ GRIDIRON_DEFINE_COMPONENT(statusLine, platform::Component)
 namespace {
 
 // clang-format off
+using namespace frontend::sceneNames;
 constexpr std::pair<std::string_view, const char*> kTitles[] = {
-    {"menuMain", "Main menu"},           {"menuTeams", "Choose teams"},
-    {"menuTime", "Game length"},         {"menuDifficulty", "Difficulty"},
-    {"menuMyTeam", "Team editor"},       {"menuTeamsPlayoffs", "Playoff team"},
-    {"menuPlayoffBracket", "Playoff bracket"},
+    {kMenuMain, "Main menu"},           {kMenuTeams, "Choose teams"},
+    {kMenuTime, "Game length"},         {kMenuDifficulty, "Difficulty"},
+    {kMenuMyTeam, "Team editor"},       {kMenuTeamsPlayoffs, "Playoff team"},
+    {kMenuPlayoffBracket, "Playoff bracket"},
 };
 // clang-format on
 

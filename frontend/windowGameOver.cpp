@@ -3,10 +3,14 @@
 #include <string>
 
 #include "frontend/playerPrefs.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+
+using frontend::MenuMove;
+using namespace frontend::sceneNames;
 
 void windowGameOver::describe(platform::ClassBuilder<windowGameOver>& c) {
     c.field("buttonPlayoffs", &windowGameOver::buttonPlayoffs)
@@ -64,7 +68,7 @@ void windowGameOver::nextScene() {
         frontend::writePlayoffRound(store);
     }
     G::resetGlobalVars();
-    frontend::guardedSceneLoad(*this, sceneChange, "menuMain");
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::MainMenu));
 }
 
 void windowGameOver::goToPlayoffBracket() {
@@ -74,7 +78,8 @@ void windowGameOver::goToPlayoffBracket() {
         frontend::writePlayoffRound(engine().settings());
     }
     G::resetGlobalVars();
-    frontend::guardedSceneLoad(*this, sceneChange, "menuPlayoffBracket");
+    frontend::guardedSceneLoad(*this, sceneChange,
+                               frontend::menuMoveTarget(kStadium, MenuMove::PlayoffBracket));
 }
 
 void gameOverSummary::describe(platform::ClassBuilder<gameOverSummary>& c) {

@@ -27,6 +27,7 @@
 #include "platform/value.h"
 #include "playcalling/controllerLink.h"
 #include "players/matchEvents.h"
+#include "players/roster.h"
 
 struct matchSide;
 class playBook;
@@ -37,27 +38,10 @@ class tdCelebrationPlayer;
 // A page of the playBook component (openPlaybookOffense, openKickReturn, ...).
 using playBookPage = void (::playBook::*)();
 
-// The 44 players in unit order: user offense, user defense, computer offense,
-// computer defense (kAllPlayerSlots is made from it). The scene builder names
-// each player object after its class.
-// clang-format off
-#define GAME_SCRIPT_PLAYERS(X)                                                                 \
-    X(ObjectRef, playerLT, {}) X(ObjectRef, playerLG, {}) X(ObjectRef, playerC, {})            \
-    X(ObjectRef, playerRG, {}) X(ObjectRef, playerRT, {}) X(ObjectRef, playerQB, {})           \
-    X(ObjectRef, playerTB, {}) X(ObjectRef, playerFB, {}) X(ObjectRef, playerWR1, {})          \
-    X(ObjectRef, playerWR2, {}) X(ObjectRef, playerWR3, {}) X(ObjectRef, playerDL1, {})        \
-    X(ObjectRef, playerDL2, {}) X(ObjectRef, playerDL3, {}) X(ObjectRef, playerLB1, {})        \
-    X(ObjectRef, playerLB2, {}) X(ObjectRef, playerLB3, {}) X(ObjectRef, playerLB4, {})        \
-    X(ObjectRef, playerSS, {}) X(ObjectRef, playerFS, {}) X(ObjectRef, playerDB1, {})          \
-    X(ObjectRef, playerDB2, {}) X(ObjectRef, computerLT, {}) X(ObjectRef, computerLG, {})      \
-    X(ObjectRef, computerC, {}) X(ObjectRef, computerRG, {}) X(ObjectRef, computerRT, {})      \
-    X(ObjectRef, computerQB, {}) X(ObjectRef, computerTB, {}) X(ObjectRef, computerFB, {})     \
-    X(ObjectRef, computerWR1, {}) X(ObjectRef, computerWR2, {}) X(ObjectRef, computerWR3, {})  \
-    X(ObjectRef, computerDL1, {}) X(ObjectRef, computerDL2, {}) X(ObjectRef, computerDL3, {})  \
-    X(ObjectRef, computerLB1, {}) X(ObjectRef, computerLB2, {}) X(ObjectRef, computerLB3, {})  \
-    X(ObjectRef, computerLB4, {}) X(ObjectRef, computerSS, {}) X(ObjectRef, computerFS, {})    \
-    X(ObjectRef, computerDB1, {}) X(ObjectRef, computerDB2, {})
-// clang-format on
+// A field for each of the roster's 44 players, in its order (kAllPlayerSlots
+// is made from it). The scene builder names each player object after its class.
+#define GAME_SCRIPT_PLAYER_FIELD(X, team, position) X(ObjectRef, team##position, {})
+#define GAME_SCRIPT_PLAYERS(X) GRIDIRON_ROSTER(GAME_SCRIPT_PLAYER_FIELD, X)
 
 // Every field of the controller once, in registry order: X(type, name, initial).
 // References are set by the scene builder; a ClipRef registers as its resource

@@ -5,7 +5,8 @@
 //
 // Conventions. x is lateral (the user's offense faces +z, so -x is its left).
 // Scrimmage spots are offsets from L, the line of scrimmage at the moment of
-// the call; kick-off and kick-return spots are absolute. Position orders:
+// the call; kick-off and kick-return spots are absolute. Position orders (the roster's,
+// players/roster.h):
 //   offense  LT, LG, C, RG, RT, QB, TB, FB, WR1, WR2, WR3
 //   defense  DL1, DL2, DL3, LB1, LB2, LB3, LB4, SS, FS, DB1, DB2
 #pragma once
@@ -15,6 +16,8 @@
 #include <span>
 #include <string_view>
 
+#include "players/roster.h"
+
 namespace playcalling {
 
 struct Spot {
@@ -23,7 +26,7 @@ struct Spot {
     bool operator==(const Spot&) const = default;
 };
 
-constexpr std::size_t kUnit = 11;
+constexpr std::size_t kUnit = players::kUnitSize;
 using Spots = std::array<Spot, kUnit>;
 using Names = std::array<std::string_view, kUnit>;
 
@@ -36,8 +39,10 @@ constexpr std::size_t kSpecialTeamsCount = 12;
 constexpr std::size_t kComputerOffenseCount = 15;
 constexpr std::size_t kComputerDefenseCount = 4;
 
-enum OffensePos : std::size_t { LT, LG, C, RG, RT, QB, TB, FB, WR1, WR2, WR3 };
-enum DefensePos : std::size_t { DL1, DL2, DL3, LB1, LB2, LB3, LB4, SS, FS, DB1, DB2 };
+using players::DefensePos;
+using players::OffensePos;
+using enum players::OffensePos;
+using enum players::DefensePos;
 
 // The same name for the whole unit.
 constexpr Names all(std::string_view name) {
@@ -52,8 +57,9 @@ constexpr Names all(std::string_view name) {
 using Backs = std::array<Spot, 6>;
 
 struct FormationRow {
-    std::string_view op;    // "formationIRt"
-    std::string_view name;  // written to globalScript.formation; keys the plays window
+    std::string_view op;     // "formationIRt"
+    std::string_view label;  // on its card and its plays window: "I-Form Right"
+    std::string_view name;   // written to globalScript.formation; keys the plays window
     Backs backs;
     bool shotgun = false;  // also sets globalScript.shotgun
 };
@@ -81,6 +87,7 @@ const Backs& lineupBacks(Lineup lineup);
 
 struct PlayRow {
     std::string_view op;
+    std::string_view label;  // on its card: "Power Right"
     Lineup lineup = Lineup::AsChosen;
     // The formation whose plays window lists the play: the one whose spots the
     // play is drawn for (its own lineup when it re-places the players).
@@ -98,14 +105,16 @@ const PlayRow* findPlay(std::string_view op);
 
 struct FrontRow {
     std::string_view op;
-    std::string_view name;  // written to globalScript.formation
-    Spots spots;            // offsets from L
+    std::string_view label;  // on its card: "3-4"
+    std::string_view name;   // written to globalScript.formation
+    Spots spots;             // offsets from L
 };
 
 // The four backs' spots are offsets from los + 1: with the front's los = L - 1
 // they read as offsets from L, as the coverage sheet gives them.
 struct CoverageRow {
     std::string_view op;
+    std::string_view label;     // on its card: "Cover 1 (man)"
     std::array<Spot, 4> backs;  // SS, FS, DB1, DB2
     Names names;
 };
@@ -143,6 +152,7 @@ enum class KickCall { Return, KickOff, Onside, ExtraPoint, Block, Conversion };
 
 struct SpecialTeamsRow {
     std::string_view op;
+    std::string_view label;  // on its card: "Onside Kick"
     KickCall kind;
     Names user;                 // the user's unit
     Names computer;             // the computer's unit

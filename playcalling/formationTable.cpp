@@ -10,15 +10,15 @@ namespace {
 // clang-format off
 //                              QB            TB            FB             WR1            WR2             WR3
 constexpr FormationRow kFormations[] = {
-    {"formationIRt",      "IRt",      {{{0, -2}, {0, -6}, {0, -4},    {-16, -1}, {4.5f, -1},  {16, -2}}}},
-    {"formationSplitLt",  "splitLt",  {{{0, -2}, {2, -5}, {-2, -5},   {-16, -1}, {-4.5f, -1}, {16, -2}}}},
-    {"formationEmpty",    "empty",    {{{0, -2}, {4.5f, -2}, {-4.5f, -2}, {-16, -1}, {-8.5f, -1}, {16, -2}}}},
-    {"formationSpread",   "spreadRt", {{{0, -2}, {0, -6}, {-8.5f, -2}, {-18, -1}, {8.5f, -1},  {16, -2}}}},
-    {"formationTrips",    "trips",    {{{0, -2}, {0, -5}, {6.5f, -2},  {-16, -1}, {10.5f, -1}, {14, -2}}}},
-    {"formationTwins",    "twins",    {{{0, -2}, {0, -6}, {0, -4},    {-16, -1}, {4.5f, -1},  {-10, -2}}}},
-    {"formationPowerILt", "powerILt", {{{0, -2}, {0, -6}, {-2, -4},   {-16, -1}, {-4.5f, -1}, {16, -1}}}},
-    {"formationShotgun",  "shotgun",  {{{0, -5}, {3, -5}, {-8.5f, -2}, {-18, -1}, {8.5f, -1},  {16, -2}}}, true},
-    {"formationMotion",   "motion",   {{{0, -5}, {3, -5}, {-8.5f, -2}, {-18, -1}, {8.5f, -1},  {16, -2}}}},
+    {"formationIRt",      "I-Form Right",     "IRt",      {{{0, -2}, {0, -6}, {0, -4},    {-16, -1}, {4.5f, -1},  {16, -2}}}},
+    {"formationSplitLt",  "Split Backs Left", "splitLt",  {{{0, -2}, {2, -5}, {-2, -5},   {-16, -1}, {-4.5f, -1}, {16, -2}}}},
+    {"formationEmpty",    "Empty Backfield",  "empty",    {{{0, -2}, {4.5f, -2}, {-4.5f, -2}, {-16, -1}, {-8.5f, -1}, {16, -2}}}},
+    {"formationSpread",   "Spread Right",     "spreadRt", {{{0, -2}, {0, -6}, {-8.5f, -2}, {-18, -1}, {8.5f, -1},  {16, -2}}}},
+    {"formationTrips",    "Trips",            "trips",    {{{0, -2}, {0, -5}, {6.5f, -2},  {-16, -1}, {10.5f, -1}, {14, -2}}}},
+    {"formationTwins",    "Twins",            "twins",    {{{0, -2}, {0, -6}, {0, -4},    {-16, -1}, {4.5f, -1},  {-10, -2}}}},
+    {"formationPowerILt", "Power I Left",     "powerILt", {{{0, -2}, {0, -6}, {-2, -4},   {-16, -1}, {-4.5f, -1}, {16, -1}}}},
+    {"formationShotgun",  "Shotgun",          "shotgun",  {{{0, -5}, {3, -5}, {-8.5f, -2}, {-18, -1}, {8.5f, -1},  {16, -2}}}, true},
+    {"formationMotion",   "Motion",           "motion",   {{{0, -5}, {3, -5}, {-8.5f, -2}, {-18, -1}, {8.5f, -1},  {16, -2}}}},
 };
 
 constexpr LineupRow kLineups[] = {

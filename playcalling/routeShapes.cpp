@@ -4,10 +4,9 @@
 #include "playcalling/routeShapes.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
-#include "players/positions/positions.h"
+#include "players/positions/registry.h"
 
 namespace playcalling {
 
@@ -15,20 +14,15 @@ namespace {
 
 using players::Mode;
 
-template <class... Classes>
-std::array<std::unique_ptr<::Player>, kUnit> unitOf() {
-    return {std::make_unique<Classes>()...};
-}
-
 const players::AssignmentTable& tableOf(Unit unit, std::size_t pos) {
-    // One instance of each of the user's 22 classes, kept only for its table.
-    static const auto offense = unitOf<playerLT, playerLG, playerC, playerRG, playerRT, playerQB, playerTB,
-                                       playerFB, playerWR1, playerWR2, playerWR3>();
-    static const auto defense = unitOf<playerDL1, playerDL2, playerDL3, playerLB1, playerLB2, playerLB3,
-                                       playerLB4, playerSS, playerFS, playerDB1, playerDB2>();
-    if (unit == Unit::Offense)
-        return static_cast<const players::OffensePosition&>(*offense[pos]).assignments();
-    return static_cast<const players::DefensePosition&>(*defense[pos]).assignments();
+    // The user's 22, looked up once: the diagrams show his side of the ball.
+    static const auto tables = [] {
+        std::array<const players::AssignmentTable*, players::kTeamSize> t{};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = players::assignmentsOf(std::string(players::kRoster[i].className));
+        return t;
+    }();
+    return *tables[(unit == Unit::Offense ? players::kUserOffense : players::kUserDefense) + pos];
 }
 
 bool applies(players::Situation when, bool onTry) {

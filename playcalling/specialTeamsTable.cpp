@@ -11,20 +11,20 @@ using K = KickCall;
 
 // clang-format off
 constexpr SpecialTeamsRow kCalls[] = {
-    {"kickReturnLeft",        K::Return,     all("returnLeft"),   all("kickoff")},
-    {"kickReturnMiddle",      K::Return,     all("returnMid"),    all("kickoff")},
-    {"kickReturnRight",       K::Return,     all("returnRight"),  all("kickoff")},
-    {"kickReturnWallLeft",    K::Return,     all("returnWallLt"), all("kickoff")},
-    {"kickReturnWallRight",   K::Return,     all("returnWallRt"), all("kickoff")},
-    {"kickReturnCrossBlocks", K::Return,     all("returnCross"),  all("kickoff")},
-    {"kickOff",               K::KickOff,    all("kickoff"),      all("returnMid")},
-    {"kickOffLt",             K::KickOff,    all("kickoff"),      all("returnMid"), true},
-    {"kickOffOnsideKick",     K::Onside,     all("kickoff"),      all("handsTeam")},
-    {"extraPointKick",        K::ExtraPoint, all("fieldGoal"),    all("fg")},
+    {"kickReturnLeft",        "Return Left",      K::Return,     all("returnLeft"),   all("kickoff")},
+    {"kickReturnMiddle",      "Return Middle",    K::Return,     all("returnMid"),    all("kickoff")},
+    {"kickReturnRight",       "Return Right",     K::Return,     all("returnRight"),  all("kickoff")},
+    {"kickReturnWallLeft",    "Wall Left",        K::Return,     all("returnWallLt"), all("kickoff")},
+    {"kickReturnWallRight",   "Wall Right",       K::Return,     all("returnWallRt"), all("kickoff")},
+    {"kickReturnCrossBlocks", "Cross Blocks",     K::Return,     all("returnCross"),  all("kickoff")},
+    {"kickOff",               "Kick Off",         K::KickOff,    all("kickoff"),      all("returnMid")},
+    {"kickOffLt",             "Kick Off Left",    K::KickOff,    all("kickoff"),      all("returnMid"), true},
+    {"kickOffOnsideKick",     "Onside Kick",      K::Onside,     all("kickoff"),      all("handsTeam")},
+    {"extraPointKick",        "Kick Extra Point", K::ExtraPoint, all("fieldGoal"),    all("fg")},
     // On the try every defender rushes the kick on "allOutBlitz", the linemen
     // and the free safety included (their tables' rows for the try).
-    {"fgBlock",               K::Block,      all("allOutBlitz"),  all("fieldGoal")},
-    {"conversionAttempt",     K::Conversion, {},                  {}},
+    {"fgBlock",               "Block The Kick",   K::Block,      all("allOutBlitz"),  all("fieldGoal")},
+    {"conversionAttempt",     "Go For Two",       K::Conversion, {},                  {}},
 };
 
 constexpr KickSpots kSpots = {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/asset_paths.h"
+#include "frontend/sceneNames.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -167,6 +168,6 @@ void buildDemo(platform::Scene& s) {
 
 }  // namespace
 
-void registerDemo(platform::Engine& engine) { engine.registerScene("demo", buildDemo); }
+void registerDemo(platform::Engine& engine) { engine.registerScene(frontend::sceneNames::kDemo, buildDemo); }
 
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "platform/render.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "players/roster.h"
 #include "scenes/figures.h"
 #include "scenes/menu_parts.h"
 #include "scenes/menus.h"
@@ -36,30 +37,12 @@ namespace {
 // same order so a control sits under its player.
 struct Preview {
     int slot;
-    const char* position;
+    const char* position() const { return players::userSlot(slot).position.data(); }
 };
-constexpr std::array<Preview, 11> kFrontRow{{{1, "LT"},
-                                             {2, "LG"},
-                                             {3, "C"},
-                                             {4, "RG"},
-                                             {5, "RT"},
-                                             {7, "TB"},
-                                             {8, "FB"},
-                                             {9, "WR1"},
-                                             {10, "WR2"},
-                                             {11, "WR3"},
-                                             {6, "QB"}}};
-constexpr std::array<Preview, 11> kBackRow{{{12, "DL1"},
-                                            {13, "DL2"},
-                                            {14, "DL3"},
-                                            {15, "LB1"},
-                                            {16, "LB2"},
-                                            {17, "LB3"},
-                                            {18, "LB4"},
-                                            {19, "SS"},
-                                            {20, "FS"},
-                                            {21, "DB1"},
-                                            {22, "DB2"}}};
+// The offense with its quarterback at the end of the row; the defense in roster order.
+constexpr std::array<Preview, 11> kFrontRow{{{1}, {2}, {3}, {4}, {5}, {7}, {8}, {9}, {10}, {11}, {6}}};
+constexpr std::array<Preview, 11> kBackRow{
+    {{12}, {13}, {14}, {15}, {16}, {17}, {18}, {19}, {20}, {21}, {22}}};
 constexpr float kSpacing = 1.15f;  // yards between previews in a row
 constexpr float kRiser = 0.7f;     // the back row stands this high
 constexpr float kBackZ = 1.6f;
@@ -198,15 +181,15 @@ void buildMenuMyTeam(platform::Scene& scene) {
     number.add<platform::InputField>().characterLimit = 12;
     c.numberText = &number;
     slotGrid([&](const Preview& p, const Place& at) {
-        menu::addButton(scene, std::string("buttonNumber") + p.position, &numbers, controller,
-                        "menuMyTeam.setNumber" + std::to_string(p.slot), p.position, at, 16);
+        menu::addButton(scene, std::string("buttonNumber") + p.position(), &numbers, controller,
+                        "menuMyTeam.setNumber" + std::to_string(p.slot), p.position(), at, 16);
     });
     c.windowJerseyNumbers = &numbers;
 
     // --- Skin window ---------------------------------------------------------------------
     SceneObject& skins = addWindow(scene, "windowSkins", kWindow, "Press a player to change his skin tone");
     slotGrid([&](const Preview& p, const Place& at) {
-        SceneObject& b = scene.create(std::string("buttonSkinTone") + p.position, &skins);
+        SceneObject& b = scene.create(std::string("buttonSkinTone") + p.position(), &skins);
         auto& r = b.add<platform::UiRect>();
         r.anchor = at.anchor;
         r.offset = at.offset;
@@ -217,7 +200,7 @@ void buildMenuMyTeam(platform::Scene& scene) {
         button.target = &b;
         button.binding = "buttonSkinTone.setSkinTone";
         b.add<buttonSkinTone>().slotInArray = p.slot;
-        SceneObject& tag = menu::addLabel(scene, b.name + "Label", &b, p.position,
+        SceneObject& tag = menu::addLabel(scene, b.name + "Label", &b, p.position(),
                                           {{0.5f, 0.0f}, {0, 16}, {104, 30}}, menu::kMinFont, 17);
         tag.get<platform::Text>()->color = {0.05f, 0.05f, 0.05f, 1.0f};
     });

@@ -16,6 +16,7 @@
 #include "frontend/menuTeams.h"
 #include "frontend/menuTeamsPlayoffs.h"
 #include "frontend/menuTime.h"
+#include "frontend/sceneNames.h"
 #include "frontend/statusLine.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -266,13 +267,14 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
 }
 
 void registerMenus(platform::Engine& engine) {
-    engine.registerScene("menuMain", buildMenuMain);
-    engine.registerScene("menuTeams", buildMenuTeams);
-    engine.registerScene("menuTeamsPlayoffs", buildMenuTeamsPlayoffs);
-    engine.registerScene("menuMyTeam", buildMenuMyTeam);
-    engine.registerScene("menuTime", buildMenuTime);
-    engine.registerScene("menuDifficulty", buildMenuDifficulty);
-    engine.registerScene("menuPlayoffBracket", buildMenuPlayoffBracket);
+    namespace sceneNames = frontend::sceneNames;
+    engine.registerScene(sceneNames::kMenuMain, buildMenuMain);
+    engine.registerScene(sceneNames::kMenuTeams, buildMenuTeams);
+    engine.registerScene(sceneNames::kMenuTeamsPlayoffs, buildMenuTeamsPlayoffs);
+    engine.registerScene(sceneNames::kMenuMyTeam, buildMenuMyTeam);
+    engine.registerScene(sceneNames::kMenuTime, buildMenuTime);
+    engine.registerScene(sceneNames::kMenuDifficulty, buildMenuDifficulty);
+    engine.registerScene(sceneNames::kMenuPlayoffBracket, buildMenuPlayoffBracket);
 }
 
 }  // namespace scenes

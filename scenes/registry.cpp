@@ -1,5 +1,6 @@
 #include "scenes/registry.h"
 
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "scenes/menus.h"
 #include "scenes/stadium.h"
@@ -11,7 +12,7 @@ namespace scenes {
 void registerAll(platform::Engine& engine) {
     engine.setOptionalReferences(optionalReferences());
     registerMenus(engine);
-    engine.registerScene("Stadium", buildStadium);
+    engine.registerScene(frontend::sceneNames::kStadium, buildStadium);
     registerStadiumDemos(engine);
     registerPresentationDemos(engine);
     registerFrontendDemos(engine);

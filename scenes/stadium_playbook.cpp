@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -127,43 +128,17 @@ struct Builder {
     }
 };
 
-const char* frontLabel(std::string_view op) {
-    struct L {
-        std::string_view op;
-        const char* label;
-    };
-    static constexpr L kLabels[] = {{"front34", "3-4"},
-                                    {"front43", "4-3"},
-                                    {"front61", "6-1"},
-                                    {"frontBear", "Bear"},
-                                    {"front3manRush", "3 Man Rush"},
-                                    {"frontGoaline", "Goal Line"},
-                                    {"frontOverloadRt", "Overload Right"}};
-    for (const L& l : kLabels)
-        if (l.op == op) return l.label;
-    return "";
-}
-
-const char* coverageLabel(std::string_view op) {
-    struct L {
-        std::string_view op;
-        const char* label;
-    };
-    static constexpr L kLabels[] = {{"cov1", "Cover 1 (man)"},   {"cov2", "Cover 2"},
-                                    {"cov3", "Cover 3"},         {"cov4", "Cover 4"},
-                                    {"edgeTwist", "Edge Twist"}, {"allOutBlitz", "All-Out Blitz"},
-                                    {"zoneBlitz", "Zone Blitz"}};
-    for (const L& l : kLabels)
-        if (l.op == op) return l.label;
-    return "";
-}
-
 struct SpecialWindow {
     ObjectRef playBook::*field;
     const char* name;
     const char* title;
-    std::vector<Entry> entries;
+    std::vector<std::string_view> calls;  // special-teams operations, in the window's order
 };
+
+template <class Row>
+Entry entryOf(const Row& row) {
+    return {std::string(row.op), std::string(playcalling::cardLabel(row))};
+}
 
 constexpr const char* kInstructions =
     "Pick a formation, then a play. Each picture shows your players from behind, "
@@ -194,8 +169,7 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     SceneObject& formations = b.window("windowOffenseFormations", offense, "OFFENSE: CHOOSE A FORMATION");
     pb.windowOffenseFormations = &formations;
     std::vector<Entry> formationEntries;
-    for (const auto& f : playcalling::formations())
-        formationEntries.push_back({std::string(f.op), std::string(playcalling::displayName(f.op))});
+    for (const auto& f : playcalling::formations()) formationEntries.push_back(entryOf(f));
     b.grid(formations, formationEntries);
 
     SceneObject& playsFrame = b.frame("windowOffensePlays", offense);
@@ -206,8 +180,7 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
         pb.*w.window = &win;
         std::vector<Entry> entries;
         for (const auto& p : playcalling::plays())
-            if (p.window == w.formation)
-                entries.push_back({std::string(p.op), std::string(playcalling::displayName(p.op))});
+            if (p.window == w.formation) entries.push_back(entryOf(p));
         b.grid(win, entries);
         b.button(std::string(w.field) + "Back", win, bookObject, "playBook.openPlaybookOffense", "BACK",
                  {0.0f, 1.0f}, {90, -30}, {150, 46});
@@ -219,13 +192,12 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     SceneObject& fronts = b.window("windowDefenseFormations", defense, "DEFENSE: CHOOSE A FRONT");
     pb.windowDefenseFormations = &fronts;
     std::vector<Entry> frontEntries;
-    for (const auto& f : playcalling::fronts()) frontEntries.push_back({std::string(f.op), frontLabel(f.op)});
+    for (const auto& f : playcalling::fronts()) frontEntries.push_back(entryOf(f));
     b.grid(fronts, frontEntries);
     SceneObject& coverages = b.window("windowDefensePlays", defense, "DEFENSE: CHOOSE A COVERAGE OR BLITZ");
     pb.windowDefensePlays = &coverages;
     std::vector<Entry> coverageEntries;
-    for (const auto& c : playcalling::coverages())
-        coverageEntries.push_back({std::string(c.op), coverageLabel(c.op)});
+    for (const auto& c : playcalling::coverages()) coverageEntries.push_back(entryOf(c));
     b.grid(coverages, coverageEntries);
     b.button("windowDefensePlaysBack", coverages, bookObject, "playBook.openPlaybookDefense", "BACK",
              {0.0f, 1.0f}, {90, -30}, {150, 46});
@@ -237,29 +209,31 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
         {&playBook::windowKickOff,
          "windowKickOff",
          "KICK-OFF",
-         {{"kickOff", "Kick Off"}, {"kickOffLt", "Kick Off Left"}, {"kickOffOnsideKick", "Onside Kick"}}},
+         {"kickOff", "kickOffLt", "kickOffOnsideKick"}},
         {&playBook::windowKickReturn,
          "windowKickReturn",
          "KICK RETURN",
-         {{"kickReturnLeft", "Return Left"},
-          {"kickReturnMiddle", "Return Middle"},
-          {"kickReturnRight", "Return Right"},
-          {"kickReturnWallLeft", "Wall Left"},
-          {"kickReturnWallRight", "Wall Right"},
-          {"kickReturnCrossBlocks", "Cross Blocks"}}},
+         {"kickReturnLeft", "kickReturnMiddle", "kickReturnRight", "kickReturnWallLeft",
+          "kickReturnWallRight", "kickReturnCrossBlocks"}},
         {&playBook::windowExtraPoint,
          "windowExtraPoint",
          "TOUCHDOWN! THE TRY",
-         {{"extraPointKick", "Kick Extra Point"}, {"conversionAttempt", "Go For Two"}}},
+         {"extraPointKick", "conversionAttempt"}},
         {&playBook::windowExtraPointVisitors,
          "windowExtraPointVisitors",
          "BLOCK THE EXTRA POINT",
-         {{"fgBlock", "Block The Kick"}}},
+         {"fgBlock"}},
     };
     for (const SpecialWindow& w : kSpecial) {
         SceneObject& win = b.window(w.name, special, w.title);
         pb.*w.field = &win;
-        b.grid(win, w.entries);
+        std::vector<Entry> entries;
+        for (std::string_view call : w.calls) {
+            const playcalling::SpecialTeamsRow* row = playcalling::findSpecialTeams(call);
+            GRIDIRON_ASSERT(row, "a special-teams window lists a call the table does not have");
+            entries.push_back(entryOf(*row));
+        }
+        b.grid(win, entries);
     }
     // Going for two also opens the offense formations: the user calls the
     // try's formation and play like any down's.

@@ -20,6 +20,7 @@
 #include "players/healthComponent.h"
 #include "players/names.h"
 #include "players/positions/registry.h"
+#include "players/roster.h"
 #include "scenes/figures.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/uniform_parts.h"
@@ -36,9 +37,8 @@ namespace {
 // scrimmage: the user's team (team 1) huddles on the low-z side facing +z,
 // the computer's (team 2) on the high-z side facing -z. Each unit huddles in
 // rows 1.2 yards apart, linemen at the back, the quarterback in front.
+// A row for each roster entry, in its order.
 struct playerRow {
-    const char* className;
-    int team;
     float huddleX, huddleZ;
     float speed;   // yards per second, the player's base speed
     int strength;  // health a hit takes off a carrier; the computer's is set by difficulty
@@ -46,25 +46,25 @@ struct playerRow {
 };
 
 // clang-format off
-constexpr std::array<playerRow, 44> kPlayers{{
-    // className     team huddleX huddleZ speed strength rusher receiver
+constexpr std::array<playerRow, players::kRosterSize> kPlayers{{
+    // huddleX huddleZ speed strength rusher receiver (position)
     // user offense: back row linemen, front row backs and receivers, QB ahead.
     // Backs about as quick as the computer's deep men at the hardest level
     // (the tail back 8.0, 7.7 sprinting when steered; they run 7.75-7.85), so
     // a run does not break clear every down at the levels where it takes two
     // or three touches to bring him down. Receivers run their routes at 6.5,
     // the pace a quarterback times his throw to
-    {"playerLT",     1,  -2.4f,  -9.0f,  7.2f, 50, false, false},
-    {"playerLG",     1,  -1.2f,  -9.0f,  7.2f, 50, false, false},
-    {"playerC",      1,   0.0f,  -9.0f,  7.2f, 50, false, false},
-    {"playerRG",     1,   1.2f,  -9.0f,  7.2f, 50, false, false},
-    {"playerRT",     1,   2.4f,  -9.0f,  7.2f, 50, false, false},
-    {"playerQB",     1,   0.0f,  -6.6f,  8.0f, 50, true,  false},
-    {"playerTB",     1,  -1.2f,  -7.8f,  8.0f, 50, true,  false},
-    {"playerFB",     1,   0.0f,  -7.8f,  7.5f, 50, true,  false},
-    {"playerWR1",    1,  -2.4f,  -7.8f,  6.5f, 50, false, true },
-    {"playerWR2",    1,   1.2f,  -7.8f,  6.5f, 50, false, true },
-    {"playerWR3",    1,   2.4f,  -7.8f,  6.5f, 50, false, true },
+    { -2.4f,  -9.0f,  7.2f,  50, false, false},  // LT
+    { -1.2f,  -9.0f,  7.2f,  50, false, false},  // LG
+    {  0.0f,  -9.0f,  7.2f,  50, false, false},  // C
+    {  1.2f,  -9.0f,  7.2f,  50, false, false},  // RG
+    {  2.4f,  -9.0f,  7.2f,  50, false, false},  // RT
+    {  0.0f,  -6.6f,  8.0f,  50,  true, false},  // QB
+    { -1.2f,  -7.8f,  8.0f,  50,  true, false},  // TB
+    {  0.0f,  -7.8f,  7.5f,  50,  true, false},  // FB
+    { -2.4f,  -7.8f,  6.5f,  50, false, true },  // WR1
+    {  1.2f,  -7.8f,  6.5f,  50, false, true },  // WR2
+    {  2.4f,  -7.8f,  6.5f,  50, false, true },  // WR3
     // user defense: front four, linebackers and SS, deep three. One clean hit
     // brings the computer's carrier down: a defender who meets him stays in
     // one long contact as he runs on, so a second hit seldom comes. The deep
@@ -73,48 +73,48 @@ constexpr std::array<playerRow, 44> kPlayers{{
     // the front and the linebackers (the steered one too) a step slower, so
     // the computer's runs gain ground at the easy levels and its passing game
     // scores now and then at level 2
-    {"playerDL1",    1,  -1.8f,  -5.0f,  5.6f, 100, false, false},
-    {"playerDL2",    1,  -0.6f,  -5.0f,  5.6f, 100, false, false},
-    {"playerDL3",    1,   0.6f,  -5.0f,  5.6f, 100, false, false},
-    {"playerLB1",    1,  -1.8f,  -6.2f,  6.0f, 100, false, false},
-    {"playerLB2",    1,  -0.6f,  -6.2f,  6.0f, 100, false, false},
-    {"playerLB3",    1,   0.6f,  -6.2f,  6.0f, 100, false, false},
-    {"playerLB4",    1,   1.8f,  -5.0f,  6.0f, 100, false, false},
-    {"playerSS",     1,   1.8f,  -6.2f,  8.0f, 100, false, false},
-    {"playerFS",     1,   0.0f,  -7.4f,  8.0f, 100, false, false},
-    {"playerDB1",    1,  -1.2f,  -7.4f,  8.5f, 100, false, false},
-    {"playerDB2",    1,   1.2f,  -7.4f,  8.5f, 100, false, false},
+    { -1.8f,  -5.0f,  5.6f, 100, false, false},  // DL1
+    { -0.6f,  -5.0f,  5.6f, 100, false, false},  // DL2
+    {  0.6f,  -5.0f,  5.6f, 100, false, false},  // DL3
+    { -1.8f,  -6.2f,  6.0f, 100, false, false},  // LB1
+    { -0.6f,  -6.2f,  6.0f, 100, false, false},  // LB2
+    {  0.6f,  -6.2f,  6.0f, 100, false, false},  // LB3
+    {  1.8f,  -5.0f,  6.0f, 100, false, false},  // LB4
+    {  1.8f,  -6.2f,  8.0f, 100, false, false},  // SS
+    {  0.0f,  -7.4f,  8.0f, 100, false, false},  // FS
+    { -1.2f,  -7.4f,  8.5f, 100, false, false},  // DB1
+    {  1.2f,  -7.4f,  8.5f, 100, false, false},  // DB2
     // computer offense: the user offense mirrored (its left is +x), at a
     // plain running pace: every level adds 0.75 to the computer's speeds, so
     // at the hardest its receivers run 6.55 and the user's pass defense holds
-    {"computerLT",   2,   2.4f,   9.0f,  4.0f, 50, false, false},
-    {"computerLG",   2,   1.2f,   9.0f,  4.0f, 50, false, false},
-    {"computerC",    2,   0.0f,   9.0f,  4.0f, 50, false, false},
-    {"computerRG",   2,  -1.2f,   9.0f,  4.0f, 50, false, false},
-    {"computerRT",   2,  -2.4f,   9.0f,  4.0f, 50, false, false},
-    {"computerQB",   2,   0.0f,   6.6f,  4.0f, 50, true,  false},
-    {"computerTB",   2,   1.2f,   7.8f,  4.3f, 50, true,  false},
-    {"computerFB",   2,   0.0f,   7.8f,  4.0f, 50, true,  false},
-    {"computerWR1",  2,   2.4f,   7.8f,  4.3f, 50, false, true },
-    {"computerWR2",  2,  -1.2f,   7.8f,  4.3f, 50, false, true },
-    {"computerWR3",  2,  -2.4f,   7.8f,  4.3f, 50, false, true },
+    {  2.4f,   9.0f,  4.0f,  50, false, false},  // LT
+    {  1.2f,   9.0f,  4.0f,  50, false, false},  // LG
+    {  0.0f,   9.0f,  4.0f,  50, false, false},  // C
+    { -1.2f,   9.0f,  4.0f,  50, false, false},  // RG
+    { -2.4f,   9.0f,  4.0f,  50, false, false},  // RT
+    {  0.0f,   6.6f,  4.0f,  50,  true, false},  // QB
+    {  1.2f,   7.8f,  4.3f,  50,  true, false},  // TB
+    {  0.0f,   7.8f,  4.0f,  50,  true, false},  // FB
+    {  2.4f,   7.8f,  4.3f,  50, false, true },  // WR1
+    { -1.2f,   7.8f,  4.3f,  50, false, true },  // WR2
+    { -2.4f,   7.8f,  4.3f,  50, false, true },  // WR3
     // computer defense: the user defense mirrored. Every level adds 0.75 and
     // from level 3 one touch downs the user's carrier: the front's base is a
     // plain running pace (4 yards a second, never a crawl) so that at the
     // hardest the user's runs and passes still have a chance. The deep men
     // quicker (5.5-5.6), so a carrier who gets past the front is run down
     // rather than gone every time
-    {"computerDL1",  2,   1.8f,   5.0f,  4.0f, 50, false, false},
-    {"computerDL2",  2,   0.6f,   5.0f,  4.0f, 50, false, false},
-    {"computerDL3",  2,  -0.6f,   5.0f,  4.0f, 50, false, false},
-    {"computerLB1",  2,   1.8f,   6.2f,  4.0f, 50, false, false},
-    {"computerLB2",  2,   0.6f,   6.2f,  4.0f, 50, false, false},
-    {"computerLB3",  2,  -0.6f,   6.2f,  4.0f, 50, false, false},
-    {"computerLB4",  2,  -1.8f,   5.0f,  4.0f, 50, false, false},
-    {"computerSS",   2,  -1.8f,   6.2f,  5.5f, 50, false, false},
-    {"computerFS",   2,   0.0f,   7.4f,  5.5f, 50, false, false},
-    {"computerDB1",  2,   1.2f,   7.4f,  5.6f, 50, false, false},
-    {"computerDB2",  2,  -1.2f,   7.4f,  5.6f, 50, false, false},
+    {  1.8f,   5.0f,  4.0f,  50, false, false},  // DL1
+    {  0.6f,   5.0f,  4.0f,  50, false, false},  // DL2
+    { -0.6f,   5.0f,  4.0f,  50, false, false},  // DL3
+    {  1.8f,   6.2f,  4.0f,  50, false, false},  // LB1
+    {  0.6f,   6.2f,  4.0f,  50, false, false},  // LB2
+    { -0.6f,   6.2f,  4.0f,  50, false, false},  // LB3
+    { -1.8f,   5.0f,  4.0f,  50, false, false},  // LB4
+    { -1.8f,   6.2f,  5.5f,  50, false, false},  // SS
+    {  0.0f,   7.4f,  5.5f,  50, false, false},  // FS
+    {  1.2f,   7.4f,  5.6f,  50, false, false},  // DB1
+    { -1.2f,   7.4f,  5.6f,  50, false, false},  // DB2
 }};
 
 // Man coverage: each man defender takes the computer receiver that lines up
@@ -158,9 +158,6 @@ constexpr float kBodyRadius = 0.45f;
 // rusher before he slips between two, and a line of 1.5-yard spacing, or two
 // lines 2 yards apart, still do not touch at the snap.
 constexpr float kLinemanRadius = 0.7f;
-constexpr std::array<std::string_view, 11> kLinemen{"playerDL1",   "playerDL2",   "playerDL3",  "computerLT",
-                                                    "computerLG",  "computerC",   "computerRG", "computerRT",
-                                                    "computerDL1", "computerDL2", "computerDL3"};
 // The user's pass protection is wider still (2.4 yards across): its linemen
 // stand shoulder to shoulder a little wider than their spots, and the centre,
 // crowded forward by the guards and the quarterback, meets the nose man at
@@ -168,23 +165,23 @@ constexpr std::array<std::string_view, 11> kLinemen{"playerDL1",   "playerDL2", 
 // from level 3, where one touch on the quarterback is a sack, one drop in
 // five ended in a sack.
 constexpr float kUserLinemanRadius = 1.2f;
-constexpr std::array<std::string_view, 5> kUserLinemen{"playerLT", "playerLG", "playerC", "playerRG",
-                                                       "playerRT"};
 
 // The user's receivers are slimmer (0.7 yards across): a defender's hand
 // lands 0.8 apart rather than 0.9, so from level 3, where one touch downs the
 // carrier, a catch in traffic is not always the end of the play.
 constexpr float kUserReceiverRadius = 0.35f;
-constexpr std::array<std::string_view, 3> kUserReceivers{"playerWR1", "playerWR2", "playerWR3"};
 
-float bodyRadius(std::string_view className) {
-    for (std::string_view r : kUserReceivers)
-        if (r == className) return kUserReceiverRadius;
-    for (std::string_view l : kUserLinemen)
-        if (l == className) return kUserLinemanRadius;
-    for (std::string_view l : kLinemen)
-        if (l == className) return kLinemanRadius;
-    return kBodyRadius;
+// The line: an offense's five, a defense's front three.
+bool isLineman(const players::RosterEntry& e) {
+    return e.offense ? e.slot <= players::RT : e.slot <= players::DL3;
+}
+
+float bodyRadius(const players::RosterEntry& e) {
+    if (e.team == players::kUserTeam && e.offense) {
+        if (e.slot >= players::WR1) return kUserReceiverRadius;
+        if (isLineman(e)) return kUserLinemanRadius;
+    }
+    return isLineman(e) ? kLinemanRadius : kBodyRadius;
 }
 
 // Uniform colours before the textures arrive (and for a team without art).
@@ -223,14 +220,15 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
     const float los = globalScript::lineOfScrimmage;
     for (std::size_t i = 0; i < kPlayers.size(); ++i) {
         const playerRow& row = kPlayers[i];
-        SceneObject& p = scene.create(row.className);
-        p.tag = row.team == 1 ? tags::kBlocker : tags::kEnemy;
+        const players::RosterEntry& who = players::kRoster[i];
+        SceneObject& p = scene.create(std::string(who.className));
+        p.tag = who.team == players::kUserTeam ? tags::kBlocker : tags::kEnemy;
         // Until the first play call places them, players stand at their huddle spots.
         p.position = {row.huddleX, 0.0f, los + row.huddleZ};
-        p.euler.y = row.team == 1 ? 0.0f : 180.0f;
+        p.euler.y = who.team == players::kUserTeam ? 0.0f : 180.0f;
 
-        Player& position = players::addPositionComponent(p, row.className);
-        position.team = row.team;
+        Player& position = players::addPositionComponent(p, p.name);
+        position.team = who.team;
         position.huddleX = row.huddleX;
         position.huddleZ = row.huddleZ;
         position.speed = row.speed;
@@ -241,7 +239,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<healthComponent>().health = 100;
 
         auto& body = p.add<platform::Body>();
-        body.radius = bodyRadius(row.className);
+        body.radius = bodyRadius(who);
         body.height = 1.9f;
         p.add<platform::Animator>().initialState = "preSnapWR";
         // Steering parts stay off until the controller hands this player to the user.
@@ -249,7 +247,7 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         controller.walkSpeed = row.speed * (row.receiver ? kReceiverWalkFactor : kSteeredWalkFactor);
         controller.sprintFactor = kSprintFactor;
         controller.staminaDrain = kSprintDrain;
-        if (row.team == 1) {
+        if (who.team == players::kUserTeam) {
             controller.dragTag = tags::kEnemy;
             controller.dragFactor = row.receiver ? kReceiverDrag : kTackledDrag;
         }
@@ -259,12 +257,12 @@ void buildPlayers(platform::Scene& scene, gameScript& game) {
         p.add<platform::ControllerInput>().setEnabled(false);
         p.add<platform::Footsteps>().setEnabled(false);
         p.add<platform::AudioSource>();
-        buildModel(scene, p, row.team);
+        buildModel(scene, p, who.team);
         // Jersey number and skin tone: the user's by slot, the computer's by position.
-        if (row.team == 1)
-            addUserUniform(scene, p, userSlotOf(row.className));
+        if (who.team == players::kUserTeam)
+            addUserUniform(scene, p, userSlotOf(who.className));
         else
-            addComputerUniform(scene, p, row.className);
+            addComputerUniform(scene, p, who.className);
         // Drawn as a figure; its skin is the tone part the uniform added.
         addFigure(p, playerRig(), int((i * 7 + 3) % 5) % 3);
 

@@ -9,6 +9,7 @@
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
+#include "players/roster.h"
 
 using platform::SceneObject;
 
@@ -16,26 +17,20 @@ namespace scenes {
 
 namespace {
 
-// Slots 1 to 11 the offense, 12 to 22 the defense, in this order.
-constexpr std::array<std::string_view, 22> kUserSlots{
-    "playerLT",  "playerLG",  "playerC",   "playerRG",  "playerRT",  "playerQB",  "playerTB",  "playerFB",
-    "playerWR1", "playerWR2", "playerWR3", "playerDL1", "playerDL2", "playerDL3", "playerLB1", "playerLB2",
-    "playerLB3", "playerLB4", "playerSS",  "playerFS",  "playerDB1", "playerDB2"};
-
 struct ComputerLook {
-    std::string_view className;
     int number, tone;
 };
 
-// Numbers in the ranges the positions wear; tones mixed across the team.
-constexpr std::array<ComputerLook, 22> kComputerLooks{{
-    {"computerLT", 72, 2},  {"computerLG", 65, 1},  {"computerC", 60, 3},   {"computerRG", 66, 2},
-    {"computerRT", 78, 1},  {"computerQB", 12, 1},  {"computerTB", 28, 3},  {"computerFB", 44, 2},
-    {"computerWR1", 88, 3}, {"computerWR2", 11, 2}, {"computerWR3", 84, 1}, {"computerDL1", 91, 3},
-    {"computerDL2", 93, 2}, {"computerDL3", 98, 1}, {"computerLB1", 50, 2}, {"computerLB2", 56, 3},
-    {"computerLB3", 53, 1}, {"computerLB4", 59, 2}, {"computerSS", 31, 3},  {"computerFS", 29, 1},
-    {"computerDB1", 24, 2}, {"computerDB2", 5, 3},
+// The computer's players in roster order: numbers in the ranges the
+// positions wear; tones mixed across the team.
+// clang-format off
+constexpr std::array<ComputerLook, players::kTeamSize> kComputerLooks{{
+    // LT       LG       C        RG       RT       QB       TB       FB       WR1      WR2      WR3
+    {72, 2}, {65, 1}, {60, 3}, {66, 2}, {78, 1}, {12, 1}, {28, 3}, {44, 2}, {88, 3}, {11, 2}, {84, 1},
+    // DL1      DL2      DL3      LB1      LB2      LB3      LB4      SS       FS       DB1      DB2
+    {91, 3}, {93, 2}, {98, 1}, {50, 2}, {56, 3}, {53, 1}, {59, 2}, {31, 3}, {29, 1}, {24, 2}, {5, 3},
 }};
+// clang-format on
 
 // Decals on the back of the jersey, in model space (the renderer carries
 // them with the torso; it draws them again, turned round, on the chest).
@@ -129,9 +124,8 @@ void addFigureParts(platform::Scene& scene, SceneObject& model) {
 }
 
 int userSlotOf(std::string_view className) {
-    for (std::size_t i = 0; i < kUserSlots.size(); ++i)
-        if (kUserSlots[i] == className) return static_cast<int>(i) + 1;
-    return 0;
+    const std::size_t i = players::rosterIndex(className);
+    return i < players::kTeamSize ? static_cast<int>(i) + 1 : 0;
 }
 
 uniformScript& addUserUniform(platform::Scene& scene, SceneObject& model, int slot) {
@@ -144,8 +138,11 @@ uniformScript& addUserUniform(platform::Scene& scene, SceneObject& model, int sl
 uniformScriptComputer& addComputerUniform(platform::Scene& scene, SceneObject& model,
                                           std::string_view className) {
     auto& u = model.add<uniformScriptComputer>();
-    for (const ComputerLook& c : kComputerLooks)
-        if (c.className == className) u.jersyNumber = c.number, u.skinToneNum = c.tone;
+    const std::size_t i = players::rosterIndex(className);
+    if (i >= players::kTeamSize && i < players::kRosterSize) {
+        const ComputerLook& c = kComputerLooks[i - players::kTeamSize];
+        u.jersyNumber = c.number, u.skinToneNum = c.tone;
+    }
     buildLook(scene, model, u);
     return u;
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ads/promoAds.h"
+#include "frontend_fixture.h"
 #include "match/gameScript.h"
 #include "platform/ads_local.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "scenes/registry.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -22,20 +22,16 @@ using namespace platform;
 
 namespace {
 
-struct Ads : ::testing::Test {
-    std::unique_ptr<Engine> engine;
+struct Ads : FrontEnd {
     LocalAds* local = nullptr;
     gameScript* game = nullptr;
     void start(const std::string& platformName = "Headless", bool viaMenu = false) {
-        G::restoreStartValues();
         EngineDesc d;
         d.platformName = platformName;
         auto ads = std::make_unique<LocalAds>();
         local = ads.get();
         d.ads = std::move(ads);
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
+        launch(std::move(d));
         if (viaMenu) {
             engine->loadSceneNow("menuMain");
             frames(2);
@@ -44,10 +40,6 @@ struct Ads : ::testing::Test {
         game = engine->scene()->findAny("GAME_SCRIPT")->get<gameScript>();
         G::kickReturn = false;
         frames(2);
-    }
-    void TearDown() override { G::restoreStartValues(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->stepFrame();
     }
     std::vector<std::string> adLines(std::size_t from = 0) const {
         std::vector<std::string> out;

@@ -12,15 +12,14 @@
 #include "frontend/buttonSkinTone.h"
 #include "frontend/menuMyTeam.h"
 #include "frontend/uniformScript.h"
+#include "frontend_fixture.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/ui_system.h"
-#include "scenes/registry.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -29,10 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Editor : ::testing::Test {
+struct Editor : FrontEnd {
     fs::path dir;
     std::string store;
-    std::unique_ptr<Engine> engine;
 
     void SetUp() override {
         static int counter = 0;
@@ -44,41 +42,26 @@ struct Editor : ::testing::Test {
         launch();
     }
     void TearDown() override {
-        engine.reset();
-        G::restoreStartValues();
+        FrontEnd::TearDown();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
-    // A new process, as far as the game can tell: fresh match state, a new
-    // engine on the same settings file.
+    // A new process on the same settings file.
     void launch() {
-        engine.reset();
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
+        EngineDesc d = withAssets();
         d.settingsPath = store;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
+        FrontEnd::launch(std::move(d));
     }
     void openEditor() {
         engine->loadSceneNow("menuMyTeam");
         frames(1);
-    }
-    Scene& scene() { return *engine->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->stepFrame();
     }
     menuMyTeam& editor() {
         for (SceneObject* o : scene().objects())
             if (auto* m = o->get<menuMyTeam>()) return *m;
         throw std::runtime_error("no editor");
     }
-    SceneObject& object(const std::string& name) {
-        SceneObject* o = scene().findAny(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
+    // A control the editor must have: missing is a failure, not hidden.
     bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
     Settings& settings() { return engine->settings(); }
     std::string mainTexture(const Renderer* r) {

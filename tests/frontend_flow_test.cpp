@@ -8,14 +8,13 @@
 #include <string>
 
 #include "frontend/buttonHelmet.h"
+#include "frontend_fixture.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "scenes/registry.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -23,41 +22,11 @@ using namespace platform;
 
 namespace {
 
-struct Flow : ::testing::Test {
-    std::unique_ptr<Engine> engine;
-    void SetUp() override {
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-    }
-    void TearDown() override { G::restoreStartValues(); }
-    Scene& scene() { return *engine->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->stepFrame();
-    }
-    Component* component(const std::string& cls) {
-        for (SceneObject* o : scene().objects())
-            if (Component* c = o->getByClass(cls)) return c;
-        return nullptr;
-    }
-    void call(const std::string& dotted) {
-        auto dot = dotted.find('.');
-        Component* c = component(dotted.substr(0, dot));
-        ASSERT_NE(c, nullptr) << dotted;
-        const OpInfo* op = c->classInfo().findOp(dotted.substr(dot + 1));
-        ASSERT_NE(op, nullptr) << dotted;
-        invoke(*op, c, {});
-    }
+struct Flow : FrontEnd {
+    void SetUp() override { launch(); }
     bool loading(const std::string& cls) {
         Component* c = component(cls);
         return std::get<bool>(c->classInfo().findField("LoadingInitiated")->get(c));
-    }
-    bool shown(const std::string& name) {
-        SceneObject* o = scene().findAny(name);
-        return o && o->activeInHierarchy();
     }
     int soundFrames() {
         auto clip = engine->resources().clip("Sounds/button");

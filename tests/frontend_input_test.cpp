@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "frontend/pauseMenu.h"
+#include "frontend_fixture.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/ui_system.h"
-#include "scenes/registry.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -22,21 +21,17 @@ using namespace platform;
 
 namespace {
 
-struct Keys : ::testing::Test {
-    std::unique_ptr<Engine> engine;
+struct Keys : FrontEnd {
     std::unique_ptr<UiSystem> ui;
     void SetUp() override {
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
+        launch();
         engine->setScreenSize(844 * 3, 390 * 3);
-        scenes::registerAll(*engine);
         ui = std::make_unique<UiSystem>(*engine);
     }
-    void TearDown() override { G::restoreStartValues(); }
-    Scene& scene() { return *engine->scene(); }
+    void TearDown() override {
+        ui.reset();
+        FrontEnd::TearDown();
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine->stepFrame();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend_fixture.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -13,7 +14,6 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
-#include "scenes/registry.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -21,33 +21,8 @@ using namespace platform;
 
 namespace {
 
-struct Playoffs : ::testing::Test {
-    std::unique_ptr<Engine> engine;
-    void SetUp() override {
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-    }
-    void TearDown() override { G::restoreStartValues(); }
-    Scene& scene() { return *engine->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->stepFrame();
-    }
-    void call(const std::string& cls, const std::string& op) {
-        for (SceneObject* o : scene().objects())
-            if (Component* c = o->getByClass(cls)) {
-                invoke(*c->classInfo().findOp(op), c, {});
-                return;
-            }
-        FAIL() << "no " << cls;
-    }
-    bool shown(const std::string& name) {
-        SceneObject* o = scene().findAny(name);
-        return o && o->activeInHierarchy();
-    }
+struct Playoffs : FrontEnd {
+    void SetUp() override { launch(); }
     SpriteRef slotSprite(const std::string& name) { return scene().findAny(name)->get<Image>()->sprite; }
     SpriteRef helmet(const std::string& team) { return engine->resources().sprite("Textures/helmet" + team); }
 };

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "frontend/uniformScript.h"
+#include "frontend_fixture.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/settings.h"
-#include "scenes/registry.h"
+#include "players/roster.h"
 #include "scenes/uniform_parts.h"
 #include "state/globalScript.h"
 
@@ -65,15 +65,10 @@ TEST(JerseyNumber, TheDecalTable) {
 }
 
 // One user model (slot 7) and one computer model on an otherwise empty scene.
-struct Models : ::testing::Test {
-    std::unique_ptr<Engine> engine;
+struct Models : FrontEnd {
     int computerTone = 3;
     void SetUp() override {
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
+        launch();
         engine->registerScene("models", [this](Scene& scene) {
             SceneObject& user = scene.create("user");
             scenes::addFigureParts(scene, user);
@@ -83,8 +78,6 @@ struct Models : ::testing::Test {
             scenes::addComputerUniform(scene, cpu, "computerTB").skinToneNum = computerTone;
         });
     }
-    void TearDown() override { G::restoreStartValues(); }
-    Scene& scene() { return *engine->scene(); }
     static std::string tex(const Renderer* r) {
         auto t = r ? r->material.mainTexture() : nullptr;
         return t ? t->path : "none";
@@ -164,34 +157,31 @@ TEST_F(Models, SkinIsReappliedEveryFrameOnlyInTheTeamEditor) {
     EXPECT_EQ(tex(user().rendHands), "Textures/Arms/SkinTone2");
 }
 
-TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts) {
-    G::restoreStartValues();
-    EngineDesc d;
-    d.assetRoot = GRIDIRON_ASSET_DIR;
-    Engine engine(std::move(d));
-    engine.log().echo = false;
-    scenes::registerAll(engine);
-    engine.settings().setInt("savedNum6", 12);
-    engine.loadSceneNow("Stadium");
-    engine.stepFrame();
-    const char* user[] = {"playerLT",  "playerLG",  "playerC",   "playerRG",  "playerRT",  "playerQB",
-                          "playerTB",  "playerFB",  "playerWR1", "playerWR2", "playerWR3", "playerDL1",
-                          "playerDL2", "playerDL3", "playerLB1", "playerLB2", "playerLB3", "playerLB4",
-                          "playerSS",  "playerFS",  "playerDB1", "playerDB2"};
+using StadiumUniforms = FrontEnd;
+
+TEST_F(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts) {
+    launch();
+    engine->settings().setInt("savedNum6", 12);
+    engine->loadSceneNow("Stadium");
+    engine->stepFrame();
+    EXPECT_EQ(scenes::userSlotOf("playerQB"), 6);
+    EXPECT_EQ(scenes::userSlotOf("computerQB"), 0);
+    EXPECT_EQ(scenes::userSlotOf("menuMain"), 0);
+    auto user = [](int slot) { return players::userSlot(slot).className.data(); };
     std::set<int> computerNumbers;
     for (int slot = 1; slot <= 22; ++slot) {
-        SCOPED_TRACE(user[slot - 1]);
-        SceneObject* p = engine.scene()->findAny(user[slot - 1]);
+        SCOPED_TRACE(user(slot));
+        SceneObject* p = engine->scene()->findAny(user(slot));
         ASSERT_NE(p, nullptr);
         auto* u = p->get<uniformScript>();
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->slotInArray, slot);
-        EXPECT_EQ(scenes::userSlotOf(user[slot - 1]), slot);
+        EXPECT_EQ(scenes::userSlotOf(user(slot)), slot);
         for (const char* part : {"helmet", "Jersey", "Legs", "Pants"})
             EXPECT_NE(p->findChild(part), nullptr) << part;
 
-        std::string name = std::string("computer") + (user[slot - 1] + 6);
-        SceneObject* c = engine.scene()->findAny(name);
+        std::string name = std::string("computer") + (user(slot) + 6);
+        SceneObject* c = engine->scene()->findAny(name);
         ASSERT_NE(c, nullptr) << name;
         auto* uc = c->get<uniformScriptComputer>();
         ASSERT_NE(uc, nullptr) << name;
@@ -202,24 +192,23 @@ TEST(StadiumUniforms, EveryPlayerCarriesItsSlotOrItsNumberAndTheFourUniformParts
             EXPECT_NE(c->findChild(part), nullptr) << part;
     }
     EXPECT_EQ(computerNumbers.size(), 22u) << "no two computer players share a number";
-    auto* qb = engine.scene()->findAny("playerQB")->get<uniformScript>();
+    auto* qb = engine->scene()->findAny("playerQB")->get<uniformScript>();
     EXPECT_EQ(Models::shows(*qb), "1|2");
 
     // The touchdown cut scene's figure: the four parts, dressed as the user's
     // team, playing the chosen celebration.
-    SceneObject* celebrant = engine.scene()->findAny("cameraTDplayer");
+    SceneObject* celebrant = engine->scene()->findAny("cameraTDplayer");
     ASSERT_NE(celebrant, nullptr);
     for (const char* part : {"helmet", "Jersey", "Legs", "Pants"})
         EXPECT_NE(celebrant->findChild(part), nullptr) << part;
     G::teamNamePlayer = "Eagles";
     G::celebrationName = "celebrationSalsa";
-    engine.stepFrame();
+    engine->stepFrame();
     EXPECT_EQ(celebrant->findChild("Jersey")->get<Renderer>()->material.mainTexture()->path,
               "Textures/jerseys/jerseyEagles");
     const OpInfo* play = celebrant->getByClass("tdCelebrationPlayer")->classInfo().findOp("playAnimation");
     invoke(*play, celebrant->getByClass("tdCelebrationPlayer"), {});
     EXPECT_EQ(celebrant->get<Animator>()->state(), "celebrationSalsa");
-    G::restoreStartValues();
 }
 
 }  // namespace

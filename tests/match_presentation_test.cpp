@@ -489,9 +489,35 @@ TEST(DisplayNames, EveryFormationAndPlayHasOneOfItsOwn) {
     EXPECT_EQ(playcalling::displayName("pass99_Ylocate"), "Pass: Y Locate");
     EXPECT_EQ(playcalling::displayName("formationIRt"), "I-Form Right");
     EXPECT_EQ(playcalling::displayName("powerRt"), "Power Right");
-    // Every row names a real call.
-    for (const auto& d : playcalling::playDisplayNames())
-        EXPECT_TRUE(playcalling::findPlay(d.call)) << d.call;
+}
+
+// Fronts, coverages and special-teams calls carry their card labels in the same column.
+TEST(DisplayNames, EveryDefenseAndSpecialTeamsCallHasOneOfItsOwn) {
+    auto check = [](auto rows) {
+        std::set<std::string_view> seen;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.op));
+            EXPECT_FALSE(r.label.empty());
+            EXPECT_EQ(playcalling::displayName(r.op), r.label);
+            EXPECT_TRUE(seen.insert(r.label).second) << "shared by two calls: " << r.label;
+        }
+    };
+    check(playcalling::fronts());
+    check(playcalling::coverages());
+    check(playcalling::specialTeams());
+    EXPECT_EQ(playcalling::displayName("front34"), "3-4");
+    EXPECT_EQ(playcalling::displayName("cov1"), "Cover 1 (man)");
+    EXPECT_EQ(playcalling::displayName("kickOffOnsideKick"), "Onside Kick");
+}
+
+// A row without a label shows its operation's name, never a blank card.
+TEST(DisplayNames, AMissingLabelShowsTheOperation) {
+    playcalling::FrontRow unlabelled{};
+    unlabelled.op = "frontNew";
+    EXPECT_EQ(playcalling::cardLabel(unlabelled), "frontNew");
+    unlabelled.label = "New";
+    EXPECT_EQ(playcalling::cardLabel(unlabelled), "New");
+    EXPECT_EQ(playcalling::displayName("noSuchCall"), "noSuchCall");
 }
 
 TEST_F(StadiumScripts, PlayCardsShowDisplayNamesAndKeepTheirOperations) {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 
 #include "playcalling/callPlans.h"
 #include "playcalling/callTables.h"
 #include "playcalling/routeShapes.h"
-#include "players/positions/positions.h"
+#include "players/positions/registry.h"
+#include "players/roster.h"
 
 using namespace playcalling;
 
@@ -158,22 +158,11 @@ TEST(PlaycallingRoutes, TheComputersPositionsKnowEveryNameItsCallsSend) {
         return std::any_of(table.begin(), table.end(),
                            [&](const players::Assignment& a) { return a.name == name; });
     };
-    const std::array<std::unique_ptr<::Player>, kUnit> offense = {
-        std::make_unique<computerLT>(),  std::make_unique<computerLG>(), std::make_unique<computerC>(),
-        std::make_unique<computerRG>(),  std::make_unique<computerRT>(), std::make_unique<computerQB>(),
-        std::make_unique<computerTB>(),  std::make_unique<computerFB>(), std::make_unique<computerWR1>(),
-        std::make_unique<computerWR2>(), std::make_unique<computerWR3>()};
-    const std::array<std::unique_ptr<::Player>, kUnit> defense = {
-        std::make_unique<computerDL1>(), std::make_unique<computerDL2>(), std::make_unique<computerDL3>(),
-        std::make_unique<computerLB1>(), std::make_unique<computerLB2>(), std::make_unique<computerLB3>(),
-        std::make_unique<computerLB4>(), std::make_unique<computerSS>(),  std::make_unique<computerFS>(),
-        std::make_unique<computerDB1>(), std::make_unique<computerDB2>()};
-    auto offenseTable = [&](std::size_t i) -> const players::AssignmentTable& {
-        return static_cast<const players::OffensePosition&>(*offense[i]).assignments();
+    auto tableAt = [](std::size_t i) -> const players::AssignmentTable& {
+        return *players::assignmentsOf(std::string(players::kRoster[i].className));
     };
-    auto defenseTable = [&](std::size_t i) -> const players::AssignmentTable& {
-        return static_cast<const players::DefensePosition&>(*defense[i]).assignments();
-    };
+    auto offenseTable = [&](std::size_t i) { return tableAt(players::kComputerOffense + i); };
+    auto defenseTable = [&](std::size_t i) { return tableAt(players::kComputerDefense + i); };
     for (std::size_t r = 0; r < computerOffense().size(); ++r)
         for (std::size_t i = 0; i < kUnit; ++i)
             EXPECT_TRUE(knows(offenseTable(i), computerOffense()[r].names[i]))

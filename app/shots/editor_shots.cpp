@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bots/session.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/gl/backend.h"
 #include "platform/render.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
             if (auto* f = o->get<platform::InputField>()) f->setText(text);
     };
 
-    engine->loadSceneNow("menuMyTeam");
+    engine->loadSceneNow(frontend::sceneNames::kMenuMyTeam);
     show(10);
     // A name with Latin-1 and Latin Extended-A letters, as typed.
     type("teamNameText", "Łódź Ærø Ŧigers");
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
 
     // The match's touchdown cut scene plays the chosen celebration on its figure.
     call("MENU.setCelebrationHulk");
-    engine->loadSceneNow("Stadium");
+    engine->loadSceneNow(frontend::sceneNames::kStadium);
     call("GAME_SCRIPT.gameScript.closeMainMenu");
     show(2);
     platform::Scene& stadium = *engine->scene();

@@ -7,6 +7,7 @@
 
 #include "players/Player.h"
 #include "players/positions/assignments.h"
+#include "players/roster.h"
 
 namespace platform {
 class SceneObject;
@@ -14,9 +15,7 @@ class SceneObject;
 
 namespace players {
 
-// Unit order: user offense, user defense, computer offense, computer defense;
-// offense LT LG C RG RT QB TB FB WR1 WR2 WR3, defense DL1 DL2 DL3 LB1 LB2 LB3
-// LB4 SS FS DB1 DB2.
+// The roster's class names (players/roster.h), in its order.
 extern const std::array<const char*, 44> kPositionClasses;
 
 bool isPositionClass(const std::string& className);

@@ -11,6 +11,7 @@
 
 #include "frontend/menuMyTeam.h"
 #include "frontend/playerPrefs.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -52,7 +53,7 @@ void BM_EditorSetNumberWritesTheStore(benchmark::State& state) {
     platform::Engine engine(std::move(d));
     engine.log().echo = false;
     scenes::registerAll(engine);
-    engine.loadSceneNow("menuMyTeam");
+    engine.loadSceneNow(frontend::sceneNames::kMenuMyTeam);
     engine.stepFrame();
     menuMyTeam* editor = nullptr;
     for (platform::SceneObject* o : engine.scene()->objects())

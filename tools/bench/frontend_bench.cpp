@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bots/session.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reflect.h"
@@ -34,7 +35,7 @@ void BM_PressToNextScene(benchmark::State& state, std::string from, std::string 
         state.PauseTiming();
         globalScript::restoreStartValues();
         engine->loadSceneNow(from);
-        if (from == "Stadium") {  // the final whistle has put the game-over window up
+        if (from == frontend::sceneNames::kStadium) {  // the final whistle has put the game-over window up
             globalScript::time = 0.0f;
             engine->scene()->findAny("windowGameOver")->setActive(true);
             engine->stepFrame();
@@ -54,17 +55,19 @@ void BM_PressToNextScene(benchmark::State& state, std::string from, std::string 
     state.counters["wait_ms"] = frames * 1000.0 / 60.0;
 }
 
-BENCHMARK_CAPTURE(BM_PressToNextScene, mainToTeams, "menuMain", "menuMain", "nextScene")
+BENCHMARK_CAPTURE(BM_PressToNextScene, mainToTeams, frontend::sceneNames::kMenuMain, "menuMain", "nextScene")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, teamsToTime, "menuTeams", "menuTeams", "nextScene")
+BENCHMARK_CAPTURE(BM_PressToNextScene, teamsToTime, frontend::sceneNames::kMenuTeams, "menuTeams",
+                  "nextScene")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, difficultyToStadium, "menuDifficulty", "menuDifficulty",
-                  "setDifficulty1")
+BENCHMARK_CAPTURE(BM_PressToNextScene, difficultyToStadium, frontend::sceneNames::kMenuDifficulty,
+                  "menuDifficulty", "setDifficulty1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, bracketToStadium, "menuPlayoffBracket", "menuPlayoffBracket",
-                  "playGame")
+BENCHMARK_CAPTURE(BM_PressToNextScene, bracketToStadium, frontend::sceneNames::kMenuPlayoffBracket,
+                  "menuPlayoffBracket", "playGame")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PressToNextScene, gameOverToMain, "Stadium", "windowGameOver", "nextScene")
+BENCHMARK_CAPTURE(BM_PressToNextScene, gameOverToMain, frontend::sceneNames::kStadium, "windowGameOver",
+                  "nextScene")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // of a live pass play in the full scene with the ball in the air.
 #include <benchmark/benchmark.h>
 
+#include "frontend/sceneNames.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -21,7 +22,7 @@ void BM_MatchStadiumBuild(benchmark::State& state) {
     scenes::registerAll(engine);
     for (auto _ : state) {
         G::restoreStartValues();
-        Scene& s = engine.loadSceneNow("Stadium");
+        Scene& s = engine.loadSceneNow(frontend::sceneNames::kStadium);
         benchmark::DoNotOptimize(&s);
     }
     state.counters["objects"] = static_cast<double>(engine.scene()->objects().size());
@@ -33,7 +34,7 @@ void BM_MatchFrameBetweenPlays(benchmark::State& state) {
     Engine engine;
     engine.log().echo = false;
     scenes::registerAll(engine);
-    engine.loadSceneNow("Stadium");
+    engine.loadSceneNow(frontend::sceneNames::kStadium);
     for (auto _ : state) engine.stepFrame();
 }
 BENCHMARK(BM_MatchFrameBetweenPlays)->Unit(benchmark::kMicrosecond);
@@ -46,7 +47,7 @@ void BM_MatchPassInAirFrame(benchmark::State& state) {
     Engine engine;
     engine.log().echo = false;
     scenes::registerAll(engine);
-    Scene& s = engine.loadSceneNow("Stadium");
+    Scene& s = engine.loadSceneNow(frontend::sceneNames::kStadium);
     auto* game = s.findAny("GAME_SCRIPT")->get<gameScript>();
     auto call = [&](const char* object, const char* cls, const char* op) {
         Component* c = s.findAny(object)->getByClass(cls);

@@ -3,6 +3,7 @@
 // a formation, a play and the computer's answer through the controller.
 #include <benchmark/benchmark.h>
 
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reflect.h"
@@ -45,7 +46,7 @@ void BM_UserCallInTheStadium(benchmark::State& state) {
     platform::Engine engine;
     engine.log().echo = false;
     scenes::registerAll(engine);
-    platform::Scene& s = engine.loadSceneNow("Stadium");
+    platform::Scene& s = engine.loadSceneNow(frontend::sceneNames::kStadium);
     playCalls* calls = s.findAny("playCalls")->get<playCalls>();
     const platform::OpInfo* formation = playCalls::staticClass().findOp("formationIRt");
     const platform::OpInfo* play = playCalls::staticClass().findOp("pass99_Ylocate");

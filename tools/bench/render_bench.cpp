@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bots/session.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui_system.h"
@@ -12,7 +13,8 @@ namespace {
 
 platform::Engine& stadium() {
     static auto engine = gridiron::bots::makeEngine(1, "");
-    if (!engine->scene() || engine->sceneName() != "Stadium") engine->loadSceneNow("Stadium");
+    if (!engine->scene() || engine->sceneName() != frontend::sceneNames::kStadium)
+        engine->loadSceneNow(frontend::sceneNames::kStadium);
     return *engine;
 }
 

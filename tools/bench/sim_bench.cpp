@@ -5,6 +5,7 @@
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -110,7 +111,7 @@ BENCHMARK(BM_StadiumLivePassFrame)->Unit(benchmark::kMicrosecond);
 // Building the match scene afresh, as every simulated down or series starts.
 void BM_StadiumLoad(benchmark::State& state) {
     auto engine = benchEngine(5);
-    for (auto _ : state) engine->loadSceneNow("Stadium");
+    for (auto _ : state) engine->loadSceneNow(frontend::sceneNames::kStadium);
     state.counters["objects"] = double(engine->scene()->objects().size());
     G::restoreStartValues();
 }

@@ -8,6 +8,7 @@
 
 #include "bots/bots.h"
 #include "bots/match_view.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -611,7 +612,7 @@ json callsJson(const std::map<std::string, CallTotal>& calls) {
 }  // namespace
 
 int runMatches(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
-    if (!engine.hasScene("Stadium")) {
+    if (!engine.hasScene(frontend::sceneNames::kStadium)) {
         err << "gridiron-sim: this build has no \"Stadium\" scene\n";
         return 1;
     }

@@ -42,4 +42,7 @@ void menuMain::nextScenePlayoffs() {
 
 void menuMain::nextSceneMyTeam() { frontend::guardedSceneLoad(*this, sceneChange, "menuMyTeam"); }
 
-void menuMain::getPlayerPrefs() { frontend::readPlayerPrefs(engine().settings()); }
+void menuMain::getPlayerPrefs() {
+    frontend::checkStoredSettings(engine().settings());
+    frontend::readPlayerPrefs(engine().settings());
+}

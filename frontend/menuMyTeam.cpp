@@ -211,6 +211,7 @@ void menuMyTeam::setNumber(int slot) {
 // --- Stored settings and leaving ---------------------------------------------------------
 
 void menuMyTeam::getPlayerPrefs() {
+    frontend::checkStoredSettings(engine().settings());
     frontend::readPlayerPrefs(engine().settings());
     if (teamNameText)
         if (auto* field = teamNameText->get<platform::InputField>()) field->setText(G::teamName.value_or(""));

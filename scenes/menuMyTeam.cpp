@@ -12,6 +12,7 @@
 
 #include "frontend/buttonHelmet.h"
 #include "frontend/buttonSkinTone.h"
+#include "frontend/playerPrefs.h"
 #include "frontend/statusLine.h"
 #include "frontend/uniformScript.h"
 #include "platform/animator.h"
@@ -153,9 +154,8 @@ void buildMenuMyTeam(platform::Scene& scene) {
     nr.layer = 10;
     name.add<platform::Image>().color = {0.1f, 0.1f, 0.15f, 0.9f};
     auto& field = name.add<platform::InputField>();
-    // Twenty characters of what the font draws: Basic Latin to Latin Extended-A.
-    field.characterLimit = 20;
-    field.maxCodePoint = 0x17F;
+    field.characterLimit = frontend::kTeamNameChars;
+    field.maxCodePoint = frontend::kTeamNameMaxCodePoint;
     c.teamNameText = &name;
     c.buttonSetName = &menu::addButton(scene, "buttonSetName", nullptr, controller, "menuMyTeam.setName",
                                        "Set name", {{0.5f, 1.0f}, {300, -45}, {180, menu::kMinControl}});

@@ -15,7 +15,10 @@ namespace {
 using G = globalScript;
 
 void readName(const platform::Settings& store, const char* key, std::optional<std::string>& field) {
-    if (store.hasString(key)) field = store.getString(key, field.value_or(""));
+    // Read even when absent: the store then knows the field's value as this
+    // copy's, and does not write it over another running copy's name.
+    std::string stored = store.getString(key, field.value_or(""));
+    if (store.hasString(key)) field = std::move(stored);
 }
 
 void writeName(platform::Settings& store, const char* key, const std::optional<std::string>& field) {

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -165,6 +166,54 @@ EM_JS(void, gridiron_store_remove, (const char* key), {
 });
 // clang-format on
 // clang-format on
+
+// clang-format off
+// Another tab's write of the item reaches this one as a storage event.
+EM_JS(void, gridiron_store_listen, (const char* key), {
+    var name = UTF8ToString(key);
+    window.addEventListener('storage', function (e) {
+        if (e.key === name && Module._gridiron_store_changed) Module._gridiron_store_changed();
+    });
+});
+// clang-format on
+// clang-format off
+EM_JS(void, gridiron_store_warn, (const char* text), {
+    if (Module.onStoreWarning) Module.onStoreWarning(UTF8ToString(text));
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, gridiron_document_export, (const char* name, const char* text, const char* code), {
+    try {
+        var blob = new Blob([UTF8ToString(text)], {type: 'application/json'});
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = UTF8ToString(name);
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+        window.prompt('Your team as a code: copy it to bring the team to another browser.', UTF8ToString(code));
+        return 1;
+    } catch (e) { return 0; }
+});
+// clang-format on
+// clang-format off
+EM_JS(char*, gridiron_document_import, (), {
+    var v = window.prompt('Paste the code of an exported team:', '');
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+});
+// clang-format on
+
+// The store the page's storage events refresh.
+Settings*& liveStore() {
+    static Settings* store = nullptr;
+    return store;
+}
 
 ReadResult readStore(const std::string& path, std::string& text, std::string& error) {
     int status = 2;
@@ -573,7 +622,25 @@ std::string listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void gridiron_store_changed() {
+    if (Settings* store = liveStore()) store->refresh();
+}
+#endif
+
+Settings::~Settings() {
+#ifdef __EMSCRIPTEN__
+    if (liveStore() == this) liveStore() = nullptr;
+#endif
+}
+
 Settings::Settings(std::string path, Log* log) : path_(std::move(path)), log_(log) {
+#ifdef __EMSCRIPTEN__
+    if (!path_.empty()) {
+        liveStore() = this;
+        gridiron_store_listen(path_.c_str());
+    }
+#endif
     try {
         load();
     } catch (...) {
@@ -742,17 +809,20 @@ bool Settings::restoreBackup() {
     return false;
 }
 
-void Settings::applyRules(const Values* damaged, std::vector<std::string>* reset,
-                          std::vector<std::string>* shortened) {
+namespace {
+
+void repairMaps(std::map<std::string, int>& ints, std::map<std::string, std::string>& strings,
+                const Settings::Values* damaged, const std::vector<StoredKey>& rules,
+                std::vector<std::string>* reset, std::vector<std::string>* shortened) {
     auto note = [](std::vector<std::string>* list, const std::string& what) {
         if (list && std::find(list->begin(), list->end(), what) == list->end()) list->push_back(what);
     };
-    for (const StoredKey& rule : rules_) {
+    for (const StoredKey& rule : rules) {
         if (rule.text) {
-            auto it = strings_.find(rule.key);
-            if (it == strings_.end()) {
+            auto it = strings.find(rule.key);
+            if (it == strings.end()) {
                 if (damaged && damaged->damagedStrings.count(rule.key)) {
-                    strings_[rule.key] = rule.startText;
+                    strings[rule.key] = rule.startText;
                     note(reset, rule.what);
                 }
             } else if (rule.accepts && !rule.accepts(it->second)) {
@@ -767,10 +837,10 @@ void Settings::applyRules(const Values* damaged, std::vector<std::string>* reset
             }
             continue;
         }
-        auto it = ints_.find(rule.key);
-        if (it == ints_.end()) {
+        auto it = ints.find(rule.key);
+        if (it == ints.end()) {
             if (damaged && damaged->damagedInts.count(rule.key)) {
-                ints_[rule.key] = rule.start;
+                ints[rule.key] = rule.start;
                 note(reset, rule.what);
             }
         } else if (it->second < rule.least || it->second > rule.most) {
@@ -779,6 +849,87 @@ void Settings::applyRules(const Values* damaged, std::vector<std::string>* reset
         }
     }
 }
+
+}  // namespace
+
+void Settings::applyRules(const Values* damaged, std::vector<std::string>* reset,
+                          std::vector<std::string>* shortened) {
+    repairMaps(ints_, strings_, damaged, rules_, reset, shortened);
+}
+
+void Settings::repair(Values& v, const std::vector<StoredKey>& rules, std::vector<std::string>* reset,
+                      std::vector<std::string>* shortened) {
+    repairMaps(v.ints, v.strings, &v, rules, reset, shortened);
+    v.damagedInts.clear();
+    v.damagedStrings.clear();
+}
+
+namespace {
+constexpr const char* kCodeMarker = "gridiron-team:";
+}  // namespace
+
+bool Settings::exportDocument(const std::string& name, const std::string& text, std::string& where) {
+#ifdef __EMSCRIPTEN__
+    where = "your downloads, as " + name;
+    return gridiron_document_export(name.c_str(), text.c_str(), (kCodeMarker + base64(text)).c_str()) != 0;
+#else
+    if (target_.empty()) {
+        where = "nowhere: this session keeps no files";
+        return false;
+    }
+    const std::string file = (std::filesystem::path(folderOf(target_)) / name).string();
+    std::string error;
+    where = file;
+    if (makeFolder(target_, error) && writeStore(file, text, error)) return true;
+    where = file + " (" + error + ")";
+    return false;
+#endif
+}
+
+bool Settings::importDocument(const std::string& name, std::string& text, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    (void)name;
+    char* pasted = gridiron_document_import();
+    if (!pasted) {
+        error = "No code was pasted.";
+        return false;
+    }
+    std::string code = pasted;
+    std::free(pasted);
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.pop_back();
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.erase(code.begin());
+    const std::size_t m = std::strlen(kCodeMarker);
+    if (code.compare(0, m, kCodeMarker) != 0) {
+        text = code;  // the document's own text, pasted whole
+        return true;
+    }
+    if (unbase64(code.substr(m), text)) return true;
+    error = "That code is not whole: copy all of it and try again.";
+    return false;
+#else
+    if (target_.empty()) {
+        error = "This session keeps no files to import from.";
+        return false;
+    }
+    const std::string file = (std::filesystem::path(folderOf(target_)) / name).string();
+    std::string why;
+    switch (readStore(file, text, why)) {
+        case ReadResult::Ok:
+            return true;
+        case ReadResult::Missing:
+            error = "There is no " + file + " to import.";
+            return false;
+        case ReadResult::Error:
+            error = file + " can't be read (" + why + ").";
+            return false;
+    }
+    return false;
+#endif
+}
+
+bool Settings::readText(const std::string& text, Values& v) { return parseStore(text, v); }
+
+std::string Settings::writeText(const Values& v) { return serializeStore(v); }
 
 void Settings::check(std::vector<StoredKey> keys) {
     rules_ = std::move(keys);
@@ -899,6 +1050,14 @@ bool Settings::save() {
         warned_ = true;
         report("Stored settings can't be written to " + path_ + " (" + error +
                "); settings are kept in memory for this session.");
+#ifdef __EMSCRIPTEN__
+        const std::string advice =
+            "Your browser did not let the game save (its storage is full or turned off), so changes last "
+            "only "
+            "until the page closes. Export your team in the team editor to keep a copy.";
+        addNotice(advice);
+        gridiron_store_warn(advice.c_str());
+#endif
     }
     return ok;
 }

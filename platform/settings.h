@@ -80,6 +80,9 @@ public:
     // path empty: values live in memory only. In the browser the path names
     // the localStorage item that holds the store.
     explicit Settings(std::string path = {}, Log* log = nullptr);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     int getInt(const std::string& key, int fallback) const;
     std::string getString(const std::string& key, const std::string& fallback) const;
@@ -129,6 +132,15 @@ public:
     // before they read the store.
     void refresh();
 
+    // A document of the player's in the store's own form (an exported team).
+    // Desktop: the file `name` in the store's folder, written atomically;
+    // browser: a download of that name, and the text as a code to copy.
+    // `where` tells the player where it went; false when it could not go.
+    bool exportDocument(const std::string& name, const std::string& text, std::string& where);
+    // Desktop: reads the file `name` in the store's folder; browser: asks for
+    // a pasted code (or the document's text). False with `error` for the player.
+    bool importDocument(const std::string& name, std::string& text, std::string& error);
+
     // Names of our own beside the store.
     static constexpr int kKeptCopies = 3;  // damaged copies and backups, each
     static std::string backupName(const std::string& path, int n) {
@@ -140,12 +152,22 @@ public:
     enum class WriteStage { TempPartlyWritten, TempSynced, Renamed };
     static void setWriteHook(std::function<void(WriteStage)> hook);
 
+    // A store text read and written in the file format above, for documents
+    // of the same form (an exported team). readText is false for a text that
+    // is no store at all; repair applies rules to its values as check() does
+    // (the unreadable values of ruled keys take their start values).
+    struct Values;
+    static bool readText(const std::string& text, Values& v);
+    static std::string writeText(const Values& v);
+    static void repair(Values& v, const std::vector<StoredKey>& rules, std::vector<std::string>* reset,
+                       std::vector<std::string>* shortened);
+
     // Text encoding of the file format above (exposed for tests).
     static std::string encodeText(const std::string& bytes);
     // False for a malformed "base64:" text.
     static bool decodeText(const std::string& text, std::string& bytes);
 
-    // One reading of a store (public for the file code beside it).
+    // One reading of a store.
     struct Values {
         std::map<std::string, int> ints;
         std::map<std::string, std::string> strings;

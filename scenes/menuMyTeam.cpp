@@ -255,6 +255,23 @@ void buildMenuMyTeam(platform::Scene& scene) {
     menu::addButton(scene, "buttonClosePlay", &play, controller, "menuMyTeam.closePlayWindow", "Close",
                     {{0.5f, 0.0f}, {0, 60}, {200, menu::kMinControl}}, 16);
     c.windowPlay = &play;
+
+    // --- Export and import (our own, beside the designed editor) ----------------------------
+    menu::addButton(scene, "buttonExportTeam", nullptr, controller, "menuMyTeam.exportTeam", "Export team",
+                    {{1.0f, 1.0f}, {-110, -45}, {200, menu::kMinControl}});
+    menu::addButton(scene, "buttonImportTeam", nullptr, controller, "menuMyTeam.importTeam", "Import team",
+                    {{1.0f, 1.0f}, {-110, -135}, {200, menu::kMinControl}});
+    SceneObject& transfer =
+        addWindow(scene, "windowTransfer", {{0.5f, 0.5f}, {0, -40}, {1200, 300}}, "Export and import");
+    SceneObject& text = menu::addLabel(scene, "transferText", &transfer, "",
+                                       {{0.5f, 0.5f}, {0, 30}, {1160, 80}}, menu::kMinFont, 16);
+    c.transferText = &text;
+    c.buttonImportApply =
+        &menu::addButton(scene, "buttonImportApply", &transfer, controller, "menuMyTeam.applyImport", "Apply",
+                         {{0.5f, 0.0f}, {-120, 60}, {200, menu::kMinControl}}, 16);
+    menu::addButton(scene, "buttonTransferClose", &transfer, controller, "menuMyTeam.closeTransfer", "Close",
+                    {{0.5f, 0.0f}, {120, 60}, {200, menu::kMinControl}}, 16);
+    c.windowTransfer = &transfer;
 }
 
 }  // namespace scenes

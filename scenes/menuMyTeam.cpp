@@ -259,12 +259,11 @@ void buildMenuMyTeam(platform::Scene& scene) {
     // --- Export and import (our own, beside the designed editor) ----------------------------
     menu::addButton(scene, "buttonExportTeam", nullptr, controller, "menuMyTeam.exportTeam", "Export team",
                     {{1.0f, 1.0f}, {-110, -45}, {200, menu::kMinControl}});
-    menu::addButton(scene, "buttonImportTeam", nullptr, controller, "menuMyTeam.importTeam", "Import team",
-                    {{1.0f, 1.0f}, {-110, -135}, {200, menu::kMinControl}});
+    mainButton("buttonImportTeam", "importTeam", "Import team", 0);
     SceneObject& transfer =
         addWindow(scene, "windowTransfer", {{0.5f, 0.5f}, {0, -40}, {1200, 300}}, "Export and import");
     SceneObject& text = menu::addLabel(scene, "transferText", &transfer, "",
-                                       {{0.5f, 0.5f}, {0, 30}, {1160, 80}}, menu::kMinFont, 16);
+                                       {{0.5f, 0.5f}, {0, 20}, {1160, 130}}, menu::kMinFont, 16);
     c.transferText = &text;
     c.buttonImportApply =
         &menu::addButton(scene, "buttonImportApply", &transfer, controller, "menuMyTeam.applyImport", "Apply",

@@ -624,7 +624,8 @@ std::string listed(const std::vector<std::string>& names) {
 
 #ifdef __EMSCRIPTEN__
 extern "C" EMSCRIPTEN_KEEPALIVE void gridiron_store_changed() {
-    if (Settings* store = liveStore()) store->refresh();
+    // The game's fields keep what they hold until a menu reads the store.
+    if (Settings* store = liveStore()) store->refresh(false);
 }
 #endif
 
@@ -994,7 +995,7 @@ void Settings::mergeChanges(Values& into) const {
         if (!strings_.count(k)) into.strings.erase(k);
 }
 
-void Settings::refresh() {
+void Settings::refresh(bool fieldsFollow) {
     if (path_.empty()) return;
     std::string text, error;
     Values disk;
@@ -1003,8 +1004,10 @@ void Settings::refresh() {
     mergeChanges(mine);  // what this copy has not written yet stays
     ints_ = std::move(mine.ints);
     strings_ = std::move(mine.strings);
-    baseInts_ = std::move(disk.ints);
-    baseStrings_ = std::move(disk.strings);
+    if (fieldsFollow) {
+        baseInts_ = std::move(disk.ints);
+        baseStrings_ = std::move(disk.strings);
+    }
     extra_ = std::move(disk.extra);
     applyRules(nullptr, nullptr, nullptr);
 }

@@ -128,9 +128,11 @@ public:
     std::string takeNotice();
 
     // Takes in the file's current values without writing; keys this copy
-    // changed and has not yet written keep its own values. The menus call it
-    // before they read the store.
-    void refresh();
+    // changed and has not yet written keep its own values. fieldsFollow: the
+    // caller reads the values into its fields next (the menus), so they
+    // count as this copy's own; else (another tab's write) they serve reads
+    // only, and a later set of an older field value writes nothing.
+    void refresh(bool fieldsFollow = true);
 
     // A document of the player's in the store's own form (an exported team).
     // Desktop: the file `name` in the store's folder, written atomically;

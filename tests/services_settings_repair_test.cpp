@@ -312,6 +312,19 @@ TEST_F(StoreFolder, TwoCopiesKeepEachOthersChanges) {
     EXPECT_EQ(a.getString("savedTeamName", ""), "Enter Name");
     a.refresh();
     EXPECT_EQ(a.getString("savedTeamName", ""), "Owls");
+
+    // Another tab's write seen as a storage event serves reads; the fields,
+    // not read again, still hold the older value, and writing it back is no change.
+    G::numPlayer[1] = 30;
+    frontend::writePlayerPrefs(a);
+    b.refresh(false);
+    EXPECT_EQ(b.getInt("savedNum1", -1), 30);
+    G::numPlayer[1] = 7;  // b's field
+    G::skinTone[5] = 3;
+    frontend::writeNumbersAndTones(b);
+    file = stored();
+    EXPECT_EQ(file["ints"]["savedNum1"], 30);
+    EXPECT_EQ(file["ints"]["savedSkinTone5"], 3);
 }
 
 namespace {

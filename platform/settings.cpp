@@ -1058,8 +1058,7 @@ bool Settings::save() {
             "Your browser did not let the game save (its storage is full or turned off), so changes last "
             "only "
             "until the page closes. Export your team in the team editor to keep a copy.";
-        addNotice(advice);
-        gridiron_store_warn(advice.c_str());
+        gridiron_store_warn(advice.c_str());  // the page says it at once, once
 #endif
     }
     return ok;

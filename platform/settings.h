@@ -93,8 +93,9 @@ public:
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);
     void deleteAll();
-    // Write the whole store now; false when it could not be written (or there
-    // is no file). Sets already write through, so the game never needs this.
+    // Write this copy's changes into the file now (merged as above); false
+    // when it could not be written (or there is no file). Sets already write
+    // through, so the game never needs this.
     bool save();
 
     // Holds back the writes of the sets made while it lives; its end writes

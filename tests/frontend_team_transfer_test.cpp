@@ -21,6 +21,7 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
+#include "tests/game_on_store.h"
 
 using G = globalScript;
 using namespace platform;
@@ -28,54 +29,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Transfer : ::testing::Test {
-    fs::path dir;
-    std::unique_ptr<Engine> engine;
-
+struct Transfer : GameOnStore {
     void SetUp() override {
-        static int counter = 0;
-        dir = fs::path(::testing::TempDir()) /
-              ("gridiron-transfer-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        launch((dir / "settings.json").string());
+        GameOnStore::SetUp();
+        std::filesystem::remove_all(dir);  // the first save makes it
+        launch(path);
     }
-    void TearDown() override {
-        engine.reset();
-        G::restoreStartValues();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    void launch(const std::string& store) {
-        engine.reset();
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        d.settingsPath = store;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-        engine->loadSceneNow("menuMyTeam");
-        engine->stepFrame();
-    }
-    SceneObject& object(const std::string& name) {
-        SceneObject* o = engine->scene()->findAny(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
+    void launch(const std::string& store) { GameOnStore::launch("menuMyTeam", store); }
     menuMyTeam& editor() { return *object("MENU").get<menuMyTeam>(); }
     std::string shownText() { return object("transferText").get<Text>()->text; }
     bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
     std::string document() const { return (dir / frontend::kTeamDocument).string(); }
     void writeDocument(const std::string& text) const {
         fs::create_directories(dir);
-        std::ofstream(document(), std::ios::binary) << text;
+        writeFile(document(), text);
     }
-    std::string storedFile() const {
-        std::ifstream in(dir / "settings.json", std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string storedFile() const { return readFile(path); }
 };
 
 }  // namespace
@@ -99,7 +68,7 @@ TEST_F(Transfer, AnExportedTeamComesBackOnlyWhenApplied) {
     editor().closeTransfer();
 
     // Another team in the editor, then the import.
-    launch((dir / "settings.json").string());
+    launch(path);
     G::numPlayer[9] = 5;
     const std::string before = storedFile();
     editor().importTeam();
@@ -118,7 +87,7 @@ TEST_F(Transfer, AnExportedTeamComesBackOnlyWhenApplied) {
     EXPECT_EQ(G::teamName.value_or(""), "Owls");
     EXPECT_EQ(G::teamNamePlayer.value_or(""), "Saints");
     EXPECT_EQ(object("teamNameText").get<InputField>()->text, "Owls");
-    EXPECT_EQ(Settings((dir / "settings.json").string()).getInt("savedNum9", 0), 42);
+    EXPECT_EQ(Settings(path).getInt("savedNum9", 0), 42);
     // Applying again does nothing: the plan is spent.
     G::numPlayer[9] = 6;
     editor().applyImport();

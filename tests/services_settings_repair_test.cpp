@@ -27,6 +27,7 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
+#include "tests/game_on_store.h"
 
 using G = globalScript;
 using namespace platform;
@@ -35,53 +36,15 @@ using nlohmann::json;
 
 namespace {
 
-std::string readFile(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-// A fresh folder with a store path in it; the game is launched on it.
-struct StoreFolder : ::testing::Test {
-    fs::path dir;
-    std::string path;
-    std::unique_ptr<Engine> engine;
-
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::path(::testing::TempDir()) /
-              ("gridiron-repair-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "settings.json").string();
-    }
-    void TearDown() override {
-        engine.reset();
-        G::restoreStartValues();
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+// The game on a store in a fresh folder.
+struct StoreFolder : GameOnStore {
     // A new launch into the main menu; returns the notice it shows ("" when hidden).
     std::string launch() {
-        engine.reset();
-        G::restoreStartValues();
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        d.settingsPath = path;
-        engine = std::make_unique<Engine>(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-        engine->loadSceneNow("menuMain");
-        engine->stepFrame();
-        SceneObject* o = engine->scene()->findAny("storeNotice");
-        if (!o) throw std::runtime_error("no notice");
-        const std::string text = o->get<storeNotice>()->text;
-        EXPECT_EQ(o->activeSelf(), !text.empty());
-        EXPECT_EQ(o->get<Text>()->text, text);
+        GameOnStore::launch("menuMain", path);
+        SceneObject& o = object("storeNotice");
+        const std::string text = o.get<storeNotice>()->text;
+        EXPECT_EQ(o.activeSelf(), !text.empty());
+        EXPECT_EQ(o.get<Text>()->text, text);
         return text;
     }
     std::vector<std::string> named(const std::string& infix) const {

@@ -1,6 +1,7 @@
 // The stored settings in the browser: a damaged store repaired key by key,
-// two tabs of the editor that keep each other's changes, and storage that
-// refuses to save, said once on the page with the advice to export.
+// two tabs of the editor that keep each other's changes, a team exported in
+// one browser and imported in another, and storage that refuses to save,
+// said once on the page with the advice to export.
 //   node store.mjs [BIN_DIR]    (default: build/web/bin of the repository)
 import { chromium } from 'playwright-core';
 import path from 'node:path';
@@ -91,6 +92,44 @@ try {
     check(doc.strings.savedTeamName === 'Owls', `tab b kept tab a's name (found "${doc.strings.savedTeamName}")`);
     check(doc.ints.savedNum12 === 97, 'the keys both tabs hold are stored');
     await context.close();
+  }
+
+  // --- Export in one browser, import in another --------------------------------------------
+  {
+    const openEditor = async (context) => {
+      const page = await context.newPage();
+      await page.goto(url);
+      await statusIs(page, 'Main menu');
+      await tap(page, [0.5, 1], [0, -452]);  // My team
+      await statusIs(page, 'Team editor');
+      return page;
+    };
+    const first = await browser.newContext({ viewport, acceptDownloads: true });
+    const from = await openEditor(first);
+    await tap(from, [0.5, 1], [-60, -45]);
+    for (let i = 0; i < 12; i++) await from.keyboard.press('Backspace');
+    await from.keyboard.type('Owls');
+    let code = '';
+    from.once('dialog', (d) => { code = d.defaultValue(); d.accept(); });
+    const download = from.waitForEvent('download', { timeout: 5000 });
+    await tap(from, [1, 1], [-110, -45]);  // Export team
+    const file = await download;
+    check(file.suggestedFilename() === 'team.json', `the team downloads as ${file.suggestedFilename()}`);
+    check(code.startsWith('gridiron-team:'), 'the page shows the team as a code to copy');
+    await first.close();
+
+    const second = await browser.newContext({ viewport });
+    const to = await openEditor(second);
+    to.once('dialog', (d) => d.accept(code));
+    await tap(to, [0, 0], [120, 52]);  // Import team
+    const before = await stored(to);
+    check(before === null || !JSON.parse(before).strings || JSON.parse(before).strings.savedTeamName !== 'Owls',
+          'nothing changes before Apply');
+    await tap(to, [0.5, 0.5], [-120, -130]);  // Apply
+    await to.waitForTimeout(300);
+    const after = JSON.parse(await stored(to) || '{}');
+    check(after.strings && after.strings.savedTeamName === 'Owls', 'the imported team is stored after Apply');
+    await second.close();
   }
 
   // --- Storage that refuses to save ------------------------------------------------------

@@ -775,7 +775,10 @@ void Settings::load() {
         save();
         return;
     }
-    if (readOnly_) return;  // left as it is: the defaults for this session
+    if (readOnly_) {  // left as it is: the defaults for this session
+        addNotice("Your saved settings could not be read, so the game starts from its defaults.");
+        return;
+    }
     const bool asideOk = setAsideStore(target_, text, setAside_);
     if (asideOk) {
         removeStore(target_);  // its copy is what a person looks at

@@ -379,6 +379,16 @@ TEST_F(StoreFolder, AReadOnlyFileIsLeftAloneAndThePlayerIsToldOnce) {
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0444));
     EXPECT_TRUE(named(".damaged-").empty());
+
+    // One that cannot be read at all is left as it is too.
+    ::chmod(path.c_str(), 0644);
+    writeFile(path, "[]");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(launch(),
+              "Your settings file is read-only, so changes you make will not be kept. Your saved "
+              "settings could not be read, so the game starts from its defaults.");
+    EXPECT_EQ(readFile(path), "[]");
+    EXPECT_TRUE(named(".damaged-").empty());
 }
 
 TEST_F(StoreFolder, TheFolderIsMadeByTheFirstSaveNotByTheLaunch) {

@@ -70,16 +70,9 @@ std::string assetRoot() {
 #endif
 }
 
-// Native: under $XDG_DATA_HOME (or ~/.local/share)/gridiron; the browser
-// keeps the same keys in localStorage.
-std::string settingsPath() {
-    std::string path = platform::defaultSettingsPath();
-#ifndef __EMSCRIPTEN__
-    std::error_code ec;
-    if (!path.empty()) fs::create_directories(fs::path(path).parent_path(), ec);
-#endif
-    return path;
-}
+// Native: under $XDG_DATA_HOME (or ~/.local/share)/gridiron, a folder the
+// first save creates; the browser keeps the same keys in localStorage.
+std::string settingsPath() { return platform::defaultSettingsPath(); }
 
 // The browser build downloads no field or team art: it draws each picture
 // when the game first asks for it. Desktop builds find the files instead.

@@ -48,4 +48,7 @@ void menuMain::nextSceneMyTeam() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::MyTeam));
 }
 
-void menuMain::getPlayerPrefs() { frontend::readPlayerPrefs(engine().settings()); }
+void menuMain::getPlayerPrefs() {
+    frontend::checkStoredSettings(engine().settings());
+    frontend::readPlayerPrefs(engine().settings());
+}

@@ -70,7 +70,14 @@ void menuMyTeam::describe(platform::ClassBuilder<menuMyTeam>& c) {
         .op("setPlayerPrefs", &menuMyTeam::setPlayerPrefs)
         .op("nextScene", &menuMyTeam::nextScene)
         .op("loadPlayoffBracket", &menuMyTeam::loadPlayoffBracket)
-        .op("back", &menuMyTeam::back);
+        .op("back", &menuMyTeam::back)
+        .field("windowTransfer", &menuMyTeam::windowTransfer)
+        .field("transferText", &menuMyTeam::transferText)
+        .field("buttonImportApply", &menuMyTeam::buttonImportApply)
+        .op("exportTeam", &menuMyTeam::exportTeam)
+        .op("importTeam", &menuMyTeam::importTeam)
+        .op("applyImport", &menuMyTeam::applyImport)
+        .op("closeTransfer", &menuMyTeam::closeTransfer);
     describeCelebrations(c, std::make_index_sequence<frontend::kCelebrations.size()>{});
     describeNumbers(c, std::make_integer_sequence<int, 22>{});
 }
@@ -95,6 +102,7 @@ void menuMyTeam::start() {
     for (auto* w : {&buttonClose, &buttonStart, &windowCelebrations, &windowHelmets, &windowJerseyNumbers,
                     &windowSkins, &windowPlay})
         show(*w, false);
+    show(windowTransfer, false);
     getPlayerPrefs();
     setNumbers();
 }
@@ -215,6 +223,7 @@ void menuMyTeam::setNumber(int slot) {
 // --- Stored settings and leaving ---------------------------------------------------------
 
 void menuMyTeam::getPlayerPrefs() {
+    frontend::checkStoredSettings(engine().settings());
     frontend::readPlayerPrefs(engine().settings());
     if (teamNameText)
         if (auto* field = teamNameText->get<platform::InputField>()) field->setText(G::teamName.value_or(""));
@@ -240,3 +249,56 @@ void menuMyTeam::loadPlayoffBracket() {
 }
 
 void menuMyTeam::back() { frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine())); }
+
+// --- Export and import ------------------------------------------------------------------
+
+void menuMyTeam::showTransfer(const std::string& text, bool canApply) {
+    if (transferText)
+        if (auto* t = transferText->get<platform::Text>()) t->text = text;
+    show(buttonImportApply, canApply);
+    show(windowTransfer, true);
+}
+
+void menuMyTeam::exportTeam() {
+    // The name as typed, though it enters the match state only on leaving.
+    std::optional<std::string> name = G::teamName;
+    if (teamNameText)
+        if (auto* field = teamNameText->get<platform::InputField>()) name = field->text;
+    std::string where;
+    const bool ok =
+        engine().settings().exportDocument(frontend::kTeamDocument, frontend::teamDocument(name), where);
+    showTransfer(
+        ok ? "Your team was exported to " + where + "." : "Your team could not be exported to " + where + ".",
+        false);
+}
+
+void menuMyTeam::importTeam() {
+    std::string text, error;
+    planned_ = {};
+    if (!engine().settings().importDocument(frontend::kTeamDocument, text, error)) {
+        showTransfer(error, false);
+        return;
+    }
+    planned_ = frontend::planImport(text);
+    if (!planned_.readable) {
+        showTransfer(planned_.error, false);
+        return;
+    }
+    showTransfer(planned_.summary + (planned_.changes ? " Apply it?" : ""), planned_.changes > 0);
+}
+
+void menuMyTeam::applyImport() {
+    if (!planned_.readable) return;
+    frontend::applyImport(planned_);
+    planned_ = {};
+    if (teamNameText)
+        if (auto* field = teamNameText->get<platform::InputField>()) field->setText(G::teamName.value_or(""));
+    setNumbers();
+    setPlayerPrefs();
+    closeTransfer();
+}
+
+void menuMyTeam::closeTransfer() {
+    planned_ = {};
+    show(windowTransfer, false);
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/sceneChange.h"
+#include "frontend/teamTransfer.h"
 #include "platform/animator.h"
 #include "platform/value.h"
 
@@ -60,6 +61,9 @@ public:
     std::array<platform::ObjectRef, 23> player;  // player[1] .. player[22]: the previews
     platform::ObjectRef teamNameText;            // holds the team-name input field
     frontend::SceneChange sceneChange;           // LoadingInitiated, m_MyAudioSource, buttonSound
+    // Export and import, beside the designed editor: the window, its text
+    // label and the control that applies a planned import.
+    platform::ObjectRef windowTransfer, transferText, buttonImportApply;
 
     void start() override;
     void update() override;
@@ -80,6 +84,10 @@ public:
     void nextScene();           // name and settings stored, then "menuTime"
     void loadPlayoffBracket();  // name and settings stored, then "menuPlayoffBracket"
     void back();
+    void exportTeam();   // the team as shown, to the team document
+    void importTeam();   // reads the team document and shows what it would change
+    void applyImport();  // the shown import into the fields and the store
+    void closeTransfer();
 
     // Celebration i of kCelebrations; gated ones do nothing while
     // unlockedCelebrations2 is false.
@@ -103,4 +111,6 @@ private:
 
     void takeName();
     void playCelebration();
+    void showTransfer(const std::string& text, bool canApply);
+    frontend::TeamImport planned_;
 };

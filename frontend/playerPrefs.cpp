@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "assets/asset_paths.h"
 #include "platform/settings.h"
+#include "platform/ui.h"
 #include "state/globalScript.h"
 
 namespace frontend {
@@ -13,7 +15,10 @@ namespace {
 using G = globalScript;
 
 void readName(const platform::Settings& store, const char* key, std::optional<std::string>& field) {
-    if (store.hasString(key)) field = store.getString(key, field.value_or(""));
+    // Read even when absent: the store then knows the field's value as this
+    // copy's, and does not write it over another running copy's name.
+    std::string stored = store.getString(key, field.value_or(""));
+    if (store.hasString(key)) field = std::move(stored);
 }
 
 void writeName(platform::Settings& store, const char* key, const std::optional<std::string>& field) {
@@ -23,6 +28,46 @@ void writeName(platform::Settings& store, const char* key, const std::optional<s
 }
 
 }  // namespace
+
+std::vector<platform::StoredKey> storedKeys() {
+    std::vector<platform::StoredKey> keys;
+    keys.push_back({.key = "savedPlayoffRound", .what = "playoff round", .least = 1, .most = 4, .start = 1});
+    keys.push_back({.key = "savedTeamName",
+                    .what = "team name",
+                    .text = true,
+                    .startText = "Enter Name",
+                    .fit = [](const std::string& name) {
+                        platform::InputField field;
+                        field.characterLimit = kTeamNameChars;
+                        field.maxCodePoint = kTeamNameMaxCodePoint;
+                        return field.accept("", name);
+                    }});
+    keys.push_back({.key = "savedTeamNamePlayer",
+                    .what = "helmet team",
+                    .text = true,
+                    .startText = "Chiefs",
+                    .accepts = [](const std::string& team) {
+                        for (const assets::Team& t : assets::kTeams)
+                            if (t.name == team) return true;
+                        return false;
+                    }});
+    for (int i = 1; i <= 22; ++i)
+        keys.push_back({.key = "savedNum" + std::to_string(i),
+                        .what = "jersey numbers",
+                        .start = globalScript::kStartNumbers[std::size_t(i)]});
+    for (int i = 1; i <= 22; ++i)
+        keys.push_back({.key = "savedSkinTone" + std::to_string(i),
+                        .what = "skin tones",
+                        .least = 1,
+                        .most = 3,
+                        .start = globalScript::kStartSkinTones[std::size_t(i)]});
+    return keys;
+}
+
+void checkStoredSettings(platform::Settings& store) {
+    store.refresh();  // what another running copy has stored since
+    store.check(storedKeys());
+}
 
 void readPlayerPrefs(const platform::Settings& store) {
     // A stored round outside 1 to 4 (a damaged or foreign store) would leave

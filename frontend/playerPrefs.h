@@ -4,11 +4,30 @@
 // written leaves its field as it is.
 #pragma once
 
+#include <vector>
+
 namespace platform {
 class Settings;
-}
+struct StoredKey;
+}  // namespace platform
 
 namespace frontend {
+
+// What the editor's name field takes: twenty characters of what the font
+// draws (Basic Latin to Latin Extended-A).
+inline constexpr int kTeamNameChars = 20;
+inline constexpr char32_t kTeamNameMaxCodePoint = 0x17F;
+
+// The rules of the 47 keys: the playoff round 1 to 4, the skin tones 1 to 3,
+// any 32-bit jersey number (what the number field takes), the team name as
+// the name field takes it and a helmet team the game offers; each falls back
+// to its field's start value.
+std::vector<platform::StoredKey> storedKeys();
+
+// Takes in what other running copies stored, then checks and repairs the
+// stored keys (the repair is saved and the main menu tells the player what
+// was reset).
+void checkStoredSettings(platform::Settings& store);
 
 // "savedPlayoffRound", "savedTeamName", "savedTeamNamePlayer", "savedNum1" to
 // "savedNum22", "savedSkinTone1" to "savedSkinTone22", in this order, into

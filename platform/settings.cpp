@@ -1,6 +1,9 @@
 #include "platform/settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +17,7 @@
 #include <emscripten.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +167,54 @@ EM_JS(void, gridiron_store_remove, (const char* key), {
 // clang-format on
 // clang-format on
 
+// clang-format off
+// Another tab's write of the item reaches this one as a storage event.
+EM_JS(void, gridiron_store_listen, (const char* key), {
+    var name = UTF8ToString(key);
+    window.addEventListener('storage', function (e) {
+        if (e.key === name && Module._gridiron_store_changed) Module._gridiron_store_changed();
+    });
+});
+// clang-format on
+// clang-format off
+EM_JS(void, gridiron_store_warn, (const char* text), {
+    if (Module.onStoreWarning) Module.onStoreWarning(UTF8ToString(text));
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, gridiron_document_export, (const char* name, const char* text, const char* code), {
+    try {
+        var blob = new Blob([UTF8ToString(text)], {type: 'application/json'});
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = UTF8ToString(name);
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+        window.prompt('Your team as a code: copy it to bring the team to another browser.', UTF8ToString(code));
+        return 1;
+    } catch (e) { return 0; }
+});
+// clang-format on
+// clang-format off
+EM_JS(char*, gridiron_document_import, (), {
+    var v = window.prompt('Paste the code of an exported team:', '');
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+});
+// clang-format on
+
+// The store the page's storage events refresh.
+Settings*& liveStore() {
+    static Settings* store = nullptr;
+    return store;
+}
+
 ReadResult readStore(const std::string& path, std::string& text, std::string& error) {
     int status = 2;
     char* p = gridiron_store_get(path.c_str(), &status);
@@ -186,20 +238,45 @@ bool writeStore(const std::string& path, const std::string& text, std::string& e
     return true;
 }
 
-bool setAsideStore(const std::string& path, std::string& aside) {
-    std::string text, error;
-    if (readStore(path, text, error) != ReadResult::Ok) return false;
-    for (int n = 1; n < 1000; ++n) {
-        std::string candidate = path + ".damaged-" + std::to_string(n);
-        if (gridiron_store_exists(candidate.c_str())) continue;
-        if (gridiron_store_set(candidate.c_str(), text.c_str()) != 0) return false;
-        gridiron_store_remove(path.c_str());
-        aside = candidate;
-        return true;
-    }
-    return false;
+// The numbers n of the items "<path><infix>n" that exist, lowest first.
+std::vector<int> numberedCopies(const std::string& path, const std::string& infix) {
+    std::vector<int> found;
+    for (int n = 1; n < 10000; ++n)
+        if (gridiron_store_exists((path + infix + std::to_string(n)).c_str())) found.push_back(n);
+    return found;
 }
 
+bool setAsideStore(const std::string& path, const std::string& text, std::string& aside) {
+    std::vector<int> found = numberedCopies(path, ".damaged-");
+    const int next = found.empty() ? 1 : found.back() + 1;
+    // The oldest go first, so a full storage still has room for the newest.
+    while (found.size() >= std::size_t(Settings::kKeptCopies)) {
+        gridiron_store_remove((path + ".damaged-" + std::to_string(found.front())).c_str());
+        found.erase(found.begin());
+    }
+    std::string candidate = path + ".damaged-" + std::to_string(next);
+    if (gridiron_store_set(candidate.c_str(), text.c_str()) != 0) return false;
+    aside = candidate;
+    return true;
+}
+
+void keepBackup(const std::string& path, const std::string& text) {
+    for (int n = Settings::kKeptCopies; n > 1; --n) {
+        std::string older, error;
+        if (readStore(Settings::backupName(path, n - 1), older, error) == ReadResult::Ok)
+            gridiron_store_set(Settings::backupName(path, n).c_str(), older.c_str());
+    }
+    gridiron_store_set(Settings::backupName(path, 1).c_str(), text.c_str());
+}
+
+struct StoreLock {
+    explicit StoreLock(const std::string&) {}
+};
+
+bool makeFolder(const std::string&, std::string&) { return true; }
+void removeStore(const std::string& path) { gridiron_store_remove(path.c_str()); }
+std::string resolveLinks(const std::string& path) { return path; }
+bool writable(const std::string&) { return true; }
 void removeStaleTemps(const std::string&) {}
 
 #else
@@ -260,14 +337,16 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 // Temp file in the same folder, fsync, rename over the old file, fsync the
 // folder: a reader sees the old store or the new one, never a mix.
-bool writeStore(const std::string& path, const std::string& text, std::string& error) {
+bool makeFolder(const std::string& path, std::string& error) {
     const std::string folder = folderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = "can't create folder " + folder + ": " + ec.message();
-        return false;
-    }
+    if (ec) error = "can't create folder " + folder + ": " + ec.message();
+    return !ec;
+}
+
+bool writeStore(const std::string& path, const std::string& text, std::string& error) {
+    const std::string folder = folderOf(path);
     const std::string tmp = tempName(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -302,16 +381,103 @@ bool writeStore(const std::string& path, const std::string& text, std::string& e
     return true;
 }
 
-bool setAsideStore(const std::string& path, std::string& aside) {
-    for (int n = 1; n < 1000; ++n) {
-        std::string candidate = path + ".damaged-" + std::to_string(n);
-        struct stat st;
-        if (::lstat(candidate.c_str(), &st) == 0) continue;
-        if (::rename(path.c_str(), candidate.c_str()) != 0) return false;
-        aside = candidate;
-        return true;
+// The numbers n of the files "<path><infix>n" beside path, lowest first.
+std::vector<int> numberedCopies(const std::string& path, const std::string& infix) {
+    std::vector<int> found;
+    const std::string prefix = std::filesystem::path(path).filename().string() + infix;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folderOf(path), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* tail = nullptr;
+        long n = std::strtol(name.c_str() + prefix.size(), &tail, 10);
+        if (tail && !*tail && n > 0 && n < INT_MAX) found.push_back(int(n));
     }
-    return false;
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A copy of the damaged text under the next free number; the oldest copies
+// beyond the newest three are removed.
+bool setAsideStore(const std::string& path, const std::string& text, std::string& aside) {
+    std::vector<int> found = numberedCopies(path, ".damaged-");
+    const int next = found.empty() ? 1 : found.back() + 1;
+    std::string candidate = path + ".damaged-" + std::to_string(next);
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, text.data(), text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(candidate.c_str());
+        return false;
+    }
+    found.push_back(next);
+    for (std::size_t i = 0; i + Settings::kKeptCopies < found.size(); ++i)
+        ::unlink((path + ".damaged-" + std::to_string(found[i])).c_str());
+    aside = candidate;
+    return true;
+}
+
+// The file about to be replaced becomes backup 1. Files are only ever
+// replaced, never written in place, so a hard link is a true copy; where
+// links are refused the text is copied.
+void keepBackup(const std::string& path, const std::string& text) {
+    for (int n = Settings::kKeptCopies; n > 1; --n)
+        ::rename(Settings::backupName(path, n - 1).c_str(), Settings::backupName(path, n).c_str());
+    const std::string first = Settings::backupName(path, 1);
+    ::unlink(first.c_str());
+    if (::link(path.c_str(), first.c_str()) == 0) return;
+    int fd = ::open(first.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    bool ok = writeAll(fd, text.data(), text.size());
+    if (::close(fd) != 0 || !ok) ::unlink(first.c_str());
+}
+
+// Serialises the read-merge-write of running copies. The wait is for
+// another copy's write, which is short; without a lock file (a folder we
+// cannot write) the save goes on alone and fails at its own write.
+class StoreLock {
+public:
+    explicit StoreLock(const std::string& path) {
+        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~StoreLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+void removeStore(const std::string& path) { ::unlink(path.c_str()); }
+
+// The file a symbolic link at path finally names, so a write replaces the
+// target and leaves the link in place.
+std::string resolveLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p.string();
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p.string();
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return path;
+}
+
+// A file without write permission is the player's way of freezing it; even
+// root, who may write it anyway, leaves it alone.
+bool writable(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return true;
+    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 // Temp files left by writers that were killed mid-write.
@@ -334,15 +500,156 @@ void removeStaleTemps(const std::string& path) {
 
 #endif
 
+// A number too large for a double (1e400) makes the whole text unreadable to
+// the parser; as null it is one bad value among good ones.
+std::string tameHugeNumbers(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && std::strchr("0123456789+-.eE", text[j])) ++j;
+        const std::string number = text.substr(i, j - i);
+        out += std::isfinite(std::strtod(number.c_str(), nullptr)) ? number : std::string("null");
+        i = j;
+    }
+    return out;
+}
+
+// False when the text is no store at all: not JSON, not an object, no
+// "gridiron-settings": 1, or "ints" / "strings" that are not objects. Else
+// every readable value is in `v` and the others are named in its damaged sets.
+bool parseStore(const std::string& text, Settings::Values& v) {
+    using nlohmann::json;
+    json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        const std::string tamed = tameHugeNumbers(text);
+        doc = json::parse(tamed, nullptr, false);
+        if (doc.is_discarded()) {
+            // A whole store followed by other bytes: read the store.
+            json first;
+            nlohmann::detail::json_sax_dom_parser<json> sax(first, false);
+            if (!json::sax_parse(tamed, &sax, json::input_format_t::json, /*strict=*/false) ||
+                first.is_discarded())
+                return false;
+            doc = std::move(first);
+            v.trailing = true;
+        }
+    }
+    if (!doc.is_object()) return false;
+    auto version = doc.find("gridiron-settings");
+    if (version == doc.end() || !version->is_number_integer() || version->get<long long>() != kFormatVersion)
+        return false;
+    for (const char* part : {"ints", "strings"})
+        if (auto it = doc.find(part); it != doc.end() && !it->is_object()) return false;
+    if (auto it = doc.find("ints"); it != doc.end()) {
+        for (const auto& item : it->items()) {
+            const json& value = item.value();
+            std::string key;
+            bool ok = Settings::decodeText(item.key(), key);
+            if (!ok) key = item.key();
+            if (value.is_number_unsigned())
+                ok = ok && value.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+            else if (value.is_number_integer())
+                ok = ok && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+            else
+                ok = false;
+            if (ok)
+                v.ints[key] = static_cast<int>(value.get<long long>());
+            else
+                v.damagedInts.insert(key);
+        }
+    }
+    if (auto it = doc.find("strings"); it != doc.end()) {
+        for (const auto& item : it->items()) {
+            const json& value = item.value();
+            std::string key, bytes;
+            bool ok = Settings::decodeText(item.key(), key);
+            if (!ok) key = item.key();
+            ok = ok && value.is_string() && Settings::decodeText(value.get_ref<const std::string&>(), bytes);
+            if (ok)
+                v.strings[key] = std::move(bytes);
+            else
+                v.damagedStrings.insert(key);
+        }
+    }
+    json extra = json::object();
+    for (const auto& item : doc.items())
+        if (item.key() != "gridiron-settings" && item.key() != "ints" && item.key() != "strings")
+            extra[item.key()] = item.value();
+    v.extra = extra.dump();
+    return true;
+}
+
+std::string serializeStore(const Settings::Values& v) {
+    using nlohmann::json;
+    json doc = json::parse(v.extra, nullptr, false);
+    if (!doc.is_object()) doc = json::object();
+    doc["gridiron-settings"] = kFormatVersion;
+    json& ints = doc["ints"] = json::object();
+    for (const auto& [k, n] : v.ints) ints[Settings::encodeText(k)] = n;
+    json& strings = doc["strings"] = json::object();
+    for (const auto& [k, t] : v.strings) strings[Settings::encodeText(k)] = Settings::encodeText(t);
+    // ASCII only: safe in any file system and in the browser's storage.
+    return doc.dump(1, '\t', /*ensure_ascii=*/true) + "\n";
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void gridiron_store_changed() {
+    // The game's fields keep what they hold until a menu reads the store.
+    if (Settings* store = liveStore()) store->refresh(false);
+}
+#endif
+
+Settings::~Settings() {
+#ifdef __EMSCRIPTEN__
+    if (liveStore() == this) liveStore() = nullptr;
+#endif
+}
+
 Settings::Settings(std::string path, Log* log) : path_(std::move(path)), log_(log) {
+#ifdef __EMSCRIPTEN__
+    if (!path_.empty()) {
+        liveStore() = this;
+        gridiron_store_listen(path_.c_str());
+    }
+#endif
     try {
         load();
     } catch (...) {
         // A store we cannot even look at must not stop the game.
         ints_.clear();
         strings_.clear();
+        baseInts_.clear();
+        baseStrings_.clear();
         readOnly_ = true;
         writeFailed_ = true;
         report("Stored settings at " + path_ +
@@ -366,14 +673,20 @@ bool Settings::decodeText(const std::string& text, std::string& bytes) {
     return unbase64(text.substr(m), bytes);
 }
 
+// A key read as absent is known to this copy by the default the read gave:
+// writing that same value back does not replace what another copy stored.
 int Settings::getInt(const std::string& key, int fallback) const {
     auto it = ints_.find(key);
-    return it == ints_.end() ? fallback : it->second;
+    if (it != ints_.end()) return it->second;
+    if (!baseInts_.count(key)) readInts_.emplace(key, fallback);
+    return fallback;
 }
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
     auto it = strings_.find(key);
-    return it == strings_.end() ? fallback : it->second;
+    if (it != strings_.end()) return it->second;
+    if (!baseStrings_.count(key)) readStrings_.emplace(key, fallback);
+    return fallback;
 }
 
 void Settings::setInt(const std::string& key, int value) {
@@ -408,11 +721,22 @@ void Settings::report(const std::string& line) const {
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void Settings::addNotice(const std::string& line) { notice_ += (notice_.empty() ? "" : " ") + line; }
+
+std::string Settings::takeNotice() { return std::exchange(notice_, std::string()); }
+
+void Settings::adopt(const Values& v) {
+    ints_ = baseInts_ = v.ints;
+    strings_ = baseStrings_ = v.strings;
+    extra_ = v.extra;
+}
+
 void Settings::load() {
     if (path_.empty()) return;
-    removeStaleTemps(path_);
+    target_ = resolveLinks(path_);
+    removeStaleTemps(target_);
     std::string text, error;
-    switch (readStore(path_, text, error)) {
+    switch (readStore(target_, text, error)) {
         case ReadResult::Missing:
             return;
         case ReadResult::Error:
@@ -426,74 +750,269 @@ void Settings::load() {
         case ReadResult::Ok:
             break;
     }
-    if (parse(text)) return;
-    ints_.clear();
-    strings_.clear();
-    if (setAsideStore(path_, setAside_)) {
-        report("Stored settings file " + path_ + " is damaged; it was set aside as " + setAside_ +
-               " and the game starts from the defaults.");
-    } else {
+    if (!writable(target_)) {
         readOnly_ = true;
         writeFailed_ = true;
         warned_ = true;
         report("Stored settings file " + path_ +
-               " is damaged and couldn't be set aside; the game starts from the defaults and keeps "
-               "settings in memory for this session.");
+               " is read-only; it is left as it is and settings are kept in memory for this session.");
+        addNotice("Your settings file is read-only, so changes you make will not be kept.");
+    }
+    Values v;
+    if (parseStore(text, v)) {
+        adopt(v);
+        if (!v.damaged()) return;
+        // Some values could not be read: the rest stays; check() resets the
+        // game's own keys among them and the file is rewritten without the bad ones.
+        damagedAtLoad_ = v;
+        loadedText_ = std::move(text);
+        if (readOnly_) return;
+        if (setAsideStore(target_, loadedText_, setAside_)) loadedText_.clear();
+        report("Stored settings file " + path_ + " had values that could not be read" +
+               (setAside_.empty() ? std::string(" (it couldn't be set aside)")
+                                  : "; it was copied to " + setAside_) +
+               " and the other values are kept.");
+        save();
+        return;
+    }
+    if (readOnly_) {  // left as it is: the defaults for this session
+        addNotice("Your saved settings could not be read, so the game starts from its defaults.");
+        return;
+    }
+    const bool asideOk = setAsideStore(target_, text, setAside_);
+    if (asideOk) {
+        removeStore(target_);  // its copy is what a person looks at
+    }
+    const std::string where = asideOk ? "it was set aside as " + setAside_ : "it couldn't be set aside";
+    if (restoreBackup()) {
+        addNotice("Your saved settings could not be read and were restored from the latest backup.");
+        report("Stored settings file " + path_ + " is damaged; " + where +
+               " and the latest good backup was restored.");
+        save();
+    } else {
+        addNotice("Your saved settings could not be read, so the game starts from its defaults.");
+        report("Stored settings file " + path_ + " is damaged; " + where +
+               " and the game starts from the defaults.");
     }
 }
 
-bool Settings::parse(const std::string& text) {
-    using nlohmann::json;
-    json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
-    auto version = doc.find("gridiron-settings");
-    if (version == doc.end() || !version->is_number_integer() || version->get<long long>() != kFormatVersion)
-        return false;
-    std::map<std::string, int> ints;
-    std::map<std::string, std::string> strings;
-    if (auto it = doc.find("ints"); it != doc.end()) {
-        if (!it->is_object()) return false;
-        for (const auto& item : it->items()) {
-            const json& v = item.value();
-            std::string key;
-            if (!decodeText(item.key(), key)) return false;
-            if (v.is_number_unsigned()) {
-                if (v.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) return false;
-            } else if (v.is_number_integer()) {
-                long long n = v.get<long long>();
-                if (n < INT_MIN || n > INT_MAX) return false;
-            } else {
-                return false;
+// The newest backup that reads as a whole store becomes this copy's values;
+// they reach the file with the next save, as changes.
+bool Settings::restoreBackup() {
+    for (int n = 1; n <= kKeptCopies; ++n) {
+        std::string text, error;
+        Values v;
+        if (readStore(backupName(target_, n), text, error) != ReadResult::Ok || !parseStore(text, v) ||
+            v.damaged())
+            continue;
+        ints_ = v.ints;
+        strings_ = v.strings;
+        extra_ = v.extra;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+void repairMaps(std::map<std::string, int>& ints, std::map<std::string, std::string>& strings,
+                const Settings::Values* damaged, const std::vector<StoredKey>& rules,
+                std::vector<std::string>* reset, std::vector<std::string>* shortened) {
+    auto note = [](std::vector<std::string>* list, const std::string& what) {
+        if (list && std::find(list->begin(), list->end(), what) == list->end()) list->push_back(what);
+    };
+    for (const StoredKey& rule : rules) {
+        if (rule.text) {
+            auto it = strings.find(rule.key);
+            if (it == strings.end()) {
+                if (damaged && damaged->damagedStrings.count(rule.key)) {
+                    strings[rule.key] = rule.startText;
+                    note(reset, rule.what);
+                }
+            } else if (rule.accepts && !rule.accepts(it->second)) {
+                it->second = rule.startText;
+                note(reset, rule.what);
+            } else if (rule.fit) {
+                std::string fitted = rule.fit(it->second);
+                if (fitted != it->second) {
+                    it->second = std::move(fitted);
+                    note(shortened, rule.what);
+                }
             }
-            ints[key] = static_cast<int>(v.get<long long>());
+            continue;
+        }
+        auto it = ints.find(rule.key);
+        if (it == ints.end()) {
+            if (damaged && damaged->damagedInts.count(rule.key)) {
+                ints[rule.key] = rule.start;
+                note(reset, rule.what);
+            }
+        } else if (it->second < rule.least || it->second > rule.most) {
+            it->second = rule.start;
+            note(reset, rule.what);
         }
     }
-    if (auto it = doc.find("strings"); it != doc.end()) {
-        if (!it->is_object()) return false;
-        for (const auto& item : it->items()) {
-            const json& v = item.value();
-            std::string key, value;
-            if (!v.is_string() || !decodeText(item.key(), key) ||
-                !decodeText(v.get_ref<const std::string&>(), value))
-                return false;
-            strings[key] = std::move(value);
-        }
-    }
-    ints_ = std::move(ints);
-    strings_ = std::move(strings);
-    return true;
 }
 
-std::string Settings::serialize() const {
-    using nlohmann::json;
-    json doc = json::object();
-    doc["gridiron-settings"] = kFormatVersion;
-    json& ints = doc["ints"] = json::object();
-    for (const auto& [k, v] : ints_) ints[encodeText(k)] = v;
-    json& strings = doc["strings"] = json::object();
-    for (const auto& [k, v] : strings_) strings[encodeText(k)] = encodeText(v);
-    // ASCII only: safe in any file system and in the browser's storage.
-    return doc.dump(1, '\t', /*ensure_ascii=*/true) + "\n";
+}  // namespace
+
+void Settings::applyRules(const Values* damaged, std::vector<std::string>* reset,
+                          std::vector<std::string>* shortened) {
+    repairMaps(ints_, strings_, damaged, rules_, reset, shortened);
+}
+
+void Settings::repair(Values& v, const std::vector<StoredKey>& rules, std::vector<std::string>* reset,
+                      std::vector<std::string>* shortened) {
+    repairMaps(v.ints, v.strings, &v, rules, reset, shortened);
+    v.damagedInts.clear();
+    v.damagedStrings.clear();
+}
+
+namespace {
+constexpr const char* kCodeMarker = "gridiron-team:";
+}  // namespace
+
+bool Settings::exportDocument(const std::string& name, const std::string& text, std::string& where) {
+#ifdef __EMSCRIPTEN__
+    where = "your downloads, as " + name;
+    return gridiron_document_export(name.c_str(), text.c_str(), (kCodeMarker + base64(text)).c_str()) != 0;
+#else
+    if (target_.empty()) {
+        where = "nowhere: this session keeps no files";
+        return false;
+    }
+    const std::string file = (std::filesystem::path(folderOf(target_)) / name).string();
+    std::string error;
+    where = file;
+    if (makeFolder(target_, error) && writeStore(file, text, error)) return true;
+    where = file + " (" + error + ")";
+    return false;
+#endif
+}
+
+bool Settings::importDocument(const std::string& name, std::string& text, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    (void)name;
+    char* pasted = gridiron_document_import();
+    if (!pasted) {
+        error = "No code was pasted.";
+        return false;
+    }
+    std::string code = pasted;
+    std::free(pasted);
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.pop_back();
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.erase(code.begin());
+    const std::size_t m = std::strlen(kCodeMarker);
+    if (code.compare(0, m, kCodeMarker) != 0) {
+        text = code;  // the document's own text, pasted whole
+        return true;
+    }
+    if (unbase64(code.substr(m), text)) return true;
+    error = "That code is not whole: copy all of it and try again.";
+    return false;
+#else
+    if (target_.empty()) {
+        error = "This session keeps no files to import from.";
+        return false;
+    }
+    const std::string file = (std::filesystem::path(folderOf(target_)) / name).string();
+    std::string why;
+    switch (readStore(file, text, why)) {
+        case ReadResult::Ok:
+            return true;
+        case ReadResult::Missing:
+            error = "There is no " + file + " to import.";
+            return false;
+        case ReadResult::Error:
+            error = file + " can't be read (" + why + ").";
+            return false;
+    }
+    return false;
+#endif
+}
+
+bool Settings::readText(const std::string& text, Values& v) { return parseStore(text, v); }
+
+std::string Settings::writeText(const Values& v) { return serializeStore(v); }
+
+void Settings::check(std::vector<StoredKey> keys) {
+    rules_ = std::move(keys);
+    std::vector<std::string> reset, shortened;
+    applyRules(&damagedAtLoad_, &reset, &shortened);
+    damagedAtLoad_ = Values{};
+    if (reset.empty() && shortened.empty()) return;
+    auto several = [&](const std::vector<std::string>& names) {
+        if (names.size() > 1) return true;
+        int sharing = 0;
+        for (const StoredKey& r : rules_) sharing += r.what == names.front();
+        return sharing > 1;
+    };
+    if (!reset.empty())
+        addNotice(
+            "Your " + listed(reset) +
+            (several(reset) ? " could not be read and were reset." : " could not be read and was reset."));
+    if (!shortened.empty())
+        addNotice("Your " + listed(shortened) +
+                  (several(shortened) ? " had more than the game can show and were shortened."
+                                      : " had more than the game can show and was shortened."));
+    report("Stored settings: reset " + listed(reset) +
+           (shortened.empty() ? "" : ", shortened " + listed(shortened)) + ".");
+    if (readOnly_ || path_.empty()) return;
+    if (setAside_.empty()) {
+        // The file as loaded: kept from the load when it had unreadable values
+        // (the file has been rewritten since), else still on disk.
+        std::string original = std::move(loadedText_), error;
+        if (!original.empty() || readStore(target_, original, error) == ReadResult::Ok)
+            setAsideStore(target_, original, setAside_);
+    }
+    loadedText_.clear();
+    save();
+}
+
+namespace {
+
+template <class T>
+bool changed(const std::map<std::string, T>& base, const std::map<std::string, T>& readAbsent,
+             const std::string& key, const T& value) {
+    if (auto b = base.find(key); b != base.end()) return b->second != value;
+    auto r = readAbsent.find(key);
+    return r == readAbsent.end() || r->second != value;
+}
+
+}  // namespace
+
+void Settings::mergeChanges(Values& into) const {
+    for (const auto& [k, n] : ints_)
+        if (changed(baseInts_, readInts_, k, n))
+            into.ints[k] = n;
+        else if (!baseInts_.count(k))
+            into.ints.emplace(k, n);  // the read's default: stored unless another copy stored the key
+    for (const auto& [k, n] : baseInts_)
+        if (!ints_.count(k)) into.ints.erase(k);
+    for (const auto& [k, t] : strings_)
+        if (changed(baseStrings_, readStrings_, k, t))
+            into.strings[k] = t;
+        else if (!baseStrings_.count(k))
+            into.strings.emplace(k, t);
+    for (const auto& [k, t] : baseStrings_)
+        if (!strings_.count(k)) into.strings.erase(k);
+}
+
+void Settings::refresh(bool fieldsFollow) {
+    if (path_.empty()) return;
+    std::string text, error;
+    Values disk;
+    if (readStore(target_, text, error) != ReadResult::Ok || !parseStore(text, disk)) return;
+    Values mine = disk;
+    mergeChanges(mine);  // what this copy has not written yet stays
+    ints_ = std::move(mine.ints);
+    strings_ = std::move(mine.strings);
+    if (fieldsFollow) {
+        baseInts_ = std::move(disk.ints);
+        baseStrings_ = std::move(disk.strings);
+    }
+    extra_ = std::move(disk.extra);
+    applyRules(nullptr, nullptr, nullptr);
 }
 
 bool Settings::save() {
@@ -501,7 +1020,32 @@ bool Settings::save() {
     std::string error;
     bool ok = false;
     try {
-        ok = writeStore(path_, serialize(), error);
+        if (makeFolder(target_, error)) {
+            StoreLock lock(target_);
+            std::string text, readError;
+            Values disk, merged;
+            const bool diskGood =
+                readStore(target_, text, readError) == ReadResult::Ok && parseStore(text, disk);
+            if (diskGood) {
+                merged.ints = disk.ints;
+                merged.strings = disk.strings;
+                merged.extra = disk.extra;
+            } else {
+                merged.extra = extra_;
+            }
+            mergeChanges(merged);
+            const std::string out = serializeStore(merged);
+            if (diskGood && !disk.damaged() && out != text) keepBackup(target_, text);
+            ok = writeStore(target_, out, error);
+            // This copy now agrees with the file on its own values; what other
+            // copies wrote reaches it with refresh(), so a copy whose fields
+            // are older never writes them back as changes.
+            if (ok) {
+                baseInts_ = ints_;
+                baseStrings_ = strings_;
+                extra_ = std::move(merged.extra);
+            }
+        }
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -512,6 +1056,13 @@ bool Settings::save() {
         warned_ = true;
         report("Stored settings can't be written to " + path_ + " (" + error +
                "); settings are kept in memory for this session.");
+#ifdef __EMSCRIPTEN__
+        const std::string advice =
+            "Your browser did not let the game save (its storage is full or turned off), so changes last "
+            "only "
+            "until the page closes. Export your team in the team editor to keep a copy.";
+        gridiron_store_warn(advice.c_str());  // the page says it at once, once
+#endif
     }
     return ok;
 }

@@ -12,6 +12,7 @@
 
 #include "frontend/buttonHelmet.h"
 #include "frontend/buttonSkinTone.h"
+#include "frontend/playerPrefs.h"
 #include "frontend/statusLine.h"
 #include "frontend/uniformScript.h"
 #include "platform/animator.h"
@@ -136,9 +137,8 @@ void buildMenuMyTeam(platform::Scene& scene) {
     nr.layer = 10;
     name.add<platform::Image>().color = {0.1f, 0.1f, 0.15f, 0.9f};
     auto& field = name.add<platform::InputField>();
-    // Twenty characters of what the font draws: Basic Latin to Latin Extended-A.
-    field.characterLimit = 20;
-    field.maxCodePoint = 0x17F;
+    field.characterLimit = frontend::kTeamNameChars;
+    field.maxCodePoint = frontend::kTeamNameMaxCodePoint;
     c.teamNameText = &name;
     c.buttonSetName = &menu::addButton(scene, "buttonSetName", nullptr, controller, "menuMyTeam.setName",
                                        "Set name", {{0.5f, 1.0f}, {300, -45}, {180, menu::kMinControl}});
@@ -238,6 +238,22 @@ void buildMenuMyTeam(platform::Scene& scene) {
     menu::addButton(scene, "buttonClosePlay", &play, controller, "menuMyTeam.closePlayWindow", "Close",
                     {{0.5f, 0.0f}, {0, 60}, {200, menu::kMinControl}}, 16);
     c.windowPlay = &play;
+
+    // --- Export and import (our own, beside the designed editor) ----------------------------
+    menu::addButton(scene, "buttonExportTeam", nullptr, controller, "menuMyTeam.exportTeam", "Export team",
+                    {{1.0f, 1.0f}, {-110, -45}, {200, menu::kMinControl}});
+    mainButton("buttonImportTeam", "importTeam", "Import team", 0);
+    SceneObject& transfer =
+        addWindow(scene, "windowTransfer", {{0.5f, 0.5f}, {0, -40}, {1200, 300}}, "Export and import");
+    SceneObject& text = menu::addLabel(scene, "transferText", &transfer, "",
+                                       {{0.5f, 0.5f}, {0, 20}, {1160, 130}}, menu::kMinFont, 16);
+    c.transferText = &text;
+    c.buttonImportApply =
+        &menu::addButton(scene, "buttonImportApply", &transfer, controller, "menuMyTeam.applyImport", "Apply",
+                         {{0.5f, 0.0f}, {-120, 60}, {200, menu::kMinControl}}, 16);
+    menu::addButton(scene, "buttonTransferClose", &transfer, controller, "menuMyTeam.closeTransfer", "Close",
+                    {{0.5f, 0.0f}, {120, 60}, {200, menu::kMinControl}}, 16);
+    c.windowTransfer = &transfer;
 }
 
 }  // namespace scenes

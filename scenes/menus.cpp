@@ -18,6 +18,7 @@
 #include "frontend/menuTime.h"
 #include "frontend/sceneNames.h"
 #include "frontend/statusLine.h"
+#include "frontend/storeNotice.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -82,6 +83,11 @@ void buildMenuMain(platform::Scene& scene) {
                     {"buttonPlayoffs", "nextScenePlayoffs", "Playoffs"},
                     {"buttonMyTeam", "nextSceneMyTeam", "My team"}}},
                   -220.0f);
+    // After the menu, whose start checks the store the notice reports on.
+    SceneObject& notice = menu::addLabel(scene, "storeNotice", nullptr, "",
+                                         {{0.5f, 0.0f}, {0, 70}, {1240, 60}}, menu::kMinFont);
+    notice.get<platform::Text>()->color = {1.0f, 0.8f, 0.4f, 1.0f};
+    notice.add<storeNotice>();
 }
 
 // --- "menuTeams" -----------------------------------------------------------------

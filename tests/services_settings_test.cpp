@@ -55,6 +55,13 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // The files beside the store but its lock and backups.
+    std::vector<std::string> storeFiles() const {
+        std::vector<std::string> names;
+        for (const auto& n : filesHere())
+            if (n != "settings.json.lock" && n.rfind("settings.json.backup-", 0) != 0) names.push_back(n);
+        return names;
+    }
 
     fs::path dir;
     std::string path;
@@ -171,7 +178,7 @@ TEST(SettingsText, EncodingIsExactAndRejectsMalformedBase64) {
     EXPECT_EQ(Settings::encodeText("base64:x"), "base64:YmFzZTY0Ong=");
 }
 
-TEST_F(SettingsFile, DamagedFileIsSetAsideAndDefaultsApply) {
+TEST_F(SettingsFile, UnreadableFileIsSetAsideAndDefaultsApply) {
     const std::vector<std::string> damaged = {
         "",
         "not json at all",
@@ -179,12 +186,8 @@ TEST_F(SettingsFile, DamagedFileIsSetAsideAndDefaultsApply) {
         "{}",  // no format marker
         R"({"gridiron-settings": 2, "ints": {}})",
         R"({"gridiron-settings": 1, "ints": []})",
-        R"({"gridiron-settings": 1, "ints": {"a": "7"}})",
-        R"({"gridiron-settings": 1, "ints": {"a": 3000000000}})",
-        R"({"gridiron-settings": 1, "ints": {"a": -3000000000}})",
-        R"({"gridiron-settings": 1, "ints": {"a": 1.5}})",
-        R"({"gridiron-settings": 1, "strings": {"a": 7}})",
-        R"({"gridiron-settings": 1, "strings": {"a": "base64:%%%%"}})",
+        R"({"gridiron-settings": 1, "strings": "x"})",
+        R"({"gridiron-settings": 1, "ints": {"a": 1})",                             // cut off
         std::string("{\"gridiron-settings\": 1, \"strings\": {\"a\": \"\xff\"}}"),  // raw bytes
     };
     int n = 0;
@@ -344,7 +347,7 @@ TEST_F(SettingsFile, WriterKilledAtEachStageLeavesOldOrNewStore) {
         EXPECT_TRUE(after.setAside().empty());
         EXPECT_EQ(payloadNumber(after.getString("blob", "")), c.newValueKept ? 2 : 1);
         // The killed writer's temp file is cleared away.
-        EXPECT_EQ(filesHere(), std::vector<std::string>{"settings.json"});
+        EXPECT_EQ(storeFiles(), std::vector<std::string>{"settings.json"});
     }
 }
 
@@ -381,7 +384,7 @@ TEST_F(SettingsFile, WriterKilledWhileWritingInALoop) {
     EXPECT_GE(blob, 20);
     // The number is written just before its payload: they agree or the number is one ahead.
     EXPECT_TRUE(n == blob || n == blob + 1) << n << " " << blob;
-    EXPECT_EQ(filesHere(), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(storeFiles(), std::vector<std::string>{"settings.json"});
 }
 
 // --- Paths that are no settings file, failed writes, one write per operation -----------
@@ -521,7 +524,7 @@ TEST_F(SettingsFile, AFullDiskKeepsTheValuesAndTheOldFileAndSaysSoOnce) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(read(path), before);
-    EXPECT_EQ(filesHere(), std::vector<std::string>{"settings.json"}) << "no temp file left behind";
+    EXPECT_EQ(storeFiles(), std::vector<std::string>{"settings.json"}) << "no temp file left behind";
 }
 
 TEST_F(SettingsFile, AnOperationReachesTheFileInOneWrite) {

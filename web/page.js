@@ -1,6 +1,7 @@
 // The page around the game: sound after the first gesture, every touch for the
 // game, the loading text, the pause while the page is out of sight, the first
-// frame's time and the offline copy (service worker).
+// frame's time, the offline copy (service worker) and the storage that keeps
+// the player's team.
 'use strict';
 
 // Browsers start sound only after a gesture: resume every audio context the
@@ -67,3 +68,20 @@ resumeBox.addEventListener('pointerdown', function (e) {
 if ('serviceWorker' in navigator && window.isSecureContext) {
   navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('no offline copy: ' + e); });
 }
+
+// Ask the browser to keep the game's storage when space runs short, so a
+// saved team is not cleared with the cache.
+if (navigator.storage && navigator.storage.persist) {
+  navigator.storage.persist().catch(function () {});
+}
+
+// Storage that is full or turned off: said once, above the game.
+Module.onStoreWarning = function (text) {
+  if (document.getElementById('store-warning')) return;
+  var box = document.createElement('div');
+  box.id = 'store-warning';
+  box.setAttribute('role', 'alert');
+  box.textContent = text;
+  box.addEventListener('pointerdown', function () { box.remove(); });
+  document.body.appendChild(box);
+};

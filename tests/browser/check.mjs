@@ -3,10 +3,10 @@
 // page logs no error. Screenshots go to build/screenshots/.
 //   node check.mjs [BIN_DIR]    (default: build/web/bin of the repository)
 import { chromium } from 'playwright-core';
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { serveBuild, launchChromium } from './serve.mjs';
 import { checkFrontEnd } from './frontend.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -15,27 +15,8 @@ const binDir = path.resolve(process.argv[2] || path.join(root, 'build', 'web', '
 const shotDir = path.join(root, 'build', 'screenshots');
 fs.mkdirSync(shotDir, { recursive: true });
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png', '.css': 'text/css',
-                '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(binDir, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(binDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/`;
-
-const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--no-first-run'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args });
+const { server, url } = await serveBuild(binDir);
+const browser = await launchChromium(chromium);
 
 const viewports = [
   { name: 'desktop', options: { viewport: { width: 1280, height: 720 } } },

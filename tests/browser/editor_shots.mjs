@@ -3,10 +3,10 @@
 // build/screenshots/editor-phone-*.png.
 //   node editor_shots.mjs [BIN_DIR]    (after ./play --web --build-only)
 import { chromium } from 'playwright-core';
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { serveBuild, launchChromium } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -14,26 +14,9 @@ const binDir = path.resolve(process.argv[2] || path.join(root, 'build', 'web', '
 const shotDir = path.join(root, 'build', 'screenshots');
 fs.mkdirSync(shotDir, { recursive: true });
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(binDir, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(binDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/?scene=menuMyTeam`;
-
-const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--no-first-run'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args });
+const { server, url: base } = await serveBuild(binDir);
+const url = base + '?scene=menuMyTeam';
+const browser = await launchChromium(chromium);
 const vw = 844, vh = 390;
 const page = await browser.newPage({ viewport: { width: vw, height: vh }, isMobile: true, hasTouch: true,
                                      deviceScaleFactor: 2 });

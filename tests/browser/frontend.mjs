@@ -8,7 +8,7 @@ import path from 'node:path';
 // (0..1 of the root rect, origin bottom-left) plus offset. The root is the
 // screen in canvas units: the 1280 x 720 canvas scaled by
 // min(width / 1280, height / 720), widened or heightened to the screen.
-function canvasPoint(viewport, anchor, offset) {
+export function canvasPoint(viewport, anchor, offset) {
   const scale = Math.min(viewport.width / 1280, viewport.height / 720);
   const rootW = viewport.width / scale, rootH = viewport.height / scale;
   const x = (anchor[0] * rootW + offset[0]) * scale;

@@ -1,5 +1,6 @@
 // The controller's start, the frame routine's clock and scoreboard, the
 // order of its steps, and the sound effects.
+#include "case_names.h"
 #include "match_fixture.h"
 
 using G = globalScript;
@@ -326,4 +327,7 @@ TEST_P(FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameRoutineAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStands,
-    ::testing::Range<std::size_t>(0, std::size(kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases)));
+    ::testing::Range<std::size_t>(0, std::size(kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases)),
+    [](const auto& p) {
+        return caseName(kAPlayThatCannotEndIsWhistledDeadWhereTheCarrierStandsCases[p.param].what);
+    });

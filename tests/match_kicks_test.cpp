@@ -1,5 +1,6 @@
 // The kicking game: kick flights, the onside kick, the accuracy slider and
 // both extra points.
+#include "case_names.h"
 #include "match/extraPointSlider.h"
 #include "match_fixture.h"
 
@@ -70,7 +71,10 @@ TEST_P(KicksLeftKickOffDriftsUntilMinusFifteen, LeftKickOffDriftsUntilMinusFifte
 
 INSTANTIATE_TEST_SUITE_P(Cases, KicksLeftKickOffDriftsUntilMinusFifteen,
                          ::testing::Range<std::size_t>(0,
-                                                       std::size(kLeftKickOffDriftsUntilMinusFifteenCases)));
+                                                       std::size(kLeftKickOffDriftsUntilMinusFifteenCases)),
+                         [](const auto& p) {
+                             return caseName("from", kLeftKickOffDriftsUntilMinusFifteenCases[p.param].first);
+                         });
 
 namespace {
 struct OnsideKickIsRecoveredNearLB2OnHighDrawsCase {
@@ -132,7 +136,11 @@ TEST_P(KicksOnsideKickIsRecoveredNearLB2OnHighDraws, OnsideKickIsRecoveredNearLB
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KicksOnsideKickIsRecoveredNearLB2OnHighDraws,
-    ::testing::Range<std::size_t>(0, std::size(kOnsideKickIsRecoveredNearLB2OnHighDrawsCases)));
+    ::testing::Range<std::size_t>(0, std::size(kOnsideKickIsRecoveredNearLB2OnHighDrawsCases)),
+    [](const auto& p) {
+        const auto& c = kOnsideKickIsRecoveredNearLB2OnHighDrawsCases[p.param];
+        return caseName("difficulty", c.difficulty, "draw", c.draw, "lb2At", c.lb2Distance);
+    });
 
 namespace {
 struct UserExtraPointIsFixedByTheSliderAtTheSnapCase {
@@ -177,7 +185,10 @@ TEST_P(KicksUserExtraPointIsFixedByTheSliderAtTheSnap, UserExtraPointIsFixedByTh
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KicksUserExtraPointIsFixedByTheSliderAtTheSnap,
-    ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)));
+    ::testing::Range<std::size_t>(0, std::size(kUserExtraPointIsFixedByTheSliderAtTheSnapCases)),
+    [](const auto& p) {
+        return caseName("marker", kUserExtraPointIsFixedByTheSliderAtTheSnapCases[p.param].marker);
+    });
 
 // The computer's kick is good whatever the user's last kick left behind: from
 // the start values, and after a user's miss or make.
@@ -274,7 +285,10 @@ TEST_P(SliderMarkerTurnsAtTheSidesWithTheDifficultysStep, MarkerTurnsAtTheSidesW
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SliderMarkerTurnsAtTheSidesWithTheDifficultysStep,
-    ::testing::Range<std::size_t>(0, std::size(kMarkerTurnsAtTheSidesWithTheDifficultysStepCases)));
+    ::testing::Range<std::size_t>(0, std::size(kMarkerTurnsAtTheSidesWithTheDifficultysStepCases)),
+    [](const auto& p) {
+        return caseName("difficulty", kMarkerTurnsAtTheSidesWithTheDifficultysStepCases[p.param].first);
+    });
 
 TEST_F(Slider, MarkerStopsAtTheSnap) {
     for (int i = 0; i < 5; ++i) engine.stepFrame();

@@ -1,6 +1,7 @@
 // Results of plays: downs and first downs, the distance text, turnovers on
 // downs, interceptions and fumbles, touchdowns, tries, safeties and the end
 // of the game.
+#include "case_names.h"
 #include "match_fixture.h"
 
 using G = globalScript;
@@ -86,7 +87,11 @@ TEST_P(ResultsUserDownsAndStrictFirstDowns, UserDownsAndStrictFirstDowns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsUserDownsAndStrictFirstDowns,
-                         ::testing::Range<std::size_t>(0, std::size(kUserDownsAndStrictFirstDownsCases)));
+                         ::testing::Range<std::size_t>(0, std::size(kUserDownsAndStrictFirstDownsCases)),
+                         [](const auto& p) {
+                             const auto& c = kUserDownsAndStrictFirstDownsCases[p.param];
+                             return caseName("down", c.down, "from", c.spot, "to", c.endZ);
+                         });
 
 namespace {
 struct ComputerDownsAndStrictFirstDownsCase {
@@ -120,7 +125,11 @@ TEST_P(ResultsComputerDownsAndStrictFirstDowns, ComputerDownsAndStrictFirstDowns
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsComputerDownsAndStrictFirstDowns,
-                         ::testing::Range<std::size_t>(0, std::size(kComputerDownsAndStrictFirstDownsCases)));
+                         ::testing::Range<std::size_t>(0, std::size(kComputerDownsAndStrictFirstDownsCases)),
+                         [](const auto& p) {
+                             const auto& c = kComputerDownsAndStrictFirstDownsCases[p.param];
+                             return caseName("down", c.down, "from", c.spot, "to", c.endZ);
+                         });
 
 TEST_F(Results, KickReturnsAlwaysStartAFreshSeries) {
     userDown(0, 65.0f, 0.0f);
@@ -157,9 +166,13 @@ TEST_P(ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway,
     EXPECT_EQ(played().back().first, "soundWhistle");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway,
-                         ::testing::Range<std::size_t>(
-                             0, std::size(kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultsIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAway,
+    ::testing::Range<std::size_t>(0,
+                                  std::size(kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases)),
+    [](const auto& p) {
+        return caseName("down", kIncompletionKeepsTheSpotAndOnFourthDownGivesTheBallAwayCases[p.param].first);
+    });
 
 namespace {
 struct BigHitFumblesOnHighDrawsOnlyCase {
@@ -199,7 +212,11 @@ TEST_P(ResultsBigHitFumblesOnHighDrawsOnly, BigHitFumblesOnHighDrawsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsBigHitFumblesOnHighDrawsOnly,
-                         ::testing::Range<std::size_t>(0, std::size(kBigHitFumblesOnHighDrawsOnlyCases)));
+                         ::testing::Range<std::size_t>(0, std::size(kBigHitFumblesOnHighDrawsOnlyCases)),
+                         [](const auto& p) {
+                             const auto& c = kBigHitFumblesOnHighDrawsOnlyCases[p.param];
+                             return caseName("difficulty", c.difficulty, "draw", c.draw);
+                         });
 
 namespace {
 struct TurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCase {
@@ -231,7 +248,10 @@ TEST_P(ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultsTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwo,
-    ::testing::Range<std::size_t>(0, std::size(kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases)));
+    ::testing::Range<std::size_t>(0, std::size(kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases)),
+    [](const auto& p) {
+        return caseName("lb2At", kTurnoversInAnEndZoneComeOutToTheTwentyOrTheTwoCases[p.param].lb2Z);
+    });
 
 TEST_F(Results, SafetyOfTheUsersCarrierInHisOwnEndZone) {
     // A scrimmage down, not a kick return.
@@ -300,8 +320,16 @@ TEST_P(ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks,
     EXPECT_NEAR(obj("FOOTBALL").worldPosition().z, c.spot, 0.01f);
 }
 
+namespace {
+std::string touchbackName(const TouchbackCase& c) {
+    return caseName(c.user ? "user" : "computer", "downedAt", c.downedAt);
+}
+void PrintTo(const TouchbackCase& c, std::ostream* os) { *os << touchbackName(c); }
+}  // namespace
+
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsKickReturnersDownedInTheirOwnEndZoneAreTouchbacks,
-                         ::testing::ValuesIn(kTouchbackCases));
+                         ::testing::ValuesIn(kTouchbackCases),
+                         [](const auto& p) { return touchbackName(p.param); });
 
 TEST_F(Results, NoSafetyShortOfTheGoalLine) {
     userDown(1, 5.0f, 15.0f);
@@ -386,7 +414,11 @@ TEST_P(ResultsGameEnd, TheGameEndsAtTheFirstResultThatFindsTheClockAtZero) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsGameEnd,
                          ::testing::Combine(::testing::Values(0.0f, 0.5f),
-                                            ::testing::Range<std::size_t>(0, std::size(kGameEndCases))));
+                                            ::testing::Range<std::size_t>(0, std::size(kGameEndCases))),
+                         [](const auto& p) {
+                             return caseName(kGameEndCases[std::get<1>(p.param)].what, "clock",
+                                             std::get<0>(p.param));
+                         });
 
 TEST_F(Results, TouchdownsScoreSixAndDoNotEndTheGame) {
     userDown(1, 90.0f, 100.0f);

@@ -1,5 +1,6 @@
 // The snap, focus and tags, passes of both teams with catch, interception
 // and incompletion, and the controls pressed when they make sense or not.
+#include "case_names.h"
 #include "match_fixture.h"
 
 using G = globalScript;
@@ -139,7 +140,11 @@ TEST_P(SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SnapUserPassIsCaughtWithinThreeYardsOrFallsIncomplete,
-    ::testing::Range<std::size_t>(0, std::size(kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases)));
+    ::testing::Range<std::size_t>(0, std::size(kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases)),
+    [](const auto& p) {
+        const auto& c = kUserPassIsCaughtWithinThreeYardsOrFallsIncompleteCases[p.param];
+        return caseName("receiver", c.receiverToCircle, "ball", c.ballToCircle);
+    });
 
 namespace {
 struct ComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCase {
@@ -211,7 +216,11 @@ TEST_P(SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SnapComputerPassIsInterceptedOnlyNearLB2AndOnHighDraws,
-    ::testing::Range<std::size_t>(0, std::size(kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases)));
+    ::testing::Range<std::size_t>(0, std::size(kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases)),
+    [](const auto& p) {
+        const auto& c = kComputerPassIsInterceptedOnlyNearLB2AndOnHighDrawsCases[p.param];
+        return caseName("difficulty", c.difficulty, "lb2At", c.lb2ToReceiver, "draw", c.draw);
+    });
 
 namespace {
 // Each case sets up a moment, presses one control and expects the match
@@ -336,7 +345,10 @@ TEST_P(SnapControlsThatMakeNoSenseDoNothing, ControlsThatMakeNoSenseDoNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapControlsThatMakeNoSenseDoNothing,
-                         ::testing::Range<std::size_t>(0, std::size(kControlsThatMakeNoSenseDoNothingCases)));
+                         ::testing::Range<std::size_t>(0, std::size(kControlsThatMakeNoSenseDoNothingCases)),
+                         [](const auto& p) {
+                             return caseName(kControlsThatMakeNoSenseDoNothingCases[p.param].what);
+                         });
 
 TEST_F(Snap, SpinAndBigHitWorkWhenTheyMakeSense) {
     callUserPassPlay();

@@ -11,6 +11,7 @@
 
 #include "bots/bots.h"
 #include "bots/match_view.h"
+#include "case_names.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -103,6 +104,7 @@ TEST_P(MatchSoak, WholeMatchesReachTheGameOverWindow) {
     RecordProperty("pages", seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MatchSoak, ::testing::Values(1ull, 2ull, 3ull));
+INSTANTIATE_TEST_SUITE_P(Seeds, MatchSoak, ::testing::Values(1ull, 2ull, 3ull),
+                         [](const auto& p) { return caseName("seed", p.param); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "case_names.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -100,9 +101,17 @@ TEST_P(WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds,
     EXPECT_EQ(game->playerQB->activeSelf(), c.expectOnOffense) << w->name;
 }
 
+// The windows of the cases above, in their order, to name them.
+const char* const kTryAndSafetyWindowNames[] = {
+    "extraPointGood",        "extraPointNoGood", "conversionGood", "conversionNoGood",
+    "extraPointGoodDefense", "safetyDefense",    "safety"};
+static_assert(std::size(kTryAndSafetyWindowNames) ==
+              std::size(kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases));
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowsTryAndSafetyWindowsSetUpTheKickAfterTwoSeconds,
-    ::testing::Range<std::size_t>(0, std::size(kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases)));
+    ::testing::Range<std::size_t>(0, std::size(kTryAndSafetyWindowsSetUpTheKickAfterTwoSecondsCases)),
+    [](const auto& p) { return caseName(kTryAndSafetyWindowNames[p.param]); });
 
 namespace {
 struct TouchdownWindowsOpenTheTryAfterThreeSecondsCase {
@@ -135,9 +144,14 @@ TEST_P(WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds, TouchdownWindowsOpenT
     EXPECT_EQ(adRequests(), 0);
 }
 
+const char* const kTouchdownWindowNames[] = {"touchdownOffense", "touchdownDefense"};
+static_assert(std::size(kTouchdownWindowNames) ==
+              std::size(kTouchdownWindowsOpenTheTryAfterThreeSecondsCases));
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowsTouchdownWindowsOpenTheTryAfterThreeSeconds,
-    ::testing::Range<std::size_t>(0, std::size(kTouchdownWindowsOpenTheTryAfterThreeSecondsCases)));
+    ::testing::Range<std::size_t>(0, std::size(kTouchdownWindowsOpenTheTryAfterThreeSecondsCases)),
+    [](const auto& p) { return caseName(kTouchdownWindowNames[p.param]); });
 
 TEST_F(Windows, TouchdownTextDropsOntoTheBigScreenAndBounces) {
     SceneObject* w = game->windowTouchdownOffense.get();

@@ -18,6 +18,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "case_names.h"
 #include "match/fieldEffects.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -98,7 +99,11 @@ TEST_P(EndzoneTextNames, BothEndZonesCarryTheTypedNameOverTheirArt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EndzoneTextNames, ::testing::ValuesIn(kNameCases));
+std::string nameCaseName(const NameCase& c) { return caseName(c.team, c.typed ? "typed" : "startValue"); }
+void PrintTo(const NameCase& c, std::ostream* os) { *os << nameCaseName(c); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndzoneTextNames, ::testing::ValuesIn(kNameCases),
+                         [](const auto& p) { return nameCaseName(p.param); });
 
 // Glyph metrics read straight from the game's font file: the outlines' ink
 // boxes and advances, at a size of 1, as the renderer's atlas measures them.
@@ -207,13 +212,10 @@ TEST_P(EndzoneTextFit, TheNameStaysInsideTheArtKeepingItsAspect) {
     }
 }
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << caseName(c.what); }
+
 INSTANTIATE_TEST_SUITE_P(Cases, EndzoneTextFit, ::testing::ValuesIn(kFitCases),
-                         [](const ::testing::TestParamInfo<FitCase>& p) {
-                             std::string n;
-                             for (char ch : std::string(p.param.what))
-                                 n += std::isalnum((unsigned char)ch) ? ch : '_';
-                             return n;
-                         });
+                         [](const auto& p) { return caseName(p.param.what); });
 
 TEST(WorldLabelLayout, EmptyTextOrOnlySpacesDrawNothingVisible) {
     Text text;

@@ -137,6 +137,8 @@ TEST_P(ExtraPointThroughPosts, TheKickCrossesTheEndLineWhereThePostsSay) {
     EXPECT_FLOAT_EQ(posts.findChild(std::string(posts.name) + "UprightRt")->position.x, art::kUprightX);
 }
 
+void PrintTo(const ExtraPointCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(Kicks, ExtraPointThroughPosts,
                          ::testing::Values(ExtraPointCase{"userGoodFromTheHolder", true, true, 91.0f, true},
                                            ExtraPointCase{"userGoodFromDeeper", true, true, 88.0f, true},

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # The browser check: brings the web build up to date (./play --web
-# --build-only), installs the test's node modules if missing, then loads the
-# page in headless Chromium at 1280x720 and on an 844x390 phone and fails on a
-# blank canvas or any console error (check.mjs), and checks the build as an
-# installable, offline, small and safe app (app_check.mjs), and the stored
-# settings: repair, two tabs, storage that fails (store.mjs). Screenshots:
-# build/screenshots/.
+# --build-only; with --no-build the caller has done it), installs the test's
+# node modules if missing, then loads the page in headless Chromium at
+# 1280x720 and on an 844x390 phone and fails on a blank canvas or any console
+# error (check.mjs), and checks the build as an installable, offline, small and
+# safe app (app_check.mjs), and the stored settings: repair, two tabs, storage
+# that fails (store.mjs). Screenshots: build/screenshots/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-# Always bring the web build up to date (quick when nothing changed).
-"$root/play" --web --build-only
+build=1
+for arg in "$@"; do
+  case "$arg" in
+    --no-build) build=0 ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
+
+# Bring the web build up to date (quick when nothing changed).
+if ((build)); then
+  "$root/play" --web --build-only
+fi
 if [[ ! -d $here/node_modules/playwright-core ]]; then
   (cd "$here" && { npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund; })
 fi

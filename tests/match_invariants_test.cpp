@@ -10,6 +10,7 @@
 #include "match/playerLink.h"
 #include "match_fixture.h"
 #include "platform/assert.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ TEST_P(InvariantsAtTheSnap, ReportEachBrokenRuleOnceAndNothingOnASoundDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvariantsAtTheSnap,
-                         ::testing::Range<std::size_t>(0, std::size(kBrokenSnaps)));
+                         ::testing::Range<std::size_t>(0, std::size(kBrokenSnaps)),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) {
+                             return caseName(kBrokenSnaps[p.param].what);
+                         });
 
 TEST_F(Invariants, KicksAndTriesAreNotScrimmageDowns) {
     for (bool* kind : {&G::extraPoint, &G::conversionAttempt}) {

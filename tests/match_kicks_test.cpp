@@ -227,7 +227,12 @@ TEST_P(KicksComputerExtraPointIsAlwaysGood, ComputerExtraPointIsAlwaysGood) {
     EXPECT_EQ(obj("computerTB").tag, "Blocker");
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterTheUsersKick, KicksComputerExtraPointIsAlwaysGood, ::testing::Values(0, 1, 2));
+const char* const kUserKickBefore[] = {"no kick before", "a miss", "a good kick"};
+
+INSTANTIATE_TEST_SUITE_P(AfterTheUsersKick, KicksComputerExtraPointIsAlwaysGood, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return caseName(kUserKickBefore[p.param]);
+                         });
 
 TEST_F(Kicks, ExtraPointAtZeroEndsTheGame) {
     G::time = 0.0f;

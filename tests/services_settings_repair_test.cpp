@@ -27,6 +27,7 @@
 #include "platform/ui.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
+#include "tests/case_names.h"
 #include "tests/game_on_store.h"
 
 using G = globalScript;
@@ -87,20 +88,23 @@ struct Damage {
     std::string name = "Bears", helmet = "Saints";
 };
 
+// Listed by what it damages, not as its bytes.
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
+
 const std::string kNumbersReset = "Your jersey numbers could not be read and were reset.";
 const std::string kTonesReset = "Your skin tones could not be read and were reset.";
 
 // clang-format off
 const Damage kDamages[] = {
     {"a float where an integer belongs", {{"savedNum1", "42.0"}}, {}, "", kNumbersReset},
-    {"2^31", {{"savedNum1", "2147483648"}}, {}, "", kNumbersReset},
+    {"two to the 31st", {{"savedNum1", "2147483648"}}, {}, "", kNumbersReset},
     {"below the 32-bit range", {{"savedNum1", "-2147483649"}}, {}, "", kNumbersReset},
     {"1e400", {{"savedNum1", "1e400"}}, {}, "", kNumbersReset},
     {"a text where an integer belongs", {{"savedNum1", "\"7\""}}, {}, "", kNumbersReset},
     {"any 32-bit number is a jersey number", {{"savedNum1", "-2147483648"}}, {}, "", "", -2147483647 - 1},
     {"skin tone 4", {{"savedSkinTone1", "4"}}, {}, "", kTonesReset},
     {"skin tone 0", {{"savedSkinTone5", "0"}}, {}, "", kTonesReset},
-    {"playoff round -5", {{"savedPlayoffRound", "-5"}}, {}, "", "Your playoff round could not be read and was reset.",
+    {"playoff round minus 5", {{"savedPlayoffRound", "-5"}}, {}, "", "Your playoff round could not be read and was reset.",
      1, 1, 2, 1},
     {"playoff round 5", {{"savedPlayoffRound", "5"}}, {}, "", "Your playoff round could not be read and was reset.",
      1, 1, 2, 1},
@@ -156,12 +160,7 @@ TEST_P(DamagedStore, IsRepairedKeyByKeyWithOneNotice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStore, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& param) {
-                             std::string n;
-                             for (const char* c = param.param.what; *c; ++c)
-                                 n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<Damage>& p) { return caseName(p.param.what); });
 
 TEST_F(StoreFolder, AtMostThreeDamagedCopiesAreKept) {
     for (int n : {1, 2, 500, 999}) writeFile(path + ".damaged-" + std::to_string(n), "old");

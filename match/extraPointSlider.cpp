@@ -5,11 +5,12 @@
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
 
-void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c){
-    EXTRA_POINT_SLIDER_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(extraPointSlider,
-                                                                                  platform::Component)
+void extraPointSlider::describe(platform::ClassBuilder<extraPointSlider>& c) {
+    EXTRA_POINT_SLIDER_FIELDS(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(extraPointSlider, platform::Component)
 
-    void extraPointSlider::update() {
+void extraPointSlider::update() {
     if (globalScript::ballSnapped) return;  // the marker stops at the snap
     const float step = difficulty::row(globalScript::difficulty).extraPointStep;
     if (step != difficulty::kKeepStep) speedDifficulty = step;

@@ -13,11 +13,12 @@ GRIDIRON_DEFINE_COMPONENT(yardlinePole, platform::Component)
 
 void yardlinePole::update() { object().position.z = globalScript::lineOfScrimmage; }
 
-void footballShadow::describe(platform::ClassBuilder<footballShadow>& c){
-    FOOTBALL_SHADOW_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(footballShadow,
-                                                                               platform::Component)
+void footballShadow::describe(platform::ClassBuilder<footballShadow>& c) {
+    FOOTBALL_SHADOW_FIELDS(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(footballShadow, platform::Component)
 
-    void footballShadow::update() {
+void footballShadow::update() {
     if (!ball) return;
     glm::vec3 b = ball->worldPosition();
     object().position = {b.x, 0.1f, b.z};

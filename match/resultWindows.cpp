@@ -62,12 +62,14 @@ void touchdownWindowBase::update() {
     if (touchdownTimer > touchdownTime) closeWindow();
 }
 
-void windowTouchdownOffense::describe(platform::ClassBuilder<windowTouchdownOffense>& c){
-    TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD) WINDOW_TOUCHDOWN_OFFENSE_OWN(GRIDIRON_REGISTER_FIELD)
-        TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(windowTouchdownOffense,
-                                                                                    platform::Component)
+void windowTouchdownOffense::describe(platform::ClassBuilder<windowTouchdownOffense>& c) {
+    TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD)
+    WINDOW_TOUCHDOWN_OFFENSE_OWN(GRIDIRON_REGISTER_FIELD)
+    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(windowTouchdownOffense, platform::Component)
 
-    void windowTouchdownOffense::start() {
+void windowTouchdownOffense::start() {
     touchdownWindowBase::start();
     // The background covers the field unless the celebration camera films it.
     if (backgroundStuff) backgroundStuff->setActive(!G::unlockedCelebrations);
@@ -87,12 +89,13 @@ void windowTouchdownOffense::closeWindow() {
     G::touchdown = false;
 }
 
-void windowTouchdownDefense::describe(platform::ClassBuilder<windowTouchdownDefense>& c){
+void windowTouchdownDefense::describe(platform::ClassBuilder<windowTouchdownDefense>& c) {
     TOUCHDOWN_WINDOW_ART(GRIDIRON_REGISTER_FIELD)
-        TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(windowTouchdownDefense,
-                                                                                    platform::Component)
+    TOUCHDOWN_WINDOW_TIMING(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(windowTouchdownDefense, platform::Component)
 
-    void windowTouchdownDefense::closeWindow() {
+void windowTouchdownDefense::closeWindow() {
     resetText();
     bounceHeight = 6.0f;
     touchdownTimer = 0.0f;

@@ -47,6 +47,11 @@ public:
     void waitFrame(std::function<void()> then);
     void stopRoutines();
 
+protected:
+    // For a frame tick that will never again have anything to do: the frame
+    // ticks pass this component by from the end of this one.
+    void endFrameTicks() { quietUpdate_ = true; }
+
 private:
     friend class Scene;
     friend class SceneObject;

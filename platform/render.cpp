@@ -3,14 +3,27 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/scene.h"
 
 namespace platform {
 
-TextureRef Material::mainTexture() const {
-    auto it = textures.find("_MainTex");
+namespace {
+constexpr std::string_view kMainSlot = "_MainTex";
+}
+
+void Material::setTexture(const std::string& slot, TextureRef tex) {
+    if (slot == kMainSlot)
+        main_ = std::move(tex);
+    else
+        textures[slot] = std::move(tex);
+}
+
+TextureRef Material::texture(const std::string& slot) const {
+    if (slot == kMainSlot) return main_;
+    auto it = textures.find(slot);
     return it == textures.end() ? nullptr : it->second;
 }
 

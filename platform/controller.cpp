@@ -136,9 +136,14 @@ void CharacterController::update() {
         self.euler.y += std::clamp(d, -step, step);
     }
 
-    if (auto* anim = self.get<Animator>()) {
-        anim->setBool("running", moving_);
-        anim->setBool("sprinting", sprinting_);
+    if (Animator* anim = self.get<Animator>()) {
+        if (paramsOf_ != anim) {
+            runningParam_ = anim->boolParam("running");
+            sprintingParam_ = anim->boolParam("sprinting");
+            paramsOf_ = anim;
+        }
+        anim->setBool(runningParam_, moving_);
+        anim->setBool(sprintingParam_, sprinting_);
     }
 }
 

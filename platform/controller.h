@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 
@@ -70,6 +71,9 @@ private:
     bool exhausted_ = false;
     bool dragged_ = false;
     float currentSpeed_ = 0.0f;
+    // The animator's "running" and "sprinting", resolved for paramsOf_.
+    const Animator* paramsOf_ = nullptr;
+    Animator::Param runningParam_, sprintingParam_;
 };
 
 // The footstep part. Measures how far its object moved, whoever moved it, and

@@ -148,10 +148,10 @@ void Player::chase() {
 }
 
 void Player::diveTackle() {
-    for (const char* p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
-                          animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,
-                          animParams::kBlocking, animParams::kBlocked, animParams::kDroppingBack,
-                          animParams::kShuffling, animParams::kPassing, animParams::kGetUpFromBelly})
+    for (animParams::Name p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
+                               animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,
+                               animParams::kBlocking, animParams::kBlocked, animParams::kDroppingBack,
+                               animParams::kShuffling, animParams::kPassing, animParams::kGetUpFromBelly})
         setAnim(p, false);
     setAnim(animParams::kTackling, true);
     tackling = true;

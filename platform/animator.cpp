@@ -19,13 +19,10 @@ Animator::Param Animator::boolParam(std::string_view name) {
     return {static_cast<std::uint32_t>(params_.size() - 1)};
 }
 
-void Animator::setBool(Param param, bool value) {
-    ParamRow& row = params_[param.row];
-    if (!row.bound) {
-        row.entry = bools_.try_emplace(row.name, value).first;
-        row.bound = true;
-    }
+void Animator::bind(ParamRow& row, bool value) {
+    row.entry = bools_.try_emplace(row.name, value).first;
     row.entry->second = value;
+    row.bound = true;
 }
 
 void Animator::resetTrigger(const std::string& name) {

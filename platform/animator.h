@@ -26,7 +26,13 @@ public:
         std::uint32_t row = 0;
     };
     Param boolParam(std::string_view name);
-    void setBool(Param param, bool value);
+    void setBool(Param param, bool value) {
+        ParamRow& row = params_[param.row];
+        if (row.bound)
+            row.entry->second = value;
+        else
+            bind(row, value);
+    }
     void setFloat(std::string_view name, float value) { put(floats_, name, value); }
     // Triggers stay set until a state change consumes them (or resetTrigger).
     void setTrigger(const std::string& name);
@@ -68,6 +74,7 @@ private:
         bool bound = false;
     };
     std::vector<ParamRow> params_;
+    void bind(ParamRow& row, bool value);
     std::string state_;
     std::string lastTrigger_;
     float stateTime_ = 0.0f;

@@ -42,7 +42,7 @@ SceneObject::SceneObject(Scene& scene, std::string n, std::uint32_t serial)
 
 SceneObject::~SceneObject() = default;
 
-glm::vec3 SceneObject::worldPosition() const {
+glm::vec3 SceneObject::composedPosition() const {
     glm::vec3 p = position;
     for (SceneObject* a = parent_; a; a = a->parent_) {
         // Children turn with their parent's yaw.
@@ -77,7 +77,9 @@ void SceneObject::lookAt(const glm::vec3& point) {
     float flat = std::sqrt(d.x * d.x + d.z * d.z);
     if (flat < 1e-6f && std::fabs(d.y) < 1e-6f) return;
     euler.y = glm::degrees(std::atan2(d.x, d.z));
-    euler.x = glm::degrees(std::atan2(-d.y, flat));
+    // Level with the point (players looking along the ground) the pitch is a
+    // zero of -d.y's sign, as atan2 gives it for a positive run.
+    euler.x = d.y == 0.0f && flat > 0.0f ? -d.y : glm::degrees(std::atan2(-d.y, flat));
     euler.z = 0.0f;
 }
 

@@ -57,7 +57,8 @@ public:
     glm::vec3 euler{0.0f};
     glm::vec3 scale{1.0f};
 
-    glm::vec3 worldPosition() const;
+    // Roots (most objects) answer without a call: their position is the world one.
+    glm::vec3 worldPosition() const { return parent_ ? composedPosition() : position; }
     void setWorldPosition(const glm::vec3& p);
     float yaw() const { return euler.y; }
     glm::vec3 forward() const;
@@ -114,6 +115,7 @@ private:
     friend class ObjectRef;
     void attach(std::unique_ptr<Component> c);
     bool refreshActive() const;
+    glm::vec3 composedPosition() const;  // through the parents
 
     Scene* scene_;
     const std::uint64_t* sceneEpoch_;  // the scene's structure epoch

@@ -96,13 +96,10 @@ int roundHalfEven(float yards) {
     return static_cast<int>(whole % 2 == 0 ? whole : whole + 1);
 }
 
-void Player::setAnim(animParams::Name name, bool value) {
-    if (!anim) return;
-    if (paramsOf_ != anim) {
-        for (const animParams::Name& n : animParams::kAll) params_[n.row] = anim->boolParam(n.text);
-        paramsOf_ = anim;
-    }
-    anim->setBool(params_[name.row], value);
+void Player::resolveParams() {
+    for (const animParams::Name& n : animParams::kAll)
+        params_[static_cast<std::size_t>(n.row)] = anim->boolParam(n.text);
+    paramsOf_ = anim;
 }
 
 void Player::setAnim(const std::string& name, bool value) {

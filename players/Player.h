@@ -184,7 +184,11 @@ public:
 protected:
     // Animation helpers: every call tolerates a player without an animator.
     // The named parameters go through handles resolved once per animator.
-    void setAnim(animParams::Name name, bool value);
+    void setAnim(animParams::Name name, bool value) {
+        if (!anim) return;
+        if (paramsOf_ != anim) resolveParams();
+        anim->setBool(params_[static_cast<std::size_t>(name.row)], value);
+    }
     void setAnim(const std::string& name, bool value);
     void setStances(bool value);  // the four pre-snap stances
     platform::SceneObject* findCarrier(bool orBall) const;
@@ -199,6 +203,7 @@ protected:
 private:
     void findClosestEnemyOp() { FindClosestEnemy(); }
     // animParams' rows resolved on the animator they were resolved for.
+    void resolveParams();
     const platform::Animator* paramsOf_ = nullptr;
     std::array<platform::Animator::Param, animParams::kCount> params_{};
     platform::ComponentLink<matchEvents> controller_;

@@ -16,7 +16,10 @@ Scene::Scene(Engine& engine, std::string name)
       name_(std::move(name)),
       instance_(++scenesBuilt),
       table_(std::make_shared<ObjectTable>()),
-      physics_(std::make_unique<Physics>()) {}
+      physics_(std::make_unique<Physics>()) {
+    tags_.push_back(TagRow{"Untagged", {}, {}});
+    tagRows_.emplace("Untagged", 0);
+}
 
 Scene::~Scene() {
     routines_.clear();
@@ -68,8 +71,8 @@ void Scene::flushDestroyed() {
     std::erase_if(fixedTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     std::erase_if(frameTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     for (SceneObject* o : doomed_) {
-        if (o->tag != "Untagged") {
-            auto& list = byTag_[o->tag.str()];
+        if (o->tag.id_.row != 0) {
+            auto& list = tags_[o->tag.id_.row].objects;
             list.erase(std::remove(list.begin(), list.end(), o), list.end());
         }
         auto& slot = table_->slots[o->slot_];
@@ -92,45 +95,51 @@ SceneObject* Scene::findAny(const std::string& objectName) const {
     return nullptr;
 }
 
-namespace {
-const std::vector<SceneObject*> kNoObjects;
+TagId Scene::tagId(std::string_view tag) const {
+    if (auto it = tagRows_.find(tag); it != tagRows_.end()) return {it->second};
+    const auto row = static_cast<std::uint32_t>(tags_.size());
+    tags_.push_back(TagRow{std::string(tag), {}, {}});
+    tagRows_.emplace(std::string(tag), row);
+    return {row};
 }
 
-const std::vector<SceneObject*>& Scene::tagged(const std::string& tag) const {
-    if (tag == "Untagged") return kNoObjects;
-    auto it = byTag_.find(tag);
-    return it == byTag_.end() ? kNoObjects : it->second;
-}
+SceneObject* Scene::findWithTag(const std::string& tag) const { return findWithTag(tagId(tag)); }
 
-SceneObject* Scene::findWithTag(const std::string& tag) const {
-    if (tag == "Untagged") {
+SceneObject* Scene::findWithTag(TagId tag) const {
+    if (tag.row == 0) {
         for (SceneObject* o : objects_)
-            if (o->tag == tag && o->activeInHierarchy()) return o;
+            if (o->tag.id_.row == 0 && o->activeInHierarchy()) return o;
         return nullptr;
     }
-    for (SceneObject* o : tagged(tag))
+    for (SceneObject* o : tags_[tag.row].objects)
         if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
+    return findAllWithTag(tagId(tag));
+}
+
+std::vector<SceneObject*> Scene::findAllWithTag(TagId tag) const {
     std::vector<SceneObject*> out;
-    if (tag == "Untagged") {
+    if (tag.row == 0) {
         for (SceneObject* o : objects_)
-            if (o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+            if (o->tag.id_.row == 0 && o->activeInHierarchy()) out.push_back(o);
         return out;
     }
-    for (SceneObject* o : tagged(tag))
+    for (SceneObject* o : tags_[tag.row].objects)
         if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
 const std::vector<SceneObject*>& Scene::activeWithTag(std::string_view tag) const {
-    auto it = activeByTag_.find(tag);
-    if (it == activeByTag_.end()) it = activeByTag_.emplace(std::string(tag), TagList{}).first;
-    TagList& l = it->second;
+    return activeWithTag(tagId(tag));
+}
+
+const std::vector<SceneObject*>& Scene::activeWithTag(TagId tag) const {
+    TagList& l = tags_[tag.row].active;
     if (l.epoch != structureEpoch_ || l.tagEpoch != tagEpoch_) {
-        l.objects = findAllWithTag(it->first);
+        l.objects = findAllWithTag(tag);
         l.epoch = structureEpoch_;
         l.tagEpoch = tagEpoch_;
     }
@@ -138,27 +147,28 @@ const std::vector<SceneObject*>& Scene::activeWithTag(std::string_view tag) cons
 }
 
 int Scene::countWithTag(const std::string& tag) const {
-    if (tag == "Untagged") {
-        int n = 0;
+    const TagId id = tagId(tag);
+    int n = 0;
+    if (id.row == 0) {
         for (SceneObject* o : objects_)
-            if (o->tag == tag && o->activeInHierarchy()) ++n;
+            if (o->tag.id_.row == 0 && o->activeInHierarchy()) ++n;
         return n;
     }
-    int n = 0;
-    for (SceneObject* o : tagged(tag))
+    for (SceneObject* o : tags_[id.row].objects)
         if (o->activeInHierarchy()) ++n;
     return n;
 }
 
-void Scene::retag(SceneObject& object, const std::string& oldTag) {
+void Scene::retag(SceneObject& object) {
     ++tagEpoch_;
     auto bySerial = [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); };
-    if (oldTag != "Untagged") {
-        auto& list = byTag_[oldTag];
+    if (object.tag.id_.row != 0) {
+        auto& list = tags_[object.tag.id_.row].objects;
         list.erase(std::remove(list.begin(), list.end(), &object), list.end());
     }
-    if (object.tag != "Untagged") {
-        auto& list = byTag_[object.tag.str()];
+    object.tag.id_ = tagId(object.tag.str());
+    if (object.tag.id_.row != 0) {
+        auto& list = tags_[object.tag.id_.row].objects;
         list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
     }
 }

@@ -31,9 +31,8 @@ SceneObject* ObjectRef::get() const {
 
 Tag& Tag::operator=(const std::string& value) {
     if (value == value_) return *this;
-    std::string old = std::move(value_);
     value_ = value;
-    owner_.scene().retag(owner_, old);
+    owner_.scene().retag(owner_);
     return *this;
 }
 

@@ -2,6 +2,7 @@
 // transform and a list of components.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <ostream>
@@ -15,6 +16,13 @@ namespace platform {
 
 class Scene;
 class SceneObject;
+
+// A tag resolved once by name (Scene::tagId): a row of the scene's tag
+// table, valid for the scene that gave it. Row 0 is "Untagged".
+struct TagId {
+    std::uint32_t row = 0;
+    bool operator==(const TagId&) const = default;
+};
 
 // An object's tag. Reads and compares like a string; assigning it keeps the
 // scene's tag index current, so finds by tag never scan the whole scene.
@@ -35,10 +43,13 @@ public:
     bool operator==(const char* other) const { return value_ == other; }
     bool operator==(const Tag& other) const { return value_ == other.value_; }
     friend std::ostream& operator<<(std::ostream& out, const Tag& tag) { return out << tag.value_; }
+    TagId id() const { return id_; }
 
 private:
+    friend class Scene;
     SceneObject& owner_;
     std::string value_;
+    TagId id_;
 };
 
 class SceneObject {

@@ -202,6 +202,17 @@ protected:
 
 private:
     void findClosestEnemyOp() { FindClosestEnemy(); }
+    // The side tags resolved on this player's scene, and the ball as the
+    // carrier search last found it (names do not change once built, so a
+    // find by name answers the same until the structure changes).
+    struct SideTags {
+        bool resolved = false;
+        platform::TagId player, blocker, computerPlayer, enemy;
+    };
+    const SideTags& sideTags() const;
+    mutable SideTags sideTags_;
+    mutable platform::ObjectRef ball_;
+    mutable std::uint64_t ballEpoch_ = 0;
     // animParams' rows resolved on the animator they were resolved for.
     void resolveParams();
     const platform::Animator* paramsOf_ = nullptr;

@@ -139,13 +139,13 @@ Component* SceneObject::getByClass(const std::string& className) const {
     return nullptr;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> c) {
+void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
     c->object_ = this;
-    const bool frameJoins = updates_.empty(), fixedJoins = fixedUpdates_.empty();
-    updates_.push_back(c.get());
-    fixedUpdates_.push_back(c.get());
+    const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();
+    if (frameTicks) updates_.push_back(c.get());
+    if (fixedTicks) fixedUpdates_.push_back(c.get());
     // Before the structure changes: a running pass asks who was active when it started.
-    scene_->joinTickers(*this, frameJoins, fixedJoins);
+    if (frameJoins || fixedJoins) scene_->joinTickers(*this, frameJoins, fixedJoins);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

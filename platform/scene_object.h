@@ -89,7 +89,8 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), Component::ownsUpdate<T>() || Component::ownsStart<T>(),
+               Component::ownsFixedUpdate<T>());
         return ref;
     }
     // First component of type T (or derived from it).
@@ -124,7 +125,7 @@ public:
 private:
     friend class Scene;
     friend class ObjectRef;
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks);
     bool refreshActive() const;
     glm::vec3 composedPosition() const;  // through the parents
 

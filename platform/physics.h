@@ -52,9 +52,13 @@ private:
     // The bodies of active objects, enabled or not: kept per structure change.
     std::vector<Body*> activeBodies_;
     std::uint64_t bodiesScene_ = 0, bodiesEpoch_ = 0;
+    // A body as the sweep reads it: its world position at the start of the
+    // step and the shape, copied so the pair tests stay within the list.
     struct Item {
         Body* body;
         glm::vec3 pos;
+        float radius, height;
+        bool trigger;
     };
     std::vector<Item> items_;
 };

@@ -15,7 +15,7 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(engine),
       name_(std::move(name)),
       instance_(++scenesBuilt),
-      table_(std::make_shared<ObjectTable>()),
+      table_(new ObjectTable()),
       physics_(std::make_unique<Physics>()) {
     tags_.push_back(TagRow{"Untagged", {}, {}});
     tagRows_.emplace("Untagged", 0);
@@ -25,6 +25,8 @@ Scene::~Scene() {
     routines_.clear();
     // Components may hold handles into the table; release objects first.
     for (auto& slot : table_->slots) slot.object.reset();
+    table_->open = false;
+    releaseObjectTable(table_);
 }
 
 SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {

@@ -16,7 +16,9 @@ namespace platform {
 class Engine;
 class Physics;
 
-struct ObjectTable {
+// The slots that object references index; the scene holds it, and so does
+// every reference into it, so a reference outliving its scene reads absent.
+struct ObjectTable : ObjectTableLife {
     struct Slot {
         std::unique_ptr<SceneObject> object;
         std::uint32_t generation = 1;
@@ -105,7 +107,7 @@ private:
     Engine& engine_;
     std::string name_;
     std::uint64_t instance_;
-    std::shared_ptr<ObjectTable> table_;
+    ObjectTable* table_;  // one of its holders
     std::vector<SceneObject*> objects_;
     // The tag table: a row per tag name ever used or asked for, row 0
     // "Untagged". Each row lists its objects in creation order ("Untagged"

@@ -11,18 +11,22 @@
 
 namespace platform {
 
+void releaseObjectTable(ObjectTableLife* table) {
+    if (--table->holders == 0) delete static_cast<ObjectTable*>(table);
+}
+
 ObjectRef::ObjectRef(const SceneObject* object) {
     if (!object) return;
-    Scene& s = object->scene();
-    table_ = s.table_;
-    tablePtr_ = s.table_.get();
+    ObjectTable* t = object->scene().table_;
+    table_ = t;
+    hold();
     index_ = object->slot_;
-    generation_ = s.table_->slots[object->slot_].generation;
+    generation_ = t->slots[object->slot_].generation;
 }
 
 SceneObject* ObjectRef::get() const {
-    if (!tablePtr_ || table_.expired()) return nullptr;
-    const ObjectTable* t = tablePtr_;
+    if (!table_ || !table_->open) return nullptr;
+    const ObjectTable* t = static_cast<const ObjectTable*>(table_);
     if (index_ >= t->slots.size()) return nullptr;
     const auto& slot = t->slots[index_];
     if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_) return nullptr;

@@ -46,10 +46,18 @@ void Physics::step(Scene& scene, float dt) {
     }
 
     // Sweep along x: only bodies whose x extents overlap are tested.
-    items_.clear();
     float maxRadius = 0.0f;
-    for (Body* b : bodies_) {
-        items_.push_back({b, b->object().worldPosition(), b->radius, b->height, b->trigger});
+    // Filled in place: an Item built whole and then copied in stalls on the
+    // partial stores it is made of.
+    items_.resize(bodies_.size());
+    for (std::size_t k = 0; k < bodies_.size(); ++k) {
+        Body* b = bodies_[k];
+        Item& it = items_[k];
+        it.body = b;
+        it.pos = b->object().worldPosition();
+        it.radius = b->radius;
+        it.height = b->height;
+        it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
     }
     std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.pos.x < r.pos.x; });

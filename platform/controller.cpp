@@ -115,8 +115,12 @@ void CharacterController::update() {
     }
 
     dragged_ = false;
+    if (!dragTag.empty() && dragTag != dragTagResolved_) {
+        dragTagId_ = scene().tagId(dragTag);
+        dragTagResolved_ = dragTag;
+    }
     if (!dragTag.empty())
-        for (const SceneObject* o : scene().activeWithTag(dragTag))
+        for (const SceneObject* o : scene().activeWithTag(dragTagId_))
             if (o != &self && o->activeInHierarchy() && scene().physics().touching(self, *o)) {
                 dragged_ = true;
                 break;

@@ -14,6 +14,7 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/scene_object.h"
 
 namespace platform {
 
@@ -71,6 +72,9 @@ private:
     bool exhausted_ = false;
     bool dragged_ = false;
     float currentSpeed_ = 0.0f;
+    // dragTag resolved in this object's scene, for the text it had then.
+    std::string dragTagResolved_;
+    TagId dragTagId_;
     // The animator's "running" and "sprinting", resolved for paramsOf_.
     const Animator* paramsOf_ = nullptr;
     Animator::Param runningParam_, sprintingParam_;

@@ -380,6 +380,7 @@ void Settings::setInt(const std::string& key, int value) {
     auto it = ints_.find(key);
     if (it != ints_.end() && it->second == value) return;
     ints_[key] = value;
+    ++revision_;
     writeThrough();
 }
 
@@ -387,17 +388,21 @@ void Settings::setString(const std::string& key, const std::string& value) {
     auto it = strings_.find(key);
     if (it != strings_.end() && it->second == value) return;
     strings_[key] = value;
+    ++revision_;
     writeThrough();
 }
 
 void Settings::deleteKey(const std::string& key) {
     bool had = ints_.erase(key) + strings_.erase(key) > 0;
-    if (had) writeThrough();
+    if (!had) return;
+    ++revision_;
+    writeThrough();
 }
 
 void Settings::deleteAll() {
     ints_.clear();
     strings_.clear();
+    ++revision_;
     writeThrough();
 }
 

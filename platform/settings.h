@@ -29,6 +29,7 @@
 // byte string round-trips exactly.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -75,6 +76,9 @@ public:
     // Where a damaged file was set aside at load; empty if none.
     const std::string& setAside() const { return setAside_; }
     std::size_t writes() const { return writes_; }
+    // Changes whenever a stored value does: code that reads a key every
+    // frame reads it again only then.
+    std::uint64_t revision() const { return revision_; }
 
     // Tests only: called at each stage of a file write, so a test can stop
     // the writer at that point.
@@ -102,6 +106,7 @@ private:
     bool readOnly_ = false;  // an unreadable existing file: never overwrite it
     std::string setAside_;
     std::size_t writes_ = 0;
+    std::uint64_t revision_ = 0;
     int batchDepth_ = 0;
     bool batchDirty_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/render.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 #include <string_view>
@@ -70,7 +71,16 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 
 glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
     float w = float(engine().screenWidth()), h = float(engine().screenHeight());
-    glm::vec4 clip = projectionMatrix(w / h) * viewMatrix() * glm::vec4(world, 1.0f);
+    // The product is made again only when something it is made of changed,
+    // compared bit for bit, so it is the very matrix a fresh one would be.
+    const SceneObject& o = object();
+    const ViewKey key{o.worldPosition(), o.euler.x, o.euler.y, fieldOfView, nearPlane, farPlane, w, h};
+    if (!viewKnown_ || std::memcmp(&key, &viewKey_, sizeof key) != 0) {
+        viewProjection_ = projectionMatrix(w / h) * viewMatrix();
+        viewKey_ = key;
+        viewKnown_ = true;
+    }
+    glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 1e-6f) return {0.0f, 0.0f, -1.0f};
     glm::vec3 ndc = glm::vec3(clip) / clip.w;
     return {(ndc.x * 0.5f + 0.5f) * w, (ndc.y * 0.5f + 0.5f) * h, clip.w};

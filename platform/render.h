@@ -79,6 +79,16 @@ public:
     // assumes: looking along +z, +x is to the right of the screen.
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
+
+private:
+    // worldToScreen's projection times view, and what it was made from.
+    struct ViewKey {
+        glm::vec3 eye;
+        float pitch, yaw, fieldOfView, nearPlane, farPlane, width, height;
+    };
+    mutable ViewKey viewKey_{};
+    mutable glm::mat4 viewProjection_{1.0f};
+    mutable bool viewKnown_ = false;
 };
 
 class ParticleSystem : public Component {

@@ -60,13 +60,21 @@ void Physics::step(Scene& scene, float dt) {
         it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
     }
-    std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.pos.x < r.pos.x; });
+    // Sorted as small keys, then gathered: the sort makes the same moves
+    // whatever it moves, so the order (ties included) is the one sorting the
+    // entries themselves gives.
+    keys_.resize(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k)
+        keys_[k] = {items_[k].pos.x, static_cast<std::uint32_t>(k)};
+    std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
+    sorted_.resize(items_.size());
+    for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
     float reach = 2.0f * maxRadius + kContactSkin;
 
     scratch_.clear();
     begun_.clear();
-    const Item* items = items_.data();
-    const std::size_t count = items_.size();
+    const Item* items = sorted_.data();
+    const std::size_t count = sorted_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Item& ia = items[i];
         for (std::size_t j = i + 1; j < count && items[j].pos.x - ia.pos.x < reach; ++j) {

@@ -60,7 +60,12 @@ private:
         float radius, height;
         bool trigger;
     };
-    std::vector<Item> items_;
+    std::vector<Item> items_, sorted_;
+    struct Key {
+        float x;
+        std::uint32_t index;  // into items_
+    };
+    std::vector<Key> keys_;
 };
 
 }  // namespace platform

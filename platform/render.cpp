@@ -94,9 +94,17 @@ Camera* mainCamera(const Scene& scene) {
         Camera* c = static_cast<Camera*>(cache.camera);
         if (!c || (c->isMain && c->enabled())) return c;
     }
+    // The first active object with a main, enabled camera: only objects
+    // carrying one can be it, and which those are changes less often.
+    if (cache.listedAt != scene.membershipEpoch()) {
+        cache.withCamera.clear();
+        for (SceneObject* o : scene.objects())
+            if (o->get<Camera>()) cache.withCamera.push_back(o);
+        cache.listedAt = scene.membershipEpoch();
+    }
     Camera* found = nullptr;
-    for (SceneObject* o : scene.activeObjects())
-        if (Camera* c = o->get<Camera>(); c && c->isMain && c->enabled()) {
+    for (SceneObject* o : cache.withCamera)
+        if (Camera* c = o->get<Camera>(); o->activeInHierarchy() && c->isMain && c->enabled()) {
             found = c;
             break;
         }

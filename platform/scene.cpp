@@ -38,6 +38,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
         slot = static_cast<std::uint32_t>(table_->slots.size());
         table_->slots.emplace_back();
     }
+    ++membershipEpoch_;
     auto obj = std::make_unique<SceneObject>(*this, objectName, nextSerial_++);
     obj->slot_ = slot;
     SceneObject& ref = *obj;
@@ -49,6 +50,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
 
 void Scene::destroy(SceneObject& object) {
     if (object.destroyed_pending_) return;
+    ++membershipEpoch_;
     cancelRoutinesBelow(object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
@@ -64,6 +66,7 @@ void Scene::destroy(SceneObject& object) {
 
 void Scene::flushDestroyed() {
     if (doomed_.empty()) return;
+    ++membershipEpoch_;
     for (SceneObject* o : doomed_) {
         if (o->parent_ && !o->parent_->destroyed_pending_) o->setParent(nullptr);
     }

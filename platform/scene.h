@@ -90,10 +90,16 @@ public:
     // hierarchy or which components wait for their start hook.
     void touchStructure() { ++structureEpoch_; }
     std::uint64_t structureEpoch() const { return structureEpoch_; }
-    // Scratch for mainCamera(), kept with the scene it describes.
+    // Bumped when an object or a component is added or an object destroyed:
+    // a list of objects kept by what they carry stays good until it moves.
+    std::uint64_t membershipEpoch() const { return membershipEpoch_; }
+    // Scratch for mainCamera(), kept with the scene it describes: its last
+    // answer, and the objects that carry a camera, in creation order.
     struct CameraCache {
         std::uint64_t epoch = 0;
         Component* camera = nullptr;
+        std::uint64_t listedAt = 0;
+        std::vector<SceneObject*> withCamera;
     };
     CameraCache& cameraCache() const { return cameraCache_; }
     void dispatchContact(SceneObject& a, SceneObject& b, bool begin);
@@ -127,6 +133,7 @@ private:
     std::uint32_t nextSerial_ = 0;
     std::uint64_t frameCount_ = 0;
     std::uint64_t structureEpoch_ = 1;
+    std::uint64_t membershipEpoch_ = 1;
     std::uint64_t startsScannedAt_ = 0;
     mutable std::vector<SceneObject*> active_;
     // Live objects with components the physics or frame ticks still visit,

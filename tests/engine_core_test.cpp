@@ -848,6 +848,7 @@ TEST(Timing, PhysicsPhaseRestartsWithEachScene) {
 TEST(Cameras, MainCameraFollowsSwitchesAndDemotions) {
     Engine engine;
     engine.registerScene("t", [](Scene& s) {
+        s.create("early");
         s.create("field").add<Camera>();
         SceneObject& td = s.create("cameraTD");
         td.add<Camera>();
@@ -864,4 +865,19 @@ TEST(Cameras, MainCameraFollowsSwitchesAndDemotions) {
     field->isMain = true;
     td->setEnabled(false);
     EXPECT_EQ(mainCamera(s), field);
+    // A camera given later to an earlier object wins; one destroyed is gone.
+    field->isMain = false;
+    EXPECT_EQ(mainCamera(s), nullptr);
+    SceneObject& late = s.create("late");
+    late.setActive(false);  // a structure change: the next answer is looked for again
+    EXPECT_EQ(mainCamera(s), nullptr);
+    late.setActive(true);
+    Camera* first = &s.find("early")->add<Camera>();
+    EXPECT_EQ(mainCamera(s), first);
+    Camera* lateCam = &late.add<Camera>();
+    EXPECT_EQ(mainCamera(s), first) << "creation order decides";
+    s.destroy(first->object());
+    EXPECT_EQ(mainCamera(s), lateCam);
+    engine.stepFrame();
+    EXPECT_EQ(mainCamera(s), lateCam);
 }

@@ -132,13 +132,9 @@ void Physics::forget(Scene& scene, const SceneObject& object) {
 }
 
 bool Physics::touching(const SceneObject& a, const SceneObject& b) const {
-    // Contacts are sorted by their serial pair, and serials name one object
-    // each within the scene.
-    const Contact key = a.serial() < b.serial() ? Contact{a.serial(), b.serial(), nullptr, nullptr}
-                                                : Contact{b.serial(), a.serial(), nullptr, nullptr};
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key);
-    return it != contacts_.end() && *it == key &&
-           ((it->a == &a && it->b == &b) || (it->a == &b && it->b == &a));
+    for (const Contact& c : contacts_)
+        if ((c.a == &a && c.b == &b) || (c.a == &b && c.b == &a)) return true;
+    return false;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // their delayed routines and physics. Built by a registered builder function.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,7 +118,8 @@ private:
     std::vector<SceneObject*> objects_;
     // The tag table: a row per tag name ever used or asked for, row 0
     // "Untagged". Each row lists its objects in creation order ("Untagged"
-    // lists none) and keeps the active ones until the structure or a tag changes.
+    // lists none) and keeps the active ones until the structure or a tag
+    // changes. A deque: a list handed out stays put when a new name adds a row.
     struct TagList {
         std::uint64_t epoch = 0, tagEpoch = 0;
         std::vector<SceneObject*> objects;
@@ -127,7 +129,7 @@ private:
         std::vector<SceneObject*> objects;
         TagList active;
     };
-    mutable std::vector<TagRow> tags_;
+    mutable std::deque<TagRow> tags_;
     mutable std::map<std::string, std::uint32_t, std::less<>> tagRows_;
     std::unique_ptr<Physics> physics_;
     std::uint32_t nextSerial_ = 0;

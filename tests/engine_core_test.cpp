@@ -730,6 +730,10 @@ TEST(SceneFinds, TagIdsAnswerAsTheirNames) {
         }
     };
     same("built");
+    // A list handed out stays put while new names add rows.
+    const std::vector<SceneObject*>& held = s.activeWithTag(enemy);
+    for (int i = 0; i < 100; ++i) s.tagId("new" + std::to_string(i));
+    EXPECT_EQ(held.size(), 3u);
     SceneObject* a = s.find("a");
     a->tag = "Player";
     EXPECT_EQ(a->tag.id(), player);

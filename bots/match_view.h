@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/value.h"
@@ -69,7 +70,11 @@ private:
 
     platform::Engine& engine_;
     // Looked up once per scene: the bots ask for the same objects every frame.
-    mutable std::map<std::string, platform::ObjectRef, std::less<>> cache_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, platform::ObjectRef, NameHash, std::equal_to<>> cache_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;                          // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;

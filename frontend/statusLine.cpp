@@ -37,21 +37,26 @@ const char* screenTitle(const std::string& sceneName) {
     return "";
 }
 
+void statusLine::show(const std::string& line) {
+    if (engine().statusLine() != line) engine().setStatusLine(line);
+}
+
 void statusLine::update() {
     using G = globalScript;
-    std::string line = title;
-    if (line.empty()) {
-        if (engine().paused()) {
-            line = "Paused";
-        } else if (windowGameOver && windowGameOver->activeInHierarchy()) {
-            line = "Game over";
-        } else {
-            std::string clock;
-            if (scoreboardTime)
-                if (auto* t = scoreboardTime->get<platform::Text>()) clock = t->text;
-            line = G::teamNamePlayer.value_or("") + " " + std::to_string(G::scoreHome) + ", " +
-                   G::teamNameComputer.value_or("") + " " + std::to_string(G::scoreVisitor) + ", " + clock;
-        }
+    if (!title.empty()) return show(title);
+    if (engine().paused()) return show("Paused");
+    if (windowGameOver && windowGameOver->activeInHierarchy()) return show("Game over");
+    static const std::string kNone;
+    const platform::Text* t = scoreboardTime ? clockText_.of(scoreboardTime) : nullptr;
+    const std::string& clock = t ? t->text : kNone;
+    const std::string& home = G::teamNamePlayer ? *G::teamNamePlayer : kNone;
+    const std::string& visitor = G::teamNameComputer ? *G::teamNameComputer : kNone;
+    Scoreboard& b = scoreboard_;
+    if (!b.composed || b.scoreHome != G::scoreHome || b.scoreVisitor != G::scoreVisitor || b.clock != clock ||
+        b.home != home || b.visitor != visitor) {
+        b = {true, home, visitor, clock, "", G::scoreHome, G::scoreVisitor};
+        b.line = home + " " + std::to_string(G::scoreHome) + ", " + visitor + " " +
+                 std::to_string(G::scoreVisitor) + ", " + clock;
     }
-    engine().setStatusLine(line);
+    show(b.line);
 }

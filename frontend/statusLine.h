@@ -7,7 +7,12 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
+
+namespace platform {
+class Text;
+}
 
 class statusLine : public platform::Component {
     GRIDIRON_COMPONENT(statusLine)
@@ -16,6 +21,17 @@ public:
     platform::ObjectRef scoreboardTime, windowGameOver;
     void start() override { update(); }
     void update() override;
+
+private:
+    // The scoreboard line is composed again only when what it says changed.
+    struct Scoreboard {
+        bool composed = false;
+        std::string home, visitor, clock, line;
+        int scoreHome = 0, scoreVisitor = 0;
+    };
+    Scoreboard scoreboard_;
+    platform::ComponentLink<platform::Text> clockText_;
+    void show(const std::string& line);
 };
 
 // The screen titles of the menu scenes, by scene name ("" for others).

@@ -46,14 +46,14 @@ void UniformLook::drawNumber(int n) {
                                                           : ones;
         // Set as the main texture of the decal's own material instance.
         if (plan[i].set != DigitSet::Keep && renderers[i])
-            renderers[i]->material.setTexture("_MainTex", set[static_cast<std::size_t>(plan[i].digit)]);
+            renderers[i]->material.setMainTexture(set[static_cast<std::size_t>(plan[i].digit)]);
     }
 }
 
 void UniformLook::applyTone(int k) {
     if (k < 1 || k > 3) return;
     for (platform::Renderer* r : {rendArms, rendFace, rendHands})
-        if (r) r->material.setTexture("_MainTex", skin[static_cast<std::size_t>(k)]);
+        if (r) r->material.setMainTexture(skin[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace frontend
@@ -89,7 +89,13 @@ void uniformScript::start() {
 }
 
 void uniformScript::update() {
-    if (scene().name() == "menuMyTeam") checkSkinTone();
+    // Only the team editor changes tones while the models show; an object
+    // stays in its scene, so elsewhere the tick has nothing to do, ever.
+    if (!inTeamEditor_) {
+        if (scene().name() != "menuMyTeam") return endFrameTicks();
+        inTeamEditor_ = true;
+    }
+    checkSkinTone();
 }
 
 void uniformScript::getPlayerPrefs() { frontend::readNumbersAndTones(engine().settings()); }
@@ -184,11 +190,36 @@ void menuPlayer::suitUp() {
         suitedFor_ = teamName;
     }
     for (std::size_t i = 0; i < std::size(kPreviewParts); ++i) this->*kPreviewParts[i].texture = suited_[i];
-    for (const PreviewPart& p : kPreviewParts) {
+    for (std::size_t i = 0; i < std::size(kPreviewParts); ++i) {
+        const PreviewPart& p = kPreviewParts[i];
         platform::SceneObject* child = object().findChild(p.child);
         this->*p.object = child;
         platform::Renderer* r = child ? child->get<platform::Renderer>() : nullptr;
         this->*p.renderer = r;
-        if (r) r->material.setTexture("_MainTex", this->*p.texture);
+        if (r) r->material.setMainTexture(this->*p.texture);
+        dressedChildren_[i] = child;
+        dressedRenderers_[i] = r;
     }
+    dressedTeam_ = team;
+}
+
+// True while dressing again would change nothing: the same team and name,
+// and every part still the child found then, wearing what it was given.
+// A part that was missing is looked for again every frame.
+bool menuPlayer::stillDressed() const {
+    if (dressedTeam_ != team || !suitedFor_) return false;
+    const auto& name = team == 1 ? G::teamNamePlayer : G::teamNameComputer;
+    if (name ? *name != *suitedFor_ : !suitedFor_->empty()) return false;
+    for (std::size_t i = 0; i < std::size(kPreviewParts); ++i) {
+        const PreviewPart& p = kPreviewParts[i];
+        platform::SceneObject* child = dressedChildren_[i];
+        if (!child || (this->*p.object).get() != child || this->*p.texture != suited_[i]) return false;
+        const platform::Renderer* r = this->*p.renderer;
+        if (r != dressedRenderers_[i] || (r && r->material.mainTexture() != suited_[i])) return false;
+    }
+    return true;
+}
+
+void menuPlayer::update() {
+    if (!stillDressed()) suitUp();
 }

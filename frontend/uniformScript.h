@@ -1,5 +1,5 @@
 // Jersey numbers and skin tones on the player models, and the menu preview
-// model that dresses itself in the user's uniform every frame.
+// model that wears the uniform of its team.
 //
 // uniformScript sits on every model of the user's team (the 22 match players
 // and the team editor's 22 previews) and takes its number and tone from the
@@ -107,7 +107,8 @@ public:
     void checkSkinTone();
 
 private:
-    int jersyNumber = 1;  // the number last drawn
+    int jersyNumber = 1;         // the number last drawn
+    bool inTeamEditor_ = false;  // found on the first tick
 };
 
 class uniformScriptComputer : public platform::Component, public frontend::UniformLook {
@@ -137,10 +138,16 @@ public:
     platform::AudioSource* m_MyAudioSource = nullptr;
     platform::ClipRef buttonSound;
 
-    void update() override { suitUp(); }
+    // Dresses again only when the team, its name or a dressed part changed:
+    // the preview looks as if dressed every frame.
+    void update() override;
     void suitUp();
 
 private:
+    bool stillDressed() const;
     std::optional<std::string> suitedFor_;  // the team suited_ was looked up for
     std::array<platform::TextureRef, 4> suited_;
+    int dressedTeam_ = 0;  // the team of the last dressing; 0: not dressed
+    std::array<platform::SceneObject*, 4> dressedChildren_{};
+    std::array<platform::Renderer*, 4> dressedRenderers_{};
 };

@@ -72,7 +72,7 @@ void giveStamina(SceneObject* p, float maxStamina) {
     if (auto* cc = p->get<platform::CharacterController>()) cc->setMaxStamina(maxStamina);
 }
 
-void setAnimBool(SceneObject* p, const std::string& name, bool value) {
+void setAnimBool(SceneObject* p, std::string_view name, bool value) {
     if (!p) return;
     if (auto* a = p->get<platform::Animator>()) a->setBool(name, value);
 }

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/scene_object.h"
 
@@ -33,6 +34,6 @@ void setFootsteps(platform::SceneObject* p, bool on);
 void giveStamina(platform::SceneObject* p, float maxStamina);
 
 // Animation parameters on the player's own animator.
-void setAnimBool(platform::SceneObject* p, const std::string& name, bool value);
+void setAnimBool(platform::SceneObject* p, std::string_view name, bool value);
 
 }  // namespace playerLink

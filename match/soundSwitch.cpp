@@ -28,7 +28,16 @@ bool soundSwitch::soundOn() const { return storedOn(engine()); }
 void soundSwitch::start() { apply(soundOn()); }
 
 void soundSwitch::update() {
-    if (auto* b = object().get<platform::Button>()) b->label = soundOn() ? "SOUND ON" : "SOUND OFF";
+    const platform::Settings& store = engine().settings();
+    if (readFrom_ != &store || readAt_ != store.revision()) {
+        readOn_ = soundOn();
+        readFrom_ = &store;
+        readAt_ = store.revision();
+    }
+    if (auto* b = object().get<platform::Button>()) {
+        const char* label = readOn_ ? "SOUND ON" : "SOUND OFF";
+        if (b->label != label) b->label = label;
+    }
 }
 
 void soundSwitch::toggleSound() {

@@ -4,6 +4,8 @@
 // globalScript.soundFX, which the game resets at every game over.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/component.h"
 
 namespace platform {
@@ -31,4 +33,9 @@ public:
 
 private:
     void apply(bool on);
+    // The stored switch as last read, and the store and revision it was read
+    // from: the label reads the store again only when that changed.
+    const void* readFrom_ = nullptr;
+    std::uint64_t readAt_ = 0;
+    bool readOn_ = true;
 };

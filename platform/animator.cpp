@@ -1,8 +1,5 @@
 #include "platform/animator.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace platform {
 
 void Animator::describe(ClassBuilder<Animator>& c) { c.field("initialState", &Animator::initialState); }
@@ -13,23 +10,27 @@ void Animator::setTrigger(const std::string& name) {
     lastTrigger_ = name;
 }
 
-void Animator::setBool(const char* name, bool value) {
-    Remembered& r = remembered_[(reinterpret_cast<std::uintptr_t>(name) >> 2) % remembered_.size()];
-    if (r.name == name && std::strcmp(r.entry->first.c_str(), name) == 0) {
-        r.entry->second = value;
-        return;
-    }
-    std::string_view key(name);
-    auto it = bools_.find(key);
-    if (it == bools_.end())
-        it = bools_.emplace(std::string(key), value).first;
-    else
-        it->second = value;
-    r = Remembered{name, it};
+Animator::Param Animator::boolParam(std::string_view name) {
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].name == name) return {static_cast<std::uint32_t>(i)};
+    ParamRow row{std::string(name), bools_.end(), false};
+    if (auto it = bools_.find(name); it != bools_.end()) row.entry = it, row.bound = true;
+    params_.push_back(std::move(row));
+    return {static_cast<std::uint32_t>(params_.size() - 1)};
+}
+
+void Animator::bind(ParamRow& row, bool value) {
+    row.entry = bools_.try_emplace(row.name, value).first;
+    row.entry->second = value;
+    row.bound = true;
 }
 
 void Animator::resetTrigger(const std::string& name) {
-    if (bools_.erase("trigger:" + name) > 0) remembered_.fill(Remembered{});
+    auto it = bools_.find("trigger:" + name);
+    if (it == bools_.end()) return;
+    for (ParamRow& row : params_)
+        if (row.bound && row.entry == it) row.bound = false;
+    bools_.erase(it);
 }
 
 bool Animator::getBool(std::string_view name) const {

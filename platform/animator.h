@@ -3,10 +3,11 @@
 // the game only sets them and reads them back.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -15,12 +16,23 @@ namespace platform {
 class Animator : public Component {
     GRIDIRON_COMPONENT(Animator)
 public:
-    // Players set several parameters every frame: look up without building
-    // a string when the parameter already exists.
+    // By name, for scripts and scene builders; no string is built when the
+    // parameter already exists.
     void setBool(std::string_view name, bool value) { put(bools_, name, value); }
-    // The same; players pass constant names many times a frame, so the entry
-    // last found for a given text address is tried first.
-    void setBool(const char* name, bool value);
+    // A bool parameter resolved once by name, for code that sets it every
+    // frame: a row of this animator's table, valid for this animator only.
+    // Resolving adds nothing to bools(); the first set does, as by name.
+    struct Param {
+        std::uint32_t row = 0;
+    };
+    Param boolParam(std::string_view name);
+    void setBool(Param param, bool value) {
+        ParamRow& row = params_[param.row];
+        if (row.bound)
+            row.entry->second = value;
+        else
+            bind(row, value);
+    }
     void setFloat(std::string_view name, float value) { put(floats_, name, value); }
     // Triggers stay set until a state change consumes them (or resetTrigger).
     void setTrigger(const std::string& name);
@@ -54,13 +66,15 @@ private:
     }
     BoolMap bools_;
     FloatMap floats_;
-    // Entries of bools_ by the address of the name they were set with
-    // (checked against the text on every use; cleared when one is erased).
-    struct Remembered {
-        const char* name = nullptr;
+    // The resolved parameters: each its name and, once set, its entry of bools_
+    // (map entries stay put; one erased unbinds the rows that named it).
+    struct ParamRow {
+        std::string name;
         BoolMap::iterator entry;
+        bool bound = false;
     };
-    std::array<Remembered, 32> remembered_{};
+    std::vector<ParamRow> params_;
+    void bind(ParamRow& row, bool value);
     std::string state_;
     std::string lastTrigger_;
     float stateTime_ = 0.0f;

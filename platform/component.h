@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/reflect.h"
 
@@ -46,6 +47,37 @@ public:
     void waitSeconds(float seconds, std::function<void()> then);
     void waitFrame(std::function<void()> then);
     void stopRoutines();
+
+    // Whether class T has ticks of its own; one it cannot see (declared
+    // private in T) counts as its own. A component with neither a frame tick
+    // nor a start hook of its own, or without a physics tick of its own, is
+    // left out of that pass from the start: the base tick would only mark it quiet.
+    template <class T>
+    static constexpr bool ownsUpdate() {
+        if constexpr (requires { &T::update; })
+            return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool ownsStart() {
+        if constexpr (requires { &T::start; })
+            return !std::is_same_v<decltype(&T::start), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool ownsFixedUpdate() {
+        if constexpr (requires { &T::fixedUpdate; })
+            return !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+
+protected:
+    // For a frame tick that will never again have anything to do: the frame
+    // ticks pass this component by from the end of this one.
+    void endFrameTicks() { quietUpdate_ = true; }
 
 private:
     friend class Scene;

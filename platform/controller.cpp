@@ -115,8 +115,12 @@ void CharacterController::update() {
     }
 
     dragged_ = false;
+    if (!dragTag.empty() && dragTag != dragTagResolved_) {
+        dragTagId_ = scene().tagId(dragTag);
+        dragTagResolved_ = dragTag;
+    }
     if (!dragTag.empty())
-        for (const SceneObject* o : scene().activeWithTag(dragTag))
+        for (const SceneObject* o : scene().activeWithTag(dragTagId_))
             if (o != &self && o->activeInHierarchy() && scene().physics().touching(self, *o)) {
                 dragged_ = true;
                 break;
@@ -136,9 +140,14 @@ void CharacterController::update() {
         self.euler.y += std::clamp(d, -step, step);
     }
 
-    if (auto* anim = self.get<Animator>()) {
-        anim->setBool("running", moving_);
-        anim->setBool("sprinting", sprinting_);
+    if (Animator* anim = self.get<Animator>()) {
+        if (paramsOf_ != anim) {
+            runningParam_ = anim->boolParam("running");
+            sprintingParam_ = anim->boolParam("sprinting");
+            paramsOf_ = anim;
+        }
+        anim->setBool(runningParam_, moving_);
+        anim->setBool(sprintingParam_, sprinting_);
     }
 }
 

@@ -11,8 +11,10 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/scene_object.h"
 
 namespace platform {
 
@@ -70,6 +72,12 @@ private:
     bool exhausted_ = false;
     bool dragged_ = false;
     float currentSpeed_ = 0.0f;
+    // dragTag resolved in this object's scene, for the text it had then.
+    std::string dragTagResolved_;
+    TagId dragTagId_;
+    // The animator's "running" and "sprinting", resolved for paramsOf_.
+    const Animator* paramsOf_ = nullptr;
+    Animator::Param runningParam_, sprintingParam_;
 };
 
 // The footstep part. Measures how far its object moved, whoever moved it, and

@@ -46,36 +46,54 @@ void Physics::step(Scene& scene, float dt) {
     }
 
     // Sweep along x: only bodies whose x extents overlap are tested.
-    items_.clear();
     float maxRadius = 0.0f;
-    for (Body* b : bodies_) {
-        items_.push_back({b, b->object().worldPosition()});
+    // Filled in place: an Item built whole and then copied in stalls on the
+    // partial stores it is made of.
+    items_.resize(bodies_.size());
+    for (std::size_t k = 0; k < bodies_.size(); ++k) {
+        Body* b = bodies_[k];
+        Item& it = items_[k];
+        it.body = b;
+        it.pos = b->object().worldPosition();
+        it.radius = b->radius;
+        it.height = b->height;
+        it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
     }
-    std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.pos.x < r.pos.x; });
+    // Sorted as small keys, then gathered: the sort makes the same moves
+    // whatever it moves, so the order (ties included) is the one sorting the
+    // entries themselves gives.
+    keys_.resize(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k)
+        keys_[k] = {items_[k].pos.x, static_cast<std::uint32_t>(k)};
+    std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
+    sorted_.resize(items_.size());
+    for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
     float reach = 2.0f * maxRadius + kContactSkin;
 
     scratch_.clear();
     begun_.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        for (std::size_t j = i + 1; j < items_.size() && items_[j].pos.x - items_[i].pos.x < reach; ++j) {
-            Body* a = items_[i].body;
-            Body* b = items_[j].body;
-            const glm::vec3& pa = items_[i].pos;
-            const glm::vec3& pb = items_[j].pos;
-            float dx = pa.x - pb.x, dz = pa.z - pb.z, r = a->radius + b->radius;
+    const Item* items = sorted_.data();
+    const std::size_t count = sorted_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Item& ia = items[i];
+        for (std::size_t j = i + 1; j < count && items[j].pos.x - ia.pos.x < reach; ++j) {
+            const Item& ib = items[j];
+            const glm::vec3& pa = ia.pos;
+            const glm::vec3& pb = ib.pos;
+            float dx = pa.x - pb.x, dz = pa.z - pb.z, r = ia.radius + ib.radius;
             float d2 = dx * dx + dz * dz;
             if (d2 >= (r + kContactSkin) * (r + kContactSkin)) continue;
-            if (!(pa.y < pb.y + b->height && pb.y < pa.y + a->height)) continue;
-            SceneObject& oa = a->object();
-            SceneObject& ob = b->object();
+            if (!(pa.y < pb.y + ib.height && pb.y < pa.y + ia.height)) continue;
+            SceneObject& oa = ia.body->object();
+            SceneObject& ob = ib.body->object();
             Contact key = oa.serial() < ob.serial() ? Contact{oa.serial(), ob.serial(), &oa, &ob}
                                                     : Contact{ob.serial(), oa.serial(), &ob, &oa};
             bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
             if (!was && d2 >= r * r) continue;
             scratch_.push_back(key);
             if (!was) begun_.push_back(key);
-            if (a->trigger || b->trigger) continue;
+            if (ia.trigger || ib.trigger) continue;
             // Push apart along the ground, half each.
             float d = std::sqrt(d2);
             float depth = r - d;

@@ -52,11 +52,20 @@ private:
     // The bodies of active objects, enabled or not: kept per structure change.
     std::vector<Body*> activeBodies_;
     std::uint64_t bodiesScene_ = 0, bodiesEpoch_ = 0;
+    // A body as the sweep reads it: its world position at the start of the
+    // step and the shape, copied so the pair tests stay within the list.
     struct Item {
         Body* body;
         glm::vec3 pos;
+        float radius, height;
+        bool trigger;
     };
-    std::vector<Item> items_;
+    std::vector<Item> items_, sorted_;
+    struct Key {
+        float x;
+        std::uint32_t index;  // into items_
+    };
+    std::vector<Key> keys_;
 };
 
 }  // namespace platform

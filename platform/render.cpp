@@ -1,16 +1,30 @@
 #include "platform/render.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/scene.h"
 
 namespace platform {
 
-TextureRef Material::mainTexture() const {
-    auto it = textures.find("_MainTex");
+namespace {
+constexpr std::string_view kMainSlot = "_MainTex";
+}
+
+void Material::setTexture(const std::string& slot, TextureRef tex) {
+    if (slot == kMainSlot)
+        main_ = std::move(tex);
+    else
+        textures[slot] = std::move(tex);
+}
+
+TextureRef Material::texture(const std::string& slot) const {
+    if (slot == kMainSlot) return main_;
+    auto it = textures.find(slot);
     return it == textures.end() ? nullptr : it->second;
 }
 
@@ -57,7 +71,16 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 
 glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {
     float w = float(engine().screenWidth()), h = float(engine().screenHeight());
-    glm::vec4 clip = projectionMatrix(w / h) * viewMatrix() * glm::vec4(world, 1.0f);
+    // The product is made again only when something it is made of changed,
+    // compared bit for bit, so it is the very matrix a fresh one would be.
+    const SceneObject& o = object();
+    const ViewKey key{o.worldPosition(), o.euler.x, o.euler.y, fieldOfView, nearPlane, farPlane, w, h};
+    if (!viewKnown_ || std::memcmp(&key, &viewKey_, sizeof key) != 0) {
+        viewProjection_ = projectionMatrix(w / h) * viewMatrix();
+        viewKey_ = key;
+        viewKnown_ = true;
+    }
+    glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 1e-6f) return {0.0f, 0.0f, -1.0f};
     glm::vec3 ndc = glm::vec3(clip) / clip.w;
     return {(ndc.x * 0.5f + 0.5f) * w, (ndc.y * 0.5f + 0.5f) * h, clip.w};
@@ -71,9 +94,17 @@ Camera* mainCamera(const Scene& scene) {
         Camera* c = static_cast<Camera*>(cache.camera);
         if (!c || (c->isMain && c->enabled())) return c;
     }
+    // The first active object with a main, enabled camera: only objects
+    // carrying one can be it, and which those are changes less often.
+    if (cache.listedAt != scene.membershipEpoch()) {
+        cache.withCamera.clear();
+        for (SceneObject* o : scene.objects())
+            if (o->get<Camera>()) cache.withCamera.push_back(o);
+        cache.listedAt = scene.membershipEpoch();
+    }
     Camera* found = nullptr;
-    for (SceneObject* o : scene.activeObjects())
-        if (Camera* c = o->get<Camera>(); c && c->isMain && c->enabled()) {
+    for (SceneObject* o : cache.withCamera)
+        if (Camera* c = o->get<Camera>(); o->activeInHierarchy() && c->isMain && c->enabled()) {
             found = c;
             break;
         }

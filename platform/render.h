@@ -31,9 +31,17 @@ enum class Mesh { Box, Sphere, Capsule, Cylinder, Quad, Ball, Ring };
 struct Material {
     glm::vec4 color{1.0f};
     glm::vec2 tiling{1.0f};                      // texture repeats across the shape (u, v)
-    std::map<std::string, TextureRef> textures;  // "_MainTex" and named slots
-    TextureRef mainTexture() const;
-    void setTexture(const std::string& slot, TextureRef tex) { textures[slot] = std::move(tex); }
+    std::map<std::string, TextureRef> textures;  // named slots other than the main one
+    // The main texture ("_MainTex") has a slot of its own: it is the one the
+    // game changes while playing, so it is set and read without a name.
+    const TextureRef& mainTexture() const { return main_; }
+    void setMainTexture(TextureRef tex) { main_ = std::move(tex); }
+    // By slot name, for scene builders and scripts; "_MainTex" is the main slot.
+    void setTexture(const std::string& slot, TextureRef tex);
+    TextureRef texture(const std::string& slot) const;
+
+private:
+    TextureRef main_;
 };
 
 class Renderer : public Component {
@@ -71,6 +79,16 @@ public:
     // assumes: looking along +z, +x is to the right of the screen.
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
+
+private:
+    // worldToScreen's projection times view, and what it was made from.
+    struct ViewKey {
+        glm::vec3 eye;
+        float pitch, yaw, fieldOfView, nearPlane, farPlane, width, height;
+    };
+    mutable ViewKey viewKey_{};
+    mutable glm::mat4 viewProjection_{1.0f};
+    mutable bool viewKnown_ = false;
 };
 
 class ParticleSystem : public Component {

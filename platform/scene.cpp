@@ -15,13 +15,18 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(engine),
       name_(std::move(name)),
       instance_(++scenesBuilt),
-      table_(std::make_shared<ObjectTable>()),
-      physics_(std::make_unique<Physics>()) {}
+      table_(new ObjectTable()),
+      physics_(std::make_unique<Physics>()) {
+    tags_.push_back(TagRow{"Untagged", {}, {}});
+    tagRows_.emplace("Untagged", 0);
+}
 
 Scene::~Scene() {
     routines_.clear();
     // Components may hold handles into the table; release objects first.
     for (auto& slot : table_->slots) slot.object.reset();
+    table_->open = false;
+    releaseObjectTable(table_);
 }
 
 SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
@@ -33,6 +38,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
         slot = static_cast<std::uint32_t>(table_->slots.size());
         table_->slots.emplace_back();
     }
+    ++membershipEpoch_;
     auto obj = std::make_unique<SceneObject>(*this, objectName, nextSerial_++);
     obj->slot_ = slot;
     SceneObject& ref = *obj;
@@ -44,6 +50,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
 
 void Scene::destroy(SceneObject& object) {
     if (object.destroyed_pending_) return;
+    ++membershipEpoch_;
     cancelRoutinesBelow(object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
@@ -59,6 +66,7 @@ void Scene::destroy(SceneObject& object) {
 
 void Scene::flushDestroyed() {
     if (doomed_.empty()) return;
+    ++membershipEpoch_;
     for (SceneObject* o : doomed_) {
         if (o->parent_ && !o->parent_->destroyed_pending_) o->setParent(nullptr);
     }
@@ -68,8 +76,8 @@ void Scene::flushDestroyed() {
     std::erase_if(fixedTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     std::erase_if(frameTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     for (SceneObject* o : doomed_) {
-        if (o->tag != "Untagged") {
-            auto& list = byTag_[o->tag.str()];
+        if (o->tag.id_.row != 0) {
+            auto& list = tags_[o->tag.id_.row].objects;
             list.erase(std::remove(list.begin(), list.end(), o), list.end());
         }
         auto& slot = table_->slots[o->slot_];
@@ -92,45 +100,51 @@ SceneObject* Scene::findAny(const std::string& objectName) const {
     return nullptr;
 }
 
-namespace {
-const std::vector<SceneObject*> kNoObjects;
+TagId Scene::tagId(std::string_view tag) const {
+    if (auto it = tagRows_.find(tag); it != tagRows_.end()) return {it->second};
+    const auto row = static_cast<std::uint32_t>(tags_.size());
+    tags_.push_back(TagRow{std::string(tag), {}, {}});
+    tagRows_.emplace(std::string(tag), row);
+    return {row};
 }
 
-const std::vector<SceneObject*>& Scene::tagged(const std::string& tag) const {
-    if (tag == "Untagged") return kNoObjects;
-    auto it = byTag_.find(tag);
-    return it == byTag_.end() ? kNoObjects : it->second;
-}
+SceneObject* Scene::findWithTag(const std::string& tag) const { return findWithTag(tagId(tag)); }
 
-SceneObject* Scene::findWithTag(const std::string& tag) const {
-    if (tag == "Untagged") {
+SceneObject* Scene::findWithTag(TagId tag) const {
+    if (tag.row == 0) {
         for (SceneObject* o : objects_)
-            if (o->tag == tag && o->activeInHierarchy()) return o;
+            if (o->tag.id_.row == 0 && o->activeInHierarchy()) return o;
         return nullptr;
     }
-    for (SceneObject* o : tagged(tag))
+    for (SceneObject* o : tags_[tag.row].objects)
         if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
+    return findAllWithTag(tagId(tag));
+}
+
+std::vector<SceneObject*> Scene::findAllWithTag(TagId tag) const {
     std::vector<SceneObject*> out;
-    if (tag == "Untagged") {
+    if (tag.row == 0) {
         for (SceneObject* o : objects_)
-            if (o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+            if (o->tag.id_.row == 0 && o->activeInHierarchy()) out.push_back(o);
         return out;
     }
-    for (SceneObject* o : tagged(tag))
+    for (SceneObject* o : tags_[tag.row].objects)
         if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
 const std::vector<SceneObject*>& Scene::activeWithTag(std::string_view tag) const {
-    auto it = activeByTag_.find(tag);
-    if (it == activeByTag_.end()) it = activeByTag_.emplace(std::string(tag), TagList{}).first;
-    TagList& l = it->second;
+    return activeWithTag(tagId(tag));
+}
+
+const std::vector<SceneObject*>& Scene::activeWithTag(TagId tag) const {
+    TagList& l = tags_[tag.row].active;
     if (l.epoch != structureEpoch_ || l.tagEpoch != tagEpoch_) {
-        l.objects = findAllWithTag(it->first);
+        l.objects = findAllWithTag(tag);
         l.epoch = structureEpoch_;
         l.tagEpoch = tagEpoch_;
     }
@@ -138,27 +152,28 @@ const std::vector<SceneObject*>& Scene::activeWithTag(std::string_view tag) cons
 }
 
 int Scene::countWithTag(const std::string& tag) const {
-    if (tag == "Untagged") {
-        int n = 0;
+    const TagId id = tagId(tag);
+    int n = 0;
+    if (id.row == 0) {
         for (SceneObject* o : objects_)
-            if (o->tag == tag && o->activeInHierarchy()) ++n;
+            if (o->tag.id_.row == 0 && o->activeInHierarchy()) ++n;
         return n;
     }
-    int n = 0;
-    for (SceneObject* o : tagged(tag))
+    for (SceneObject* o : tags_[id.row].objects)
         if (o->activeInHierarchy()) ++n;
     return n;
 }
 
-void Scene::retag(SceneObject& object, const std::string& oldTag) {
+void Scene::retag(SceneObject& object) {
     ++tagEpoch_;
     auto bySerial = [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); };
-    if (oldTag != "Untagged") {
-        auto& list = byTag_[oldTag];
+    if (object.tag.id_.row != 0) {
+        auto& list = tags_[object.tag.id_.row].objects;
         list.erase(std::remove(list.begin(), list.end(), &object), list.end());
     }
-    if (object.tag != "Untagged") {
-        auto& list = byTag_[object.tag.str()];
+    object.tag.id_ = tagId(object.tag.str());
+    if (object.tag.id_.row != 0) {
+        auto& list = tags_[object.tag.id_.row].objects;
         list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
     }
 }

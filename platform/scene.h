@@ -2,6 +2,7 @@
 // their delayed routines and physics. Built by a registered builder function.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,7 +17,9 @@ namespace platform {
 class Engine;
 class Physics;
 
-struct ObjectTable {
+// The slots that object references index; the scene holds it, and so does
+// every reference into it, so a reference outliving its scene reads absent.
+struct ObjectTable : ObjectTableLife {
     struct Slot {
         std::unique_ptr<SceneObject> object;
         std::uint32_t generation = 1;
@@ -50,6 +53,11 @@ public:
     // The same list, kept until the structure or a tag changes: for code that
     // asks every frame. Do not hold across calls that may change it.
     const std::vector<SceneObject*>& activeWithTag(std::string_view tag) const;
+    // Code that asks every frame resolves the tag's name once; the finds by
+    // id answer as those by name do.
+    TagId tagId(std::string_view tag) const;
+    SceneObject* findWithTag(TagId tag) const;
+    const std::vector<SceneObject*>& activeWithTag(TagId tag) const;
     int countWithTag(const std::string& tag) const;
     // Also sees inactive objects (scripts, scene builders).
     SceneObject* findAny(const std::string& objectName) const;
@@ -78,15 +86,21 @@ public:
 
     void runPendingStarts();
     // Keeps the tag index current; called by Tag on assignment.
-    void retag(SceneObject& object, const std::string& oldTag);
+    void retag(SceneObject& object);
     // Bumped by anything that can change which objects are active in the
     // hierarchy or which components wait for their start hook.
     void touchStructure() { ++structureEpoch_; }
     std::uint64_t structureEpoch() const { return structureEpoch_; }
-    // Scratch for mainCamera(), kept with the scene it describes.
+    // Bumped when an object or a component is added or an object destroyed:
+    // a list of objects kept by what they carry stays good until it moves.
+    std::uint64_t membershipEpoch() const { return membershipEpoch_; }
+    // Scratch for mainCamera(), kept with the scene it describes: its last
+    // answer, and the objects that carry a camera, in creation order.
     struct CameraCache {
         std::uint64_t epoch = 0;
         Component* camera = nullptr;
+        std::uint64_t listedAt = 0;
+        std::vector<SceneObject*> withCamera;
     };
     CameraCache& cameraCache() const { return cameraCache_; }
     void dispatchContact(SceneObject& a, SceneObject& b, bool begin);
@@ -95,19 +109,33 @@ private:
     friend class ObjectRef;
     friend class SceneObject;
     void flushDestroyed();
-    const std::vector<SceneObject*>& tagged(const std::string& tag) const;
+    std::vector<SceneObject*> findAllWithTag(TagId tag) const;
 
     Engine& engine_;
     std::string name_;
     std::uint64_t instance_;
-    std::shared_ptr<ObjectTable> table_;
+    ObjectTable* table_;  // one of its holders
     std::vector<SceneObject*> objects_;
-    // Objects by tag, each list in creation order ("Untagged" is not indexed).
-    std::map<std::string, std::vector<SceneObject*>, std::less<>> byTag_;
+    // The tag table: a row per tag name ever used or asked for, row 0
+    // "Untagged". Each row lists its objects in creation order ("Untagged"
+    // lists none) and keeps the active ones until the structure or a tag
+    // changes. A deque: a list handed out stays put when a new name adds a row.
+    struct TagList {
+        std::uint64_t epoch = 0, tagEpoch = 0;
+        std::vector<SceneObject*> objects;
+    };
+    struct TagRow {
+        std::string name;
+        std::vector<SceneObject*> objects;
+        TagList active;
+    };
+    mutable std::deque<TagRow> tags_;
+    mutable std::map<std::string, std::uint32_t, std::less<>> tagRows_;
     std::unique_ptr<Physics> physics_;
     std::uint32_t nextSerial_ = 0;
     std::uint64_t frameCount_ = 0;
     std::uint64_t structureEpoch_ = 1;
+    std::uint64_t membershipEpoch_ = 1;
     std::uint64_t startsScannedAt_ = 0;
     mutable std::vector<SceneObject*> active_;
     // Live objects with components the physics or frame ticks still visit,
@@ -133,11 +161,6 @@ private:
     bool activeWhenPassStarted(const SceneObject& object) const;
     mutable CameraCache cameraCache_;
     std::uint64_t tagEpoch_ = 1;  // bumped by every retag
-    struct TagList {
-        std::uint64_t epoch = 0, tagEpoch = 0;
-        std::vector<SceneObject*> objects;
-    };
-    mutable std::map<std::string, TagList, std::less<>> activeByTag_;
     mutable std::uint64_t activeAt_ = 0;
 
     struct Routine {

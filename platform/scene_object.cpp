@@ -11,18 +11,22 @@
 
 namespace platform {
 
+void releaseObjectTable(ObjectTableLife* table) {
+    if (--table->holders == 0) delete static_cast<ObjectTable*>(table);
+}
+
 ObjectRef::ObjectRef(const SceneObject* object) {
     if (!object) return;
-    Scene& s = object->scene();
-    table_ = s.table_;
-    tablePtr_ = s.table_.get();
+    ObjectTable* t = object->scene().table_;
+    table_ = t;
+    hold();
     index_ = object->slot_;
-    generation_ = s.table_->slots[object->slot_].generation;
+    generation_ = t->slots[object->slot_].generation;
 }
 
 SceneObject* ObjectRef::get() const {
-    if (!tablePtr_ || table_.expired()) return nullptr;
-    const ObjectTable* t = tablePtr_;
+    if (!table_ || !table_->open) return nullptr;
+    const ObjectTable* t = static_cast<const ObjectTable*>(table_);
     if (index_ >= t->slots.size()) return nullptr;
     const auto& slot = t->slots[index_];
     if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_) return nullptr;
@@ -31,9 +35,8 @@ SceneObject* ObjectRef::get() const {
 
 Tag& Tag::operator=(const std::string& value) {
     if (value == value_) return *this;
-    std::string old = std::move(value_);
     value_ = value;
-    owner_.scene().retag(owner_, old);
+    owner_.scene().retag(owner_);
     return *this;
 }
 
@@ -42,7 +45,7 @@ SceneObject::SceneObject(Scene& scene, std::string n, std::uint32_t serial)
 
 SceneObject::~SceneObject() = default;
 
-glm::vec3 SceneObject::worldPosition() const {
+glm::vec3 SceneObject::composedPosition() const {
     glm::vec3 p = position;
     for (SceneObject* a = parent_; a; a = a->parent_) {
         // Children turn with their parent's yaw.
@@ -77,7 +80,9 @@ void SceneObject::lookAt(const glm::vec3& point) {
     float flat = std::sqrt(d.x * d.x + d.z * d.z);
     if (flat < 1e-6f && std::fabs(d.y) < 1e-6f) return;
     euler.y = glm::degrees(std::atan2(d.x, d.z));
-    euler.x = glm::degrees(std::atan2(-d.y, flat));
+    // Level with the point (players looking along the ground) the pitch is a
+    // zero of -d.y's sign, as atan2 gives it for a positive run.
+    euler.x = d.y == 0.0f && flat > 0.0f ? -d.y : glm::degrees(std::atan2(-d.y, flat));
     euler.z = 0.0f;
 }
 
@@ -138,13 +143,14 @@ Component* SceneObject::getByClass(const std::string& className) const {
     return nullptr;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> c) {
+void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
     c->object_ = this;
-    const bool frameJoins = updates_.empty(), fixedJoins = fixedUpdates_.empty();
-    updates_.push_back(c.get());
-    fixedUpdates_.push_back(c.get());
+    ++scene_->membershipEpoch_;
+    const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();
+    if (frameTicks) updates_.push_back(c.get());
+    if (fixedTicks) fixedUpdates_.push_back(c.get());
     // Before the structure changes: a running pass asks who was active when it started.
-    scene_->joinTickers(*this, frameJoins, fixedJoins);
+    if (frameJoins || fixedJoins) scene_->joinTickers(*this, frameJoins, fixedJoins);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

@@ -2,6 +2,7 @@
 // transform and a list of components.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <ostream>
@@ -15,6 +16,13 @@ namespace platform {
 
 class Scene;
 class SceneObject;
+
+// A tag resolved once by name (Scene::tagId): a row of the scene's tag
+// table, valid for the scene that gave it. Row 0 is "Untagged".
+struct TagId {
+    std::uint32_t row = 0;
+    bool operator==(const TagId&) const = default;
+};
 
 // An object's tag. Reads and compares like a string; assigning it keeps the
 // scene's tag index current, so finds by tag never scan the whole scene.
@@ -35,10 +43,13 @@ public:
     bool operator==(const char* other) const { return value_ == other; }
     bool operator==(const Tag& other) const { return value_ == other.value_; }
     friend std::ostream& operator<<(std::ostream& out, const Tag& tag) { return out << tag.value_; }
+    TagId id() const { return id_; }
 
 private:
+    friend class Scene;
     SceneObject& owner_;
     std::string value_;
+    TagId id_;
 };
 
 class SceneObject {
@@ -57,7 +68,8 @@ public:
     glm::vec3 euler{0.0f};
     glm::vec3 scale{1.0f};
 
-    glm::vec3 worldPosition() const;
+    // Roots (most objects) answer without a call: their position is the world one.
+    glm::vec3 worldPosition() const { return parent_ ? composedPosition() : position; }
     void setWorldPosition(const glm::vec3& p);
     float yaw() const { return euler.y; }
     glm::vec3 forward() const;
@@ -77,7 +89,8 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), Component::ownsUpdate<T>() || Component::ownsStart<T>(),
+               Component::ownsFixedUpdate<T>());
         return ref;
     }
     // First component of type T (or derived from it).
@@ -112,8 +125,9 @@ public:
 private:
     friend class Scene;
     friend class ObjectRef;
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks);
     bool refreshActive() const;
+    glm::vec3 composedPosition() const;  // through the parents
 
     Scene* scene_;
     const std::uint64_t* sceneEpoch_;  // the scene's structure epoch

@@ -693,6 +693,7 @@ void Settings::setInt(const std::string& key, int value) {
     auto it = ints_.find(key);
     if (it != ints_.end() && it->second == value) return;
     ints_[key] = value;
+    ++revision_;
     writeThrough();
 }
 
@@ -700,17 +701,21 @@ void Settings::setString(const std::string& key, const std::string& value) {
     auto it = strings_.find(key);
     if (it != strings_.end() && it->second == value) return;
     strings_[key] = value;
+    ++revision_;
     writeThrough();
 }
 
 void Settings::deleteKey(const std::string& key) {
     bool had = ints_.erase(key) + strings_.erase(key) > 0;
-    if (had) writeThrough();
+    if (!had) return;
+    ++revision_;
+    writeThrough();
 }
 
 void Settings::deleteAll() {
     ints_.clear();
     strings_.clear();
+    ++revision_;
     writeThrough();
 }
 
@@ -729,6 +734,7 @@ void Settings::adopt(const Values& v) {
     ints_ = baseInts_ = v.ints;
     strings_ = baseStrings_ = v.strings;
     extra_ = v.extra;
+    ++revision_;
 }
 
 void Settings::load() {
@@ -808,6 +814,7 @@ bool Settings::restoreBackup() {
         ints_ = v.ints;
         strings_ = v.strings;
         extra_ = v.extra;
+        ++revision_;
         return true;
     }
     return false;
@@ -859,6 +866,7 @@ void repairMaps(std::map<std::string, int>& ints, std::map<std::string, std::str
 void Settings::applyRules(const Values* damaged, std::vector<std::string>* reset,
                           std::vector<std::string>* shortened) {
     repairMaps(ints_, strings_, damaged, rules_, reset, shortened);
+    ++revision_;  // a refresh or a repair may have changed what reads return
 }
 
 void Settings::repair(Values& v, const std::vector<StoredKey>& rules, std::vector<std::string>* reset,

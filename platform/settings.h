@@ -51,6 +51,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -117,6 +118,9 @@ public:
     // Where a damaged file was set aside at load; empty if none.
     const std::string& setAside() const { return setAside_; }
     std::size_t writes() const { return writes_; }
+    // Changes whenever a stored value does: code that reads a key every
+    // frame reads it again only then.
+    std::uint64_t revision() const { return revision_; }
 
     // Checks the listed keys now and in every later merge: a value outside
     // its key's rule is repaired (and the repair saved), a key not stored is
@@ -215,6 +219,7 @@ private:
     bool readOnly_ = false;  // an unreadable or read-only file: never overwrite it
     std::string setAside_;
     std::size_t writes_ = 0;
+    std::uint64_t revision_ = 0;
     int batchDepth_ = 0;
     bool batchDirty_ = false;
 };

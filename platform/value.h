@@ -14,6 +14,16 @@ namespace platform {
 class SceneObject;
 struct ObjectTable;
 
+// What a reference holds of its scene's object table: a count of the
+// holders (the scene and every reference) and whether the scene still lives.
+// Counted without atomics: the engine is single-threaded.
+struct ObjectTableLife {
+    std::uint32_t holders = 1;  // the scene
+    bool open = true;           // false once the scene is gone
+};
+// Frees the table when its last holder lets go.
+void releaseObjectTable(ObjectTableLife* table);
+
 // A reference to a scene object that can go stale: a slot index plus a
 // generation. A destroyed object, or one whose scene has been unloaded,
 // reads as absent instead of dangling.
@@ -22,6 +32,35 @@ public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(const SceneObject* object);  // NOLINT: implicit by design
+    ObjectRef(const ObjectRef& other)
+        : table_(other.table_), index_(other.index_), generation_(other.generation_) {
+        hold();
+    }
+    ObjectRef(ObjectRef&& other) noexcept
+        : table_(other.table_), index_(other.index_), generation_(other.generation_) {
+        other.table_ = nullptr;
+    }
+    ObjectRef& operator=(const ObjectRef& other) {
+        if (this != &other) {
+            other.hold();
+            release();
+            table_ = other.table_;
+            index_ = other.index_;
+            generation_ = other.generation_;
+        }
+        return *this;
+    }
+    ObjectRef& operator=(ObjectRef&& other) noexcept {
+        if (this != &other) {
+            release();
+            table_ = other.table_;
+            index_ = other.index_;
+            generation_ = other.generation_;
+            other.table_ = nullptr;
+        }
+        return *this;
+    }
+    ~ObjectRef() { release(); }
 
     SceneObject* get() const;
     SceneObject* operator->() const { return get(); }
@@ -31,10 +70,14 @@ public:
     bool operator==(const SceneObject* other) const { return get() == other; }
 
 private:
-    // The weak pointer says whether the table still lives; the plain one
-    // reads it without taking a share on every call (the engine is single-threaded).
-    std::weak_ptr<ObjectTable> table_;
-    const ObjectTable* tablePtr_ = nullptr;
+    void hold() const {
+        if (table_) ++table_->holders;
+    }
+    void release() {
+        if (table_) releaseObjectTable(table_);
+        table_ = nullptr;
+    }
+    ObjectTableLife* table_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -87,7 +87,13 @@ GRIDIRON_DEFINE_COMPONENT(Player, platform::Component)
 
 // --- Helpers ------------------------------------------------------------------------
 
-void Player::setAnim(const char* name, bool value) {
+void Player::resolveParams() {
+    for (const animParams::Name& n : animParams::kAll)
+        params_[static_cast<std::size_t>(n.row)] = anim->boolParam(n.text);
+    paramsOf_ = anim;
+}
+
+void Player::setAnim(const std::string& name, bool value) {
     if (anim) anim->setBool(name, value);
 }
 
@@ -153,14 +159,14 @@ void Player::huddle(float z) {
     object().position = glm::vec3(huddleX, 0.0f, huddleZ + z);
 
     if (!anim) anim = object().get<platform::Animator>();
-    for (const char* p :
+    for (animParams::Name p :
          {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB, animParams::kPreSnapRB,
           animParams::kRunning, animParams::kTackling, animParams::kKicking, animParams::kBlocking,
           animParams::kBlocked, animParams::kSprinting, animParams::kDroppingBack, animParams::kShuffling,
           animParams::kReceiving, animParams::kPassing, animParams::kGetUpFromBelly})
         setAnim(p, false);
     setAnim(animParams::kPreSnapWR, true);
-    if (anim) anim->play(animParams::kPreSnapWR);
+    if (anim) anim->play(animParams::kPreSnapWR.text);
 
     if (team == 1) object().euler = glm::vec3(0.0f, 0.0f, 0.0f);
     if (team == 2) object().euler = glm::vec3(0.0f, 180.0f, 0.0f);
@@ -180,7 +186,7 @@ void Player::setFormation(float x, float z, std::string stance) {
     object().position = glm::vec3(x, 0.0f, z);
     anim = object().get<platform::Animator>();
     setStances(false);
-    setAnim(stance.c_str(), true);
+    setAnim(stance, true);
     if (anim) {
         anim->setFloat("speedNum", speed);
         anim->play(stance);

@@ -17,6 +17,7 @@
 //   Player_dressing.cpp  suitUp: uniforms and the bindings to body and controller
 #pragma once
 
+#include <array>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/scene_object.h"
 #include "platform/value.h"
 #include "players/matchEvents.h"
+#include "players/names.h"
 
 // Every field of a player once, in the game's declaration order, which is
 // also the registry's: X(type, name, initial). Component pointers register as
@@ -181,7 +183,13 @@ public:
 
 protected:
     // Animation helpers: every call tolerates a player without an animator.
-    void setAnim(const char* name, bool value);
+    // The named parameters go through handles resolved once per animator.
+    void setAnim(animParams::Name name, bool value) {
+        if (!anim) return;
+        if (paramsOf_ != anim) resolveParams();
+        anim->setBool(params_[static_cast<std::size_t>(name.row)], value);
+    }
+    void setAnim(const std::string& name, bool value);
     void setStances(bool value);  // the four pre-snap stances
     platform::SceneObject* findCarrier(bool orBall) const;
     int* carrierHealth(platform::SceneObject& other) const;
@@ -194,6 +202,21 @@ protected:
 
 private:
     void findClosestEnemyOp() { FindClosestEnemy(); }
+    // The side tags resolved on this player's scene, and the ball as the
+    // carrier search last found it (names do not change once built, so a
+    // find by name answers the same until the structure changes).
+    struct SideTags {
+        bool resolved = false;
+        platform::TagId player, blocker, computerPlayer, enemy;
+    };
+    const SideTags& sideTags() const;
+    mutable SideTags sideTags_;
+    mutable platform::ObjectRef ball_;
+    mutable std::uint64_t ballEpoch_ = 0;
+    // animParams' rows resolved on the animator they were resolved for.
+    void resolveParams();
+    const platform::Animator* paramsOf_ = nullptr;
+    std::array<platform::Animator::Param, animParams::kCount> params_{};
     platform::ComponentLink<matchEvents> controller_;
     bool scoreLatched_ = false;  // the score step ran this play
     int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted

@@ -26,9 +26,25 @@ constexpr int kBigHitDamage = 99999;
 
 }  // namespace
 
+const Player::SideTags& Player::sideTags() const {
+    if (!sideTags_.resolved) {
+        const platform::Scene& s = scene();
+        sideTags_ = {true, s.tagId(tags::kPlayer), s.tagId(tags::kBlocker), s.tagId(tags::kComputerPlayer),
+                     s.tagId(tags::kEnemy)};
+    }
+    return sideTags_;
+}
+
 platform::SceneObject* Player::findCarrier(bool orBall) const {
-    platform::SceneObject* carrier = scene().findWithTag(team == 2 ? tags::kPlayer : tags::kComputerPlayer);
-    if (!carrier && orBall) carrier = scene().find("FOOTBALL");
+    const SideTags& t = sideTags();
+    platform::SceneObject* carrier = scene().findWithTag(team == 2 ? t.player : t.computerPlayer);
+    if (!carrier && orBall) {
+        if (ballEpoch_ != scene().structureEpoch()) {
+            ball_ = scene().find("FOOTBALL");
+            ballEpoch_ = scene().structureEpoch();
+        }
+        carrier = ball_.get();
+    }
     return carrier;
 }
 
@@ -36,16 +52,17 @@ platform::SceneObject* Player::FindClosestEnemy() {
     const glm::vec3 me = object().position;
     platform::SceneObject* best = nullptr;
     float bestD2 = 0.0f;
-    for (platform::SceneObject* o : scene().activeWithTag(team == 2 ? tags::kBlocker : tags::kEnemy)) {
+    const SideTags& t = sideTags();
+    for (platform::SceneObject* o : scene().activeWithTag(team == 2 ? t.blocker : t.enemy)) {
         glm::vec3 d = o->position - me;
         float d2 = glm::dot(d, d);
         // Strictly closer only: on a tie the one found first stays.
         if (!best || d2 < bestD2) {
             best = o;
             bestD2 = d2;
-            blockingTarget = o;
         }
     }
+    if (best) blockingTarget = best;
     return best;
 }
 
@@ -148,10 +165,10 @@ void Player::chase() {
 }
 
 void Player::diveTackle() {
-    for (const char* p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
-                          animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,
-                          animParams::kBlocking, animParams::kBlocked, animParams::kDroppingBack,
-                          animParams::kShuffling, animParams::kPassing, animParams::kGetUpFromBelly})
+    for (animParams::Name p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
+                               animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,
+                               animParams::kBlocking, animParams::kBlocked, animParams::kDroppingBack,
+                               animParams::kShuffling, animParams::kPassing, animParams::kGetUpFromBelly})
         setAnim(p, false);
     setAnim(animParams::kTackling, true);
     tackling = true;

@@ -44,7 +44,7 @@ void Player::suitUp() {
             this->*part.object = child;
             platform::Renderer* r = child ? child->get<platform::Renderer>() : nullptr;
             this->*part.renderer = r;
-            if (r) r->material.setTexture("_MainTex", this->*part.texture);
+            if (r) r->material.setMainTexture(this->*part.texture);
         }
     }
     if (auto* h = object().get<healthComponent>()) h->health = health;

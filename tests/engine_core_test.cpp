@@ -108,6 +108,70 @@ TEST(Handles, DestroyedObjectReadsAbsent) {
     EXPECT_FALSE(ref);
 }
 
+// References share their table with the scene: copies and moves made after
+// the scene is gone still read absent, and the last one frees the table.
+TEST(Handles, ReferencesOutlivingTheirSceneReadAbsent) {
+    ObjectRef kept, moved;
+    {
+        Engine engine;
+        engine.registerScene("t", [](Scene& s) { s.create("x"); });
+        Scene& s = engine.loadSceneNow("t");
+        kept = s.find("x");
+        moved = kept;
+        ASSERT_TRUE(kept);
+        engine.loadSceneNow("t");  // the first scene goes; its table stays for the references
+        EXPECT_FALSE(kept);
+        moved = engine.scene()->find("x");
+        EXPECT_TRUE(moved);
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(moved);
+    ObjectRef copy = kept;
+    ObjectRef taken = std::move(moved);
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(moved);
+}
+
+namespace {
+// Its physics tick is private: the pass must still see it as its own.
+class PrivateSteps : public Component {
+    GRIDIRON_COMPONENT(PrivateSteps)
+public:
+    int steps = 0;
+
+private:
+    void fixedUpdate() override { ++steps; }
+};
+void PrivateSteps::describe(ClassBuilder<PrivateSteps>&) {}
+GRIDIRON_DEFINE_COMPONENT(PrivateSteps, Component)
+}  // namespace
+
+// Classes without a tick of their own are left out of that pass; any tick a
+// class declares, public or not, keeps it in.
+TEST(Timing, OnlyClassesWithTheirOwnTicksJoinThePasses) {
+    EXPECT_FALSE(Component::ownsFixedUpdate<Body>());
+    EXPECT_FALSE(Component::ownsUpdate<Body>() || Component::ownsStart<Body>());
+    EXPECT_TRUE(Component::ownsUpdate<Probe>());
+    EXPECT_TRUE(Component::ownsFixedUpdate<Probe>());
+    EXPECT_TRUE(Component::ownsFixedUpdate<PrivateSteps>());
+    EXPECT_FALSE(Component::ownsUpdate<PrivateSteps>());
+    Engine engine;
+    PrivateSteps* steps = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        SceneObject& o = s.create("p");
+        o.add<Body>();
+        steps = &o.add<PrivateSteps>();
+        steps->setEnabled(false);
+    });
+    engine.loadSceneNow("t");
+    for (int i = 0; i < 60; ++i) engine.stepFrame();
+    EXPECT_EQ(steps->steps, 0);
+    steps->setEnabled(true);
+    for (int i = 0; i < 60; ++i) engine.stepFrame();
+    EXPECT_EQ(steps->steps, 50);
+}
+
 TEST(Timing, SixtyFramesRunFiftyPhysicsSteps) {
     Engine engine;
     Probe* probe = nullptr;
@@ -646,6 +710,71 @@ TEST(SceneFinds, ActiveByTagFollowsRetagsActivationAndDestroys) {
     EXPECT_EQ(s.activeWithTag("Untagged"), s.findAllWithTag("Untagged"));
 }
 
+// A tag resolved once answers as its name does, through retags, activation
+// changes and destroys; "Untagged" resolves to the row that scans the scene.
+TEST(SceneFinds, TagIdsAnswerAsTheirNames) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) {
+        for (const char* n : {"a", "b", "c"}) s.create(n).tag = "Enemy";
+        s.create("plain");
+    });
+    Scene& s = engine.loadSceneNow("t");
+    const TagId enemy = s.tagId("Enemy"), player = s.tagId("Player"), untagged = s.tagId("Untagged");
+    EXPECT_EQ(untagged, TagId{});
+    EXPECT_EQ(s.tagId("Enemy"), enemy) << "one row per name";
+    EXPECT_NE(enemy, player);
+    auto same = [&](const char* when) {
+        for (auto [id, name] : {std::pair{enemy, "Enemy"}, {player, "Player"}, {untagged, "Untagged"}}) {
+            EXPECT_EQ(s.findWithTag(id), s.findWithTag(std::string(name))) << when << " " << name;
+            EXPECT_EQ(s.activeWithTag(id), s.findAllWithTag(name)) << when << " " << name;
+        }
+    };
+    same("built");
+    // A list handed out stays put while new names add rows.
+    const std::vector<SceneObject*>& held = s.activeWithTag(enemy);
+    for (int i = 0; i < 100; ++i) s.tagId("new" + std::to_string(i));
+    EXPECT_EQ(held.size(), 3u);
+    SceneObject* a = s.find("a");
+    a->tag = "Player";
+    EXPECT_EQ(a->tag.id(), player);
+    same("retagged");
+    s.find("b")->setActive(false);
+    same("deactivated");
+    a->tag = "Untagged";
+    EXPECT_EQ(a->tag.id(), untagged);
+    same("untagged");
+    s.destroy(*s.find("c"));
+    engine.stepFrame();
+    same("destroyed");
+    EXPECT_EQ(s.findWithTag(enemy), nullptr);
+    EXPECT_EQ(s.findWithTag(untagged), a) << "first untagged object in creation order";
+}
+
+// Parameters resolved once: resolving adds nothing, the first set adds the
+// entry as a set by name would, and both ways reach the same entry.
+TEST(Animator, ParameterHandlesReachTheNamedEntry) {
+    Animator anim;
+    anim.setBool("early", true);
+    const Animator::Param early = anim.boolParam("early"), late = anim.boolParam("late");
+    EXPECT_EQ(anim.boolParam("late").row, late.row) << "one row per name";
+    EXPECT_EQ(anim.bools().count("late"), 0u) << "resolving adds no parameter";
+    anim.setBool(early, false);
+    EXPECT_FALSE(anim.getBool("early"));
+    anim.setBool(late, true);
+    EXPECT_TRUE(anim.getBool("late"));
+    anim.setBool("late", false);
+    EXPECT_FALSE(anim.getBool("late"));
+    EXPECT_EQ(anim.bools().size(), 2u);
+    // A trigger consumed under a handle is made afresh by the next set.
+    const Animator::Param kick = anim.boolParam("trigger:kick");
+    anim.setTrigger("kick");
+    anim.setBool(kick, true);
+    anim.resetTrigger("kick");
+    EXPECT_FALSE(anim.triggered("kick"));
+    anim.setBool(kick, true);
+    EXPECT_TRUE(anim.triggered("kick"));
+}
+
 TEST(Animator, ParametersByConstantNameFollowTheTextNotTheAddress) {
     Animator anim;
     char name[] = "alpha";
@@ -723,6 +852,7 @@ TEST(Timing, PhysicsPhaseRestartsWithEachScene) {
 TEST(Cameras, MainCameraFollowsSwitchesAndDemotions) {
     Engine engine;
     engine.registerScene("t", [](Scene& s) {
+        s.create("early");
         s.create("field").add<Camera>();
         SceneObject& td = s.create("cameraTD");
         td.add<Camera>();
@@ -739,4 +869,19 @@ TEST(Cameras, MainCameraFollowsSwitchesAndDemotions) {
     field->isMain = true;
     td->setEnabled(false);
     EXPECT_EQ(mainCamera(s), field);
+    // A camera given later to an earlier object wins; one destroyed is gone.
+    field->isMain = false;
+    EXPECT_EQ(mainCamera(s), nullptr);
+    SceneObject& late = s.create("late");
+    late.setActive(false);  // a structure change: the next answer is looked for again
+    EXPECT_EQ(mainCamera(s), nullptr);
+    late.setActive(true);
+    Camera* first = &s.find("early")->add<Camera>();
+    EXPECT_EQ(mainCamera(s), first);
+    Camera* lateCam = &late.add<Camera>();
+    EXPECT_EQ(mainCamera(s), first) << "creation order decides";
+    s.destroy(first->object());
+    EXPECT_EQ(mainCamera(s), lateCam);
+    engine.stepFrame();
+    EXPECT_EQ(mainCamera(s), lateCam);
 }

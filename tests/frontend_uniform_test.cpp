@@ -76,6 +76,9 @@ struct Models : FrontEnd {
             SceneObject& cpu = scene.create("cpu");
             scenes::addFigureParts(scene, cpu);
             scenes::addComputerUniform(scene, cpu, "computerTB").skinToneNum = computerTone;
+            SceneObject& preview = scene.create("preview");
+            scenes::addFigureParts(scene, preview);
+            preview.add<menuPlayer>();
         });
     }
     static std::string tex(const Renderer* r) {
@@ -98,6 +101,17 @@ struct Models : FrontEnd {
         return digitOf(u.rend2) + "|" + digitOf(u.rend3);
     }
     uniformScript& user() { return *scene().findAny("user")->get<uniformScript>(); }
+    menuPlayer& preview() { return *scene().findAny("preview")->get<menuPlayer>(); }
+    // The four parts' textures: "helmetChiefs jerseyChiefs legsChiefs pantsChiefs".
+    std::string wears() {
+        std::string out;
+        for (Renderer* r : {preview().helmetRenderer, preview().jerseyRenderer, preview().legsRenderer,
+                            preview().pantsRenderer}) {
+            std::string path = tex(r);
+            out += (out.empty() ? "" : " ") + path.substr(path.find_last_of('/') + 1);
+        }
+        return out;
+    }
     uniformScriptComputer& cpu() { return *scene().findAny("cpu")->get<uniformScriptComputer>(); }
 };
 
@@ -155,6 +169,34 @@ TEST_F(Models, SkinIsReappliedEveryFrameOnlyInTheTeamEditor) {
         << "outside the editor the tone is applied at start";
     user().checkSkinTone();
     EXPECT_EQ(tex(user().rendHands), "Textures/Arms/SkinTone2");
+}
+
+// The preview dresses only when something it shows changed, and then looks
+// as a preview dressed every frame would.
+TEST_F(Models, ThePreviewFollowsItsTeamItsNameAndItsParts) {
+    G::teamNamePlayer = "Chiefs";
+    G::teamNameComputer = "Buccaneers";
+    engine->loadSceneNow("models");
+    engine->stepFrame();
+    EXPECT_EQ(wears(), "helmetChiefs jerseyChiefs legsChiefs pantsChiefs");
+    G::teamNamePlayer = "Packers";
+    engine->stepFrame();
+    EXPECT_EQ(wears(), "helmetPackers jerseyPackers legsPackers pantsPackers");
+    // Another hand changes a part: the next frame puts the uniform back.
+    preview().jerseyRenderer->material.setMainTexture(nullptr);
+    engine->stepFrame();
+    EXPECT_EQ(wears(), "helmetPackers jerseyPackers legsPackers pantsPackers");
+    preview().team = 2;
+    engine->stepFrame();
+    EXPECT_EQ(wears(), "helmetBuccaneers jerseyBuccaneers legsBuccaneers pantsBuccaneers");
+    // A part that goes away is looked for again, as a dressing would.
+    scene().destroy(*preview().helmet);
+    engine->stepFrame();
+    EXPECT_EQ(preview().helmetRenderer, nullptr);
+    EXPECT_FALSE(preview().helmet);
+    G::teamNameComputer.reset();
+    engine->stepFrame();
+    EXPECT_EQ(wears(), "none none none none") << "no team name: paths that hold no texture";
 }
 
 using StadiumUniforms = FrontEnd;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -48,4 +51,49 @@ TEST(CameraProjection, LooksLeftHandedLikeTheSteering) {
     cam->object().euler.y = 180.0f;
     EXPECT_LT(cam->worldToScreen({5.0f, 0.0f, -30.0f}).x, 640.0f);
     EXPECT_LT(cam->worldToScreen({0.0f, 0.0f, 40.0f}).z, 0.0f);
+}
+
+// The projection is kept between calls: after each change of what it is made
+// of (place, parent, turn, lens, screen) the answer is the one a camera that
+// never projected before gives, to the bit.
+TEST(CameraProjection, AKeptProjectionFollowsEveryInput) {
+    Engine engine;
+    engine.setScreenSize(1280, 720);
+    engine.registerScene("cam", [](Scene& s) {
+        SceneObject& rig = s.create("rig");
+        SceneObject& cam = s.create("MainCamera", &rig);
+        cam.position = {0.0f, 10.0f, -10.0f};
+        cam.euler = {30.0f, 0.0f, 0.0f};
+        cam.add<Camera>();
+        s.create("fresh", &rig).add<Camera>().isMain = false;
+    });
+    Scene& scene = engine.loadSceneNow("cam");
+    Camera& kept = *scene.find("MainCamera")->get<Camera>();
+    SceneObject& freshObject = *scene.find("fresh");
+    const glm::vec3 point{3.0f, 0.0f, 25.0f};
+    auto fresh = [&] {
+        // A camera made now, placed and set as the kept one is.
+        Camera& c = freshObject.add<Camera>();
+        c.isMain = false;
+        freshObject.position = kept.object().position;
+        freshObject.euler = kept.object().euler;
+        c.fieldOfView = kept.fieldOfView;
+        c.nearPlane = kept.nearPlane;
+        c.farPlane = kept.farPlane;
+        return c.worldToScreen(point);
+    };
+    const std::function<void()> changes[] = {
+        [&] { kept.object().position.x += 0.25f; }, [&] { scene.find("rig")->position.z -= 3.0f; },
+        [&] { kept.object().euler.y = 17.0f; },     [&] { kept.object().euler.x = -0.0f; },
+        [&] { kept.fieldOfView = 60.0f; },          [&] { kept.farPlane = 90.0f; },
+        [&] { engine.setScreenSize(800, 600); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        kept.worldToScreen(point);
+        changes[i]();
+        const glm::vec3 got = kept.worldToScreen(point), want = fresh();
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+            << got.x << "," << got.y << " vs " << want.x << "," << want.y;
+    }
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -146,6 +147,33 @@ TEST_F(SettingsFile, AnyByteStringRoundTripsAsValueAndAsKey) {
         EXPECT_EQ(t.getInt(texts[i], -1), int(i));
     }
     EXPECT_TRUE(t.setAside().empty());
+}
+
+// The revision moves with every change of a stored value and with nothing
+// else, so a reader that keeps a value by revision never keeps a stale one.
+TEST(SettingsRevision, MovesWithEveryChangeAndOnlyThen) {
+    Settings store;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"new int", [&] { store.setInt("a", 1); }, true},
+        {"same int", [&] { store.setInt("a", 1); }, false},
+        {"other int", [&] { store.setInt("a", 2); }, true},
+        {"new string", [&] { store.setString("s", "x"); }, true},
+        {"same string", [&] { store.setString("s", "x"); }, false},
+        {"read", [&] { (void)store.getInt("a", 0); }, false},
+        {"delete absent", [&] { store.deleteKey("nope"); }, false},
+        {"delete", [&] { store.deleteKey("a"); }, true},
+        {"delete all", [&] { store.deleteAll(); }, true},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t before = store.revision();
+        step.act();
+        EXPECT_EQ(store.revision() != before, step.changes) << step.what;
+    }
 }
 
 TEST(SettingsText, EncodingIsExactAndRejectsMalformedBase64) {

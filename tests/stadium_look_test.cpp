@@ -163,6 +163,22 @@ TEST_F(StadiumLook, TheCrowdJumpsWhenTheScoreChangesAndSettlesAfter) {
     EXPECT_FLOAT_EQ(tier.position.y, rest);
 }
 
+// The label follows a flip stored elsewhere (the pause panel) and a label
+// written over, from the next frame.
+TEST_F(StadiumLook, TheSoundLabelFollowsTheStoreFromTheNextFrame) {
+    load();
+    Button& button = *object("buttonSound").get<Button>();
+    soundSwitch::store(*engine, false);
+    engine->stepFrame();
+    EXPECT_EQ(button.label, "SOUND OFF");
+    button.label = "?";
+    engine->stepFrame();
+    EXPECT_EQ(button.label, "SOUND OFF");
+    engine->settings().deleteAll();  // never set: on
+    engine->stepFrame();
+    EXPECT_EQ(button.label, "SOUND ON");
+}
+
 TEST_F(StadiumLook, TheSoundSwitchMutesEverySoundAndIsStored) {
     load();
     SceneObject& control = object("buttonSound");

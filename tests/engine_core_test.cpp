@@ -54,8 +54,8 @@ class Listed : public Component {
 public:
     LISTED_FIELDS(GRIDIRON_DECLARE_FIELD)
 };
-void Listed::describe(ClassBuilder<Listed>& c){
-    LISTED_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(Listed, Component)
+void Listed::describe(ClassBuilder<Listed>& c) { LISTED_FIELDS(GRIDIRON_REGISTER_FIELD) }
+GRIDIRON_DEFINE_COMPONENT(Listed, Component)
 
 }  // namespace
 

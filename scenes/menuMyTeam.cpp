@@ -24,6 +24,7 @@
 #include "scenes/menu_parts.h"
 #include "scenes/menus.h"
 #include "scenes/uniform_parts.h"
+#include "state/globalScript.h"
 
 using platform::SceneObject;
 using scenes::menu::Place;
@@ -139,6 +140,8 @@ void buildMenuMyTeam(platform::Scene& scene) {
     // Twenty characters of what the font draws: Basic Latin to Latin Extended-A.
     field.characterLimit = 20;
     field.maxCodePoint = 0x17F;
+    // The default name is a prompt: the first keystroke replaces it.
+    field.selectOnFocus = matchState::kDefaultTeamName;
     c.teamNameText = &name;
     c.buttonSetName = &menu::addButton(scene, "buttonSetName", nullptr, controller, "menuMyTeam.setName",
                                        "Set name", {{0.5f, 1.0f}, {300, -45}, {180, menu::kMinControl}});

@@ -79,8 +79,9 @@ public:
     // (the button's own target when unset); empty: none.
     ObjectRef thenTarget;
     std::string thenBinding;
-    // Escape and the pad's B press it while it is shown in the active focus
-    // group and the group's `back` is not (a page's own Back control).
+    // Escape and the pad's B press it, rather than the group's `back`, while
+    // it is shown in the active focus group (a page's or window's own Back
+    // or Close inside a screen).
     bool cancel = false;
     // Returns false when the binding cannot be resolved (a debug build asserts).
     bool press();

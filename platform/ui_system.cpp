@@ -372,9 +372,10 @@ bool UiSystem::reachable(const SceneObject& widget, const FocusGroup* modal) con
 }
 
 Button* UiSystem::backOf(const Scene& scene, const FocusGroup& group) const {
-    if (group.back && group.back->activeInHierarchy()) return group.back->get<Button>();
+    // A page or window inside the screen closes before the screen is left.
     for (Button* b : groupButtons(scene, group))
         if (b->cancel) return b;
+    if (group.back && group.back->activeInHierarchy()) return group.back->get<Button>();
     return nullptr;
 }
 

@@ -124,8 +124,8 @@ public:
     // "Enter" ends editing; otherwise the topmost active Button whose hotkey
     // matches (case-insensitive; "Escape / P" names two) is pressed. With a
     // FocusGroup up, the arrows, Enter, Space, Escape and "Back" (the pad's
-    // B) drive its focus first: Escape and Back press the group's back, or
-    // its shown cancel control. A modal group keeps the hotkeys of the
+    // B) drive its focus first: Escape and Back press the group's shown
+    // cancel control, or else its back. A modal group keeps the hotkeys of the
     // controls below it; its opener's hotkey presses its back. Returns true
     // when the key was used.
     bool key(Scene& scene, const std::string& keyName);
@@ -141,7 +141,7 @@ public:
     std::vector<Button*> groupButtons(const Scene& scene, const class FocusGroup& group) const;
     // The topmost active modal group, or null.
     const FocusGroup* modalGroup(const Scene& scene) const;
-    // What Escape and the pad's B press in the group: `back`, or a shown cancel control.
+    // What Escape and the pad's B press in the group: a shown cancel control, or `back`.
     Button* backOf(const Scene& scene, const FocusGroup& group) const;
 
     // Typed text (UTF-8) goes to the focused InputField.

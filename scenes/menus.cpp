@@ -105,8 +105,11 @@ void buildMenuTeams(platform::Scene& scene) {
     };
     for (buttonHelmet* h : menu::addHelmetGrid(scene, home, 1, "helmetHome")) wire(h);
     for (buttonHelmet* h : menu::addHelmetGrid(scene, visitor, 2, "helmetVisitor")) wire(h);
+    // Escape and the pad's B step back to the home teams before leaving the screen.
     menu::addButton(scene, "buttonHomeTeams", &visitor, c.object(), "menuTeams.backToHomeTeams", "Change",
-                    {{1.0f, 1.0f}, {-110, -44}, {180, menu::kMinControl}}, 8);
+                    {{1.0f, 1.0f}, {-110, -44}, {180, menu::kMinControl}}, 8)
+        .get<platform::Button>()
+        ->cancel = true;
     addMatchup(scene, true);
     menu::addBack(scene, c.object(), "menuTeams");
 }

@@ -61,8 +61,16 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
         const char* close;
         const char* opener;
     };
-    const overlay kOverlays[] = {{"windowStats", "windowStatsClose", "buttonStats"},
-                                 {"windowInstructions", "windowInstructionsClose", "buttonInstructions"}};
+    // clang-format off
+    const overlay kOverlays[] = {
+        {"windowStats",        "windowStatsClose",        "buttonStats"},
+        {"windowInstructions", "windowInstructionsClose", "buttonInstructions"},
+        // The result windows that wait for their OK; the match opened them.
+        {"windowBigHit",       "windowBigHitClose",       nullptr},
+        {"windowInterception", "windowInterceptionClose", nullptr},
+        {"windowFumble",       "windowFumbleClose",       nullptr},
+    };
+    // clang-format on
     for (const overlay& o : kOverlays) {
         SceneObject* window = scene.findAny(o.window);
         if (!window) continue;
@@ -70,7 +78,7 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
         f.back = scene.findAny(o.close);
         f.first = f.back;
         f.modal = true;
-        f.opener = scene.findAny(o.opener);
+        if (o.opener) f.opener = scene.findAny(o.opener);
     }
 }
 

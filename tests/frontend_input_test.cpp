@@ -221,6 +221,12 @@ struct Device {
 const Device kDevices[] = {{"keyboard", false}, {"pad", true}};
 
 struct Walk : Keys, ::testing::WithParamInterface<Device> {
+    void relaunch() {
+        ui.reset();
+        launch();
+        engine->setScreenSize(844 * 3, 390 * 3);
+        ui = std::make_unique<UiSystem>(*engine);
+    }
     bool act(Act a) {
         if (GetParam().pad) {
             // clang-format off
@@ -261,7 +267,9 @@ struct Walk : Keys, ::testing::WithParamInterface<Device> {
             }
         }
     }
+    // A new process opens "Stadium" and starts the match.
     void startMatch() {
+        relaunch();
         engine->loadSceneNow("Stadium");
         frames(1);
         ASSERT_EQ(focused(), "buttonStart");
@@ -289,9 +297,7 @@ TEST_P(Walk, EveryMenuOpensOnItsFirstControlAndBackLeavesIt) {
     };
     for (const screen& s : kScreens) {
         SCOPED_TRACE(s.scene);
-        launch();
-        engine->setScreenSize(844 * 3, 390 * 3);
-        ui = std::make_unique<UiSystem>(*engine);
+        relaunch();
         engine->loadSceneNow(s.scene);
         frames(1);
         EXPECT_EQ(focused(), s.first);
@@ -405,6 +411,24 @@ TEST_P(Walk, APlaysPageStepsBackToItsFormationsAndThePauseClosesAsItOpened) {
     EXPECT_FALSE(engine->paused());
 }
 
+TEST_P(Walk, AResultWindowThatWaitsForItsOkHoldsTheKeysUntilClosed) {
+    for (const char* window : {"windowBigHit", "windowInterception", "windowFumble"})
+        for (Act close : {Act::Press, Act::Back}) {
+            SCOPED_TRACE(std::string(window) + (close == Act::Back ? " / back" : " / press"));
+            startMatch();
+            object(window).setActive(true);
+            frames(1);
+            EXPECT_EQ(focused(), std::string(window) + "Close");
+            arrowsStayOnShownControls(window);
+            EXPECT_FALSE(key("Tab")) << "no control under the window";
+            EXPECT_FALSE(shown("windowStats"));
+            act(close);
+            EXPECT_FALSE(shown(window));
+            EXPECT_FALSE(engine->paused());
+            EXPECT_TRUE(shown("playBook")) << "no call was picked";
+        }
+}
+
 TEST_P(Walk, TheGameOverWindowFocusesTheMostLikelyWayOn) {
     struct result {
         bool playoffs;
@@ -415,9 +439,7 @@ TEST_P(Walk, TheGameOverWindowFocusesTheMostLikelyWayOn) {
         {true, 21, 7, "buttonPlayoffs"}, {true, 7, 21, "buttonMainMenu"}, {false, 21, 7, "buttonMainMenu"}};
     for (const result& r : kResults) {
         SCOPED_TRACE(r.first);
-        launch();
-        engine->setScreenSize(844 * 3, 390 * 3);
-        ui = std::make_unique<UiSystem>(*engine);
+        relaunch();
         engine->loadSceneNow("Stadium");
         scene().findAny("menuMain")->setActive(false);
         G::playoffs = r.playoffs;

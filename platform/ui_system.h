@@ -116,7 +116,7 @@ public:
     // for the page before, so the new page's controls ignore presses until
     // they have been up for settleSeconds. Without a call nothing settles.
     void trackShown(const Scene& scene, double now);
-    float settleSeconds = 0.3f;
+    float settleSeconds = 0.15f;
     bool settling(const SceneObject& widget) const;
     bool heldByPointer(const std::string& control) const;
 

@@ -84,6 +84,8 @@ void buildMenuMain(platform::Scene& scene) {
                   -220.0f);
 }
 
+}  // namespace
+
 // --- "menuTeams" -----------------------------------------------------------------
 void buildMenuTeams(platform::Scene& scene) {
     auto& c = addMenu<menuTeams>(scene, "Choose teams");
@@ -129,6 +131,8 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
     addMatchup(scene, false);
     menu::addBack(scene, c.object(), "menuTeamsPlayoffs");
 }
+
+namespace {
 
 // --- "menuTime" ------------------------------------------------------------------
 void buildMenuTime(platform::Scene& scene) {

@@ -140,9 +140,9 @@ void buildMenuMyTeam(platform::Scene& scene) {
     // Twenty characters of what the font draws: Basic Latin to Latin Extended-A.
     field.characterLimit = 20;
     field.maxCodePoint = 0x17F;
+    c.teamNameText = &name;
     // The default name is a prompt: the first keystroke replaces it.
     field.selectOnFocus = matchState::kDefaultTeamName;
-    c.teamNameText = &name;
     c.buttonSetName = &menu::addButton(scene, "buttonSetName", nullptr, controller, "menuMyTeam.setName",
                                        "Set name", {{0.5f, 1.0f}, {300, -45}, {180, menu::kMinControl}});
 

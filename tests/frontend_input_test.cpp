@@ -339,7 +339,10 @@ TEST_P(Walk, EachTeamEditorWindowClosesBeforeTheEditorIsLeft) {
         EXPECT_FALSE(shown("buttonClose"));
         EXPECT_EQ(engine->sceneName(), "menuMyTeam");
     }
-    ASSERT_TRUE(focusOn("buttonStart") || (object("buttonStart").setActive(true), focusOn("buttonStart")));
+    ASSERT_TRUE(focusOn("buttonSetName"));
+    act(Act::Press);  // shows the play control
+    frames(1);
+    ASSERT_TRUE(focusOn("buttonStart"));
     act(Act::Press);
     frames(1);
     ASSERT_TRUE(shown("windowPlay"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,7 @@ struct Device {
     bool pad;
 };
 const Device kDevices[] = {{"keyboard", false}, {"pad", true}};
+void PrintTo(const Device& d, std::ostream* os) { *os << d.name; }
 
 struct Walk : Keys, ::testing::WithParamInterface<Device> {
     void relaunch() {

@@ -227,8 +227,9 @@ void UiSystem::endEdit(InputField& field) const {
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p, int pointer, Input& input) {
     Button* b = buttonAt(scene, p);
+    const bool settled = !b || !settling(b->object());
     bool taken = pointerDown(scene, p);
-    if (taken && b && !b->holdControl.empty() && b->object().activeInHierarchy()) {
+    if (taken && b && settled && !b->holdControl.empty() && b->object().activeInHierarchy()) {
         holds_.push_back({pointer, ObjectRef(&b->object()), b->holdControl});
         input.hold(b->holdControl);
     }

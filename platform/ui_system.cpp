@@ -287,14 +287,14 @@ bool UiSystem::settling(const SceneObject& widget) const {
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
     const FocusGroup* modal = modalGroup(scene);
+    Button* b = buttonAt(scene, p);
     if (modal && modal->opener && modal->opener->activeInHierarchy() &&
-        targetRect(*modal->opener).contains(p)) {
+        targetRect(*modal->opener).contains(p) && !(b && screenRect(b->object()).contains(p))) {
         // The control that opened the overlay closes it.
         if (Button* back = backOf(scene, *modal)) back->press();
         return true;
     }
     // Whichever of the two is drawn on top takes the press.
-    Button* b = buttonAt(scene, p);
     InputField* f = inputFieldAt(scene, p);
     InputField* was = focusedField(scene);
     if (f && b) {

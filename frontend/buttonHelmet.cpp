@@ -71,6 +71,12 @@ void buttonHelmet::teamSelect() {
 
 void helmetScript::start() {
     spriteToChangeItTo = showTeamPicture(*this, "Textures/helmet", "Textures/helmet", team);
+    shownFor_ = (team == 1 ? globalScript::teamNamePlayer : globalScript::teamNameComputer).value_or("");
+}
+
+void helmetScript::update() {
+    const auto& name = team == 1 ? globalScript::teamNamePlayer : globalScript::teamNameComputer;
+    if (name.value_or("") != shownFor_) start();
 }
 
 void teamSelectSign::show() {

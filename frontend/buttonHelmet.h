@@ -22,16 +22,19 @@ public:
     void teamSelect();
 };
 
-// The team's helmet, loaded once at start.
+// The team's helmet, loaded at start and again whenever a pick changes the
+// team, so it always matches the sign beside it.
 class helmetScript : public platform::Component {
     GRIDIRON_COMPONENT(helmetScript)
 public:
     int team = 1;  // 1: the user's team, 2: the computer's
     platform::ObjectRef ObjectwithImage;
     void start() override;
+    void update() override;
 
 private:
     platform::SpriteRef spriteToChangeItTo;
+    std::string shownFor_;  // the team name the helmet was loaded for
 };
 
 // The team's end-zone sign, reloaded every frame so it follows a new pick.

@@ -1,11 +1,14 @@
 #include "frontend/menuPlayoffBracket.h"
 
+#include <algorithm>
 #include <string>
 
+#include "assets/asset_paths.h"
 #include "frontend/difficulty.h"
 #include "frontend/playoffRounds.h"
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
@@ -125,6 +128,8 @@ void menuPlayoffBracket::suitUp() {
          &spriteToChangeItToNFC3b},
     };
     const int u = conference - 1;
+    // What the bracket art showed before the drawing, to keep where it fits.
+    const auto editorTeams = slotTeams();
     Side& user = sides[u];
     Side& other = sides[1 - u];
     platform::Resources& res = engine().resources();
@@ -159,6 +164,8 @@ void menuPlayoffBracket::suitUp() {
         put(*subSlots[r], *subs[r]);
     }
 
+    fillOpenSlots(u, editorTeams);
+
     const int round = G::playoffRound;
     if (round >= 1 && round <= 3) {
         const frontend::PlayoffOpponent& o = frontend::kPlayoffRounds[std::size_t(round - 1)].side[u];
@@ -172,6 +179,84 @@ void menuPlayoffBracket::suitUp() {
         if (round == 1 || round == 2)
             for (ObjectRef* slot : {s->s3a, s->s3b}) show(*slot, false);
         if (round >= 1 && round <= 3) show(*s->s4, false);
+    }
+}
+
+namespace {
+
+// A side's slots in the order the games run: 1a-1b, 2a-2b, 2c-2d, 3a-3b, 4.
+enum Slot { k1a, k1b, k2a, k2b, k2c, k2d, k3a, k3b, k4, kSlotCount };
+
+// A slot's helmet as a team name ("" when it shows no team's helmet).
+std::string teamShown(const ObjectRef& slot, platform::Resources& res) {
+    const platform::Image* image = display(slot);
+    if (!image || !image->sprite) return "";
+    for (const assets::Team& t : assets::kTeams)
+        if (res.sprite(assets::teamPath("Textures/helmet", t.name)) == image->sprite)
+            return std::string(t.name);
+    return "";
+}
+
+}  // namespace
+
+std::array<std::array<ObjectRef*, 9>, 2> menuPlayoffBracket::slotsBySide() {
+    return {{{&afcHelmet1a, &afcHelmet1b, &afcHelmet2a, &afcHelmet2b, &afcHelmet2c, &afcHelmet2d,
+              &afcHelmet3a, &afcHelmet3b, &afcHelmet4},
+             {&nfcHelmet1a, &nfcHelmet1b, &nfcHelmet2a, &nfcHelmet2b, &nfcHelmet2c, &nfcHelmet2d,
+              &nfcHelmet3a, &nfcHelmet3b, &nfcHelmet4}}};
+}
+
+std::array<std::array<std::string, 9>, 2> menuPlayoffBracket::slotTeams() {
+    std::array<std::array<std::string, 9>, 2> out;
+    auto slots = slotsBySide();
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < kSlotCount; ++k) out[s][k] = teamShown(*slots[s][k], engine().resources());
+    return out;
+}
+
+// The drawing fills the user's path and the other side's champions; every
+// other slot would keep whatever the art showed, the user's own team among
+// them. Here each game gets two teams of its side that stand nowhere else on
+// it: the round's opponents on the user's side, the winners where they came
+// from, and for the rest the art's team where it is free.
+void menuPlayoffBracket::fillOpenSlots(int userSide, const std::array<std::array<std::string, 9>, 2>& art) {
+    using G = globalScript;
+    platform::Resources& res = engine().resources();
+    const std::string user = G::teamNamePlayer.value_or("");
+    auto slots = slotsBySide();
+    auto now = slotTeams();
+    for (int s = 0; s < 2; ++s) {
+        std::array<std::string, 9> team;
+        if (s == userSide) {
+            for (Slot k : {k1a, k2a, k3a, k4}) team[k] = user;
+            const Slot opponents[] = {k1b, k2b, k3b};
+            for (int r = 0; r < 3; ++r) {
+                const frontend::PlayoffOpponent& o = frontend::kPlayoffRounds[std::size_t(r)].side[s];
+                team[opponents[r]] = user == o.team ? o.substitute : o.team;
+            }
+        } else {
+            for (Slot k : {k2a, k3a, k4}) team[k] = now[s][k];
+            team[k1b] = team[k2a];                            // round 1's winner
+            if (team[k4] != team[k3a]) team[k3b] = team[k4];  // the conference final's
+        }
+        auto used = [&](const std::string& name) {
+            return name.empty() || name == user || std::find(team.begin(), team.end(), name) != team.end();
+        };
+        auto free = [&](Slot k) {
+            const std::string& mine = art[s][k];
+            for (const assets::Team& t : assets::kTeams)
+                if (std::string(t.name) == mine && t.conference == s + 1 && !used(mine)) return mine;
+            for (const assets::Team& t : assets::kTeams)
+                if (t.conference == s + 1 && !used(std::string(t.name))) return std::string(t.name);
+            return std::string();
+        };
+        if (team[k3b].empty()) team[k3b] = free(k3b);
+        team[k2c] = team[k3b];  // 3b won the other game of round 2
+        for (Slot k : {k1a, k2b, k2d})
+            if (team[k].empty()) team[k] = free(k);
+        for (int k = 0; k < kSlotCount; ++k)
+            if (platform::Image* image = display(*slots[s][k]); image && !team[k].empty())
+                image->sprite = res.sprite(assets::teamPath("Textures/helmet", team[k]));
     }
 }
 

@@ -3,6 +3,9 @@
 // that round's match (opponent, difficulty, 300 s) and loads it.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "frontend/sceneChange.h"
 #include "platform/resources.h"
 #include "platform/value.h"
@@ -46,6 +49,11 @@ public:
 private:
     void suitUp();
     void setDifficulty(int level);
+    // The slots of each side (0: AFC, 1: NFC) in game order, 1a to 4, and
+    // the team each one's helmet shows.
+    std::array<std::array<platform::ObjectRef*, 9>, 2> slotsBySide();
+    std::array<std::array<std::string, 9>, 2> slotTeams();
+    void fillOpenSlots(int userSide, const std::array<std::array<std::string, 9>, 2>& art);
 
     platform::SpriteRef spriteToChangeItToAFC, spriteToChangeItToNFC, spriteToChangeItToAFC1b,
         spriteToChangeItToNFC1b, spriteToChangeItToAFC2b, spriteToChangeItToNFC2b, spriteToChangeItToAFC3b,

@@ -52,7 +52,7 @@ void pauseMenu::pause() {
     engine().setPaused(true);
     engine().setStatusLine("Paused");
     if (panel) panel->setActive(true);
-    if (buttonPause) buttonPause->setActive(false);
+    // The pause control stays up: pressed again (or its key) it resumes.
     showSound();
 }
 

@@ -1,6 +1,7 @@
 #include "match/fieldEffects.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -91,6 +92,10 @@ void endzoneHome::describe(platform::ClassBuilder<endzoneHome>& c){
     // A team without art leaves the renderer without a sprite.
     endzoneSprite = engine().resources().sprite(prefix() + G::teamNamePlayer.value_or(""));
     if (spriteR) spriteR->sprite = endzoneSprite;
+    // A team the user has not named yet carries its franchise's name, not the
+    // editor's prompt.
+    std::string name = G::teamName.value_or("");
+    if (name == matchState::kDefaultTeamName) name = G::teamNamePlayer.value_or("");
     if (endzoneText)
-        if (auto* t = endzoneText->get<platform::Text>()) t->text = G::teamName.value_or("");
+        if (auto* t = endzoneText->get<platform::Text>()) t->text = name;
 }

@@ -25,11 +25,28 @@ void windowStats::describe(platform::ClassBuilder<windowStats>& c) {
 }
 GRIDIRON_DEFINE_COMPONENT(windowStats, platform::Component)
 
-void windowStats::openWindow() { object().setActive(true); }
+namespace {
+// A snap or a kick puts the ball in play.
+bool ballLive() {
+    using G = globalScript;
+    return G::ballSnapped || G::kickOffKicked || G::kickReturnKicked;
+}
+}  // namespace
+
+void windowStats::openWindow() {
+    object().setActive(true);
+    liveWhenOpened_ = ballLive();
+}
 void windowStats::closeWindow() { object().setActive(false); }
 
 void windowStats::update() {
     using G = globalScript;
+    // The statistics make way when the next play goes live.
+    if (!liveWhenOpened_ && ballLive()) {
+        closeWindow();
+        return;
+    }
+    liveWhenOpened_ = ballLive();
     auto put = [](const platform::ObjectRef& o, const std::string& text) {
         if (o)
             if (auto* t = o->get<platform::Text>()) t->text = text;

@@ -37,4 +37,7 @@ public:
     void openWindow();   // shows the window's own object
     void closeWindow();  // hides it
     void update() override;
+
+private:
+    bool liveWhenOpened_ = false;  // the ball was in play when last looked at
 };

@@ -4,6 +4,26 @@
 
 namespace platform {
 
+const std::vector<std::string>& padKeys(PadButton button) {
+    // clang-format off
+    static const std::vector<std::string> kKeys[] = {
+        /* A */            {"Space", "Enter"},
+        /* B */            {"Z", "3", "Back"},
+        /* X */            {"X", "1"},
+        /* Y */            {"Y", "2"},
+        /* Start */        {"P", "Escape", "Enter", "Space"},
+        /* Back */         {"Q"},
+        /* LeftShoulder */ {"E"},
+        /* RightStick */   {"Tab"},
+        /* Up */           {"Up"},
+        /* Down */         {"Down"},
+        /* Left */         {"Left"},
+        /* Right */        {"Right"},
+    };
+    // clang-format on
+    return kKeys[static_cast<int>(button)];
+}
+
 glm::vec2 VirtualJoystick::value() const {
     if (!active || radius <= 0.0f) return {0.0f, 0.0f};
     glm::vec2 d = (knob - origin) / radius;

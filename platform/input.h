@@ -20,6 +20,13 @@
 
 namespace platform {
 
+// The gamepad's buttons as the game reads them (the backend maps its pad's
+// to these). Each stands for keys, tried in order until a control takes one:
+// A is Space / Enter, B a pass to Z or Back, Start pauses (P) or acts as
+// Escape, the right stick's click opens and closes the statistics (Tab).
+enum class PadButton { A, B, X, Y, Start, Back, LeftShoulder, RightStick, Up, Down, Left, Right };
+const std::vector<std::string>& padKeys(PadButton button);
+
 // The on-screen stick: its centre stays where the thumb landed; the knob
 // follows the thumb up to `radius` pixels away.
 struct VirtualJoystick {

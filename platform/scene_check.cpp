@@ -18,6 +18,7 @@ const OptionalReference kEngineOptional[] = {
     {"Button", "thenTarget"},
     {"FocusGroup", "back"},
     {"FocusGroup", "first"},
+    {"FocusGroup", "opener"},
 };
 
 bool isOptional(const Component& c, const FieldInfo& field, const std::vector<OptionalReference>& optional) {

@@ -31,6 +31,7 @@ void Button::describe(ClassBuilder<Button>& c) {
         .field("holdControl", &Button::holdControl)
         .field("thenTarget", &Button::thenTarget)
         .field("thenBinding", &Button::thenBinding)
+        .field("cancel", &Button::cancel)
         .op("press", &Button::press_);
 }
 GRIDIRON_DEFINE_COMPONENT(Button, Component)
@@ -41,7 +42,9 @@ GRIDIRON_DEFINE_COMPONENT(InputField, Component)
 void FocusGroup::describe(ClassBuilder<FocusGroup>& c) {
     c.field("back", &FocusGroup::back)
         .field("first", &FocusGroup::first)
-        .field("wholeScene", &FocusGroup::wholeScene);
+        .field("wholeScene", &FocusGroup::wholeScene)
+        .field("modal", &FocusGroup::modal)
+        .field("opener", &FocusGroup::opener);
 }
 GRIDIRON_DEFINE_COMPONENT(FocusGroup, Component)
 

@@ -79,6 +79,10 @@ public:
     // (the button's own target when unset); empty: none.
     ObjectRef thenTarget;
     std::string thenBinding;
+    // Escape and the pad's B press it, rather than the group's `back`, while
+    // it is shown in the active focus group (a page's or window's own Back
+    // or Close inside a screen).
+    bool cancel = false;
     // Returns false when the binding cannot be resolved (a debug build asserts).
     bool press();
 
@@ -93,6 +97,11 @@ private:
 // are the object's descendants, or every button of the scene (wholeScene).
 // The topmost active group (by layer, then creation) has the keys; with none
 // up, keys act only as hotkeys, so a live play keeps its own keys.
+//
+// A modal group is an overlay: while it is up, only its own widgets and those
+// drawn above it take presses, taps and hotkeys; a tap beside it does
+// nothing. Its `opener`, the control that opened it, closes it again: a
+// press or hotkey of the opener presses `back` instead.
 class FocusGroup : public Component {
     GRIDIRON_COMPONENT(FocusGroup)
 public:
@@ -101,6 +110,8 @@ public:
     // hidden: the group's first button.
     ObjectRef first;
     bool wholeScene = false;
+    bool modal = false;
+    ObjectRef opener;
 };
 
 class InputField : public Component {
@@ -113,6 +124,11 @@ public:
     // not UTF-8 are always refused.
     char32_t maxCodePoint = 0;
     bool focused = false;
+    // A text that is selected whenever the field takes the focus holding it
+    // (a default such as "Enter Name"): the first typed character or
+    // Backspace replaces it. Empty: never.
+    std::string selectOnFocus;
+    bool selected = false;  // the whole text is selected
     std::string onEndEdit;  // binding called when editing ends
     // Sets the text as if it were typed into an empty field.
     void setText(const std::string& t);

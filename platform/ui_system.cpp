@@ -176,16 +176,20 @@ ScreenRect UiSystem::targetRect(const SceneObject& widget) const {
 
 Button* UiSystem::buttonAt(const Scene& scene, glm::vec2 p) const {
     auto order = drawOrder(scene);
+    const FocusGroup* modal = modalGroup(scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Button* b = (*it)->get<Button>();
-        if (b && b->enabled() && b->interactable && screenRect(**it).contains(p)) return b;
+        if (b && b->enabled() && b->interactable && reachable(**it, modal) && screenRect(**it).contains(p))
+            return b;
     }
     if (minTargetPixels <= 0.0f) return nullptr;
     Button* nearest = nullptr;
     float best = 0.0f;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Button* b = (*it)->get<Button>();
-        if (!b || !b->enabled() || !b->interactable || !targetRect(**it).contains(p)) continue;
+        if (!b || !b->enabled() || !b->interactable || !reachable(**it, modal) ||
+            !targetRect(**it).contains(p))
+            continue;
         ScreenRect r = screenRect(**it);
         glm::vec2 d = r.min + 0.5f * r.size - p;
         float d2 = d.x * d.x + d.y * d.y;
@@ -196,9 +200,10 @@ Button* UiSystem::buttonAt(const Scene& scene, glm::vec2 p) const {
 
 InputField* UiSystem::inputFieldAt(const Scene& scene, glm::vec2 p) const {
     auto order = drawOrder(scene);
+    const FocusGroup* modal = modalGroup(scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         InputField* f = (*it)->get<InputField>();
-        if (f && f->enabled() && screenRect(**it).contains(p)) return f;
+        if (f && f->enabled() && reachable(**it, modal) && screenRect(**it).contains(p)) return f;
     }
     return nullptr;
 }
@@ -212,6 +217,7 @@ InputField* UiSystem::focusedField(const Scene& scene) const {
 
 void UiSystem::endEdit(InputField& field) const {
     field.focused = false;
+    field.selected = false;
     if (field.onEndEdit.empty()) return;
     std::string why = bindingProblem(field.object(), field.onEndEdit);
     GRIDIRON_ASSERT(why.empty(), objectPath(field.object()) + ": InputField " + why);
@@ -221,8 +227,9 @@ void UiSystem::endEdit(InputField& field) const {
 
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p, int pointer, Input& input) {
     Button* b = buttonAt(scene, p);
+    const bool settled = !b || !settling(b->object());
     bool taken = pointerDown(scene, p);
-    if (taken && b && !b->holdControl.empty() && b->object().activeInHierarchy()) {
+    if (taken && b && settled && !b->holdControl.empty() && b->object().activeInHierarchy()) {
         holds_.push_back({pointer, ObjectRef(&b->object()), b->holdControl});
         input.hold(b->holdControl);
     }
@@ -255,9 +262,39 @@ bool UiSystem::heldByPointer(const std::string& control) const {
     return std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.control == control; });
 }
 
+void UiSystem::trackShown(const Scene& scene, double now) {
+    // A new scene (or one built again in the same place) starts afresh.
+    if (&scene != trackedScene_ || scene.frameCount() < trackedFrame_) shownSince_.clear();
+    trackedScene_ = &scene;
+    trackedFrame_ = scene.frameCount();
+    std::unordered_map<const SceneObject*, double> next;
+    for (SceneObject* o : scene.activeObjects()) {
+        if (!o->get<Button>() && !o->get<InputField>()) continue;
+        auto it = shownSince_.find(o);
+        next[o] = it != shownSince_.end() ? it->second : now;
+    }
+    shownSince_.swap(next);
+    now_ = now;
+    tracking_ = true;
+}
+
+bool UiSystem::settling(const SceneObject& widget) const {
+    if (!tracking_) return false;
+    auto it = shownSince_.find(&widget);
+    // Not seen yet: it appeared after the last look, so it is newer still.
+    return it == shownSince_.end() || now_ - it->second < double(settleSeconds);
+}
+
 bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
-    // Whichever of the two is drawn on top takes the press.
+    const FocusGroup* modal = modalGroup(scene);
     Button* b = buttonAt(scene, p);
+    if (modal && modal->opener && modal->opener->activeInHierarchy() &&
+        targetRect(*modal->opener).contains(p) && !(b && screenRect(b->object()).contains(p))) {
+        // The control that opened the overlay closes it.
+        if (Button* back = backOf(scene, *modal)) back->press();
+        return true;
+    }
+    // Whichever of the two is drawn on top takes the press.
     InputField* f = inputFieldAt(scene, p);
     InputField* was = focusedField(scene);
     if (f && b) {
@@ -270,8 +307,11 @@ bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
         else
             b = nullptr;
     }
+    // A press meant for the page before: taken, and nothing happens.
+    if ((f && settling(f->object())) || (b && settling(b->object()))) return true;
     if (was && was != f) endEdit(*was);
     if (f) {
+        if (!f->focused) f->selected = !f->selectOnFocus.empty() && f->text == f->selectOnFocus;
         f->focused = true;
         return true;
     }
@@ -279,7 +319,8 @@ bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
         b->press();
         return true;
     }
-    return false;
+    // An overlay holds the taps beside it too.
+    return modal != nullptr;
 }
 
 namespace {
@@ -310,6 +351,35 @@ bool isUnder(const SceneObject* o, const SceneObject* root) {
 
 }  // namespace
 
+const FocusGroup* UiSystem::modalGroup(const Scene& scene) const {
+    const FocusGroup* best = nullptr;
+    int bestLayer = 0;
+    for (SceneObject* o : scene.activeObjects()) {
+        auto* g = o->get<FocusGroup>();
+        if (!g || !g->enabled() || !g->modal) continue;
+        int layer = o->get<UiRect>() ? effectiveLayer(*o) : 0;
+        if (!best || layer >= bestLayer) {
+            best = g;
+            bestLayer = layer;
+        }
+    }
+    return best;
+}
+
+bool UiSystem::reachable(const SceneObject& widget, const FocusGroup* modal) const {
+    if (!modal || isUnder(&widget, &modal->object())) return true;
+    const SceneObject& m = modal->object();
+    return effectiveLayer(widget) > (m.get<UiRect>() ? effectiveLayer(m) : 0);
+}
+
+Button* UiSystem::backOf(const Scene& scene, const FocusGroup& group) const {
+    // A page or window inside the screen closes before the screen is left.
+    for (Button* b : groupButtons(scene, group))
+        if (b->cancel) return b;
+    if (group.back && group.back->activeInHierarchy()) return group.back->get<Button>();
+    return nullptr;
+}
+
 FocusGroup* UiSystem::activeGroup(const Scene& scene) const {
     FocusGroup* best = nullptr;
     int bestLayer = 0;
@@ -327,10 +397,13 @@ FocusGroup* UiSystem::activeGroup(const Scene& scene) const {
 
 std::vector<Button*> UiSystem::groupButtons(const Scene& scene, const FocusGroup& group) const {
     std::vector<Button*> out;
+    // Controls under an overlay are out of the keys' reach, as of the taps'.
+    const FocusGroup* modal = modalGroup(scene);
     for (SceneObject* o : scene.activeObjects()) {
         Button* b = o->get<Button>();
         if (!b || !b->enabled() || !b->interactable || !o->get<UiRect>()) continue;
         if (!group.wholeScene && !isUnder(o, &group.object())) continue;
+        if (!reachable(*o, modal)) continue;
         out.push_back(b);
     }
     return out;
@@ -376,9 +449,10 @@ bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
     if (!g) return false;
     // "Back" (the pad's B) acts only inside a group; Escape may fall through.
     if (keyName == "Escape" || keyName == "Back") {
-        if (!g->back || !g->back->activeInHierarchy()) return false;
-        if (Button* b = g->back->get<Button>()) return b->press(), true;
-        return false;
+        Button* b = backOf(scene, *g);
+        if (!b) return false;
+        b->press();
+        return true;
     }
     if (keyName == "Enter" || keyName == "Space") {
         Button* b = focusedButton();
@@ -423,7 +497,10 @@ bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
 
 bool UiSystem::key(Scene& scene, const std::string& keyName) {
     if (InputField* f = focusedField(scene)) {
-        if (keyName == "Backspace") {
+        if (keyName == "Backspace" && f->selected) {
+            f->setText("");
+            f->selected = false;
+        } else if (keyName == "Backspace") {
             std::string t = f->text;
             // Drop one UTF-8 character, continuation bytes and all.
             while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
@@ -437,19 +514,41 @@ bool UiSystem::key(Scene& scene, const std::string& keyName) {
     }
     if (navigate(scene, keyName)) return true;
     auto order = drawOrder(scene);
+    const FocusGroup* modal = modalGroup(scene);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Button* b = (*it)->get<Button>();
-        if (b && b->enabled() && b->interactable && !b->hotkey.empty() && matchesHotkey(b->hotkey, keyName)) {
-            b->press();
-            return true;
+        if (!b || !b->enabled() || !b->interactable || b->hotkey.empty() ||
+            !matchesHotkey(b->hotkey, keyName))
+            continue;
+        if (modal && modal->opener.get() == *it) {
+            Button* back = backOf(scene, *modal);
+            if (back) back->press();
+            return back != nullptr;
         }
+        if (!reachable(**it, modal)) continue;
+        b->press();
+        return true;
     }
+    return false;
+}
+
+bool UiSystem::padButton(Scene& scene, PadButton button) {
+    for (const std::string& k : padKeys(button))
+        if (key(scene, k)) return true;
     return false;
 }
 
 void UiSystem::typeText(Scene& scene, const std::string& utf8) {
     InputField* f = focusedField(scene);
     if (!f) return;
+    if (f->selected) {
+        // Typing over a selected text replaces it; nothing the field takes leaves it.
+        std::string typed = f->accept("", utf8);
+        if (typed.empty()) return;
+        f->text = typed;
+        f->selected = false;
+        return;
+    }
     f->text = f->accept(f->text, utf8);
 }
 

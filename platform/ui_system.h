@@ -18,11 +18,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/value.h"
 
 namespace platform {
@@ -97,6 +100,9 @@ public:
     // A press: presses the topmost Button under the point (on the way down,
     // so a control that rides on a moving circle is easy to catch), or
     // focuses the InputField under it; a press elsewhere ends editing.
+    // With a modal group up only its widgets (and those above it) take it; a
+    // press on its opener presses its back, a press beside it does nothing.
+    // A control shown less than settleSeconds ago (trackShown) ignores it.
     // Returns true when a widget took the press (the joystick then ignores it).
     bool pointerDown(Scene& scene, glm::vec2 screenPoint);
     // The same, remembering which pointer holds a button's held control, so
@@ -105,14 +111,26 @@ public:
     void pointerUp(int pointer, class Input& input);
     // Releases held controls whose button is no longer active (called once a frame).
     void refreshHolds(Input& input);
+    // Notes when each control came into view (called once a display frame
+    // with the time in seconds): a tap that lands as a page changes was meant
+    // for the page before, so the new page's controls ignore presses until
+    // they have been up for settleSeconds. Without a call nothing settles.
+    void trackShown(const Scene& scene, double now);
+    float settleSeconds = 0.15f;
+    bool settling(const SceneObject& widget) const;
     bool heldByPointer(const std::string& control) const;
 
     // Keys: with a focused InputField, "Backspace" deletes a character and
     // "Enter" ends editing; otherwise the topmost active Button whose hotkey
     // matches (case-insensitive; "Escape / P" names two) is pressed. With a
     // FocusGroup up, the arrows, Enter, Space, Escape and "Back" (the pad's
-    // B) drive its focus first. Returns true when the key was used.
+    // B) drive its focus first: Escape and Back press the group's shown
+    // cancel control, or else its back. A modal group keeps the hotkeys of the
+    // controls below it; its opener's hotkey presses its back. Returns true
+    // when the key was used.
     bool key(Scene& scene, const std::string& keyName);
+    // A gamepad button: the keys it stands for, tried in order until one is used.
+    bool padButton(Scene& scene, PadButton button);
     // Focus: the topmost active FocusGroup and its focused button (kept on an
     // active button of the group: the group's first when it comes up or the
     // focused one goes away). Called once a frame and before every key.
@@ -121,6 +139,10 @@ public:
     void refreshFocus(const Scene& scene);
     // The buttons a group's keys move between, in creation order.
     std::vector<Button*> groupButtons(const Scene& scene, const class FocusGroup& group) const;
+    // The topmost active modal group, or null.
+    const FocusGroup* modalGroup(const Scene& scene) const;
+    // What Escape and the pad's B press in the group: a shown cancel control, or `back`.
+    Button* backOf(const Scene& scene, const FocusGroup& group) const;
 
     // Typed text (UTF-8) goes to the focused InputField.
     void typeText(Scene& scene, const std::string& utf8);
@@ -135,6 +157,13 @@ private:
     std::vector<Hold> holds_;
     ObjectRef group_, focused_;
     bool firstWasUp_ = false;
+    // When each shown control came into view, for the scene last tracked.
+    std::unordered_map<const SceneObject*, double> shownSince_;
+    const Scene* trackedScene_ = nullptr;
+    std::uint64_t trackedFrame_ = 0;
+    double now_ = 0.0;
+    bool tracking_ = false;
+    bool reachable(const SceneObject& widget, const FocusGroup* modal) const;
     bool navigate(Scene& scene, const std::string& keyName);
     float scale_ = 1.0f;
     glm::vec2 root_{1280.0f, 720.0f};

@@ -5,12 +5,20 @@
 //        a tie and a won final
 //   "StadiumPaused"   the match with its pause panel up
 //   "StadiumHouseAd"  the house-ad card over the match
-//   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC"
+//   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC",
+//   "BracketRound2Steelers"
 //        the playoff bracket at those rounds and sides
+//   "TeamsPicked"     the team choice after Packers and Ravens were picked
+//   "PlayoffPickSteelers" the playoff team choice after Steelers was picked
+//   "EditorDefaultName" the team editor with the name box just pressed
+#include <string>
+#include <vector>
+
 #include "frontend/pauseMenu.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "scenes/menus.h"
 #include "scenes/stadium.h"
 #include "state/globalScript.h"
@@ -44,6 +52,30 @@ constexpr bracketDemo kBrackets[] = {
     {"BracketRound1NFC", 2, 1, "Eagles"},
     {"BracketRound4AFC", 1, 4, "Chargers"},
     {"BracketRound4NFC", 2, 4, "Seahawks"},
+    {"BracketRound2Steelers", 1, 2, "Steelers"},
+};
+
+// Presses the named controls a few frames in, as a player picking would.
+class pressDemo : public platform::Component {
+    GRIDIRON_COMPONENT(pressDemo)
+public:
+    std::vector<std::string> controls;
+    std::vector<std::string> fields;  // focused as a press on them leaves them
+    void update() override {
+        if (++frames_ != 5) return;
+        for (const std::string& c : controls)
+            if (auto* o = scene().findAny(c))
+                if (auto* b = o->get<platform::Button>()) b->press();
+        for (const std::string& f : fields)
+            if (auto* o = scene().findAny(f))
+                if (auto* field = o->get<platform::InputField>()) {
+                    field->focused = true;
+                    field->selected = field->text == field->selectOnFocus;
+                }
+    }
+
+private:
+    int frames_ = 0;
 };
 
 // Asks for an ad a few frames in, once the service has answered its start.
@@ -63,6 +95,8 @@ private:
 
 void houseAdDemo::describe(platform::ClassBuilder<houseAdDemo>&) {}
 GRIDIRON_DEFINE_COMPONENT(houseAdDemo, platform::Component)
+void pressDemo::describe(platform::ClassBuilder<pressDemo>&) {}
+GRIDIRON_DEFINE_COMPONENT(pressDemo, platform::Component)
 
 void registerFrontendDemos(platform::Engine& engine) {
     for (const gameOverDemo& d : kGameOvers)
@@ -92,6 +126,20 @@ void registerFrontendDemos(platform::Engine& engine) {
         buildStadium(scene);
         scene.findAny("menuMain")->setActive(false);
         scene.create("houseAdDemo").add<houseAdDemo>();
+    });
+    engine.registerScene("TeamsPicked", [](platform::Scene& scene) {
+        G::playoffs = false;
+        buildMenuTeams(scene);
+        scene.create("pressDemo").add<pressDemo>().controls = {"helmetHomePackers", "helmetVisitorRavens"};
+    });
+    engine.registerScene("PlayoffPickSteelers", [](platform::Scene& scene) {
+        G::playoffs = true;
+        buildMenuTeamsPlayoffs(scene);
+        scene.create("pressDemo").add<pressDemo>().controls = {"helmetPlayoffsSteelers"};
+    });
+    engine.registerScene("EditorDefaultName", [](platform::Scene& scene) {
+        buildMenuMyTeam(scene);
+        scene.create("pressDemo").add<pressDemo>().fields = {"teamNameText"};
     });
     for (const bracketDemo& d : kBrackets)
         engine.registerScene(d.name, [d](platform::Scene& scene) {

@@ -25,6 +25,7 @@
 #include "scenes/menu_parts.h"
 #include "scenes/menus.h"
 #include "scenes/uniform_parts.h"
+#include "state/globalScript.h"
 
 using platform::SceneObject;
 using scenes::menu::Place;
@@ -140,6 +141,8 @@ void buildMenuMyTeam(platform::Scene& scene) {
     field.characterLimit = frontend::kTeamNameChars;
     field.maxCodePoint = frontend::kTeamNameMaxCodePoint;
     c.teamNameText = &name;
+    // The default name is a prompt: the first keystroke replaces it.
+    field.selectOnFocus = matchState::kDefaultTeamName;
     c.buttonSetName = &menu::addButton(scene, "buttonSetName", nullptr, controller, "menuMyTeam.setName",
                                        "Set name", {{0.5f, 1.0f}, {300, -45}, {180, menu::kMinControl}});
 
@@ -150,14 +153,19 @@ void buildMenuMyTeam(platform::Scene& scene) {
         return &menu::addButton(scene, objectName, nullptr, controller, std::string("menuMyTeam.") + op,
                                 label, at);
     };
-    menu::addBack(scene, controller, "menuMyTeam");
-    mainButton("buttonHelmets", "pickHelmet", "Helmet", 1);
+    // The keys and the pad move through every shown control; Escape and B
+    // close an open window first, then leave.
+    auto& focus = controller.add<platform::FocusGroup>();
+    focus.wholeScene = true;
+    focus.back = &menu::addBack(scene, controller, "menuMyTeam");
+    focus.first = mainButton("buttonHelmets", "pickHelmet", "Helmet", 1);
     mainButton("buttonNumbers", "pickJerseyNumbers", "Numbers", 2);
     mainButton("buttonSkins", "pickSkinTone", "Skin tones", 3);
     mainButton("buttonCelebrations", "pickCelebrations", "Celebration", 4);
     c.buttonStart = mainButton("buttonStart", "openPlayWindow", "Play", 5);
     c.buttonClose = &menu::addButton(scene, "buttonClose", nullptr, controller, "menuMyTeam.closeWindows",
                                      "Close", {{1.0f, 0.0f}, {-90, 372}, {150, menu::kMinControl}}, 30);
+    c.buttonClose->get<platform::Button>()->cancel = true;
 
     // --- Helmet window -------------------------------------------------------------------
     // Two rows of helmets with their names need a taller window.
@@ -236,7 +244,9 @@ void buildMenuMyTeam(platform::Scene& scene) {
     menu::addButton(scene, "buttonPlayPlayoffs", &play, controller, "menuMyTeam.loadPlayoffBracket",
                     "Playoff run", {{0.5f, 0.5f}, {180, 0}, {320, 96}}, 16);
     menu::addButton(scene, "buttonClosePlay", &play, controller, "menuMyTeam.closePlayWindow", "Close",
-                    {{0.5f, 0.0f}, {0, 60}, {200, menu::kMinControl}}, 16);
+                    {{0.5f, 0.0f}, {0, 60}, {200, menu::kMinControl}}, 16)
+        .get<platform::Button>()
+        ->cancel = true;
     c.windowPlay = &play;
 
     // --- Export and import (our own, beside the designed editor) ----------------------------

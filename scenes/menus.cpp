@@ -90,6 +90,8 @@ void buildMenuMain(platform::Scene& scene) {
     notice.add<storeNotice>();
 }
 
+}  // namespace
+
 // --- "menuTeams" -----------------------------------------------------------------
 void buildMenuTeams(platform::Scene& scene) {
     auto& c = addMenu<menuTeams>(scene, "Choose teams");
@@ -111,8 +113,11 @@ void buildMenuTeams(platform::Scene& scene) {
     };
     for (buttonHelmet* h : menu::addHelmetGrid(scene, home, 1, "helmetHome")) wire(h);
     for (buttonHelmet* h : menu::addHelmetGrid(scene, visitor, 2, "helmetVisitor")) wire(h);
+    // Escape and the pad's B step back to the home teams before leaving the screen.
     menu::addButton(scene, "buttonHomeTeams", &visitor, c.object(), "menuTeams.backToHomeTeams", "Change",
-                    {{1.0f, 1.0f}, {-110, -44}, {180, menu::kMinControl}}, 8);
+                    {{1.0f, 1.0f}, {-110, -44}, {180, menu::kMinControl}}, 8)
+        .get<platform::Button>()
+        ->cancel = true;
     addMatchup(scene, true);
     menu::addBack(scene, c.object(), "menuTeams");
 }
@@ -132,6 +137,8 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
     addMatchup(scene, false);
     menu::addBack(scene, c.object(), "menuTeamsPlayoffs");
 }
+
+namespace {
 
 // --- "menuTime" ------------------------------------------------------------------
 void buildMenuTime(platform::Scene& scene) {

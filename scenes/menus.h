@@ -13,6 +13,10 @@ namespace scenes {
 // Registers the seven menu scenes; "Stadium" is registered beside them.
 void registerMenus(platform::Engine& engine);
 
+// "menuTeams" and "menuTeamsPlayoffs": the exhibition and playoff team choices.
+void buildMenuTeams(platform::Scene& scene);
+void buildMenuTeamsPlayoffs(platform::Scene& scene);
+
 // "menuPlayoffBracket": the bracket for the current round and side.
 void buildMenuPlayoffBracket(platform::Scene& scene);
 

@@ -40,6 +40,7 @@ void buildAds(platform::Scene& scene, gameScript& game) {
     auto& focus = card.add<platform::FocusGroup>();
     focus.back = &card;
     focus.first = &card;
+    focus.modal = true;  // the match's hotkeys wait under the card
     c.card = &card;
     card.setActive(false);
 }

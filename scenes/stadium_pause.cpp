@@ -38,6 +38,8 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
                     {{0.5f, 1.0f}, {0, -350}, {380, 90}}, 62);
     auto& focus = panel.add<platform::FocusGroup>();
     focus.back = &resume;
+    focus.modal = true;
+    focus.opener = &pauseButton;
     p.panel = &panel;
     panel.setActive(false);
 
@@ -48,8 +50,35 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     }
     if (game.playBook) game.playBook->add<platform::FocusGroup>();
     if (game.windowGameOver) {
+        // After a playoff win the run goes on; otherwise the main menu.
         auto& f = game.windowGameOver->add<platform::FocusGroup>();
-        f.first = scene.findAny("buttonMainMenu");
+        f.first = scene.findAny("buttonPlayoffs");
+    }
+    // Overlays: each holds the keys and taps until it closes, by Escape, the
+    // pad's B, or the control that opened it.
+    struct overlay {
+        const char* window;
+        const char* close;
+        const char* opener;
+    };
+    // clang-format off
+    const overlay kOverlays[] = {
+        {"windowStats",        "windowStatsClose",        "buttonStats"},
+        {"windowInstructions", "windowInstructionsClose", "buttonInstructions"},
+        // The result windows that wait for their OK; the match opened them.
+        {"windowBigHit",       "windowBigHitClose",       nullptr},
+        {"windowInterception", "windowInterceptionClose", nullptr},
+        {"windowFumble",       "windowFumbleClose",       nullptr},
+    };
+    // clang-format on
+    for (const overlay& o : kOverlays) {
+        SceneObject* window = scene.findAny(o.window);
+        if (!window) continue;
+        auto& f = window->add<platform::FocusGroup>();
+        f.back = scene.findAny(o.close);
+        f.first = f.back;
+        f.modal = true;
+        if (o.opener) f.opener = scene.findAny(o.opener);
     }
 }
 

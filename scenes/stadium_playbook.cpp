@@ -93,6 +93,8 @@ struct Builder {
         b.target = &target;
         b.binding = binding;
         b.label = label;
+        // A page's BACK is what Escape and the pad's B mean on it.
+        b.cancel = label == "BACK";
     }
 
     // One button per call, in a grid under the title: a diagram and the name.

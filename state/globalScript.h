@@ -25,6 +25,8 @@ using OptionalText = std::optional<std::string>;
 constexpr Roster kStartNumbers = {0,  1,  1,  1,  1,  1,  1,  1,  1,  1,  1, 1,
                                   97, 99, 96, 54, 55, 52, 58, 37, 27, 22, 21};
 constexpr Roster kStartSkinTones = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 3, 1, 2, 3, 1, 2, 3};
+// teamName's start value: the user has not named the team yet.
+constexpr const char* kDefaultTeamName = "Enter Name";
 }  // namespace matchState
 
 // X(type, name, start value, rule). Rule "reset": resetGlobalVars gives the

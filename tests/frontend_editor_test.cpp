@@ -322,6 +322,24 @@ TEST_F(Editor, TheTypedNameIsTakenOnlyOnLeaving) {
     EXPECT_EQ(settings().writes(), writes + 1) << "46 keys, one file write";
 }
 
+TEST_F(Editor, TypingIntoTheDefaultNameReplacesItAndANamedTeamKeepsItsName) {
+    openEditor();
+    UiSystem ui(1280, 720);
+    auto& field = *object("teamNameText").get<InputField>();
+    ScreenRect box = ui.screenRect(object("teamNameText"));
+    const glm::vec2 onBox = box.min + 0.5f * box.size;
+    ASSERT_TRUE(ui.pointerDown(scene(), onBox));
+    EXPECT_EQ(field.text, "Enter Name") << "the field holds its default until typed over";
+    ui.typeText(scene(), "Hawks");
+    EXPECT_EQ(field.text, "Hawks");
+    ui.key(scene(), "Enter");
+    ASSERT_TRUE(ui.pointerDown(scene(), onBox));
+    ui.typeText(scene(), "s");
+    EXPECT_EQ(field.text, "Hawkss") << "a name of the user's own is typed onto";
+    editor().nextScene();
+    EXPECT_EQ(G::teamName, "Hawkss");
+}
+
 TEST_F(Editor, TheNameFieldTakesTwentyCharactersTheFontDraws) {
     openEditor();
     struct Case {

@@ -217,20 +217,33 @@ TEST_F(Flow, InTheEditorAHelmetChangesOnlyTheUsersTeam) {
     EXPECT_EQ(G::playoffConference, 1);
 }
 
-TEST_F(Flow, TheEndZoneSignFollowsAPickAndAMissingSpriteShowsTheOwnPicture) {
+TEST_F(Flow, TheHelmetsAndSignsFollowEveryPickAndAMissingSpriteShowsTheOwnPicture) {
     engine->loadSceneNow("menuTeams");
     frames(1);
-    auto* sign = scene().findAny("signPlayer")->get<Image>();
-    auto* helmet = scene().findAny("helmetPlayer")->get<Image>();
-    auto before = helmet->overrideSprite;
-    EXPECT_EQ(sign->overrideSprite, engine->resources().sprite("Textures/Endzones/endzoneHomeChiefs"));
-    scene().findAny("helmetHomeEagles")->get<Button>()->press();
+    auto image = [&](const char* name) { return scene().findAny(name)->get<Image>(); };
+    auto sprite = [&](const std::string& path) { return engine->resources().sprite(path); };
+    EXPECT_EQ(image("signPlayer")->overrideSprite, sprite("Textures/Endzones/endzoneHomeChiefs"));
+    EXPECT_EQ(image("helmetPlayer")->overrideSprite, sprite("Textures/helmetChiefs"));
+    scene().findAny("helmetHomePackers")->get<Button>()->press();
+    scene().findAny("helmetVisitorRavens")->get<Button>()->press();
     frames(1);
-    EXPECT_EQ(sign->overrideSprite, engine->resources().sprite("Textures/Endzones/endzoneHomeEagles"));
-    EXPECT_EQ(helmet->overrideSprite, before) << "the helmet shows the team chosen before the scene";
+    // Each banner and the helmet beside it name the same team.
+    EXPECT_EQ(image("signPlayer")->overrideSprite, sprite("Textures/Endzones/endzoneHomePackers"));
+    EXPECT_EQ(image("helmetPlayer")->overrideSprite, sprite("Textures/helmetPackers"));
+    EXPECT_EQ(image("signComputer")->overrideSprite, sprite("Textures/Endzones/endzoneVisitorsRavens"));
+    EXPECT_EQ(image("helmetComputer")->overrideSprite, sprite("Textures/helmetRavens"));
     G::teamNamePlayer = "Nobody";
     frames(1);
-    EXPECT_FALSE(sign->overrideSprite);
+    EXPECT_FALSE(image("signPlayer")->overrideSprite);
+    EXPECT_FALSE(image("helmetPlayer")->overrideSprite);
+
+    G::playoffs = true;
+    engine->loadSceneNow("menuTeamsPlayoffs");
+    frames(1);
+    scene().findAny("helmetPlayoffsSteelers")->get<Button>()->press();
+    frames(1);
+    EXPECT_EQ(image("helmetPlayer")->overrideSprite, sprite("Textures/helmetSteelers"));
+    EXPECT_EQ(image("signPlayer")->overrideSprite, sprite("Textures/Endzones/endzoneHomeSteelers"));
 }
 
 // --- Stored settings -------------------------------------------------------------------

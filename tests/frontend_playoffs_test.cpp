@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/asset_paths.h"
 #include "frontend_fixture.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
@@ -246,6 +247,58 @@ TEST_F(Playoffs, GoForTwoOpensTheOffenseFormations) {
     EXPECT_TRUE(G::conversionAttempt);
     EXPECT_TRUE(shown("windowOffenseFormations"));
     EXPECT_FALSE(two->activeInHierarchy()) << "the try page gave way to the formations";
+}
+
+}  // namespace
+
+namespace {
+
+// Every team of the bracket as its helmet shows it.
+std::string teamIn(Playoffs& p, const std::string& slot) {
+    const SpriteRef s = p.slotSprite(slot);
+    for (const assets::Team& t : assets::kTeams)
+        if (p.helmet(std::string(t.name)) == s) return std::string(t.name);
+    return "";
+}
+
+TEST_F(Playoffs, EveryShownGameHasTwoTeamsAndTheUserPlaysOnlyOnHisPath) {
+    for (const assets::Team& user : assets::kTeams) {
+        for (int round = 1; round <= 4; ++round) {
+            SCOPED_TRACE(std::string(user.name) + " round " + std::to_string(round));
+            G::restoreStartValues();
+            G::playoffConference = user.conference;
+            G::playoffRound = round;
+            G::teamNamePlayer = std::string(user.name);
+            engine->loadSceneNow("menuPlayoffBracket");
+            const std::string us = user.conference == 1 ? "afc" : "nfc";
+            for (const std::string side : {"afc", "nfc"}) {
+                auto team = [&](const char* slot) { return teamIn(*this, side + "Helmet" + slot); };
+                // A game shown: two teams, both known. Round 2 has two games on a side.
+                const std::pair<const char*, const char*> games[] = {
+                    {"1a", "1b"}, {"2a", "2b"}, {"2c", "2d"}, {"3a", "3b"}};
+                for (auto [a, b] : games) {
+                    if (!shown(side + "Helmet" + a)) continue;
+                    EXPECT_NE(team(a), "") << side << a;
+                    EXPECT_NE(team(b), "") << side << b;
+                    EXPECT_NE(team(a), team(b)) << side << a << " v " << b;
+                }
+                if (round >= 2)
+                    for (const char* a : {"2a", "2b"})
+                        for (const char* c : {"2c", "2d"}) EXPECT_NE(team(a), team(c)) << side << a << c;
+                // The winners came from the games before.
+                EXPECT_TRUE(team("2a") == team("1a") || team("2a") == team("1b")) << side;
+                EXPECT_TRUE(team("3b") == team("2c") || team("3b") == team("2d")) << side;
+                EXPECT_TRUE(team("4") == team("3a") || team("4") == team("3b")) << side;
+                // The user stands only on his own path.
+                for (const char* slot : {"1b", "2b", "2c", "2d", "3b"})
+                    EXPECT_NE(team(slot), user.name) << side << slot;
+                if (side != us)
+                    for (const char* slot : {"1a", "2a", "3a", "4"})
+                        EXPECT_NE(team(slot), user.name) << side << slot;
+            }
+            if (round == 4) EXPECT_NE(teamIn(*this, "afcHelmet4"), teamIn(*this, "nfcHelmet4"));
+        }
+    }
 }
 
 }  // namespace

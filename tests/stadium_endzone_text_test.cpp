@@ -58,7 +58,7 @@ struct NameCase {
 };
 
 const NameCase kNameCases[] = {
-    {"Chiefs", std::nullopt, "Enter Name", true},
+    {"Chiefs", std::nullopt, "Chiefs", true},  // not named yet: the franchise's name, not the prompt
     {"Chiefs", kTyped, kTyped, true},
     {"Nowhere", "Rockets", "Rockets", false},  // no art for the team: the name alone
 };

@@ -176,7 +176,8 @@ void Backend::openTextBoxIfField(State& s, glm::vec2 pos) {
         }
         box.value = UTF8ToString($0);
         box.focus();
-    }, field->text.c_str());
+        if ($1) box.select();
+    }, field->text.c_str(), !field->selectOnFocus.empty() && field->text == field->selectOnFocus ? 1 : 0);
     // clang-format on
 }
 #endif
@@ -406,6 +407,7 @@ void Backend::pollEvents(Engine& engine) {
         s_->deviceChosen = true;
     }
     Scene* scene = engine.scene();
+    if (scene) s_->layout.trackShown(*scene, glfwGetTime());
     for (const State::Event& e : s_->events) {
         switch (e.kind) {
             case State::Event::Key:
@@ -454,28 +456,26 @@ void Backend::pollEvents(Engine& engine) {
         padSprint =
             pad.buttons[GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER] || pad.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER] > 0.3f;
         unsigned char* before = s_->padBefore;
-        // Each face button stands for the keys the controls may be bound to,
-        // tried in order until a control takes one.
+        // Each button stands for the keys the controls may be bound to (padKeys).
         struct {
             int button;
-            std::initializer_list<const char*> keys;
-        } faces[] = {{GLFW_GAMEPAD_BUTTON_A, {"Space", "Enter"}},
-                     {GLFW_GAMEPAD_BUTTON_X, {"X", "1"}},
-                     {GLFW_GAMEPAD_BUTTON_Y, {"Y", "2"}},
-                     {GLFW_GAMEPAD_BUTTON_B, {"Z", "3", "Back"}},
-                     {GLFW_GAMEPAD_BUTTON_START, {"Escape", "Enter", "Space"}},
-                     {GLFW_GAMEPAD_BUTTON_DPAD_UP, {"Up"}},
-                     {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, {"Down"}},
-                     {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, {"Left"}},
-                     {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, {"Right"}},
-                     {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, {"E"}},
-                     {GLFW_GAMEPAD_BUTTON_BACK, {"Q"}}};
-        for (const auto& f : faces) {
+            PadButton as;
+        } buttons[] = {{GLFW_GAMEPAD_BUTTON_A, PadButton::A},
+                       {GLFW_GAMEPAD_BUTTON_X, PadButton::X},
+                       {GLFW_GAMEPAD_BUTTON_Y, PadButton::Y},
+                       {GLFW_GAMEPAD_BUTTON_B, PadButton::B},
+                       {GLFW_GAMEPAD_BUTTON_START, PadButton::Start},
+                       {GLFW_GAMEPAD_BUTTON_DPAD_UP, PadButton::Up},
+                       {GLFW_GAMEPAD_BUTTON_DPAD_DOWN, PadButton::Down},
+                       {GLFW_GAMEPAD_BUTTON_DPAD_LEFT, PadButton::Left},
+                       {GLFW_GAMEPAD_BUTTON_DPAD_RIGHT, PadButton::Right},
+                       {GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, PadButton::LeftShoulder},
+                       {GLFW_GAMEPAD_BUTTON_RIGHT_THUMB, PadButton::RightStick},
+                       {GLFW_GAMEPAD_BUTTON_BACK, PadButton::Back}};
+        for (const auto& f : buttons) {
             if (pad.buttons[f.button] && !before[f.button]) in.device = Input::Device::Gamepad;
             if (pad.buttons[f.button] && !before[f.button]) s_->focusShown = true;
-            if (pad.buttons[f.button] && !before[f.button] && scene)
-                for (const char* k : f.keys)
-                    if (s_->layout.key(*scene, k)) break;
+            if (pad.buttons[f.button] && !before[f.button] && scene) s_->layout.padButton(*scene, f.as);
             before[f.button] = pad.buttons[f.button];
         }
         break;

@@ -267,11 +267,20 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         if (field) {
             rect(r.min, r.max(), field->focused ? glm::vec4(1.0f) : glm::vec4(0.92f, 0.92f, 0.92f, 1.0f));
             Text shown;
-            shown.text = field->text + (field->focused ? "|" : "");
-            shown.color = {0.05f, 0.05f, 0.1f, 1.0f};
+            const bool selected = field->focused && field->selected;
+            shown.text = field->text + (field->focused && !selected ? "|" : "");
+            shown.color = selected ? glm::vec4(1.0f) : glm::vec4(0.05f, 0.05f, 0.1f, 1.0f);
             shown.fontSize = std::min(32.0f, r.size.y / scale * 0.6f);
             shown.align = TextAlign::Left;
             ScreenRect inner{r.min + glm::vec2(8.0f * scale, 0.0f), r.size - glm::vec2(16.0f * scale, 0.0f)};
+            if (selected) {
+                // The selection a keystroke replaces, as text boxes show it.
+                const float px = std::max(shown.fontSize * scale, minTextPx_);
+                const float w = font_.width(field->text, false, px);
+                const float mid = inner.min.y + 0.5f * inner.size.y;
+                rect({inner.min.x - 2.0f * scale, mid - 0.7f * px},
+                     {inner.min.x + w + 2.0f * scale, mid + 0.7f * px}, {0.16f, 0.42f, 0.85f, 1.0f});
+            }
             drawText(*o, shown, inner, scale);
         }
         const Text* t = o->get<Text>();

@@ -65,13 +65,14 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     // A dark strip behind the scoreboard, so its texts read over the field.
     SceneObject& strip =
         uiObject(scene, "scoreboardBackdrop", nullptr, {0.5f, 1.0f}, {0.0f, -52.0f}, {920.0f, 104.0f}, 4);
-    strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 0.62f};
+    // Opaque: the far end zone's team name must not show through the clock.
+    strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 1.0f};
 
     // Beside the down and distance, on the scoreboard's second row.
     SceneObject& label =
         uiObject(scene, "situationLabel", nullptr, {0.5f, 1.0f}, {265.0f, -78.0f}, {360.0f, 36.0f}, 5);
     addLabel(label, 24, platform::TextAlign::Left).color = {1.0f, 0.92f, 0.55f, 1.0f};
-    label.add<situationLabel>();
+    label.add<situationLabel>().game = &game.object();
 
     // Just under the scoreboard: over the field and over the playbook's title.
     SceneObject& callout =

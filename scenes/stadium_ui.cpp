@@ -53,8 +53,8 @@ const std::array<scoreRow, 5> kScoreboard{{
     {&gameScript::scoreboardHome, "scoreboardHome", {{0.5f, 1.0f}, {-250.0f, -32.0f}, {90, 48}}, "0", 40},
     {&gameScript::scoreboardTime, "scoreboardTime", {{0.5f, 1.0f}, {0.0f, -32.0f}, {130, 48}}, "5:00", 40},
     {&gameScript::scoreboardVisitor, "scoreboardVisitor", {{0.5f, 1.0f}, {250.0f, -32.0f}, {90, 48}}, "0", 40},
-    {&gameScript::scoreboardDown, "scoreboardDown", {{0.5f, 1.0f}, {-45.0f, -78.0f}, {110, 36}}, "Kick-off", 28},
-    {&gameScript::scoreboardDistance, "scoreboardDistance", {{0.5f, 1.0f}, {45.0f, -78.0f}, {70, 36}}, "", 28},
+    {&gameScript::scoreboardDown, "scoreboardDown", {{0.5f, 1.0f}, {-60.0f, -78.0f}, {110, 36}}, "Kick-off", 28},
+    {&gameScript::scoreboardDistance, "scoreboardDistance", {{0.5f, 1.0f}, {40.0f, -78.0f}, {80, 36}}, "", 28},
 }};
 // clang-format on
 
@@ -131,6 +131,9 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
 
     for (const scoreRow& s : kScoreboard)
         game.*s.field = &addText(scene, s.name, nullptr, s.at, s.text, s.fontSize, 5);
+    // The down and the distance read as one: "3rd &" ends where "4" begins.
+    game.scoreboardDown->get<platform::Text>()->align = platform::TextAlign::Right;
+    game.scoreboardDistance->get<platform::Text>()->align = platform::TextAlign::Left;
     // Team names beside the scores; nothing refers to them.
     addText(scene, "scoreboardHomeName", nullptr, {{0.5f, 1.0f}, {-390.0f, -32.0f}, {180, 40}},
             globalScript::teamNamePlayer.value_or(""), 26, 5);

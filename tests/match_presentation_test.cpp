@@ -153,9 +153,11 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
         {"touchdown",
          userSnap(80, 90, 1) +
              "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
-         "Touchdown", "Ball on opp 20", "expect globalScript.scoreHome == 6\n"},
-        {"safety against the user", userSnap(5, 15, 1) + downedAt("playerTB", -0.5f), "Safety",
-         "Ball on own 1", "expect globalScript.scoreVisitor == 2\nexpect globalScript.statsSafeties == 0\n"},
+         "Touchdown", "Chiefs score",
+         "expect globalScript.scoreHome == 6\nexpect scoreboardDown.text == \"Touchdown\"\n"},
+        {"safety against the user", userSnap(5, 15, 1) + downedAt("playerTB", -0.5f), "Safety", "",
+         "expect scoreboardDown.text == \"Safety\"\nexpect globalScript.scoreVisitor == 2\nexpect "
+         "globalScript.statsSafeties == 0\n"},
         {"kick return",
          "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
          "set globalScript.ballSnapped true\nframes 1\n" +
@@ -169,7 +171,8 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "Touchback", "Ball on own 25"},
         {"two-point try stopped",
          userSnap(97, 107, 1, "set globalScript.conversionAttempt true\n") + downedAt("playerTB", 99.0f),
-         "Two-point try failed", "Two-point try  \u00b7  Ball on opp 1"},
+         "Two-point try failed", "Chiefs ball",
+         "expect scoreboardDown.text == \"Two-point try\"\nexpect scoreboardDistance.text == \"\"\n"},
         // The user's defense.
         {"computer gain", computerSnap(60, 50, 1) + downedAt("computerTB", 54.0f), "Gain of 6",
          "Ball on opp 46", "expect globalScript.statsYardsAllowed == 6\n"},
@@ -179,7 +182,7 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "Turnover on downs", "Ball on own 27",
          "expect globalScript.onOffense == true\nexpect globalScript.statsYardsAllowed == 3\n"},
         {"safety by the user's defense", computerSnap(95, 85, 1) + downedAt("computerTB", 100.5f), "Safety",
-         "Ball on opp 1",
+         "",
          "expect globalScript.scoreHome == 2\nexpect globalScript.statsSafeties == 1\n"
          // The stats window shows what it counts.
          "call buttonStats.press\nframes 1\nexpect statsSafeties.text == \"1\"\n"
@@ -193,18 +196,18 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
         {"computer touchdown",
          computerSnap(8, 0, 1) +
              "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
-         "Touchdown", "1st & Goal  \u00b7  Ball on own 8", "expect globalScript.statsYardsAllowed == 8\n"},
+         "Touchdown", "Buccaneers score", "expect globalScript.statsYardsAllowed == 8\n"},
         // Extra points are read from the kick's flight.
         {"extra point good",
          "set globalScript.kickReturn false\nset globalScript.extraPoint true\n"
          "set globalScript.extraPointKicked true\nframes 1\n"
          "set globalScript.scoreHome 7\nset globalScript.extraPointKicked false\nframes 1\n",
-         "Extra point good", "Extra point  \u00b7  Ball on opp 35"},
+         "Extra point good", "Chiefs ball"},
         {"extra point no good",
          "set globalScript.kickReturn false\nset globalScript.extraPoint true\n"
          "set globalScript.extraPointKicked true\nframes 1\n"
          "set globalScript.extraPointKicked false\nframes 1\n",
-         "Extra point no good", "Extra point  \u00b7  Ball on opp 35"},
+         "Extra point no good", "Chiefs ball"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,67 +225,84 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
     }
 }
 
-TEST_F(StadiumScripts, TheSituationLabelNamesTheKindOfPlayAndTheFieldPosition) {
+// The scoreboard's down and distance and the label beside it read as one
+// line: the down and distance only on a scrimmage down, the kick or try named
+// in their place otherwise, and the label never saying either again.
+TEST_F(StadiumScripts, TheSituationLineNamesTheDownOrTheKindOfPlayAndTheSpot) {
     struct Case {
         const char* setup;
+        const char* down;
+        const char* distance;
         const char* label;
     };
     const Case cases[] = {
         // Before the first series: the opening kick return.
-        {"", "Kick return  \u00b7  Ball on opp 35"},
+        {"", "Kick return", "", "Buccaneers kick off"},
         {"set globalScript.kickReturn false\nset globalScript.kickOff true\nset globalScript.lineOfScrimmage "
          "35\n",
-         "Kick-off  \u00b7  Ball on own 35"},
+         "Kick-off", "", "Chiefs kick off"},
         {"set globalScript.kickReturn false\nset globalScript.extraPoint true\nset "
          "globalScript.lineOfScrimmage 97\n",
-         "Extra point  \u00b7  Ball on opp 3"},
+         "Extra point", "", "Chiefs ball"},
+        // A stale down from the last series does not show through a try.
         {"set globalScript.kickReturn false\nset globalScript.conversionAttempt true\n"
-         "set globalScript.lineOfScrimmage 97\nset globalScript.down 1\nset globalScript.lineToGain 107\n",
-         "Two-point try  \u00b7  Ball on opp 3"},
+         "set globalScript.lineOfScrimmage 97\nset globalScript.down 3\nset globalScript.lineToGain 107\n",
+         "Two-point try", "", "Chiefs ball"},
+        {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.extraPoint "
+         "true\n"
+         "set globalScript.down 3\nset globalScript.lineOfScrimmage 3\n",
+         "Extra point", "", "Buccaneers ball"},
+        {"set globalScript.kickReturn false\nset globalScript.down 2\nset globalScript.touchdown true\n",
+         "Touchdown", "", "Chiefs score"},
         // Goal to go: the line to gain on or past the goal line.
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 92\n"
          "set globalScript.lineToGain 102\n",
-         "1st & Goal  \u00b7  Ball on opp 8"},
+         "1st &", "Goal", "Ball on opp 8"},
         {"set globalScript.kickReturn false\nset globalScript.down 3\nset globalScript.lineOfScrimmage 96\n"
          "set globalScript.lineToGain 100\n",
-         "3rd & Goal  \u00b7  Ball on opp 4"},
+         "3rd &", "Goal", "Ball on opp 4"},
         {"set globalScript.kickReturn false\nset globalScript.down 2\nset globalScript.lineOfScrimmage 88\n"
          "set globalScript.lineToGain 99.5\n",
-         "Ball on opp 12"},
+         "2nd &", "", "Ball on opp 12"},
         {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.down 1\n"
          "set globalScript.lineOfScrimmage 7\nset globalScript.lineToGain -3\n",
-         "1st & Goal  \u00b7  Ball on own 7"},
+         "1st &", "Goal", "Ball on own 7"},
+        {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.down 4\n"
+         "set globalScript.lineOfScrimmage 40\nset globalScript.lineToGain 33\n",
+         "4th &", "", "Ball on own 40"},
         // Field positions on both halves, yards rounded half to even as the distance is.
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 35\n"
          "set globalScript.lineToGain 45\n",
-         "Ball on own 35"},
+         "1st &", "", "Ball on own 35"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 78\n"
          "set globalScript.lineToGain 88\n",
-         "Ball on opp 22"},
+         "1st &", "", "Ball on opp 22"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 50.4\n"
          "set globalScript.lineToGain 60.4\n",
-         "Ball on 50"},
+         "1st &", "", "Ball on 50"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 49.5\n"
          "set globalScript.lineToGain 59.5\n",
-         "Ball on 50"},
+         "1st &", "", "Ball on 50"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 48.5\n"
          "set globalScript.lineToGain 58.5\n",
-         "Ball on own 48"},
+         "1st &", "", "Ball on own 48"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 77.5\n"
          "set globalScript.lineToGain 87.5\n",
-         "Ball on opp 22"},
+         "1st &", "", "Ball on opp 22"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 2.6\n"
          "set globalScript.lineToGain 12.6\n",
-         "Ball on own 3"},
+         "1st &", "", "Ball on own 3"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(std::string(c.down) + " " + c.label);
         globalScript::restoreStartValues();
         std::string err;
-        EXPECT_EQ(run(std::string("scene Stadium\n") + c.setup +
-                          "frames 1\nexpect situationLabel.text == \"" + c.label + "\"\n",
-                      err),
-                  0)
+        EXPECT_EQ(
+            run(std::string("scene Stadium\n") + c.setup + "frames 1\nexpect scoreboardDown.text == \"" +
+                    c.down + "\"\nexpect scoreboardDistance.text == \"" + c.distance +
+                    "\"\nexpect situationLabel.text == \"" + c.label + "\"\n",
+                err),
+            0)
             << err;
     }
 }

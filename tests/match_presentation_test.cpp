@@ -8,19 +8,23 @@
 #include <sstream>
 #include <string>
 
+#include "bots/bots.h"
 #include "bots/session.h"
 #include "match/ballPointer.h"
+#include "match/gameScript.h"
 #include "match/playWatch.h"
 #include "match/resultCallout.h"
 #include "match/tips.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "playcalling/callTables.h"
 #include "playcalling/displayNames.h"
+#include "playcalling/playBook.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
 #include "tools/sim/downs.h"
@@ -28,6 +32,7 @@
 #include "tools/sim/sim.h"
 
 using namespace platform;
+using G = globalScript;
 
 namespace {
 
@@ -610,5 +615,123 @@ TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndY
         }
     }
     RecordProperty("downs", downs);
+    globalScript::restoreStartValues();
+}
+
+namespace {
+
+// Counts the live frames of the user's defense in which the steered LB2 and
+// the ball (its ground spot while a kick flies high) are both inside the
+// main camera's view, as the camera projects them, under the scoreboard.
+class framingWatch : public Component {
+    GRIDIRON_COMPONENT(framingWatch)
+public:
+    int frames = 0, missed = 0;
+    float widest = 0.0f, narrowest = 1e9f;
+    std::string firstMiss;
+    glm::vec3 lastBall_{0.0f};
+    bool seen_ = false;
+    int grace_ = 0;
+    void update() override {
+        // Live play only: not the frame a tackle spots the ball for the huddle.
+        if (G::onOffense || G::gamePaused || G::gameTackled || !(G::ballSnapped || G::kickOffKicked)) return;
+        Scene& s = scene();
+        Camera* cam = mainCamera(s);
+        SceneObject* lb2 = s.findAny("playerLB2");
+        SceneObject* ball = s.findAny("FOOTBALL");
+        if (!cam || !lb2 || !ball || cam->object().name != "MainCamera") return;
+        ++frames;
+        widest = std::max(widest, cam->fieldOfView);
+        narrowest = std::min(narrowest, cam->fieldOfView);
+        glm::vec3 b = ball->worldPosition();
+        // The ball put back on a spot jumps; the camera follows it smoothly,
+        // so the frames just after a jump are not counted.
+        const bool jumped = seen_ && glm::length(b - lastBall_) > 3.0f;
+        lastBall_ = b;
+        seen_ = true;
+        if (jumped) grace_ = 15;
+        if (grace_ > 0) {
+            --grace_;
+            return;
+        }
+        b.y = std::min(b.y, 3.0f);
+        const float w = float(engine().screenWidth()), h = float(engine().screenHeight());
+        const float top = h * (1.0f - 100.0f / 720.0f);
+        for (glm::vec3 p : {lb2->worldPosition(), b}) {
+            const glm::vec3 at = cam->worldToScreen(p);
+            if (at.z > 0.0f && at.x >= 0.0f && at.x <= w && at.y >= 0.0f && at.y <= top) continue;
+            if (firstMiss.empty())
+                firstMiss = "frame " + std::to_string(frames) + ": (" + std::to_string(p.x) + ", " +
+                            std::to_string(p.z) + ") at " + std::to_string(at.x) + ", " +
+                            std::to_string(at.y) + "; camera at " + std::to_string(cam->object().position.z) +
+                            " fov " + std::to_string(cam->fieldOfView) + ", LB2 at " +
+                            std::to_string(lb2->worldPosition().z) + " ball y " +
+                            std::to_string(ball->worldPosition().y);
+            ++missed;
+            break;
+        }
+    }
+};
+void framingWatch::describe(ClassBuilder<framingWatch>&) {}
+GRIDIRON_DEFINE_COMPONENT(framingWatch, Component)
+
+}  // namespace
+
+// The user's defense as the bots play it, and a kick-off covered: the player
+// the user steers and the ball stay on screen on every live frame, on the
+// desktop's and the phone's shape.
+TEST(CameraFraming, TheSteeredPlayerAndTheBallStayInViewOnDefenseAndKickCoverage) {
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(844, 390)}) {
+        for (std::uint64_t seed : {5u, 9u}) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " seed " << seed);
+            gridiron::sim::Options options;
+            options.seed = seed;
+            auto engine = gridiron::bots::makeEngine(seed, GRIDIRON_ASSET_DIR);
+            engine->log().echo = false;
+            engine->setScreenSize(screen.x, screen.y);
+            gridiron::sim::MatchSession session(*engine, options);
+            // A defensive series, down by down.
+            ASSERT_TRUE(session.begin(false, 65.0f));
+            auto& watch = engine->scene()->create("framingWatch").add<framingWatch>();
+            for (int d = 0; d < 6 && !G::onOffense; ++d) {
+                gridiron::sim::DownRecord r;
+                r.userOffense = false;
+                r.down = G::down;
+                r.spot = G::lineOfScrimmage;
+                ASSERT_TRUE(session.call(r));
+                ASSERT_TRUE(session.play(r));
+            }
+            EXPECT_GT(watch.frames, 100);
+            EXPECT_EQ(watch.missed, 0) << watch.firstMiss;
+            EXPECT_LT(watch.narrowest, 75.0f) << "a compact play comes closer";
+            RecordProperty("widestDefense" + std::to_string(screen.x) + "s" + std::to_string(seed),
+                           std::to_string(watch.widest));
+
+            // A kick-off from the user's 35, covered until the returner is down.
+            // While the kick flies 60 yards over a player still near the tee
+            // no view at this height holds both; from the catch on, one does.
+            ASSERT_TRUE(session.begin(true, 35.0f));
+            auto& cover = engine->scene()->create("framingWatch").add<framingWatch>();
+            Scene& s = *engine->scene();
+            s.findAny("GAME_SCRIPT")->get<gameScript>()->changeToDefense();
+            s.findAny("GAME_SCRIPT")->get<gameScript>()->huddleComputerOffense(35.0f);
+            auto* book = s.findAny("playBook")->get<playBook>();
+            book->openPlaybookSpecialTeams();
+            book->openKickOff();
+            ASSERT_TRUE(s.findAny("button_kickOff")->get<Button>()->press());
+            // The user runs down the field after the ball, as the bots steer.
+            gridiron::bots::SteerBot steer(session.view(), seed);
+            steer.beginDown();
+            for (int f = 0; f < 60 * 40 && G::kickOff; ++f) {
+                steer.frame();
+                engine->stepFrame();
+            }
+            EXPECT_FALSE(G::kickOff) << "the return ended";
+            EXPECT_GT(cover.frames, 100);
+            EXPECT_EQ(cover.missed, 0) << cover.firstMiss;
+            RecordProperty("widestCoverage" + std::to_string(screen.x) + "s" + std::to_string(seed),
+                           std::to_string(cover.widest));
+        }
+    }
     globalScript::restoreStartValues();
 }

@@ -2,6 +2,7 @@
 
 #include "match/gameScript.h"
 #include "match/playWatch.h"
+#include "platform/format.h"
 #include "platform/scene_object.h"
 #include "playcalling/playBook.h"
 #include "state/globalScript.h"
@@ -154,11 +155,16 @@ void situationLabel::update() {
     layOut(scrimmage);
     if (scrimmage) {
         setText(g->scoreboardDown, kDownTexts[G::down - 1]);
-        // Before the results have written a distance the scene's own text stays.
+        // The distance as the results last wrote it; a down set up before
+        // any result (a demo, a script) reads it from the state as they would.
+        const float toGo =
+            G::onOffense ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
         if (goalToGo())
             setText(g->scoreboardDistance, "Goal");
         else if (!g->distanceText().empty())
             setText(g->scoreboardDistance, g->distanceText());
+        else
+            setText(g->scoreboardDistance, platform::formatFloat(toGo, "0"));
     } else {
         setText(g->scoreboardDown, phaseName(phase_));
         setText(g->scoreboardDistance, "");

@@ -8,6 +8,7 @@
 #include "match/plainWindows.h"
 #include "match/resultWindows.h"
 #include "match/soundSwitch.h"
+#include "match/targetLetters.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -156,6 +157,19 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         b.hotkey = c.hotkey;
         b.holdControl = c.hold;
         game.*c.field = &o;
+    }
+    // The pass controls are rings around their target circles, see-through
+    // in the middle so the receiver and whoever covers him stay in sight; the
+    // letter stands outside the ring, where the circle's letter stood before the snap.
+    auto passRing = res.sprite(std::string(assets::kCircleTarget));
+    for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ}) {
+        SceneObject& button = *(game.*r);
+        button.get<platform::Image>()->sprite = passRing;
+        const std::string& letter = button.get<platform::Button>()->label;
+        SceneObject& l =
+            addText(scene, button.name + "Letter", &button,
+                    {{0.5f, 0.5f}, {kTargetLetterOffsetX, kTargetLetterOffsetY}, {40, 40}}, letter, 34, 11);
+        l.get<platform::Text>()->color = {1.0f, 0.86f, 0.16f, 1.0f};
     }
     // The pass targets, sprint and spin wait for a play that uses them.
     for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ, &gameScript::buttonSprint,

@@ -268,35 +268,35 @@ TEST_F(StadiumScripts, TheSituationLineNamesTheDownOrTheKindOfPlayAndTheSpot) {
          "3rd &", "Goal", "Ball on opp 4"},
         {"set globalScript.kickReturn false\nset globalScript.down 2\nset globalScript.lineOfScrimmage 88\n"
          "set globalScript.lineToGain 99.5\n",
-         "2nd &", "", "Ball on opp 12"},
+         "2nd &", "12", "Ball on opp 12"},
         {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.down 1\n"
          "set globalScript.lineOfScrimmage 7\nset globalScript.lineToGain -3\n",
          "1st &", "Goal", "Ball on own 7"},
         {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.down 4\n"
          "set globalScript.lineOfScrimmage 40\nset globalScript.lineToGain 33\n",
-         "4th &", "", "Ball on own 40"},
+         "4th &", "7", "Ball on own 40"},
         // Field positions on both halves, yards rounded half to even as the distance is.
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 35\n"
          "set globalScript.lineToGain 45\n",
-         "1st &", "", "Ball on own 35"},
+         "1st &", "10", "Ball on own 35"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 78\n"
          "set globalScript.lineToGain 88\n",
-         "1st &", "", "Ball on opp 22"},
+         "1st &", "10", "Ball on opp 22"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 50.4\n"
          "set globalScript.lineToGain 60.4\n",
-         "1st &", "", "Ball on 50"},
+         "1st &", "10", "Ball on 50"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 49.5\n"
          "set globalScript.lineToGain 59.5\n",
-         "1st &", "", "Ball on 50"},
+         "1st &", "10", "Ball on 50"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 48.5\n"
          "set globalScript.lineToGain 58.5\n",
-         "1st &", "", "Ball on own 48"},
+         "1st &", "10", "Ball on own 48"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 77.5\n"
          "set globalScript.lineToGain 87.5\n",
-         "1st &", "", "Ball on opp 22"},
+         "1st &", "10", "Ball on opp 22"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 2.6\n"
          "set globalScript.lineToGain 12.6\n",
-         "1st &", "", "Ball on own 3"},
+         "1st &", "10", "Ball on own 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.down) + " " + c.label);

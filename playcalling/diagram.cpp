@@ -510,16 +510,27 @@ std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) 
     }
     for (const DiagramDot& r : d.rings)
         if (r.ink != Ink::Target) cv.ring(px(r.at), dot + stroke * 0.9f, stroke * 0.7f, inkColor(r.ink));
-    // Each target's letter above its ring, toward the middle so it stays in the box.
+    // Each target's letter level with its ring, on the side away from the
+    // nearest other target (targets stand in pairs on one side of the ball);
+    // a letter that would leave the box goes to the other side.
     const float letter = std::max(7.0f, H / 9);
+    const float gap = dot * 1.5f + stroke;
     for (const DiagramDot& r : d.rings) {
         if (!r.letter) continue;
         const glm::vec2 c = px(r.at);
-        const float side = c.x < W * 0.5f ? 1.0f : -1.0f;
-        glm::vec2 at(c.x + side * (dot * 1.5f + stroke) + (side < 0 ? -letter : 0.0f),
-                     c.y - dot * 1.5f - stroke - letter);
-        at.x = std::clamp(at.x, 1.0f, W - letter - 1.0f);
-        at.y = std::clamp(at.y, 1.0f, H - letter - 1.0f);
+        float nearest = 1e9f, side = c.x < W * 0.5f ? -1.0f : 1.0f;
+        for (const DiagramDot& o : d.rings) {
+            if (!o.letter || &o == &r) continue;
+            const float dx = px(o.at).x - c.x;
+            if (std::abs(dx) < nearest) {
+                nearest = std::abs(dx);
+                side = dx > 0.0f ? -1.0f : 1.0f;
+            }
+        }
+        float x = side > 0.0f ? c.x + gap : c.x - gap - letter;
+        if (x < 1.0f || x + letter > W - 1.0f) x = side > 0.0f ? c.x - gap - letter : c.x + gap;
+        glm::vec2 at(std::clamp(x, 1.0f, W - letter - 1.0f),
+                     std::clamp(c.y - letter * 0.5f, 1.0f, H - letter - 1.0f));
         drawLetter(cv, r.letter, at, letter, std::max(1.5f, stroke * 0.7f), inkColor(r.ink), outline);
     }
 

@@ -12,7 +12,7 @@ using G = globalScript;
 void situationLabel::describe(platform::ClassBuilder<situationLabel>& c) {
     SITUATION_LABEL_FIELDS(GRIDIRON_REGISTER_FIELD)
     c.readOnly("kind", platform::ValueType::String,
-               [](const situationLabel&) { return platform::Value(playKindText()); });
+               [](const situationLabel& l) { return platform::Value(kindText(l.phase())); });
     c.readOnly("phase", platform::ValueType::String,
                [](const situationLabel& l) { return platform::Value(std::string(phaseName(l.phase()))); });
 }
@@ -85,12 +85,13 @@ matchPhase currentPhase(const phaseWindows& w) {
 
 const char* phaseName(matchPhase p) { return rowOf(p).name; }
 
-std::string playKindText() {
-    const matchPhase p = currentPhase({});
+std::string kindText(matchPhase p) {
     if (p != matchPhase::Scrimmage) return phaseName(p);
     if (!goalToGo()) return "";
     return std::string(kDownTexts[G::down - 1]) + " Goal";
 }
+
+std::string playKindText() { return kindText(currentPhase({})); }
 
 std::string situationText() { return labelFor(currentPhase({})); }
 

@@ -71,7 +71,9 @@ private:
 };
 
 // "Kick-off", "Kick return", "Extra point", "Two-point try", "Touchdown",
-// "3rd & Goal" or "" for an ordinary down, from the match state now.
+// "3rd & Goal" or "" for an ordinary down: for a phase, or from the match
+// state now with no windows up.
+std::string kindText(matchPhase p);
 std::string playKindText();
 // The label as it reads with no windows up: the spot on a scrimmage down,
 // the team otherwise.

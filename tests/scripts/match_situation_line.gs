@@ -89,11 +89,13 @@ set globalScript.showTouchdownOffense true
 frames 1
 expect windowTouchdownOffense.active == true
 expect scoreboardDown.text == "Touchdown"
+expect situationLabel.phase == "Touchdown"
 # The try page: no down, though the conversion flag is already set.
 seconds 4
 expect windowTouchdownOffense.active == false
 expect windowExtraPoint.active == true
 expect scoreboardDown.text == "Try"
+expect situationLabel.kind == "Try"
 expect situationLabel.text == "Chiefs ball"
 call button_conversionAttempt.press
 frames 1

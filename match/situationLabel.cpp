@@ -73,7 +73,7 @@ matchPhase currentPhase(const phaseWindows& w) {
     if (w.touchdown || G::touchdown || G::showTouchdownOffense || G::showTouchdownDefense)
         return matchPhase::Touchdown;
     if (G::safety) return matchPhase::Safety;
-    if (G::extraPoint) return matchPhase::ExtraPoint;
+    if (G::extraPoint || G::extraPointSnapped || G::extraPointKicked) return matchPhase::ExtraPoint;
     // The touchdown window sets the conversion flag before the user has chosen.
     if (w.userTry) return matchPhase::Try;
     if (w.computerTry) return matchPhase::ExtraPoint;

@@ -249,6 +249,10 @@ TEST_F(StadiumScripts, TheSituationLineNamesTheDownOrTheKindOfPlayAndTheSpot) {
         {"set globalScript.kickReturn false\nset globalScript.extraPoint true\nset "
          "globalScript.lineOfScrimmage 97\n",
          "Extra point", "", "Chiefs ball"},
+        // A kick in flight names the try though nothing else has set it.
+        {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 97\n"
+         "set globalScript.extraPointKicked true\n",
+         "Extra point", "", "Chiefs ball"},
         // A stale down from the last series does not show through a try.
         {"set globalScript.kickReturn false\nset globalScript.conversionAttempt true\n"
          "set globalScript.lineOfScrimmage 97\nset globalScript.down 3\nset globalScript.lineToGain 107\n",

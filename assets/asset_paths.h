@@ -129,7 +129,7 @@ inline constexpr std::string_view kPanel = "Sprites/UI/panel";  // 256x256, dark
 // Ground rings, 256x256: radius 96 px, 16 px wide, see-through middle.
 inline constexpr std::string_view kCircleTarget = "Sprites/UI/circleTarget";    // yellow
 inline constexpr std::string_view kCircleCarrier = "Sprites/UI/circleCarrier";  // blue
-// The user defender's marker (red): a ring with an arrowhead pointing to the top
+// The user defender's marker (magenta): a ring with an arrowhead pointing to the top
 // of the image (the marker's forward direction when laid flat).
 inline constexpr std::string_view kCircleDefense = "Sprites/UI/circleDefense";
 inline constexpr std::string_view kJoystickRing = "Sprites/UI/joystickRing";  // 256x256

@@ -74,7 +74,8 @@ void circles(Output& out) {
     };
     groundRing(kCircleTarget, Color::rgb(255, 214, 40), false);
     groundRing(kCircleCarrier, Color::rgb(60, 170, 255), false);
-    groundRing(kCircleDefense, Color::rgb(255, 90, 60), true);
+    // Magenta: no other mark on the field or in the diagrams has it.
+    groundRing(kCircleDefense, Color::rgb(255, 64, 224), true);
 
     Image ring(256, 256);
     ring.fillCircle(128, 128, 120, kInk.withAlpha(0.25f));

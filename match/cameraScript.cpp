@@ -1,5 +1,11 @@
 #include "match/cameraScript.h"
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "playcalling/playBook.h"
@@ -7,22 +13,105 @@
 
 using G = globalScript;
 
-void cameraScript::describe(platform::ClassBuilder<cameraScript>& c){
-    CAMERA_SCRIPT_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(cameraScript,
-                                                                             platform::Component)
+void cameraScript::describe(platform::ClassBuilder<cameraScript>& c) {
+    CAMERA_SCRIPT_FIELDS(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(cameraScript, platform::Component)
 
-    void cameraScript::start() {
+namespace {
+
+// The camera follows from this height; the framing never changes it.
+constexpr float kHeight = 20.0f;
+// The part of the screen (normalised, -1..1) the framed points keep to: clear
+// of the side controls and of the scoreboard strip along the top.
+constexpr float kSide = 0.85f;
+constexpr float kBottom = -0.85f;
+constexpr float kTop = 0.68f;
+// Steps of the search: field of view from the compact to the widest, and for
+// each the distance backed off. Backing off brings a point close under the
+// camera into view but sends one far downfield toward the horizon, so the
+// narrowest view is found first and the smallest back-off for it.
+constexpr int kZoomSteps = 24;
+constexpr int kBackSteps = 12;
+constexpr int kCloserSteps = 4;
+// A ball higher than this (a kick in flight) is framed by its spot on the
+// ground, as its shadow shows it: from 20 yards up no view holds a ball near
+// the camera's own height far downfield.
+constexpr float kFramedBallHeight = 3.0f;
+// Seconds the ball's path is looked ahead; a step longer than kBallJump yards
+// is the ball put back on a spot, not flying.
+constexpr float kLead = 0.3f;
+constexpr float kBallJump = 3.0f;
+
+bool insideView(const glm::mat4& viewProjection, const glm::vec3& p) {
+    const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+    if (clip.w <= 1e-6f) return false;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return std::abs(ndc.x) <= kSide && ndc.y >= kBottom && ndc.y <= kTop;
+}
+
+}  // namespace
+
+void cameraScript::start() {
     target = ball;
+    if (auto* cam = object().get<platform::Camera>()) sceneFieldOfView_ = cam->fieldOfView;
 }
 
 void cameraScript::smoothToward(const glm::vec3& point) {
     object().position = platform::smoothDamp(object().position, point, velocity, smoothTime, deltaTime());
 }
 
+void cameraScript::zoomToward(float fieldOfView) {
+    auto* cam = object().get<platform::Camera>();
+    if (!cam) return;
+    const float time = fieldOfView > cam->fieldOfView ? widenTime : narrowTime;
+    cam->fieldOfView =
+        platform::smoothDamp(glm::vec3(cam->fieldOfView, 0.0f, 0.0f), glm::vec3(fieldOfView, 0.0f, 0.0f),
+                             zoomVelocity, time, deltaTime())
+            .x;
+}
+
+cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> points, float nearOffset,
+                                             float aspect) const {
+    float minX = 1e30f, maxX = -1e30f, nearZ = 1e30f;
+    for (const glm::vec3& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        nearZ = std::min(nearZ, p.z);
+    }
+    const glm::vec3 fwd = object().forward();
+    const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1));
+    auto fits = [&](const framing& f) {
+        const glm::mat4 vp = glm::perspective(glm::radians(f.fieldOfView), aspect, 0.3f, 400.0f) * mirror *
+                             glm::lookAt(f.position, f.position + fwd, glm::vec3(0, 1, 0));
+        return std::all_of(points.begin(), points.end(),
+                           [&](const glm::vec3& p) { return insideView(vp, p); });
+    };
+    framing f{};
+    // Back-offs in the order tried: none, further back, then closer in (never
+    // past a yard short of the nearer point, so the camera stays on the
+    // user's side).
+    auto backAt = [&](int j) {
+        return j <= kBackSteps ? maxBackOff * float(j) / kBackSteps
+                               : -(nearOffset - 1.0f) * float(j - kBackSteps) / kCloserSteps;
+    };
+    for (int i = 0; i <= kZoomSteps; ++i) {
+        f.fieldOfView = compactFieldOfView + (wideFieldOfView - compactFieldOfView) * float(i) / kZoomSteps;
+        for (int j = 0; j <= kBackSteps + kCloserSteps; ++j) {
+            f.position = {(minX + maxX) * 0.5f, kHeight, nearZ - nearOffset - backAt(j)};
+            if (fits(f)) return f;
+        }
+    }
+    // Nothing holds them all: the widest view, close in, keeps the nearer
+    // point and as much of the field beyond it as can be seen.
+    f.position.z = nearZ - 1.0f;
+    return f;
+}
+
 void cameraScript::update() {
     if (G::onOffense && G::kickReturnKicked && ball) {
         glm::vec3 b = ball->worldPosition();
-        smoothToward({b.x, 20.0f, b.z - 5.0f});
+        smoothToward({b.x, kHeight, b.z - 5.0f});
     }
 }
 
@@ -40,16 +129,36 @@ void cameraScript::fixedUpdate() {
         }
     }
     if (!G::gameStarted || !G::cameraSet) return;
+    bool framed = false;
     if (G::onOffense && !G::kickReturnKicked && ball) {
         glm::vec3 b = ball->worldPosition();
         if (!G::extraPoint)
-            smoothToward({b.x, 20.0f, b.z - 5.0f});
+            smoothToward({b.x, kHeight, b.z - 5.0f});
         else
-            cam.position = {0.0f, 20.0f, 85.0f};
+            cam.position = {0.0f, kHeight, 85.0f};
     }
     if (!G::onOffense && !G::gamePaused && lb2) {
-        glm::vec3 l = lb2->worldPosition();
-        smoothToward({l.x, 20.0f, l.z - (G::extraPoint ? 4.0f : 5.0f)});
+        // The steered player, head to feet, and the ball or its carrier.
+        const glm::vec3 l = lb2->worldPosition();
+        const float w = float(std::max(1, engine().screenWidth()));
+        const float h = float(std::max(1, engine().screenHeight()));
+        glm::vec3 b = ball ? ball->worldPosition() : l;
+        b.y = std::min(b.y, kFramedBallHeight);
+        // Where the ball will be a moment from now is framed too, so that the
+        // view has widened before a kick or a pass gets there.
+        const float dt = std::max(deltaTime(), 1e-4f);
+        glm::vec3 ahead = b;
+        if (haveLastBall_ && glm::length(b - lastBall_) < kBallJump) ahead += (b - lastBall_) * (kLead / dt);
+        ahead.y = std::min(std::max(ahead.y, 0.0f), kFramedBallHeight);
+        lastBall_ = b;
+        haveLastBall_ = true;
+        const framing f =
+            frameAll({l, l + glm::vec3(0.0f, 2.0f, 0.0f), b, ahead}, G::extraPoint ? 4.0f : 5.0f, w / h);
+        smoothToward(f.position);
+        zoomToward(f.fieldOfView);
+        framed = true;
     }
-    if (G::gamePaused) smoothToward({0.0f, 20.0f, G::lineOfScrimmage - 5.0f});
+    if (!framed) haveLastBall_ = false;
+    if (G::gamePaused) smoothToward({0.0f, kHeight, G::lineOfScrimmage - 5.0f});
+    if (!framed && sceneFieldOfView_ > 0.0f) zoomToward(sceneFieldOfView_);
 }

@@ -205,6 +205,7 @@ void gameScript::update() {
     }
 
     // 14-15. Touchdown windows once the scorer has celebrated.
+    if (G::showTouchdownOffense || G::showTouchdownDefense) celebratingTouchdown_ = false;
     if (G::showTouchdownOffense) {
         show(flashes1, false);
         show(windowTouchdownOffense, true);

@@ -162,6 +162,11 @@ public:
     void checkButtons();
     void initGame();
     void setScoreboard();
+    // The distance the results last wrote ("10", "4"), which the situation
+    // line puts back once a kick or a try is over.
+    const std::string& distanceText() const { return distanceText_; }
+    // From the score until the touchdown window opens, while the scorer celebrates.
+    bool celebratingTouchdown() const { return celebratingTouchdown_; }
     void playSoundButton();
     void playSoundKick();  // once per play
     void playSoundCrowd() override;
@@ -311,6 +316,9 @@ private:
     void nextComputerPlay() { nextPlay(computerSide); }
     void userTryFailed();
     void showDistance(float remaining);
+    void setDistanceText(const std::string& text);
+    std::string distanceText_ = "";
+    bool celebratingTouchdown_ = false;
     void endCheck();
     // Scores and their windows, once for a side.
     void award(const matchSide& s, int points);

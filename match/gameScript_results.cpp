@@ -86,7 +86,7 @@ void gameScript::newSeries(const matchSide& s) {
         glm::vec3 p = firstDownMarker->worldPosition();
         firstDownMarker->setWorldPosition({p.x, 0.0f, G::lineToGain});
     }
-    setText(scoreboardDistance, "10");
+    setDistanceText("10");
     G::down = 1;
 }
 
@@ -151,14 +151,17 @@ bool gameScript::safetyTest(const matchSide& s) {
 }
 
 void gameScript::userTryFailed() {
-    setText(scoreboardDistance, "10");
+    setDistanceText("10");
     G::down = 1;
     conversionNoGoodPlayer();
 }
 
 // Remaining yards, rounded half to even as the "0" pattern does.
-void gameScript::showDistance(float remaining) {
-    setText(scoreboardDistance, platform::formatFloat(remaining, "0"));
+void gameScript::showDistance(float remaining) { setDistanceText(platform::formatFloat(remaining, "0")); }
+
+void gameScript::setDistanceText(const std::string& text) {
+    distanceText_ = text;
+    setText(scoreboardDistance, text);
 }
 
 void gameScript::endCheck() {
@@ -270,6 +273,7 @@ void gameScript::scoreTouchdown(const matchSide& s) {
     playSoundCrowd();
     G::ballSnapped = false;
     G::touchdown = false;
+    celebratingTouchdown_ = true;
     award(s, 6);
 }
 

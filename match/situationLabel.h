@@ -1,22 +1,80 @@
-// situationLabel: the line beside the scoreboard that names the kind of play
-// and where the ball is ("Kick return · Ball on own 35", "1st & Goal · Ball on
-// opp 8", "Ball on 50"). The scoreboard's own down and distance texts are left
-// as the results write them; this label is rewritten from the state every frame.
+// situationLabel: the one situation line of the scoreboard. On a scrimmage
+// down the scoreboard reads "3rd & 4" ("1st & Goal" when the line to gain is
+// on or past the goal line) and the label beside it the spot ("Ball on own
+// 35"); during a kick-off, a return, a touchdown, a try or a safety the down
+// text names that instead, the distance is empty and the label names the
+// team. Rewritten from the match state every frame; the results still write
+// the down and distance as designed, this only keeps them true in between.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "platform/component.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+
+class gameScript;
+class playBook;
+
+// What the match is doing now, as the scoreboard names it.
+enum class matchPhase {
+    None,
+    Scrimmage,
+    KickOff,
+    KickReturn,
+    Touchdown,
+    Try,
+    ExtraPoint,
+    TwoPointTry,
+    Safety
+};
+
+// The windows up on screen that tell the phases apart where the flags do not
+// (the scorer's celebration, a try or kick page before its call).
+struct phaseWindows {
+    bool touchdown = false;    // the scorer celebrating or a touchdown window up
+    bool userTry = false;      // the page choosing the user's try
+    bool computerTry = false;  // the page of the computer's try
+    bool kickOff = false;      // the user's kick-off page
+    bool kickReturn = false;   // the kick-return page
+};
+
+matchPhase currentPhase(const phaseWindows& w);
+// "Kick-off", "Touchdown", "Extra point"...; "" for a scrimmage down or none.
+const char* phaseName(matchPhase p);
+
+#define SITUATION_LABEL_FIELDS(X) X(platform::ObjectRef, game, {}) /* the match controller */
 
 class situationLabel : public platform::Component {
     GRIDIRON_COMPONENT(situationLabel)
 public:
-    void start() override { update(); }
+    SITUATION_LABEL_FIELDS(GRIDIRON_DECLARE_FIELD)
+
+    void start() override;
     void update() override;
+    matchPhase phase() const { return phase_; }
+
+private:
+    phaseWindows windowsNow();
+    void layOut(bool scrimmage);
+    matchPhase phase_ = matchPhase::None;
+    platform::ComponentLink<gameScript> gameLink_;
+    platform::ComponentLink<::playBook> playBookLink_;
+    // The scrimmage layout as the scene builds it: down and distance side by side.
+    struct box {
+        glm::vec2 offset{0.0f}, size{0.0f};
+    };
+    box downBox_, distanceBox_;
+    platform::TextAlign downAlign_ = platform::TextAlign::Right;
+    bool laidOut_ = false;
 };
 
-// "Kick-off", "Kick return", "Extra point", "Two-point try", "3rd & Goal" or
-// "" for an ordinary down, from the match state now.
+// "Kick-off", "Kick return", "Extra point", "Two-point try", "Touchdown",
+// "3rd & Goal" or "" for an ordinary down: for a phase, or from the match
+// state now with no windows up.
+std::string kindText(matchPhase p);
 std::string playKindText();
-// The whole label: the kind and the field position.
+// The label as it reads with no windows up: the spot on a scrimmage down,
+// the team otherwise.
 std::string situationText();

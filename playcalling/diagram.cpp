@@ -37,7 +37,12 @@ struct World {
     bool showLine = true;
     std::vector<std::pair<Spot, Ink>> players;
     std::vector<WorldStroke> strokes;
-    std::vector<std::pair<Spot, Ink>> rings;
+    struct Ring {
+        Spot at;
+        Ink ink;
+        char letter = 0;
+    };
+    std::vector<Ring> rings;
 };
 
 bool drawable(Spot s) { return std::abs(s.x) < 60.0f && std::abs(s.z) < 200.0f; }
@@ -163,7 +168,7 @@ Diagram fit(const World& w) {
     for (const auto& p : w.players) take(p.first);
     for (const auto& s : w.strokes)
         for (Spot p : s.points) take(p);
-    for (const auto& r : w.rings) take(r.first);
+    for (const auto& r : w.rings) take(r.at);
 
     constexpr float kMargin = 2.0f;
     float width = 2.0f * (xMax + kMargin);
@@ -191,7 +196,7 @@ Diagram fit(const World& w) {
     }
     for (const auto& p : w.players) d.players.push_back({at(p.first), p.second});
     for (const auto& r : w.rings)
-        if (drawable(r.first)) d.rings.push_back({at(r.first), r.second});
+        if (drawable(r.at)) d.rings.push_back({at(r.at), r.ink, r.letter});
     return d;
 }
 
@@ -215,8 +220,11 @@ Diagram playDiagram(const PlayRow& row) {
     addUnit(w, Unit::Offense, spots, &row.names, Ink::Offense);
     if (row.pass) {
         const auto circles = circleSpots(spots, row.circles);
-        for (Spot c : circles)
-            if (std::abs(c.x) <= kFieldHalfWidth) w.rings.push_back({c, Ink::Target});
+        // WR1, WR2 and WR3 are thrown to by X, Y and Z, in that order.
+        static constexpr char kLetters[] = {'X', 'Y', 'Z'};
+        for (std::size_t i = 0; i < circles.size(); ++i)
+            if (std::abs(circles[i].x) <= kFieldHalfWidth)
+                w.rings.push_back({circles[i], Ink::Target, kLetters[i]});
     }
     return fit(w);
 }
@@ -300,8 +308,8 @@ Rgb inkColor(Ink ink) {
             return {0.96f, 0.96f, 0.96f};
         case Ink::Target:
             return {1.00f, 0.86f, 0.10f};
-        case Ink::UserRing:
-            return {0.10f, 0.88f, 1.00f};
+        case Ink::UserRing:  // the ring the steered linebacker wears on the field
+            return {1.00f, 0.25f, 0.88f};
         case Ink::ManRing:
             return {0.50f, 0.72f, 1.00f};
     }
@@ -419,6 +427,32 @@ private:
 
 namespace {
 
+// The pass controls' letters as strokes in a unit box (y down), drawn beside
+// their target rings.
+struct letterShape {
+    char letter;
+    std::vector<std::vector<glm::vec2>> strokes;
+};
+// clang-format off
+const letterShape kLetterShapes[] = {
+    {'X', {{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}}},
+    {'Y', {{{0, 0}, {0.5f, 0.5f}, {1, 0}}, {{0.5f, 0.5f}, {0.5f, 1}}}},
+    {'Z', {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}},
+};
+// clang-format on
+
+void drawLetter(Canvas& cv, char letter, glm::vec2 topLeft, float size, float pen, Rgb color, Rgb outline) {
+    for (const letterShape& l : kLetterShapes) {
+        if (l.letter != letter) continue;
+        for (bool back : {true, false})
+            for (const auto& stroke : l.strokes) {
+                std::vector<glm::vec2> pts;
+                for (glm::vec2 p : stroke) pts.push_back(topLeft + p * size);
+                cv.polyline(pts, back ? pen + 2.0f : pen, back ? outline : color);
+            }
+    }
+}
+
 std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) {
     const Rgb field{0.11f, 0.37f, 0.17f}, stripe{0.15f, 0.43f, 0.21f}, line{0.92f, 0.92f, 0.92f},
         outline{0.05f, 0.10f, 0.06f};
@@ -476,6 +510,29 @@ std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) 
     }
     for (const DiagramDot& r : d.rings)
         if (r.ink != Ink::Target) cv.ring(px(r.at), dot + stroke * 0.9f, stroke * 0.7f, inkColor(r.ink));
+    // Each target's letter level with its ring, on the side away from the
+    // nearest other target (targets stand in pairs on one side of the ball);
+    // a letter that would leave the box goes to the other side.
+    const float letter = std::max(7.0f, H / 9);
+    const float gap = dot * 1.5f + stroke;
+    for (const DiagramDot& r : d.rings) {
+        if (!r.letter) continue;
+        const glm::vec2 c = px(r.at);
+        float nearest = 1e9f, side = c.x < W * 0.5f ? -1.0f : 1.0f;
+        for (const DiagramDot& o : d.rings) {
+            if (!o.letter || &o == &r) continue;
+            const float dx = px(o.at).x - c.x;
+            if (std::abs(dx) < nearest) {
+                nearest = std::abs(dx);
+                side = dx > 0.0f ? -1.0f : 1.0f;
+            }
+        }
+        float x = side > 0.0f ? c.x + gap : c.x - gap - letter;
+        if (x < 1.0f || x + letter > W - 1.0f) x = side > 0.0f ? c.x - gap - letter : c.x + gap;
+        glm::vec2 at(std::clamp(x, 1.0f, W - letter - 1.0f),
+                     std::clamp(c.y - letter * 0.5f, 1.0f, H - letter - 1.0f));
+        drawLetter(cv, r.letter, at, letter, std::max(1.5f, stroke * 0.7f), inkColor(r.ink), outline);
+    }
 
     return cv.rgba();
 }

@@ -20,6 +20,7 @@ enum class Ink { Offense, Defense, Route, Carry, Block, Rush, Drop, Quarterback,
 struct DiagramDot {
     glm::vec2 at;
     Ink ink;
+    char letter = 0;  // a pass target's control: 'X', 'Y' or 'Z'
 };
 
 struct DiagramStroke {

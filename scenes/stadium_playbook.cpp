@@ -146,10 +146,11 @@ constexpr const char* kInstructions =
     "Pick a formation, then a play. Each picture shows your players from behind, "
     "running up the field.\n"
     "White dots: your offense. Orange dots: your defense.\n"
-    "Yellow: pass routes; the yellow circle is where that receiver's pass goes.\n"
+    "Yellow: pass routes; the yellow circle is where that receiver's pass goes, "
+    "and its letter, X, Y or Z, is the control that throws it there.\n"
     "Blue-green: the ball carrier's path. Grey with a bar: a block.\n"
     "Red: a rush. Light blue: a drop into coverage. Light blue ring: man coverage.\n"
-    "Blue-green ring: the linebacker you steer on defense.";
+    "Magenta ring: the linebacker you steer on defense, as on the field.";
 
 }  // namespace
 

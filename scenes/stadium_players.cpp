@@ -316,8 +316,11 @@ void buildCarrierCircles(platform::Scene& scene, gameScript& game) {
     }
     // The user defender's marker always rides under LB2, pointing at the ball.
     SceneObject* lb2Circle = game.circlePlayerLB2.get();
-    lb2Circle->get<platform::SpriteRenderer>()->sprite =
-        scene.engine().resources().sprite(std::string(assets::kCircleDefense));
+    // Its own colour, untinted, so it reads bright as the tips and the playbook name it.
+    auto* lb2Ring = lb2Circle->get<platform::SpriteRenderer>();
+    lb2Ring->sprite = scene.engine().resources().sprite(std::string(assets::kCircleDefense));
+    lb2Ring->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    lb2Ring->size = {2.2f, 2.2f};
     lb2Circle->add<playerCircleDefense>().ball = game.ball;
     lb2Circle->setActive(true);
 }

@@ -1,7 +1,7 @@
 // What makes the match readable, beside the match's own objects: the lines
 // across the field, the situation label, the result callout, the edge pointer
-// to the ball, the first-time tips and the extra statistics. Each reads the
-// match state; none is referenced by the controller.
+// to the ball, the pass targets' letters, the first-time tips and the extra
+// statistics. Each reads the match state; none is referenced by the controller.
 #include "assets/asset_paths.h"
 #include "match/ballPointer.h"
 #include "match/fieldLines.h"
@@ -9,6 +9,7 @@
 #include "match/resultCallout.h"
 #include "match/situationLabel.h"
 #include "match/statsAdditions.h"
+#include "match/targetLetters.h"
 #include "match/tips.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -65,13 +66,14 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     // A dark strip behind the scoreboard, so its texts read over the field.
     SceneObject& strip =
         uiObject(scene, "scoreboardBackdrop", nullptr, {0.5f, 1.0f}, {0.0f, -52.0f}, {920.0f, 104.0f}, 4);
-    strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 0.62f};
+    // Opaque: the far end zone's team name must not show through the clock.
+    strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 1.0f};
 
     // Beside the down and distance, on the scoreboard's second row.
     SceneObject& label =
         uiObject(scene, "situationLabel", nullptr, {0.5f, 1.0f}, {265.0f, -78.0f}, {360.0f, 36.0f}, 5);
     addLabel(label, 24, platform::TextAlign::Left).color = {1.0f, 0.92f, 0.55f, 1.0f};
-    label.add<situationLabel>();
+    label.add<situationLabel>().game = &game.object();
 
     // Just under the scoreboard: over the field and over the playbook's title.
     SceneObject& callout =
@@ -111,6 +113,36 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     tb.binding = "tips.dismiss";
     tip.setActive(false);
     tipsObject.add<tips>().panel = &tip;
+
+    // The pass targets' letters from the call to the snap, beside each circle
+    // where its control's letter stands after the snap.
+    SceneObject& lettersObject = scene.create("targetLetters");
+    auto& tl = lettersObject.add<targetLetters>();
+    const platform::ObjectRef gameScript::*const targets[3][2] = {
+        {&gameScript::circleTargetX, &gameScript::buttonX},
+        {&gameScript::circleTargetY, &gameScript::buttonY},
+        {&gameScript::circleTargetZ, &gameScript::buttonZ}};
+    static const char* const kLetters[] = {"X", "Y", "Z"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SceneObject& l = uiObject(scene, std::string("circleLetter") + kLetters[i], nullptr, {0.0f, 0.0f},
+                                  {0.0f, 0.0f}, {40.0f, 40.0f}, 9);
+        auto& t = addLabel(l, 34);
+        t.text = kLetters[i];
+        t.color = {1.0f, 0.86f, 0.16f, 1.0f};
+        l.setActive(false);
+        tl.circles[i] = game.*targets[i][0];
+        tl.buttons[i] = game.*targets[i][1];
+        tl.letters[i] = &l;
+        for (int k = 0; k < targetLetters::kLeaderDots; ++k) {
+            SceneObject& dot = uiObject(scene, std::string("circleLeader") + kLetters[i] + std::to_string(k),
+                                        nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {9.0f, 9.0f}, 9);
+            auto& img = dot.add<platform::Image>();
+            img.sprite = res.sprite(std::string(assets::kGlowball));
+            img.color = {1.0f, 0.86f, 0.16f, 1.0f};
+            dot.setActive(false);
+            tl.leaders[i][k] = &dot;
+        }
+    }
 
     scene.create("statsAdditions").add<statsAdditions>();
 }

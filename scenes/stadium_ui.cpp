@@ -8,6 +8,7 @@
 #include "match/plainWindows.h"
 #include "match/resultWindows.h"
 #include "match/soundSwitch.h"
+#include "match/targetLetters.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -53,8 +54,8 @@ const std::array<scoreRow, 5> kScoreboard{{
     {&gameScript::scoreboardHome, "scoreboardHome", {{0.5f, 1.0f}, {-250.0f, -32.0f}, {90, 48}}, "0", 40},
     {&gameScript::scoreboardTime, "scoreboardTime", {{0.5f, 1.0f}, {0.0f, -32.0f}, {130, 48}}, "5:00", 40},
     {&gameScript::scoreboardVisitor, "scoreboardVisitor", {{0.5f, 1.0f}, {250.0f, -32.0f}, {90, 48}}, "0", 40},
-    {&gameScript::scoreboardDown, "scoreboardDown", {{0.5f, 1.0f}, {-45.0f, -78.0f}, {110, 36}}, "Kick-off", 28},
-    {&gameScript::scoreboardDistance, "scoreboardDistance", {{0.5f, 1.0f}, {45.0f, -78.0f}, {70, 36}}, "", 28},
+    {&gameScript::scoreboardDown, "scoreboardDown", {{0.5f, 1.0f}, {-60.0f, -78.0f}, {110, 36}}, "Kick-off", 28},
+    {&gameScript::scoreboardDistance, "scoreboardDistance", {{0.5f, 1.0f}, {40.0f, -78.0f}, {80, 36}}, "", 28},
 }};
 // clang-format on
 
@@ -131,6 +132,9 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
 
     for (const scoreRow& s : kScoreboard)
         game.*s.field = &addText(scene, s.name, nullptr, s.at, s.text, s.fontSize, 5);
+    // The down and the distance read as one: "3rd &" ends where "4" begins.
+    game.scoreboardDown->get<platform::Text>()->align = platform::TextAlign::Right;
+    game.scoreboardDistance->get<platform::Text>()->align = platform::TextAlign::Left;
     // Team names beside the scores; nothing refers to them.
     addText(scene, "scoreboardHomeName", nullptr, {{0.5f, 1.0f}, {-390.0f, -32.0f}, {180, 40}},
             globalScript::teamNamePlayer.value_or(""), 26, 5);
@@ -153,6 +157,19 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         b.hotkey = c.hotkey;
         b.holdControl = c.hold;
         game.*c.field = &o;
+    }
+    // The pass controls are rings around their target circles, see-through
+    // in the middle so the receiver and whoever covers him stay in sight; the
+    // letter stands outside the ring, where the circle's letter stood before the snap.
+    auto passRing = res.sprite(std::string(assets::kCircleTarget));
+    for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ}) {
+        SceneObject& button = *(game.*r);
+        button.get<platform::Image>()->sprite = passRing;
+        const std::string& letter = button.get<platform::Button>()->label;
+        SceneObject& l =
+            addText(scene, button.name + "Letter", &button,
+                    {{0.5f, 0.5f}, {kTargetLetterOffsetX, kTargetLetterOffsetY}, {40, 40}}, letter, 34, 11);
+        l.get<platform::Text>()->color = {1.0f, 0.86f, 0.16f, 1.0f};
     }
     // The pass targets, sprint and spin wait for a play that uses them.
     for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ, &gameScript::buttonSprint,

@@ -90,8 +90,6 @@ TEST_F(FieldPieces, CameraFollowsThePlayFromTheUsersSide) {
         {"between plays", true, true, false, {0.0f, 20.0f, 45.0f}},
         {"user's play", true, false, false, {3.0f, 20.0f, 35.0f}},
         {"user's extra point", true, false, true, {0.0f, 20.0f, 85.0f}},
-        {"computer's play", false, false, false, {-4.0f, 20.0f, 25.0f}},
-        {"computer's extra point", false, false, true, {-4.0f, 20.0f, 26.0f}},
     };
     for (const Case& c : cases) {
         build(cameraScene);
@@ -109,6 +107,92 @@ TEST_F(FieldPieces, CameraFollowsThePlayFromTheUsersSide) {
         EXPECT_NEAR(at.z, c.expect.z, 0.05f) << c.what;
         EXPECT_FLOAT_EQ(obj("MainCamera").euler.x, 0.0f) << "its rotation is never changed";
     }
+}
+
+// On defense the camera frames the steered LB2 and the ball together: from
+// the user's side, at its height and rotation, both on screen below the
+// scoreboard; wider and further back as they spread, narrower than the
+// scene's view when the play is compact.
+TEST_F(FieldPieces, CameraOnDefenseFramesTheSteeredPlayerAndTheBall) {
+    struct Case {
+        const char* what;
+        glm::vec3 lb2, ball;
+        bool extraPoint;
+        int wider;  // -1 narrower than the scene's 75 degrees, +1 wider, 0 either
+        glm::ivec2 screen;
+    };
+    const Case cases[] = {
+        {"compact", {-1.0f, 0.0f, 40.0f}, {1.0f, 1.0f, 44.0f}, false, -1, {1280, 720}},
+        {"carrier far downfield", {0.0f, 0.0f, 30.0f}, {2.0f, 1.0f, 66.0f}, false, +1, {1280, 720}},
+        {"carrier wide to the side", {-22.0f, 0.0f, 32.0f}, {24.0f, 1.0f, 36.0f}, false, 0, {1280, 720}},
+        {"carrier wide and deep", {-20.0f, 0.0f, 30.0f}, {25.0f, 1.0f, 58.0f}, false, +1, {1280, 720}},
+        {"ball behind the player", {5.0f, 0.0f, 40.0f}, {-15.0f, 1.0f, 20.0f}, false, 0, {1280, 720}},
+        {"phone, carrier wide and deep", {-20.0f, 0.0f, 30.0f}, {25.0f, 1.0f, 58.0f}, false, +1, {844, 390}},
+        {"phone, compact", {-1.0f, 0.0f, 40.0f}, {1.0f, 1.0f, 44.0f}, false, -1, {844, 390}},
+        {"computer's extra point", {0.0f, 0.0f, 3.0f}, {0.0f, 1.0f, 3.5f}, true, -1, {1280, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build([](Scene& s) {
+            cameraScene(s);
+            s.findAny("MainCamera")->euler.x = 63.0f;
+            s.findAny("MainCamera")->get<Camera>()->fieldOfView = 75.0f;
+        });
+        engine->setScreenSize(c.screen.x, c.screen.y);
+        G::gameStarted = G::cameraSet = true;
+        G::onOffense = false;
+        G::gamePaused = false;
+        G::extraPoint = c.extraPoint;
+        obj("playerLB2").position = c.lb2;
+        obj("FOOTBALL").position = c.ball;
+        frames(240);
+        SceneObject& cam = obj("MainCamera");
+        const Camera& camera = *cam.get<Camera>();
+        EXPECT_NEAR(cam.position.y, 20.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(cam.euler.x, 63.0f) << "its rotation is never changed";
+        EXPECT_LT(cam.position.z, std::min(c.lb2.z, c.ball.z)) << "from the user's side";
+        EXPECT_NEAR(cam.position.x, (c.lb2.x + c.ball.x) * 0.5f, 0.05f);
+        if (c.wider < 0) EXPECT_LT(camera.fieldOfView, 75.0f);
+        if (c.wider > 0) EXPECT_GT(camera.fieldOfView, 75.0f);
+        // Inside the screen and under the scoreboard strip (100 of 720 canvas units).
+        const float top = c.screen.y * (1.0f - 100.0f / 720.0f);
+        for (glm::vec3 p : {c.lb2, c.lb2 + glm::vec3(0, 2, 0), c.ball}) {
+            const glm::vec3 at = camera.worldToScreen(p);
+            EXPECT_GT(at.z, 0.0f);
+            EXPECT_GE(at.x, 0.0f);
+            EXPECT_LE(at.x, float(c.screen.x));
+            EXPECT_GE(at.y, 0.0f);
+            EXPECT_LE(at.y, top);
+        }
+    }
+}
+
+// Back on offense and between plays the scene's own view returns.
+TEST_F(FieldPieces, CameraWidensSmoothlyAndGoesBackToTheScenesView) {
+    build([](Scene& s) {
+        cameraScene(s);
+        s.findAny("MainCamera")->euler.x = 63.0f;
+        s.findAny("MainCamera")->get<Camera>()->fieldOfView = 75.0f;
+    });
+    G::gameStarted = G::cameraSet = true;
+    G::onOffense = false;
+    G::gamePaused = false;
+    obj("playerLB2").position = {0.0f, 0.0f, 30.0f};
+    obj("FOOTBALL").position = {20.0f, 1.0f, 80.0f};
+    const Camera& camera = *obj("MainCamera").get<Camera>();
+    float last = camera.fieldOfView;
+    float biggestStep = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        biggestStep = std::max(biggestStep, std::abs(camera.fieldOfView - last));
+        last = camera.fieldOfView;
+    }
+    EXPECT_GT(camera.fieldOfView, 85.0f);
+    EXPECT_LT(biggestStep, 6.0f) << "no jump cut";
+    G::gamePaused = true;
+    G::onOffense = true;
+    frames(240);
+    EXPECT_NEAR(camera.fieldOfView, 75.0f, 0.05f);
 }
 
 TEST_F(FieldPieces, MarkersFollowTheMatchState) {

@@ -8,19 +8,23 @@
 #include <sstream>
 #include <string>
 
+#include "bots/bots.h"
 #include "bots/session.h"
 #include "match/ballPointer.h"
+#include "match/gameScript.h"
 #include "match/playWatch.h"
 #include "match/resultCallout.h"
 #include "match/tips.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "playcalling/callTables.h"
 #include "playcalling/displayNames.h"
+#include "playcalling/playBook.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
 #include "tools/sim/downs.h"
@@ -28,6 +32,7 @@
 #include "tools/sim/sim.h"
 
 using namespace platform;
+using G = globalScript;
 
 namespace {
 
@@ -153,9 +158,11 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
         {"touchdown",
          userSnap(80, 90, 1) +
              "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
-         "Touchdown", "Ball on opp 20", "expect globalScript.scoreHome == 6\n"},
-        {"safety against the user", userSnap(5, 15, 1) + downedAt("playerTB", -0.5f), "Safety",
-         "Ball on own 1", "expect globalScript.scoreVisitor == 2\nexpect globalScript.statsSafeties == 0\n"},
+         "Touchdown", "Chiefs score",
+         "expect globalScript.scoreHome == 6\nexpect scoreboardDown.text == \"Touchdown\"\n"},
+        {"safety against the user", userSnap(5, 15, 1) + downedAt("playerTB", -0.5f), "Safety", "",
+         "expect scoreboardDown.text == \"Safety\"\nexpect globalScript.scoreVisitor == 2\nexpect "
+         "globalScript.statsSafeties == 0\n"},
         {"kick return",
          "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
          "set globalScript.ballSnapped true\nframes 1\n" +
@@ -169,7 +176,8 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "Touchback", "Ball on own 25"},
         {"two-point try stopped",
          userSnap(97, 107, 1, "set globalScript.conversionAttempt true\n") + downedAt("playerTB", 99.0f),
-         "Two-point try failed", "Two-point try  \u00b7  Ball on opp 1"},
+         "Two-point try failed", "Chiefs ball",
+         "expect scoreboardDown.text == \"Two-point try\"\nexpect scoreboardDistance.text == \"\"\n"},
         // The user's defense.
         {"computer gain", computerSnap(60, 50, 1) + downedAt("computerTB", 54.0f), "Gain of 6",
          "Ball on opp 46", "expect globalScript.statsYardsAllowed == 6\n"},
@@ -179,7 +187,7 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
          "Turnover on downs", "Ball on own 27",
          "expect globalScript.onOffense == true\nexpect globalScript.statsYardsAllowed == 3\n"},
         {"safety by the user's defense", computerSnap(95, 85, 1) + downedAt("computerTB", 100.5f), "Safety",
-         "Ball on opp 1",
+         "",
          "expect globalScript.scoreHome == 2\nexpect globalScript.statsSafeties == 1\n"
          // The stats window shows what it counts.
          "call buttonStats.press\nframes 1\nexpect statsSafeties.text == \"1\"\n"
@@ -193,18 +201,18 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
         {"computer touchdown",
          computerSnap(8, 0, 1) +
              "set globalScript.touchdown true\nset globalScript.ballSnapped true\nframes 2\n",
-         "Touchdown", "1st & Goal  \u00b7  Ball on own 8", "expect globalScript.statsYardsAllowed == 8\n"},
+         "Touchdown", "Buccaneers score", "expect globalScript.statsYardsAllowed == 8\n"},
         // Extra points are read from the kick's flight.
         {"extra point good",
          "set globalScript.kickReturn false\nset globalScript.extraPoint true\n"
          "set globalScript.extraPointKicked true\nframes 1\n"
          "set globalScript.scoreHome 7\nset globalScript.extraPointKicked false\nframes 1\n",
-         "Extra point good", "Extra point  \u00b7  Ball on opp 35"},
+         "Extra point good", "Chiefs ball"},
         {"extra point no good",
          "set globalScript.kickReturn false\nset globalScript.extraPoint true\n"
          "set globalScript.extraPointKicked true\nframes 1\n"
          "set globalScript.extraPointKicked false\nframes 1\n",
-         "Extra point no good", "Extra point  \u00b7  Ball on opp 35"},
+         "Extra point no good", "Chiefs ball"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,67 +230,88 @@ TEST_F(StadiumScripts, EveryResultHasItsCalloutAndTheLabelNamesTheNextSpot) {
     }
 }
 
-TEST_F(StadiumScripts, TheSituationLabelNamesTheKindOfPlayAndTheFieldPosition) {
+// The scoreboard's down and distance and the label beside it read as one
+// line: the down and distance only on a scrimmage down, the kick or try named
+// in their place otherwise, and the label never saying either again.
+TEST_F(StadiumScripts, TheSituationLineNamesTheDownOrTheKindOfPlayAndTheSpot) {
     struct Case {
         const char* setup;
+        const char* down;
+        const char* distance;
         const char* label;
     };
     const Case cases[] = {
         // Before the first series: the opening kick return.
-        {"", "Kick return  \u00b7  Ball on opp 35"},
+        {"", "Kick return", "", "Buccaneers kick off"},
         {"set globalScript.kickReturn false\nset globalScript.kickOff true\nset globalScript.lineOfScrimmage "
          "35\n",
-         "Kick-off  \u00b7  Ball on own 35"},
+         "Kick-off", "", "Chiefs kick off"},
         {"set globalScript.kickReturn false\nset globalScript.extraPoint true\nset "
          "globalScript.lineOfScrimmage 97\n",
-         "Extra point  \u00b7  Ball on opp 3"},
+         "Extra point", "", "Chiefs ball"},
+        // A kick in flight names the try though nothing else has set it.
+        {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 97\n"
+         "set globalScript.extraPointKicked true\n",
+         "Extra point", "", "Chiefs ball"},
+        // A stale down from the last series does not show through a try.
         {"set globalScript.kickReturn false\nset globalScript.conversionAttempt true\n"
-         "set globalScript.lineOfScrimmage 97\nset globalScript.down 1\nset globalScript.lineToGain 107\n",
-         "Two-point try  \u00b7  Ball on opp 3"},
+         "set globalScript.lineOfScrimmage 97\nset globalScript.down 3\nset globalScript.lineToGain 107\n",
+         "Two-point try", "", "Chiefs ball"},
+        {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.extraPoint "
+         "true\n"
+         "set globalScript.down 3\nset globalScript.lineOfScrimmage 3\n",
+         "Extra point", "", "Buccaneers ball"},
+        {"set globalScript.kickReturn false\nset globalScript.down 2\nset globalScript.touchdown true\n",
+         "Touchdown", "", "Chiefs score"},
         // Goal to go: the line to gain on or past the goal line.
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 92\n"
          "set globalScript.lineToGain 102\n",
-         "1st & Goal  \u00b7  Ball on opp 8"},
+         "1st &", "Goal", "Ball on opp 8"},
         {"set globalScript.kickReturn false\nset globalScript.down 3\nset globalScript.lineOfScrimmage 96\n"
          "set globalScript.lineToGain 100\n",
-         "3rd & Goal  \u00b7  Ball on opp 4"},
+         "3rd &", "Goal", "Ball on opp 4"},
         {"set globalScript.kickReturn false\nset globalScript.down 2\nset globalScript.lineOfScrimmage 88\n"
          "set globalScript.lineToGain 99.5\n",
-         "Ball on opp 12"},
+         "2nd &", "12", "Ball on opp 12"},
         {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.down 1\n"
          "set globalScript.lineOfScrimmage 7\nset globalScript.lineToGain -3\n",
-         "1st & Goal  \u00b7  Ball on own 7"},
+         "1st &", "Goal", "Ball on own 7"},
+        {"set globalScript.kickReturn false\nset globalScript.onOffense false\nset globalScript.down 4\n"
+         "set globalScript.lineOfScrimmage 40\nset globalScript.lineToGain 33\n",
+         "4th &", "7", "Ball on own 40"},
         // Field positions on both halves, yards rounded half to even as the distance is.
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 35\n"
          "set globalScript.lineToGain 45\n",
-         "Ball on own 35"},
+         "1st &", "10", "Ball on own 35"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 78\n"
          "set globalScript.lineToGain 88\n",
-         "Ball on opp 22"},
+         "1st &", "10", "Ball on opp 22"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 50.4\n"
          "set globalScript.lineToGain 60.4\n",
-         "Ball on 50"},
+         "1st &", "10", "Ball on 50"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 49.5\n"
          "set globalScript.lineToGain 59.5\n",
-         "Ball on 50"},
+         "1st &", "10", "Ball on 50"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 48.5\n"
          "set globalScript.lineToGain 58.5\n",
-         "Ball on own 48"},
+         "1st &", "10", "Ball on own 48"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 77.5\n"
          "set globalScript.lineToGain 87.5\n",
-         "Ball on opp 22"},
+         "1st &", "10", "Ball on opp 22"},
         {"set globalScript.kickReturn false\nset globalScript.down 1\nset globalScript.lineOfScrimmage 2.6\n"
          "set globalScript.lineToGain 12.6\n",
-         "Ball on own 3"},
+         "1st &", "10", "Ball on own 3"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(std::string(c.down) + " " + c.label);
         globalScript::restoreStartValues();
         std::string err;
-        EXPECT_EQ(run(std::string("scene Stadium\n") + c.setup +
-                          "frames 1\nexpect situationLabel.text == \"" + c.label + "\"\n",
-                      err),
-                  0)
+        EXPECT_EQ(
+            run(std::string("scene Stadium\n") + c.setup + "frames 1\nexpect scoreboardDown.text == \"" +
+                    c.down + "\"\nexpect scoreboardDistance.text == \"" + c.distance +
+                    "\"\nexpect situationLabel.text == \"" + c.label + "\"\n",
+                err),
+            0)
             << err;
     }
 }
@@ -590,5 +619,123 @@ TEST(PresentationOverSeries, EveryDownOfBotPlayedSeriesGetsOneFittingCalloutAndY
         }
     }
     RecordProperty("downs", downs);
+    globalScript::restoreStartValues();
+}
+
+namespace {
+
+// Counts the live frames of the user's defense in which the steered LB2 and
+// the ball (its ground spot while a kick flies high) are both inside the
+// main camera's view, as the camera projects them, under the scoreboard.
+class framingWatch : public Component {
+    GRIDIRON_COMPONENT(framingWatch)
+public:
+    int frames = 0, missed = 0;
+    float widest = 0.0f, narrowest = 1e9f;
+    std::string firstMiss;
+    glm::vec3 lastBall_{0.0f};
+    bool seen_ = false;
+    int grace_ = 0;
+    void update() override {
+        // Live play only: not the frame a tackle spots the ball for the huddle.
+        if (G::onOffense || G::gamePaused || G::gameTackled || !(G::ballSnapped || G::kickOffKicked)) return;
+        Scene& s = scene();
+        Camera* cam = mainCamera(s);
+        SceneObject* lb2 = s.findAny("playerLB2");
+        SceneObject* ball = s.findAny("FOOTBALL");
+        if (!cam || !lb2 || !ball || cam->object().name != "MainCamera") return;
+        ++frames;
+        widest = std::max(widest, cam->fieldOfView);
+        narrowest = std::min(narrowest, cam->fieldOfView);
+        glm::vec3 b = ball->worldPosition();
+        // The ball put back on a spot jumps; the camera follows it smoothly,
+        // so the frames just after a jump are not counted.
+        const bool jumped = seen_ && glm::length(b - lastBall_) > 3.0f;
+        lastBall_ = b;
+        seen_ = true;
+        if (jumped) grace_ = 15;
+        if (grace_ > 0) {
+            --grace_;
+            return;
+        }
+        b.y = std::min(b.y, 3.0f);
+        const float w = float(engine().screenWidth()), h = float(engine().screenHeight());
+        const float top = h * (1.0f - 100.0f / 720.0f);
+        for (glm::vec3 p : {lb2->worldPosition(), b}) {
+            const glm::vec3 at = cam->worldToScreen(p);
+            if (at.z > 0.0f && at.x >= 0.0f && at.x <= w && at.y >= 0.0f && at.y <= top) continue;
+            if (firstMiss.empty())
+                firstMiss = "frame " + std::to_string(frames) + ": (" + std::to_string(p.x) + ", " +
+                            std::to_string(p.z) + ") at " + std::to_string(at.x) + ", " +
+                            std::to_string(at.y) + "; camera at " + std::to_string(cam->object().position.z) +
+                            " fov " + std::to_string(cam->fieldOfView) + ", LB2 at " +
+                            std::to_string(lb2->worldPosition().z) + " ball y " +
+                            std::to_string(ball->worldPosition().y);
+            ++missed;
+            break;
+        }
+    }
+};
+void framingWatch::describe(ClassBuilder<framingWatch>&) {}
+GRIDIRON_DEFINE_COMPONENT(framingWatch, Component)
+
+}  // namespace
+
+// The user's defense as the bots play it, and a kick-off covered: the player
+// the user steers and the ball stay on screen on every live frame, on the
+// desktop's and the phone's shape.
+TEST(CameraFraming, TheSteeredPlayerAndTheBallStayInViewOnDefenseAndKickCoverage) {
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(844, 390)}) {
+        for (std::uint64_t seed : {5u, 9u}) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " seed " << seed);
+            gridiron::sim::Options options;
+            options.seed = seed;
+            auto engine = gridiron::bots::makeEngine(seed, GRIDIRON_ASSET_DIR);
+            engine->log().echo = false;
+            engine->setScreenSize(screen.x, screen.y);
+            gridiron::sim::MatchSession session(*engine, options);
+            // A defensive series, down by down.
+            ASSERT_TRUE(session.begin(false, 65.0f));
+            auto& watch = engine->scene()->create("framingWatch").add<framingWatch>();
+            for (int d = 0; d < 6 && !G::onOffense; ++d) {
+                gridiron::sim::DownRecord r;
+                r.userOffense = false;
+                r.down = G::down;
+                r.spot = G::lineOfScrimmage;
+                ASSERT_TRUE(session.call(r));
+                ASSERT_TRUE(session.play(r));
+            }
+            EXPECT_GT(watch.frames, 100);
+            EXPECT_EQ(watch.missed, 0) << watch.firstMiss;
+            EXPECT_LT(watch.narrowest, 75.0f) << "a compact play comes closer";
+            RecordProperty("widestDefense" + std::to_string(screen.x) + "s" + std::to_string(seed),
+                           std::to_string(watch.widest));
+
+            // A kick-off from the user's 35, covered until the returner is down.
+            // While the kick flies 60 yards over a player still near the tee
+            // no view at this height holds both; from the catch on, one does.
+            ASSERT_TRUE(session.begin(true, 35.0f));
+            auto& cover = engine->scene()->create("framingWatch").add<framingWatch>();
+            Scene& s = *engine->scene();
+            s.findAny("GAME_SCRIPT")->get<gameScript>()->changeToDefense();
+            s.findAny("GAME_SCRIPT")->get<gameScript>()->huddleComputerOffense(35.0f);
+            auto* book = s.findAny("playBook")->get<playBook>();
+            book->openPlaybookSpecialTeams();
+            book->openKickOff();
+            ASSERT_TRUE(s.findAny("button_kickOff")->get<Button>()->press());
+            // The user runs down the field after the ball, as the bots steer.
+            gridiron::bots::SteerBot steer(session.view(), seed);
+            steer.beginDown();
+            for (int f = 0; f < 60 * 40 && G::kickOff; ++f) {
+                steer.frame();
+                engine->stepFrame();
+            }
+            EXPECT_FALSE(G::kickOff) << "the return ended";
+            EXPECT_GT(cover.frames, 100);
+            EXPECT_EQ(cover.missed, 0) << cover.firstMiss;
+            RecordProperty("widestCoverage" + std::to_string(screen.x) + "s" + std::to_string(seed),
+                           std::to_string(cover.widest));
+        }
+    }
     globalScript::restoreStartValues();
 }

@@ -2,7 +2,10 @@
 // reference, the editor values of the players, the controls and their keys.
 #include <gtest/gtest.h>
 
+#include "assets/asset_paths.h"
+#include "match/cameraScript.h"
 #include "match/gameScript.h"
+#include "match/targetLetters.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/controller.h"
@@ -12,7 +15,9 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_system.h"
 #include "platform/vecmath.h"
+#include "playcalling/playBook.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
 
@@ -221,4 +226,104 @@ TEST_F(StadiumScene, ManCoverageTakesTheReceiverOnEachDefendersSide) {
         ASSERT_TRUE(std::holds_alternative<ObjectRef>(v)) << defender;
         EXPECT_EQ(std::get<ObjectRef>(v)->name, receiver);
     }
+}
+
+// From the call of a pass play the target circles carry X, Y and Z beside
+// them; after the snap the pass controls are see-through rings around the
+// circles with the same letter in the same place, not a disc over the receiver.
+TEST_F(StadiumScene, PassTargetsShowTheirLettersFromTheCallAndRingsAfterTheSnap) {
+    globalScript::kickReturn = false;
+    globalScript::gameStarted = globalScript::cameraSet = true;
+    engine.stepFrame();
+    game->playBook->setActive(true);
+    game->playBook->get<playBook>()->openPlaybookOffense();
+    engine.stepFrame();
+    for (const char* call : {"button_formationEmpty", "button_pass99Go"}) {
+        SceneObject* b = scene->findAny(call);
+        ASSERT_NE(b, nullptr) << call;
+        ASSERT_TRUE(b->get<Button>()->press()) << call;
+    }
+    engine.stepFrame();
+    const UiSystem ui(engine);
+    Camera* cam = mainCamera(*scene);
+    ASSERT_NE(cam, nullptr);
+    const char* const letters[] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(letters[i]);
+        SceneObject* circle = scene->findAny(std::string("circleTarget") + letters[i]);
+        SceneObject* letter = scene->findAny(std::string("circleLetter") + letters[i]);
+        ASSERT_TRUE(circle && letter);
+        ASSERT_TRUE(circle->activeInHierarchy());
+        EXPECT_TRUE(letter->activeInHierarchy()) << "shown from the call, before the snap";
+        EXPECT_EQ(letter->get<Text>()->text, letters[i]);
+        const glm::vec2 c = glm::vec2(cam->worldToScreen(circle->worldPosition())) / ui.scale();
+        const glm::vec2 at = letter->get<UiRect>()->offset;
+        // Beside the ring, not over the receiver's spot in its middle.
+        EXPECT_GT(glm::length(at - c), 40.0f);
+        EXPECT_LT(glm::length(at - c), 80.0f);
+    }
+    game->snapBall();
+    for (int f = 0; f < 90 && !scene->findAny("buttonX")->activeInHierarchy(); ++f) engine.stepFrame();
+    engine.stepFrame();
+    const SpriteRef ring = engine.resources().sprite(std::string(assets::kCircleTarget));
+    int held = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(letters[i]);
+        SceneObject* button = scene->findAny(std::string("button") + letters[i]);
+        ASSERT_TRUE(button->activeInHierarchy());
+        EXPECT_FALSE(scene->findAny(std::string("circleLetter") + letters[i])->activeInHierarchy());
+        EXPECT_EQ(button->get<Image>()->sprite, ring) << "a see-through ring";
+        SceneObject* own = scene->findAny(std::string("button") + letters[i] + "Letter");
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->parent(), button);
+        EXPECT_EQ(own->get<Text>()->text, letters[i]);
+        EXPECT_EQ(own->get<UiRect>()->offset, glm::vec2(kTargetLetterOffsetX, kTargetLetterOffsetY));
+        // The ring stands on its circle, so the receiver running into it is
+        // inside; held away from it (below the scoreboard), a dotted leader
+        // runs from the ring to the circle.
+        SceneObject* circle = scene->findAny(std::string("circleTarget") + letters[i]);
+        const glm::vec2 c = glm::vec2(cam->worldToScreen(circle->worldPosition())) / ui.scale();
+        const float apart = glm::length(button->get<UiRect>()->offset - c);
+        SceneObject* last = scene->findAny(std::string("circleLeader") + letters[i] +
+                                           std::to_string(targetLetters::kLeaderDots - 1));
+        ASSERT_NE(last, nullptr);
+        if (apart <= kTargetRingSlack) {
+            EXPECT_FALSE(last->activeInHierarchy());
+        } else {
+            ++held;
+            EXPECT_TRUE(last->activeInHierarchy());
+            EXPECT_LT(glm::length(last->get<UiRect>()->offset - c), 0.5f);
+        }
+    }
+    RecordProperty("heldAwayFromTheirCircles", held);
+}
+
+// The pass controls held on screen away from circles high up the field lead
+// back to them; the rings that fit stay on theirs.
+TEST_F(StadiumScene, PassControlsAwayFromTheirCirclesLeadBackToThem) {
+    globalScript::kickReturn = false;
+    globalScript::gameStarted = globalScript::cameraSet = true;
+    game->playBook->setActive(true);
+    game->playBook->get<playBook>()->openPlaybookOffense();
+    engine.stepFrame();
+    for (const char* call : {"button_formationEmpty", "button_pass99Go"})
+        ASSERT_TRUE(scene->findAny(call)->get<Button>()->press());
+    game->snapBall();
+    for (int f = 0; f < 90 && !scene->findAny("buttonX")->activeInHierarchy(); ++f) engine.stepFrame();
+    // A camera looking far short of the circles: every control is held under the scoreboard.
+    SceneObject* cam = scene->findAny("MainCamera");
+    cam->get<cameraScript>()->setEnabled(false);
+    cam->position = {0.0f, 20.0f, 0.0f};
+    engine.stepFrame();
+    for (const char* l : {"X", "Y", "Z"}) {
+        SCOPED_TRACE(l);
+        for (int k = 0; k < targetLetters::kLeaderDots; ++k)
+            EXPECT_TRUE(
+                scene->findAny(std::string("circleLeader") + l + std::to_string(k))->activeInHierarchy());
+    }
+    // Over the circles: the rings sit on them and no leader shows.
+    SceneObject* x = scene->findAny("circleTargetX");
+    cam->position = {x->worldPosition().x, 20.0f, x->worldPosition().z - 12.0f};
+    engine.stepFrame();
+    EXPECT_FALSE(scene->findAny("circleLeaderX0")->activeInHierarchy());
 }

@@ -356,3 +356,37 @@ TEST(PlaybookDiagrams, RasterIsOpaqueAndKeepsItsInksApart) {
     EXPECT_GT(white, 200);
     EXPECT_GT(green, 256 * 192 / 2);
 }
+
+// A pass play's target rings carry the letters of the controls that throw
+// there, WR1 to X, WR2 to Y, WR3 to Z, and the letters are drawn beside them.
+TEST(PlaybookDiagrams, PassTargetsCarryTheirControlsLetters) {
+    int letters = 0;
+    for (const auto& p : playcalling::plays()) {
+        if (!p.pass) continue;
+        auto d = playcalling::diagramFor(p.op);
+        ASSERT_TRUE(d) << p.op;
+        std::string seen;
+        for (const auto& r : d->rings)
+            if (r.ink == playcalling::Ink::Target) seen += r.letter;
+        // A circle off the picture is left out, never a letter given twice or out of order.
+        EXPECT_FALSE(seen.empty()) << p.op;
+        EXPECT_TRUE(std::string("XYZ").find(seen) != std::string::npos || seen == "XZ")
+            << p.op << " " << seen;
+        letters += int(seen.size());
+    }
+    EXPECT_GT(letters, 0);
+
+    // The letters add target ink to the picture beside the rings.
+    auto withLetters = *playcalling::diagramFor("pass99Go");
+    auto without = withLetters;
+    for (auto& r : without.rings) r.letter = 0;
+    auto yellowPixels = [](const playcalling::Diagram& d) {
+        auto tex = playcalling::renderDiagram(d, 256, 192, "t");
+        const std::vector<unsigned char>& px = tex->pixels();
+        int n = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4)
+            if (px[i] > 230 && px[i + 1] > 190 && px[i + 2] < 80) ++n;
+        return n;
+    };
+    EXPECT_GT(yellowPixels(withLetters), yellowPixels(without) + 40);
+}

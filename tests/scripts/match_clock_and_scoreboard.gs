@@ -1,9 +1,10 @@
 # The clock runs only while a play is on, stops at 0:00, and the scoreboard
-# leaves the down text alone until the first series.
+# names the opening kick return until the first series.
 scene Stadium
 expect scoreboardTime.text == "5:00"
-expect scoreboardDown.text == "Kick-off"
 seconds 2
+expect scoreboardDown.text == "Kick return"
+expect scoreboardDistance.text == ""
 expect globalScript.time == 300
 set globalScript.gamePaused false
 set globalScript.time 0.4

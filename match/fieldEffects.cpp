@@ -58,11 +58,12 @@ void tdCelebrationPlayer::playAnimation() {
 
 // --- The user defender's circle ---------------------------------------------------------
 
-void playerCircleDefense::describe(platform::ClassBuilder<playerCircleDefense>& c){
-    PLAYER_CIRCLE_DEFENSE_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(playerCircleDefense,
-                                                                                     platform::Component)
+void playerCircleDefense::describe(platform::ClassBuilder<playerCircleDefense>& c) {
+    PLAYER_CIRCLE_DEFENSE_FIELDS(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(playerCircleDefense, platform::Component)
 
-    void playerCircleDefense::update() {
+void playerCircleDefense::update() {
     if (!target) {
         playerTagged = ball;
         if (ball) target = ball;
@@ -80,14 +81,15 @@ void playerCircleDefense::describe(platform::ClassBuilder<playerCircleDefense>& 
 
 // --- End zones ------------------------------------------------------------------------
 
-void endzoneHome::describe(platform::ClassBuilder<endzoneHome>& c){
-    ENDZONE_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(endzoneHome, platform::Component)
+void endzoneHome::describe(platform::ClassBuilder<endzoneHome>& c) { ENDZONE_FIELDS(GRIDIRON_REGISTER_FIELD) }
+GRIDIRON_DEFINE_COMPONENT(endzoneHome, platform::Component)
 
-    void endzoneVisitors::describe(platform::ClassBuilder<endzoneVisitors>& c){
-        ENDZONE_FIELDS(GRIDIRON_REGISTER_FIELD)} GRIDIRON_DEFINE_COMPONENT(endzoneVisitors,
-                                                                           platform::Component)
+void endzoneVisitors::describe(platform::ClassBuilder<endzoneVisitors>& c) {
+    ENDZONE_FIELDS(GRIDIRON_REGISTER_FIELD)
+}
+GRIDIRON_DEFINE_COMPONENT(endzoneVisitors, platform::Component)
 
-        void endzoneBase::start() {
+void endzoneBase::start() {
     spriteR = object().get<platform::SpriteRenderer>();
     // A team without art leaves the renderer without a sprite.
     endzoneSprite = engine().resources().sprite(prefix() + G::teamNamePlayer.value_or(""));

@@ -25,11 +25,16 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
+// Returns once the screen has been up a moment: a control ignores taps for its
+// first 0.15 s on screen, as a tap begun before a page opened must do nothing.
 async function statusIs(page, want, timeout = 20000) {
   const end = Date.now() + timeout;
   for (;;) {
     const now = await page.evaluate(() => (document.getElementById('status-line') || {}).textContent || '');
-    if (now === want) return true;
+    if (now === want) {
+      await page.waitForTimeout(300);
+      return true;
+    }
     if (Date.now() > end) throw new Error(`status line "${now}", waited for "${want}"`);
     await page.waitForTimeout(100);
   }
@@ -38,7 +43,7 @@ async function statusIs(page, want, timeout = 20000) {
 async function tap(page, anchor, offset) {
   const p = canvasPoint(viewport, anchor, offset);
   await page.mouse.click(p.x, p.y);
-  await page.waitForTimeout(150);
+  await page.waitForTimeout(300);  // what a tap opens takes taps after 0.15 s
 }
 
 const stored = (page, key = KEY) => page.evaluate((k) => localStorage.getItem(k), key);

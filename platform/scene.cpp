@@ -58,6 +58,7 @@ void Scene::destroy(SceneObject& object) {
         stack.pop_back();
         physics_->forget(*this, *o);
         o->destroyed_pending_ = true;
+        table_->slots[o->slot_].pending = true;
         touchStructure();
         doomed_.push_back(o);
         for (SceneObject* c : o->children_) stack.push_back(c);
@@ -82,6 +83,7 @@ void Scene::flushDestroyed() {
         }
         auto& slot = table_->slots[o->slot_];
         ++slot.generation;
+        slot.pending = false;
         table_->freeSlots.push_back(o->slot_);
         slot.object.reset();
     }

@@ -20,11 +20,6 @@ class Physics;
 // The slots that object references index; the scene holds it, and so does
 // every reference into it, so a reference outliving its scene reads absent.
 struct ObjectTable : ObjectTableLife {
-    struct Slot {
-        std::unique_ptr<SceneObject> object;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
 };
 

@@ -24,15 +24,6 @@ ObjectRef::ObjectRef(const SceneObject* object) {
     generation_ = t->slots[object->slot_].generation;
 }
 
-SceneObject* ObjectRef::get() const {
-    if (!table_ || !table_->open) return nullptr;
-    const ObjectTable* t = static_cast<const ObjectTable*>(table_);
-    if (index_ >= t->slots.size()) return nullptr;
-    const auto& slot = t->slots[index_];
-    if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_) return nullptr;
-    return slot.object.get();
-}
-
 Tag& Tag::operator=(const std::string& value) {
     if (value == value_) return *this;
     value_ = value;

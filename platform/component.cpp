@@ -17,7 +17,6 @@ const ClassInfo& Component::staticClass() {
 
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return object_->scene().engine(); }
-float Component::deltaTime() const { return engine().deltaTime(); }
 
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;

@@ -14,6 +14,9 @@ class Engine;
 class Scene;
 class SceneObject;
 
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kPhysicsSeconds = 1.0f / 50.0f;
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -36,7 +39,7 @@ public:
     Engine& engine() const;
 
     // Seconds of the current logic frame (1/60) or physics step (1/50).
-    float deltaTime() const;
+    float deltaTime() const { return *inPhysics_ ? kPhysicsSeconds : kFrameSeconds; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -89,6 +92,7 @@ private:
     virtual void fixedUpdate() { quietFixed_ = true; }
 
     SceneObject* object_ = nullptr;
+    const bool* inPhysics_ = nullptr;  // the engine's, set on attach
     bool enabled_ = true;
     bool started_ = false;
     bool quietUpdate_ = false;

@@ -25,9 +25,6 @@ class Log;
 class AdsService;
 class UiSystem;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr float kPhysicsSeconds = 1.0f / 50.0f;
-
 using SceneBuilder = std::function<void(Scene&)>;
 
 // The outcome of an asynchronous scene load; done() turns true on the frame
@@ -174,6 +171,9 @@ private:
 
 public:
     void setInPhysics(bool on) { inPhysics_ = on; }
+    // What deltaTime reads: components keep its address, sparing the walk
+    // through object, scene and engine on every tick.
+    const bool& inPhysicsFlag() const { return inPhysics_; }
 };
 
 }  // namespace platform

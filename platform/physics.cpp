@@ -69,7 +69,6 @@ void Physics::step(Scene& scene, float dt) {
     std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
     sorted_.resize(items_.size());
     for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
-    float reach = 2.0f * maxRadius + kContactSkin;
 
     scratch_.clear();
     begun_.clear();
@@ -77,6 +76,9 @@ void Physics::step(Scene& scene, float dt) {
     const std::size_t count = sorted_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Item& ia = items[i];
+        // No body is wider than maxRadius, so a pair this far apart along x
+        // fails the distance test below: rounding keeps every step of it in order.
+        const float reach = ia.radius + maxRadius + kContactSkin;
         for (std::size_t j = i + 1; j < count && items[j].pos.x - ia.pos.x < reach; ++j) {
             const Item& ib = items[j];
             const glm::vec3& pa = ia.pos;

@@ -58,6 +58,7 @@ void Scene::destroy(SceneObject& object) {
         stack.pop_back();
         physics_->forget(*this, *o);
         o->destroyed_pending_ = true;
+        table_->slots[o->slot_].pending = true;
         touchStructure();
         doomed_.push_back(o);
         for (SceneObject* c : o->children_) stack.push_back(c);
@@ -82,6 +83,7 @@ void Scene::flushDestroyed() {
         }
         auto& slot = table_->slots[o->slot_];
         ++slot.generation;
+        slot.pending = false;
         table_->freeSlots.push_back(o->slot_);
         slot.object.reset();
     }
@@ -230,42 +232,21 @@ void Scene::runPass(Pass pass) {
     }
     passList_ = active.objects;
     pass_ = pass;
-    for (passAt_ = 0; passAt_ < passList_.size(); ++passAt_) {
+    for (passAt_ = 0; fixed && passAt_ < passList_.size(); ++passAt_) {
         SceneObject* o = passList_[passAt_];
-        if (fixed) {
-            if (o->fixedUpdates_.empty() || !o->activeInHierarchy()) continue;
-            bool quiet = false;
-            for (std::size_t k = 0; k < o->fixedUpdates_.size(); ++k) {
-                Component* c = o->fixedUpdates_[k];
-                if (c->enabled_ && c->started_) c->fixedUpdate();
-                quiet = quiet || c->quietFixed_;
-            }
-            if (quiet) {
-                std::erase_if(o->fixedUpdates_, [](const Component* c) { return c->quietFixed_; });
-                tickersEmptied_ = tickersEmptied_ || o->fixedUpdates_.empty();
-            }
-            continue;
-        }
-        if (o->updates_.empty() || !o->activeInHierarchy()) continue;
+        if (o->fixedUpdates_.empty() || !o->activeInHierarchy()) continue;
         bool quiet = false;
-        for (std::size_t k = 0; k < o->updates_.size(); ++k) {
-            Component* c = o->updates_[k];
-            if (c->enabled_) {
-                // Components switched on during this frame start before their first tick.
-                if (!c->started_) {
-                    c->started_ = true;
-                    c->start();
-                }
-                if (o->activeInHierarchy()) c->update();
-            }
-            quiet = quiet || (c->started_ && c->quietUpdate_);
+        for (std::size_t k = 0; k < o->fixedUpdates_.size(); ++k) {
+            Component* c = o->fixedUpdates_[k];
+            if (c->enabled_ && c->started_) c->fixedUpdate();
+            quiet = quiet || c->quietFixed_;
         }
-        // Started with the base tick: switching it off and on changes nothing, so it leaves.
         if (quiet) {
-            std::erase_if(o->updates_, [](const Component* c) { return c->started_ && c->quietUpdate_; });
-            tickersEmptied_ = tickersEmptied_ || o->updates_.empty();
+            std::erase_if(o->fixedUpdates_, [](const Component* c) { return c->quietFixed_; });
+            tickersEmptied_ = tickersEmptied_ || o->fixedUpdates_.empty();
         }
     }
+    if (!fixed) runFrameTicks();
     pass_ = Pass::None;
     passActive_.clear();
     if (tickersEmptied_) {
@@ -280,6 +261,81 @@ void Scene::runPass(Pass pass) {
         if (activeFrame_.epoch) std::erase_if(activeFrame_.objects, noFrame);
         tickersEmptied_ = false;
     }
+}
+
+// The frame pass walks a flat list of the ticks, made from the pass list while
+// nothing that could change it has moved: every object on it is then active,
+// and no object's list of ticks has grown or shrunk. Once a tick changes the
+// structure or adds a component, the walk goes on object by object from where
+// it was (frameTicksFrom), reading everything afresh as before.
+void Scene::runFrameTicks() {
+    FrameTickList& l = frameTickList_;
+    if (l.epoch != structureEpoch_ || l.membership != membershipEpoch_ || l.edits != tickEdits_) {
+        l.entries.clear();
+        for (std::size_t at = 0; at < passList_.size(); ++at) {
+            SceneObject* o = passList_[at];
+            for (std::size_t k = 0; k < o->updates_.size(); ++k)
+                l.entries.push_back(
+                    {o, o->updates_[k], static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(k)});
+        }
+        l.epoch = structureEpoch_;
+        l.membership = membershipEpoch_;
+        l.edits = tickEdits_;
+    }
+    const std::uint64_t epoch = structureEpoch_, membership = membershipEpoch_;
+    const std::size_t n = l.entries.size();
+    bool quiet = false;
+    for (std::size_t e = 0; e < n; ++e) {
+        const FrameTick t = l.entries[e];
+        passAt_ = t.at;
+        Component* c = t.component;
+        if (c->enabled_) {
+            // Components switched on during this frame start before their first tick.
+            if (!c->started_) {
+                c->started_ = true;
+                c->start();
+            }
+            if (structureEpoch_ == epoch || t.object->activeInHierarchy()) c->update();
+        }
+        quiet = quiet || (c->started_ && c->quietUpdate_);
+        if (structureEpoch_ != epoch || membershipEpoch_ != membership) {
+            frameTicksFrom(t.at, t.k + 1, quiet);
+            return;
+        }
+        if (e + 1 == n || l.entries[e + 1].object != t.object) {
+            if (quiet) dropQuietUpdates(*t.object);
+            quiet = false;
+        }
+    }
+}
+
+void Scene::frameTicksFrom(std::size_t at, std::size_t k, bool quiet) {
+    for (passAt_ = at; passAt_ < passList_.size(); ++passAt_, k = 0) {
+        SceneObject* o = passList_[passAt_];
+        if (k == 0) {
+            if (o->updates_.empty() || !o->activeInHierarchy()) continue;
+            quiet = false;
+        }
+        for (; k < o->updates_.size(); ++k) {
+            Component* c = o->updates_[k];
+            if (c->enabled_) {
+                if (!c->started_) {
+                    c->started_ = true;
+                    c->start();
+                }
+                if (o->activeInHierarchy()) c->update();
+            }
+            quiet = quiet || (c->started_ && c->quietUpdate_);
+        }
+        if (quiet) dropQuietUpdates(*o);
+    }
+}
+
+// Started with the base tick: switching it off and on changes nothing, so it leaves.
+void Scene::dropQuietUpdates(SceneObject& o) {
+    std::erase_if(o.updates_, [](const Component* c) { return c->started_ && c->quietUpdate_; });
+    tickersEmptied_ = tickersEmptied_ || o.updates_.empty();
+    ++tickEdits_;
 }
 
 bool Scene::activeWhenPassStarted(const SceneObject& object) const {

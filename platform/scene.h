@@ -20,11 +20,6 @@ class Physics;
 // The slots that object references index; the scene holds it, and so does
 // every reference into it, so a reference outliving its scene reads absent.
 struct ObjectTable : ObjectTableLife {
-    struct Slot {
-        std::unique_ptr<SceneObject> object;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
 };
 
@@ -156,6 +151,22 @@ private:
     mutable std::vector<SceneObject*> passActive_;  // active_ as it was then, once recomputed
     bool tickersEmptied_ = false;
     void runPass(Pass pass);
+    // The frame pass's ticks in walking order, kept while the structure, the
+    // membership and every object's list of ticks stay as they were.
+    struct FrameTick {
+        SceneObject* object;
+        Component* component;
+        std::uint32_t at, k;  // the object's index in passList_, the tick's in its list
+    };
+    struct FrameTickList {
+        std::uint64_t epoch = 0, membership = 0, edits = 0;
+        std::vector<FrameTick> entries;
+    };
+    FrameTickList frameTickList_;
+    std::uint64_t tickEdits_ = 1;  // bumped when quiet ticks leave an object's list
+    void runFrameTicks();
+    void frameTicksFrom(std::size_t at, std::size_t k, bool quiet);
+    void dropQuietUpdates(SceneObject& object);
     // A component joined an object whose list for a pass was empty.
     void joinTickers(SceneObject& object, bool frame, bool fixed);
     bool activeWhenPassStarted(const SceneObject& object) const;

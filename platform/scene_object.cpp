@@ -24,15 +24,6 @@ ObjectRef::ObjectRef(const SceneObject* object) {
     generation_ = t->slots[object->slot_].generation;
 }
 
-SceneObject* ObjectRef::get() const {
-    if (!table_ || !table_->open) return nullptr;
-    const ObjectTable* t = static_cast<const ObjectTable*>(table_);
-    if (index_ >= t->slots.size()) return nullptr;
-    const auto& slot = t->slots[index_];
-    if (slot.generation != generation_ || !slot.object || slot.object->destroyed_pending_) return nullptr;
-    return slot.object.get();
-}
-
 Tag& Tag::operator=(const std::string& value) {
     if (value == value_) return *this;
     value_ = value;
@@ -145,6 +136,7 @@ Component* SceneObject::getByClass(const std::string& className) const {
 
 void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
     c->object_ = this;
+    c->inPhysics_ = &scene_->engine().inPhysicsFlag();
     ++scene_->membershipEpoch_;
     const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();
     if (frameTicks) updates_.push_back(c.get());

@@ -17,9 +17,16 @@ struct ObjectTable;
 // What a reference holds of its scene's object table: a count of the
 // holders (the scene and every reference) and whether the scene still lives.
 // Counted without atomics: the engine is single-threaded.
+// The slots live here so a reference reads its object without a call.
 struct ObjectTableLife {
     std::uint32_t holders = 1;  // the scene
     bool open = true;           // false once the scene is gone
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+        bool pending = false;  // destroyed this frame: reads absent already
+    };
+    std::vector<Slot> slots;
 };
 // Frees the table when its last holder lets go.
 void releaseObjectTable(ObjectTableLife* table);
@@ -62,7 +69,11 @@ public:
     }
     ~ObjectRef() { release(); }
 
-    SceneObject* get() const;
+    SceneObject* get() const {
+        if (!table_ || !table_->open || index_ >= table_->slots.size()) return nullptr;
+        const ObjectTableLife::Slot& slot = table_->slots[index_];
+        return slot.generation == generation_ && !slot.pending ? slot.object.get() : nullptr;
+    }
     SceneObject* operator->() const { return get(); }
     SceneObject& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -309,6 +309,82 @@ TEST(Timing, ComponentsAddedDuringTheTicksFollowTheFramesSnapshot) {
     }
 }
 
+// What one frame tick does to the ticks after it in the same frame: the
+// rest of the walk sees every change at once, whether or not it moves the
+// structure.
+TEST(Timing, ATickChangesTheRestOfItsFrame) {
+    struct Parts {
+        SceneObject& first;  // the acting tick, then its own probe
+        Probe& own;
+        SceneObject& later;  // a probe of its own
+        Probe& latePeer;     // on the later object, switched off from the start
+    };
+    struct Case {
+        const char* what;
+        std::function<Probe*(Scene&, Parts&)> act;  // the probe to count
+        int ticksThatFrame;
+    };
+    const Case cases[] = {
+        {"switches a later object off",
+         [](Scene&, Parts& p) {
+             p.later.setActive(false);
+             return p.later.get<Probe>();
+         },
+         0},
+        {"switches a later component off",
+         [](Scene&, Parts& p) {
+             p.later.get<Probe>()->setEnabled(false);
+             return p.later.get<Probe>();
+         },
+         0},
+        {"switches a later component on",
+         [](Scene&, Parts& p) {
+             p.latePeer.setEnabled(true);
+             return &p.latePeer;
+         },
+         1},
+        {"switches its own object off",
+         [](Scene&, Parts& p) {
+             p.first.setActive(false);
+             return &p.own;
+         },
+         0},
+        {"adds a component to its own object", [](Scene&, Parts& p) { return &p.first.add<Probe>(); }, 1},
+        {"makes an object",
+         [](Scene& s, Parts& p) {
+             s.create("new");
+             return p.later.get<Probe>();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Probe* counted = nullptr;
+        int before = 0;
+        std::unique_ptr<Parts> parts;
+        engine.registerScene("t", [&](Scene& s) {
+            SceneObject& first = s.create("first");
+            auto& actor = first.add<OnFrame>();
+            Probe& own = first.add<Probe>();
+            SceneObject& later = s.create("later");
+            later.add<Probe>();
+            Probe& peer = later.add<Probe>();
+            peer.setEnabled(false);
+            parts.reset(new Parts{first, own, later, peer});
+            actor.frame = 4;
+            actor.action = [&, &sc = s, act = c.act] {
+                counted = act(sc, *parts);
+                before = counted->ticks;
+            };
+        });
+        engine.loadSceneNow("t");
+        for (int i = 0; i < 4; ++i) engine.stepFrame();
+        ASSERT_TRUE(counted);
+        EXPECT_EQ(counted->ticks - before, c.ticksThatFrame);
+    }
+}
+
 TEST(Timing, AccumulatorRunsWholeFramesOnly) {
     Engine engine;
     engine.registerScene("t", [](Scene& s) { s.create("p"); });

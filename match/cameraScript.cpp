@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene_object.h"
@@ -43,11 +44,16 @@ constexpr float kFramedBallHeight = 3.0f;
 constexpr float kLead = 0.3f;
 constexpr float kBallJump = 3.0f;
 
-bool insideView(const glm::mat4& viewProjection, const glm::vec3& p) {
-    const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
-    if (clip.w <= 1e-6f) return false;
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return std::abs(ndc.x) <= kSide && ndc.y >= kBottom && ndc.y <= kTop;
+constexpr int kMaxFramedPoints = 4;
+
+// Whether a point in camera space (x right, y up, looking down -z) projects
+// inside the framed part of the screen for a perspective of these scales
+// (1 / (aspect tan(fov / 2)) and 1 / tan(fov / 2)).
+bool insideView(const glm::vec3& c, float scaleX, float scaleY) {
+    const float w = -c.z;
+    if (w <= 1e-6f) return false;
+    const float x = c.x * scaleX / w, y = c.y * scaleY / w;
+    return std::abs(x) <= kSide && y >= kBottom && y <= kTop;
 }
 
 }  // namespace
@@ -79,15 +85,12 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
         maxX = std::max(maxX, p.x);
         nearZ = std::min(nearZ, p.z);
     }
+    GRIDIRON_ASSERT(points.size() <= kMaxFramedPoints, "frameAll takes at most four points");
+    // The camera only moves, never turns, between candidates: the points are
+    // put in camera space once per back-off, and each field of view is then
+    // two scales (the search runs every physics step).
     const glm::vec3 fwd = object().forward();
-    const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1));
-    auto fits = [&](const framing& f) {
-        const glm::mat4 vp = glm::perspective(glm::radians(f.fieldOfView), aspect, 0.3f, 400.0f) * mirror *
-                             glm::lookAt(f.position, f.position + fwd, glm::vec3(0, 1, 0));
-        return std::all_of(points.begin(), points.end(),
-                           [&](const glm::vec3& p) { return insideView(vp, p); });
-    };
-    framing f{};
+    const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), fwd, glm::vec3(0, 1, 0));
     // Back-offs in the order tried: none, further back, then closer in (never
     // past a yard short of the nearer point, so the camera stays on the
     // user's side).
@@ -95,11 +98,25 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
         return j <= kBackSteps ? maxBackOff * float(j) / kBackSteps
                                : -(nearOffset - 1.0f) * float(j - kBackSteps) / kCloserSteps;
     };
+    constexpr int kBackOffs = kBackSteps + kCloserSteps + 1;
+    glm::vec3 eye[kBackOffs];
+    glm::vec3 inCamera[kBackOffs][kMaxFramedPoints];
+    for (int j = 0; j < kBackOffs; ++j) {
+        eye[j] = {(minX + maxX) * 0.5f, kHeight, nearZ - nearOffset - backAt(j)};
+        int k = 0;
+        for (const glm::vec3& p : points) inCamera[j][k++] = glm::vec3(turn * glm::vec4(p - eye[j], 1.0f));
+    }
+    const int count = int(points.size());
+    framing f{};
     for (int i = 0; i <= kZoomSteps; ++i) {
         f.fieldOfView = compactFieldOfView + (wideFieldOfView - compactFieldOfView) * float(i) / kZoomSteps;
-        for (int j = 0; j <= kBackSteps + kCloserSteps; ++j) {
-            f.position = {(minX + maxX) * 0.5f, kHeight, nearZ - nearOffset - backAt(j)};
-            if (fits(f)) return f;
+        const float scaleY = 1.0f / std::tan(glm::radians(f.fieldOfView) * 0.5f);
+        const float scaleX = scaleY / aspect;
+        for (int j = 0; j < kBackOffs; ++j) {
+            f.position = eye[j];
+            bool all = true;
+            for (int k = 0; k < count && all; ++k) all = insideView(inCamera[j][k], scaleX, scaleY);
+            if (all) return f;
         }
     }
     // Nothing holds them all: the widest view, close in, keeps the nearer

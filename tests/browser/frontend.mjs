@@ -20,6 +20,19 @@ async function statusLine(page) {
   return page.evaluate(() => (document.getElementById('status-line') || {}).textContent || '');
 }
 
+// Waits until the game has drawn what the last input opened and it has been up
+// a person's moment: a control ignores presses for its first 0.15 s on screen,
+// and on a slow machine a frame can take longer than a fixed pause.
+export async function settle(page, ms = 250) {
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const next = () => (++frames >= 3 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+    setTimeout(done, 2000);  // a page in the background draws no frames
+  }));
+  await page.waitForTimeout(ms);
+}
+
 async function waitForStatus(page, want, timeout = 15000) {
   const re = want instanceof RegExp ? want : new RegExp('^' + want + '$');
   const end = Date.now() + timeout;
@@ -69,16 +82,16 @@ export async function checkFrontEnd(browser, url, viewports, shotDir, root) {
       for (const step of steps) {
         for (const k of step.keys || []) {
           await page.keyboard.press(k);
-          await page.waitForTimeout(150);
+          await settle(page, 150);
         }
         for (const [anchor, offset] of step.taps || []) {
           const p = canvasPoint(vp.options.viewport, anchor, offset);
           await page.touchscreen.tap(p.x, p.y);
-          await page.waitForTimeout(200);
+          await settle(page);
         }
         const started = Date.now();
         const line = await waitForStatus(page, step.then);
-        await page.waitForTimeout(300);
+        await settle(page);
         const shot = path.join(shotDir, `browser-${vp.name}-frontend-${n++}.png`);
         await page.screenshot({ path: shot });
         console.log(`${label}: "${line}" (${Date.now() - started} ms after the last press); ` +

@@ -7,7 +7,7 @@ import { chromium } from 'playwright-core';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveBuild, launchChromium } from './serve.mjs';
-import { canvasPoint } from './frontend.mjs';
+import { canvasPoint, settle } from './frontend.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -32,7 +32,7 @@ async function statusIs(page, want, timeout = 20000) {
   for (;;) {
     const now = await page.evaluate(() => (document.getElementById('status-line') || {}).textContent || '');
     if (now === want) {
-      await page.waitForTimeout(300);
+      await settle(page);
       return true;
     }
     if (Date.now() > end) throw new Error(`status line "${now}", waited for "${want}"`);
@@ -43,7 +43,7 @@ async function statusIs(page, want, timeout = 20000) {
 async function tap(page, anchor, offset) {
   const p = canvasPoint(viewport, anchor, offset);
   await page.mouse.click(p.x, p.y);
-  await page.waitForTimeout(300);  // what a tap opens takes taps after 0.15 s
+  await settle(page);
 }
 
 const stored = (page, key = KEY) => page.evaluate((k) => localStorage.getItem(k), key);

@@ -1,0 +1,41 @@
+#include "match/keyHelp.h"
+
+#include "match/tips.h"
+#include "platform/scene_object.h"
+#include "state/globalScript.h"
+
+using G = globalScript;
+
+void keyHelp::describe(platform::ClassBuilder<keyHelp>& c) {
+    c.field("panel", &keyHelp::panel)
+        .field("plate", &keyHelp::plate)
+        .field("tipsObject", &keyHelp::tipsObject)
+        .field("firstPlays", &keyHelp::firstPlays)
+        .field("plays", &keyHelp::plays)
+        .field("asked", &keyHelp::asked)
+        .field("shown", &keyHelp::shown)
+        .op("toggle", &keyHelp::toggle);
+}
+GRIDIRON_DEFINE_COMPONENT(keyHelp, platform::Component)
+
+// Asked away, the help also ends its first plays.
+void keyHelp::toggle() {
+    if (shown) {
+        asked = false;
+        if (plays < firstPlays) plays = firstPlays;
+    } else {
+        asked = true;
+    }
+}
+
+void keyHelp::update() {
+    if (G::gameStarted && wasPaused_ && !G::gamePaused) ++plays;
+    wasPaused_ = G::gamePaused;
+    const tips* t = tipsObject ? tipsObject->get<tips>() : nullptr;
+    const bool tipUp = t && t->shown;
+    const bool early = plays < firstPlays && G::gamePaused;
+    const bool on = G::gameStarted && !tipUp && (asked || early);
+    shown = on;
+    for (platform::SceneObject* o : {panel.get(), plate.get()})
+        if (o && o->activeSelf() != on) o->setActive(on);
+}

@@ -1,0 +1,270 @@
+// The match screen laid out on a desktop and a phone in each state of a
+// match: no two visible elements overlap unless one is an overlay that dims
+// what is behind it, no text runs out of its box, and on the phone every
+// control keeps a fingertip's box of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "platform/ui_system.h"
+#include "platform/utf8.h"
+#include "scenes/registry.h"
+#include "state/globalScript.h"
+
+using namespace platform;
+
+namespace {
+
+struct screenRow {
+    const char* name;
+    int cssWidth, cssHeight;
+    float dpr;
+    bool touch;
+};
+struct stateRow {
+    const char* name;
+    const char* scene;
+    int frames;  // frames run before the look
+};
+
+// clang-format off
+constexpr screenRow kScreens[] = {
+    {"Desktop", 1280, 720, 1.0f, false},
+    {"Phone", 844, 390, 2.0f, true},
+};
+constexpr stateRow kStates[] = {
+    {"PreSnap", "StadiumFormation", 10},
+    {"LivePlay", "StadiumRun", 60},
+    {"Pass", "StadiumPass", 110},
+    {"Defense", "StadiumDefense", 90},
+    {"Kick", "StadiumKickReturn", 30},
+    {"Touchdown", "StadiumTouchdown", 40},
+};
+// clang-format on
+
+void PrintTo(const screenRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const stateRow& r, std::ostream* os) { *os << r.name; }
+
+// Advance of the UI font (DejaVu Sans) per pixel of size, by kind of
+// character, rounded up: wide enough that a text it fits fits when drawn.
+float advanceOf(char32_t c, bool bold) {
+    float a = c == U' '                  ? 0.32f
+              : (c >= U'A' && c <= U'Z') ? 0.72f
+              : (c >= U'0' && c <= U'9') ? 0.64f
+              : (c == U'i' || c == U'l' || c == U'.' || c == U',' || c == U':' || c == U'!' || c == U'\'')
+                  ? 0.30f
+              : (c == U'm' || c == U'w') ? 0.92f
+                                         : 0.60f;
+    return bold ? a * 1.1f : a;
+}
+
+float widthOf(const std::string& s, bool bold, float px) {
+    float w = 0.0f;
+    for (std::size_t i = 0; i < s.size();) w += advanceOf(char32_t(nextCodepoint(s, i)), bold) * px;
+    return w;
+}
+
+// The drawn text's size, wrapped at word breaks as the drawer wraps it.
+glm::vec2 textBlock(const Text& t, const std::string& shown, float maxWidth, const UiSystem& ui) {
+    std::vector<TextRun> runs = t.rich ? parseRichText(shown, t.fontSize, t.color)
+                                       : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
+    float widest = 0.0f, lineWidth = 0.0f, lineHeight = 0.0f, total = 0.0f;
+    auto endLine = [&] {
+        total += lineHeight > 0.0f ? lineHeight : ui.textPixels(t.fontSize) * 1.2f;
+        lineWidth = lineHeight = 0.0f;
+    };
+    for (const TextRun& run : runs) {
+        const float px = ui.textPixels(run.size);
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == '\n') {
+                endLine();
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
+            const std::string word = run.text.substr(i, j - i);
+            while (j < run.text.size() && run.text[j] == ' ') ++j;
+            const float w = widthOf(word, run.bold, px);
+            if (lineWidth > 0.0f && lineWidth + w > maxWidth) endLine();
+            lineWidth += widthOf(run.text.substr(i, j - i), run.bold, px);
+            widest = std::max(widest, lineWidth - (j - i - word.size()) * advanceOf(U' ', run.bold) * px);
+            lineHeight = std::max(lineHeight, px * 1.2f);
+            i = j;
+        }
+    }
+    endLine();
+    return {widest, total};
+}
+
+struct element {
+    SceneObject* object;
+    ScreenRect rect;
+    int layer;
+    bool text, image, button;
+};
+
+bool within(const SceneObject* o, const SceneObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+const SceneObject* rootOf(const SceneObject* o) {
+    while (o->parent() && o->parent()->get<UiRect>()) o = o->parent();
+    return o;
+}
+
+float overlapArea(const ScreenRect& a, const ScreenRect& b) {
+    const glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max(), b.max());
+    return std::max(0.0f, hi.x - lo.x) * std::max(0.0f, hi.y - lo.y);
+}
+
+bool containsRect(const ScreenRect& outer, const ScreenRect& inner) {
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.max().x <= outer.max().x + 0.5f && inner.max().y <= outer.max().y + 0.5f;
+}
+
+using Case = std::tuple<screenRow, stateRow>;
+
+class MatchLayout : public ::testing::TestWithParam<Case> {
+protected:
+    std::optional<Engine> engine;
+    Scene* scene = nullptr;
+    std::optional<UiSystem> ui;
+    screenRow screen{};
+
+    void SetUp() override {
+        screen = std::get<0>(GetParam());
+        const stateRow state = std::get<1>(GetParam());
+        globalScript::restoreStartValues();
+        globalScript::teamNamePlayer = "Chiefs";
+        EngineDesc d;
+        d.assetRoot = GRIDIRON_ASSET_DIR;
+        engine.emplace(std::move(d));
+        engine->log().echo = false;
+        const int w = int(screen.cssWidth * screen.dpr), h = int(screen.cssHeight * screen.dpr);
+        engine->setScreenSize(w, h);
+        engine->input().device = screen.touch ? Input::Device::Touch : Input::Device::Keys;
+        scenes::registerAll(*engine);
+        scene = &engine->loadSceneNow(state.scene);
+        for (int i = 0; i < state.frames; ++i) engine->stepFrame();
+        ui.emplace(w, h);
+        ui->minTargetPixels = screen.touch ? 44.0f * screen.dpr : 0.0f;
+        ui->minTextPixels = screen.touch ? 12.0f * screen.dpr : 0.0f;
+    }
+    void TearDown() override { globalScript::restoreStartValues(); }
+
+    // What a player sees: every active widget that draws a text, an image
+    // or a control, on the screen.
+    std::vector<element> visible() const {
+        std::vector<element> out;
+        const ScreenRect whole{{0.0f, 0.0f}, {float(engine->screenWidth()), float(engine->screenHeight())}};
+        for (SceneObject* o : ui->drawOrder(*scene)) {
+            const Text* t = o->get<Text>();
+            const Image* im = o->get<Image>();
+            const Button* b = o->get<Button>();
+            element e{o, ui->screenRect(*o), ui->effectiveLayer(*o), false, false, false};
+            e.text = t && t->enabled() && !t->shown(screen.touch).empty() && t->color.a > 0.05f;
+            e.image = im && im->enabled() && im->color.a > 0.05f;  // no sprite: a plain plate
+            e.button = b && b->enabled() && (b->interactable || !b->label.empty());
+            if (!e.text && !e.image && !e.button) continue;
+            if (e.rect.size.x < 1.0f || e.rect.size.y < 1.0f || overlapArea(e.rect, whole) < 1.0f) continue;
+            out.push_back(e);
+        }
+        return out;
+    }
+    bool coversScreen(const element& e) const {
+        return e.rect.min.x <= 0.5f && e.rect.min.y <= 0.5f &&
+               e.rect.max().x >= engine->screenWidth() - 0.5f &&
+               e.rect.max().y >= engine->screenHeight() - 0.5f;
+    }
+    std::string describe(const element& e) const {
+        std::ostringstream s;
+        s << e.object->name << " [" << e.rect.min.x << "," << e.rect.min.y << " " << e.rect.size.x << "x"
+          << e.rect.size.y << "]";
+        return s.str();
+    }
+};
+
+TEST_P(MatchLayout, NoTwoVisibleElementsOverlap) {
+    const std::vector<element> shown = visible();
+    ASSERT_FALSE(shown.empty());
+    const FocusGroup* modal = ui->modalGroup(*scene);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const element& a = shown[i];  // drawn first
+            const element& b = shown[j];
+            if (overlapArea(a.rect, b.rect) < 4.0f) continue;
+            // One widget and its parts; a dimming overlay and what it dims.
+            if (rootOf(a.object) == rootOf(b.object) || coversScreen(a) || coversScreen(b)) continue;
+            bool dimmed = false;
+            for (std::size_t k = i + 1; k <= j && !dimmed; ++k) dimmed = coversScreen(shown[k]);
+            if (dimmed) continue;
+            if (modal && within(b.object, &modal->object()) && !within(a.object, &modal->object())) continue;
+            // A text laid on a plate of its own.
+            if (a.image && !a.button && b.text && !b.image && !b.button && containsRect(a.rect, b.rect))
+                continue;
+            ADD_FAILURE() << describe(a) << " and " << describe(b) << " overlap";
+        }
+}
+
+TEST_P(MatchLayout, EveryTextFitsItsBox) {
+    for (const element& e : visible()) {
+        if (!e.text) continue;
+        const Text& t = *e.object->get<Text>();
+        const glm::vec2 block = textBlock(t, t.shown(screen.touch), e.rect.size.x, *ui);
+        EXPECT_LE(block.x, e.rect.size.x + 1.0f) << describe(e) << " is too narrow for its text";
+        EXPECT_LE(block.y, e.rect.size.y + 1.0f) << describe(e) << " is too low for its text";
+        // A text on a plate keeps inside the plate.
+        for (const SceneObject* p = e.object->parent(); p; p = p->parent())
+            if (const Image* im = p->get<Image>(); im && im->enabled() && im->color.a > 0.05f)
+                EXPECT_TRUE(containsRect(ui->screenRect(*p), e.rect))
+                    << describe(e) << " runs out of " << p->name;
+    }
+}
+
+// A fingertip's box around each control is its own: where two boxes meet,
+// the nearer centre takes the press, so each keeps less than a fingertip.
+using PhoneLayout = MatchLayout;
+
+TEST_P(PhoneLayout, EveryControlKeepsAFingertipOfItsOwn) {
+    std::vector<element> controls;
+    for (const element& e : visible())
+        if (e.button && e.object->get<Button>()->interactable) controls.push_back(e);
+    const FocusGroup* modal = ui->modalGroup(*scene);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const element& a = controls[i];
+            const element& b = controls[j];
+            if (modal && within(b.object, &modal->object()) != within(a.object, &modal->object())) continue;
+            EXPECT_LT(overlapArea(ui->targetRect(*a.object), ui->targetRect(*b.object)), 4.0f)
+                << describe(a) << " and " << describe(b) << " share presses";
+        }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+// Presses on a desktop come from a mouse, which needs no fingertip's box.
+INSTANTIATE_TEST_SUITE_P(Touch, PhoneLayout,
+                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kStates)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Screens, MatchLayout,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kStates)),
+                         caseName);
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "match/tips.h"
 #include "platform/scene_object.h"
+#include "playcalling/playBook.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -10,6 +11,7 @@ void keyHelp::describe(platform::ClassBuilder<keyHelp>& c) {
     c.field("panel", &keyHelp::panel)
         .field("plate", &keyHelp::plate)
         .field("tipsObject", &keyHelp::tipsObject)
+        .field("book", &keyHelp::book)
         .field("firstPlays", &keyHelp::firstPlays)
         .field("plays", &keyHelp::plays)
         .field("asked", &keyHelp::asked)
@@ -28,13 +30,24 @@ void keyHelp::toggle() {
     }
 }
 
+namespace {
+
+bool pageUp(const playBook& pb) {
+    for (const platform::ObjectRef* w : {&pb.windowOffense, &pb.windowDefense, &pb.windowSpecialTeams})
+        if (*w && (*w)->activeInHierarchy()) return true;
+    return false;
+}
+
+}  // namespace
+
 void keyHelp::update() {
     if (G::gameStarted && wasPaused_ && !G::gamePaused) ++plays;
     wasPaused_ = G::gamePaused;
     const tips* t = tipsObject ? tipsObject->get<tips>() : nullptr;
     const bool tipUp = t && t->shown;
     const bool early = plays < firstPlays && G::gamePaused;
-    const bool on = G::gameStarted && !tipUp && (asked || early);
+    const playBook* pb = book ? book->get<playBook>() : nullptr;
+    const bool on = G::gameStarted && !tipUp && !(pb && pageUp(*pb)) && (asked || early);
     shown = on;
     for (platform::SceneObject* o : {panel.get(), plate.get()})
         if (o && o->activeSelf() != on) o->setActive(on);

@@ -76,9 +76,9 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     addLabel(label, 24, platform::TextAlign::Left).color = {1.0f, 0.92f, 0.55f, 1.0f};
     label.add<situationLabel>().game = &game.object();
 
-    // Just under the scoreboard: over the field and over the playbook's title.
+    // Under the scoreboard and under the playbook's title, over the field.
     SceneObject& callout =
-        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -160.0f}, {560.0f, 64.0f}, 18);
+        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -200.0f}, {560.0f, 72.0f}, 18);
     callout.add<platform::Image>().sprite = panel;
     addLabel(callout, 36);
     callout.add<resultCallout>();
@@ -125,6 +125,7 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     kh.panel = scene.findAny("helpPanel");
     kh.plate = scene.findAny("helpPlate");
     kh.tipsObject = &tipsObject;
+    kh.book = scene.findAny("playBook");
     SceneObject& helpButton =
         uiObject(scene, "buttonHelp", nullptr, {1.0f, 1.0f}, {-80.0f, -298.0f}, {120.0f, 44.0f}, 10);
     auto& hb = helpButton.add<platform::Button>();

@@ -182,14 +182,14 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
     SceneObject& helpPlate = scene.create("helpPlate");
     auto& plateRect = helpPlate.add<platform::UiRect>();
     plateRect.anchor = {0, 1};
-    plateRect.offset = {209, -232};  // under the scoreboard
-    plateRect.size = {402, 240};
+    plateRect.offset = {178, -232};  // under the scoreboard, beside the callout
+    plateRect.size = {340, 240};
     plateRect.layer = 3;
     auto& plate = helpPlate.add<platform::Image>();
     plate.sprite = panel;
     plate.color = {1.0f, 1.0f, 1.0f, 0.72f};
     SceneObject& help =
-        addText(scene, "helpPanel", nullptr, {{0, 1}, {209, -232}, {390, 232}}, kHelpText, 24, 4);
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {178, -232}, {324, 232}}, kHelpText, 21, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
 

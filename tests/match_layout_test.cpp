@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/reflect.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -35,7 +36,9 @@ struct screenRow {
 struct stateRow {
     const char* name;
     const char* scene;
-    int frames;  // frames run before the look
+    int frames;                  // frames run before the look
+    const char* call = nullptr;  // then a play call of playCalls, as its card would
+    int callFrames = 0;          // and the frames after it
 };
 
 // clang-format off
@@ -50,6 +53,11 @@ constexpr stateRow kStates[] = {
     {"Defense", "StadiumDefense", 90},
     {"Kick", "StadiumKickReturn", 30},
     {"Touchdown", "StadiumTouchdown", 40},
+    {"TryCall", "StadiumTouchdown", 600},
+    {"Try", "StadiumTouchdown", 600, "extraPointKick", 60},
+    {"Callout", "StadiumCallouts", 30},
+    {"Paused", "StadiumPaused", 10},
+    {"GameOver", "GameOverWin", 10},
 };
 // clang-format on
 
@@ -161,6 +169,12 @@ protected:
         scenes::registerAll(*engine);
         scene = &engine->loadSceneNow(state.scene);
         for (int i = 0; i < state.frames; ++i) engine->stepFrame();
+        if (state.call) {
+            SceneObject* calls = scene->findAny("playCalls");
+            ASSERT_NE(calls, nullptr);
+            ASSERT_TRUE(callBinding(*calls, std::string("playCalls.") + state.call));
+            for (int i = 0; i < state.callFrames; ++i) engine->stepFrame();
+        }
         ui.emplace(w, h);
         ui->minTargetPixels = screen.touch ? 44.0f * screen.dpr : 0.0f;
         ui->minTextPixels = screen.touch ? 12.0f * screen.dpr : 0.0f;
@@ -184,7 +198,21 @@ protected:
             if (e.rect.size.x < 1.0f || e.rect.size.y < 1.0f || overlapArea(e.rect, whole) < 1.0f) continue;
             out.push_back(e);
         }
-        return out;
+        // What an opaque page (the playbook's) wholly covers is out of sight.
+        const float screenArea = whole.size.x * whole.size.y;
+        std::vector<element> seen;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            bool covered = false;
+            for (std::size_t k = i + 1; k < out.size() && !covered; ++k) {
+                const element& c = out[k];
+                const Image* im = c.object->get<Image>();
+                covered = c.image && im->color.a >= 0.95f &&
+                          2.0f * overlapArea(c.rect, whole) >= screenArea &&
+                          !within(c.object, out[i].object) && containsRect(c.rect, out[i].rect);
+            }
+            if (!covered) seen.push_back(out[i]);
+        }
+        return seen;
     }
     bool coversScreen(const element& e) const {
         return e.rect.min.x <= 0.5f && e.rect.min.y <= 0.5f &&
@@ -221,13 +249,18 @@ TEST_P(MatchLayout, NoTwoVisibleElementsOverlap) {
         }
 }
 
+constexpr float kBorder = 12.0f;  // canvas units of a panel sprite's frame
+
 TEST_P(MatchLayout, EveryTextFitsItsBox) {
     for (const element& e : visible()) {
         if (!e.text) continue;
         const Text& t = *e.object->get<Text>();
-        const glm::vec2 block = textBlock(t, t.shown(screen.touch), e.rect.size.x, *ui);
-        EXPECT_LE(block.x, e.rect.size.x + 1.0f) << describe(e) << " is too narrow for its text";
-        EXPECT_LE(block.y, e.rect.size.y + 1.0f) << describe(e) << " is too low for its text";
+        // A text drawn on its own panel keeps off the panel's border.
+        const float border = e.image && e.object->get<Image>()->shown() ? kBorder * ui->scale() : 0.0f;
+        const glm::vec2 room = e.rect.size - glm::vec2(2.0f * border);
+        const glm::vec2 block = textBlock(t, t.shown(screen.touch), room.x, *ui);
+        EXPECT_LE(block.x, room.x + 1.0f) << describe(e) << " is too narrow for its text";
+        EXPECT_LE(block.y, room.y + 1.0f) << describe(e) << " is too low for its text";
         // A text on a plate keeps inside the plate.
         for (const SceneObject* p = e.object->parent(); p; p = p->parent())
             if (const Image* im = p->get<Image>(); im && im->enabled() && im->color.a > 0.05f)

@@ -1,6 +1,5 @@
 #include "match/keyHelp.h"
 
-#include "match/tips.h"
 #include "platform/scene_object.h"
 #include "playcalling/playBook.h"
 #include "state/globalScript.h"
@@ -10,7 +9,6 @@ using G = globalScript;
 void keyHelp::describe(platform::ClassBuilder<keyHelp>& c) {
     c.field("panel", &keyHelp::panel)
         .field("plate", &keyHelp::plate)
-        .field("tipsObject", &keyHelp::tipsObject)
         .field("book", &keyHelp::book)
         .field("firstPlays", &keyHelp::firstPlays)
         .field("plays", &keyHelp::plays)
@@ -41,13 +39,12 @@ bool pageUp(const playBook& pb) {
 }  // namespace
 
 void keyHelp::update() {
-    if (G::gameStarted && wasPaused_ && !G::gamePaused) ++plays;
-    wasPaused_ = G::gamePaused;
-    const tips* t = tipsObject ? tipsObject->get<tips>() : nullptr;
-    const bool tipUp = t && t->shown;
-    const bool early = plays < firstPlays && G::gamePaused;
+    if (G::gameStarted && !wasSnapped_ && G::ballSnapped) ++plays;
+    wasSnapped_ = G::ballSnapped;
+    // Before the snap, at the line: the play is called, its keys come next.
+    const bool early = plays < firstPlays && !G::ballSnapped;
     const playBook* pb = book ? book->get<playBook>() : nullptr;
-    const bool on = G::gameStarted && !tipUp && !(pb && pageUp(*pb)) && (asked || early);
+    const bool on = G::gameStarted && !(pb && pageUp(*pb)) && (asked || early);
     shown = on;
     for (platform::SceneObject* o : {panel.get(), plate.get()})
         if (o && o->activeSelf() != on) o->setActive(on);

@@ -1,8 +1,7 @@
 // keyHelp: the panel of keys (or, on a touch screen, of fingers and buttons)
-// over the first plays of a match, in the huddle, and again whenever the
+// before the snap of the first plays of a match, and again whenever the
 // player asks for it (H or the "?" control). It steps aside for the opening
-// panel, the playbook's pages and a tip, which names the controls of the
-// moment.
+// panel and the playbook's pages; it stands clear of the tips.
 #pragma once
 
 #include "platform/component.h"
@@ -12,16 +11,15 @@ class keyHelp : public platform::Component {
     GRIDIRON_COMPONENT(keyHelp)
 public:
     platform::ObjectRef panel, plate;
-    platform::ObjectRef tipsObject;  // the tips whose line takes the place
-    platform::ObjectRef book;        // the playbook, whose pages cover the corner
-    int firstPlays = 3;              // plays whose huddle shows the help unasked
-    int plays = 0;                   // plays snapped so far
-    bool asked = false;              // shown on demand until asked again
+    platform::ObjectRef book;  // the playbook, whose pages cover the corner
+    int firstPlays = 3;        // plays whose line-up shows the help unasked
+    int plays = 0;             // plays snapped so far
+    bool asked = false;        // shown on demand until asked again
     bool shown = false;
 
     void update() override;
     void toggle();
 
 private:
-    bool wasPaused_ = true;
+    bool wasSnapped_ = false;
 };

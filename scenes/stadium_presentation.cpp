@@ -124,7 +124,6 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     auto& kh = helpObject.add<keyHelp>();
     kh.panel = scene.findAny("helpPanel");
     kh.plate = scene.findAny("helpPlate");
-    kh.tipsObject = &tipsObject;
     kh.book = scene.findAny("playBook");
     SceneObject& helpButton =
         uiObject(scene, "buttonHelp", nullptr, {1.0f, 1.0f}, {-80.0f, -298.0f}, {120.0f, 44.0f}, 10);

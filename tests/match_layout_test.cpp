@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "match/keyHelp.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -299,5 +300,92 @@ INSTANTIATE_TEST_SUITE_P(Touch, PhoneLayout,
 INSTANTIATE_TEST_SUITE_P(Screens, MatchLayout,
                          ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kStates)),
                          caseName);
+
+}  // namespace
+
+namespace {
+
+// The key help: up over the first plays and whenever asked for, by its key
+// or its control; away for the opening panel and the playbook's pages.
+struct KeyHelp : ::testing::Test {
+    std::optional<Engine> engine;
+    Scene* scene = nullptr;
+    void load(const std::string& name, int frames) {
+        globalScript::restoreStartValues();
+        globalScript::teamNamePlayer = "Chiefs";
+        EngineDesc d;
+        d.assetRoot = GRIDIRON_ASSET_DIR;
+        engine.emplace(std::move(d));
+        engine->log().echo = false;
+        scenes::registerAll(*engine);
+        scene = &engine->loadSceneNow(name);
+        for (int i = 0; i < frames; ++i) engine->stepFrame();
+    }
+    bool helpUp() const {
+        return scene->findAny("helpPanel")->activeInHierarchy() &&
+               scene->findAny("helpPlate")->activeInHierarchy();
+    }
+    void TearDown() override { globalScript::restoreStartValues(); }
+};
+
+TEST_F(KeyHelp, StaysAwayWhileTheOpeningPanelIsUp) {
+    load("Stadium", 5);
+    ASSERT_TRUE(scene->findAny("menuMain")->activeInHierarchy());
+    EXPECT_FALSE(helpUp());
+    EXPECT_FALSE(scene->findAny("helpPanel")->activeSelf());
+}
+
+TEST_F(KeyHelp, ShowsBeforeTheFirstSnapAndGoesOnItsKey) {
+    load("StadiumFormation", 5);
+    EXPECT_TRUE(helpUp());
+    UiSystem ui(*engine);
+    ASSERT_TRUE(ui.key(*scene, "H"));
+    engine->stepFrame();
+    EXPECT_FALSE(helpUp());
+    // Asked away, it stays away for the rest of the first plays too.
+    engine->stepFrame();
+    EXPECT_FALSE(helpUp());
+    ASSERT_TRUE(ui.key(*scene, "H"));
+    engine->stepFrame();
+    EXPECT_TRUE(helpUp());
+}
+
+TEST_F(KeyHelp, ItsControlTogglesItOnATouchScreen) {
+    load("StadiumFormation", 5);
+    UiSystem ui(*engine);
+    SceneObject& control = *scene->findAny("buttonHelp");
+    const ScreenRect r = ui.screenRect(control);
+    const glm::vec2 centre = r.min + 0.5f * r.size;
+    for (bool upAfter : {false, true}) {
+        ASSERT_TRUE(ui.pointerDown(*scene, centre));
+        engine->stepFrame();
+        EXPECT_EQ(helpUp(), upAfter);
+    }
+}
+
+TEST_F(KeyHelp, StandsBesideATip) {
+    load("StadiumFormation", 5);
+    EXPECT_TRUE(scene->findAny("tipPanel")->activeInHierarchy());
+    EXPECT_TRUE(helpUp());
+}
+
+TEST_F(KeyHelp, StepsAsideForThePlaybookEvenWhenAskedFor) {
+    load("StadiumTouchdown", 600);  // the try's page
+    ASSERT_TRUE(scene->findAny("windowExtraPoint")->activeInHierarchy());
+    auto* help = scene->findAny("keyHelp")->get<keyHelp>();
+    if (!help->asked) help->toggle();
+    engine->stepFrame();
+    EXPECT_TRUE(help->asked);
+    EXPECT_FALSE(helpUp());
+}
+
+TEST_F(KeyHelp, LeavesTheHuddlesAfterTheFirstPlays) {
+    load("StadiumFormation", 5);
+    auto* help = scene->findAny("keyHelp")->get<keyHelp>();
+    ASSERT_TRUE(help->shown);
+    help->plays = help->firstPlays;
+    engine->stepFrame();
+    EXPECT_FALSE(helpUp());
+}
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "platform/ui_system.h"
 #include "platform/utf8.h"
 #include "scenes/registry.h"
@@ -118,12 +119,7 @@ glm::vec2 textBlock(const Text& t, const std::string& shown, float maxWidth, con
     return {widest, total};
 }
 
-struct element {
-    SceneObject* object;
-    ScreenRect rect;
-    int layer;
-    bool text, image, button;
-};
+using element = LayoutElement;
 
 bool within(const SceneObject* o, const SceneObject* ancestor) {
     for (; o; o = o->parent())
@@ -182,39 +178,7 @@ protected:
     }
     void TearDown() override { globalScript::restoreStartValues(); }
 
-    // What a player sees: every active widget that draws a text, an image
-    // or a control, on the screen.
-    std::vector<element> visible() const {
-        std::vector<element> out;
-        const ScreenRect whole{{0.0f, 0.0f}, {float(engine->screenWidth()), float(engine->screenHeight())}};
-        for (SceneObject* o : ui->drawOrder(*scene)) {
-            const Text* t = o->get<Text>();
-            const Image* im = o->get<Image>();
-            const Button* b = o->get<Button>();
-            element e{o, ui->screenRect(*o), ui->effectiveLayer(*o), false, false, false};
-            e.text = t && t->enabled() && !t->shown(screen.touch).empty() && t->color.a > 0.05f;
-            e.image = im && im->enabled() && im->color.a > 0.05f;  // no sprite: a plain plate
-            e.button = b && b->enabled() && (b->interactable || !b->label.empty());
-            if (!e.text && !e.image && !e.button) continue;
-            if (e.rect.size.x < 1.0f || e.rect.size.y < 1.0f || overlapArea(e.rect, whole) < 1.0f) continue;
-            out.push_back(e);
-        }
-        // What an opaque page (the playbook's) wholly covers is out of sight.
-        const float screenArea = whole.size.x * whole.size.y;
-        std::vector<element> seen;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            bool covered = false;
-            for (std::size_t k = i + 1; k < out.size() && !covered; ++k) {
-                const element& c = out[k];
-                const Image* im = c.object->get<Image>();
-                covered = c.image && im->color.a >= 0.95f &&
-                          2.0f * overlapArea(c.rect, whole) >= screenArea &&
-                          !within(c.object, out[i].object) && containsRect(c.rect, out[i].rect);
-            }
-            if (!covered) seen.push_back(out[i]);
-        }
-        return seen;
-    }
+    std::vector<element> visible() const { return visibleLayout(*scene, *ui, screen.touch); }
     bool coversScreen(const element& e) const {
         return e.rect.min.x <= 0.5f && e.rect.min.y <= 0.5f &&
                e.rect.max().x >= engine->screenWidth() - 0.5f &&
@@ -250,14 +214,12 @@ TEST_P(MatchLayout, NoTwoVisibleElementsOverlap) {
         }
 }
 
-constexpr float kBorder = 12.0f;  // canvas units of a panel sprite's frame
-
 TEST_P(MatchLayout, EveryTextFitsItsBox) {
     for (const element& e : visible()) {
         if (!e.text) continue;
         const Text& t = *e.object->get<Text>();
         // A text drawn on its own panel keeps off the panel's border.
-        const float border = e.image && e.object->get<Image>()->shown() ? kBorder * ui->scale() : 0.0f;
+        const float border = e.framed ? kFrameBorder * ui->scale() : 0.0f;
         const glm::vec2 room = e.rect.size - glm::vec2(2.0f * border);
         const glm::vec2 block = textBlock(t, t.shown(screen.touch), room.x, *ui);
         EXPECT_LE(block.x, room.x + 1.0f) << describe(e) << " is too narrow for its text";

@@ -71,6 +71,17 @@ std::vector<LayoutElement> visibleLayout(const Scene& scene, const UiSystem& ui,
     return seen;
 }
 
+bool onOpaquePage(const Scene& scene, const UiSystem& ui, glm::vec2 screenPoint) {
+    const ScreenRect whole{{0.0f, 0.0f}, ui.rootSize() * ui.scale()};
+    for (SceneObject* o : ui.drawOrder(scene)) {
+        const Image* im = o->get<Image>();
+        if (!im || !im->enabled() || im->color.a < 0.95f) continue;
+        const ScreenRect r = ui.screenRect(*o);
+        if (2.0f * overlap(r, whole) >= whole.size.x * whole.size.y && r.contains(screenPoint)) return true;
+    }
+    return false;
+}
+
 std::string layoutJson(const Scene& scene, const UiSystem& ui, bool touchScreen, float pixelsPerCss,
                        const TextMeasure& measure) {
     const std::vector<LayoutElement> shown = visibleLayout(scene, ui, touchScreen);

@@ -30,6 +30,11 @@ constexpr float kFrameBorder = 12.0f;
 // at least half the screen) drawn later wholly covers.
 std::vector<LayoutElement> visibleLayout(const Scene& scene, const UiSystem& ui, bool touchScreen);
 
+// True when the screen point lies on an opaque page (a plate over at least
+// half the screen, such as the playbook's): a thumb put down there means the
+// page, not the joystick.
+bool onOpaquePage(const Scene& scene, const UiSystem& ui, glm::vec2 screenPoint);
+
 // The size in screen pixels a text takes when drawn wrapped within a width.
 using TextMeasure = std::function<glm::vec2(const Text&, const std::string& shown, float maxWidth)>;
 

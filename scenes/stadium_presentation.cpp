@@ -76,9 +76,10 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     addLabel(label, 24, platform::TextAlign::Left).color = {1.0f, 0.92f, 0.55f, 1.0f};
     label.add<situationLabel>().game = &game.object();
 
-    // Under the scoreboard and under the playbook's title, over the field.
+    // Under the scoreboard, over the field; drawn under the playbook, whose
+    // page hides it until the next play is called.
     SceneObject& callout =
-        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -200.0f}, {560.0f, 72.0f}, 18);
+        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -200.0f}, {560.0f, 72.0f}, 14);
     callout.add<platform::Image>().sprite = panel;
     addLabel(callout, 36);
     callout.add<resultCallout>();
@@ -103,7 +104,7 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     bp.spriteRight = res.sprite(std::string(assets::kPointerRight));
 
     // Low over the play between the stick's half and the controls (high on
-    // defense, see tips); under the callout, the edge pointer and the result
+    // defense, see tips, below the callout); under the edge pointer and the result
     // windows; a tap closes it.
     // Narrow enough to stand clear of SPIN, tall enough for three lines at a
     // phone's smallest text.

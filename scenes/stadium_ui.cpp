@@ -178,7 +178,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
 
     auto panel = res.sprite(std::string(assets::kPanel));
     // A dark plate under the help, so its lines read over the crowd and the
-    // bright end-zone art behind them.
+    // bright end-zone art behind them; the text keeps off its frame.
     SceneObject& helpPlate = scene.create("helpPlate");
     auto& plateRect = helpPlate.add<platform::UiRect>();
     plateRect.anchor = {0, 1};
@@ -189,7 +189,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
     plate.sprite = panel;
     plate.color = {1.0f, 1.0f, 1.0f, 0.72f};
     SceneObject& help =
-        addText(scene, "helpPanel", nullptr, {{0, 1}, {178, -232}, {324, 232}}, kHelpText, 21, 4);
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {180, -232}, {300, 216}}, kHelpText, 21, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
 

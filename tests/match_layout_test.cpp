@@ -54,6 +54,9 @@ constexpr stateRow kStates[] = {
     {"Pass", "StadiumPass", 110},
     {"Defense", "StadiumDefense", 90},
     {"Kick", "StadiumKickReturn", 30},
+    {"DefenseLate", "StadiumDefense", 200},
+    {"DefenseLater", "StadiumDefense", 300},
+    {"KickLate", "StadiumKickReturn", 200},
     {"Touchdown", "StadiumTouchdown", 40},
     {"TryCall", "StadiumTouchdown", 600},
     {"Try", "StadiumTouchdown", 600, "extraPointKick", 60},
@@ -184,6 +187,11 @@ protected:
                e.rect.max().x >= engine->screenWidth() - 0.5f &&
                e.rect.max().y >= engine->screenHeight() - 0.5f;
     }
+    // A plate's rect less its frame, where a text laid on it must keep.
+    ScreenRect inset(const element& e) const {
+        const float border = e.framed ? kFrameBorder * ui->scale() : 0.0f;
+        return {e.rect.min + glm::vec2(border), e.rect.size - glm::vec2(2.0f * border)};
+    }
     std::string describe(const element& e) const {
         std::ostringstream s;
         s << e.object->name << " [" << e.rect.min.x << "," << e.rect.min.y << " " << e.rect.size.x << "x"
@@ -208,7 +216,7 @@ TEST_P(MatchLayout, NoTwoVisibleElementsOverlap) {
             if (dimmed) continue;
             if (modal && within(b.object, &modal->object()) && !within(a.object, &modal->object())) continue;
             // A text laid on a plate of its own.
-            if (a.image && !a.button && b.text && !b.image && !b.button && containsRect(a.rect, b.rect))
+            if (a.image && !a.button && b.text && !b.image && !b.button && containsRect(inset(a), b.rect))
                 continue;
             ADD_FAILURE() << describe(a) << " and " << describe(b) << " overlap";
         }
@@ -348,6 +356,27 @@ TEST_F(KeyHelp, LeavesTheHuddlesAfterTheFirstPlays) {
     help->plays = help->firstPlays;
     engine->stepFrame();
     EXPECT_FALSE(helpUp());
+}
+
+}  // namespace
+
+namespace {
+
+using ThumbOnAPage = KeyHelp;
+
+// A thumb put down on the playbook's page means the page: the stick is not
+// drawn over it. On the field beside no page it is the stick.
+TEST_F(ThumbOnAPage, OnlyTheOpaquePageHoldsTheThumb) {
+    load("StadiumTouchdown", 600);
+    UiSystem ui(*engine);
+    SceneObject* page = scene->findAny("windowExtraPoint");
+    ASSERT_TRUE(page && page->activeInHierarchy());
+    const ScreenRect r = ui.screenRect(*page);
+    EXPECT_TRUE(onOpaquePage(*scene, ui, r.min + glm::vec2(10.0f)));
+    EXPECT_FALSE(onOpaquePage(*scene, ui, r.min - glm::vec2(5.0f)));
+    load("StadiumFormation", 5);
+    UiSystem field(*engine);
+    EXPECT_FALSE(onOpaquePage(*scene, field, glm::vec2(200.0f, 200.0f)));
 }
 
 }  // namespace

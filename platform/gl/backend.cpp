@@ -441,7 +441,9 @@ void Backend::pollEvents(Engine& engine) {
                 if (e.touch) in.device = Input::Device::Touch;
                 if (e.touch) s_->focusShown = false;
                 bool taken = scene && s_->layout.pointerDown(*scene, e.pos, e.pointer, in);
-                if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
+                // A thumb on the playbook's page is not a stick drawn over it.
+                if (!taken && e.touch && !(scene && onOpaquePage(*scene, s_->layout, e.pos)))
+                    in.touchBegin(e.pointer, e.pos, s_->fbWidth);
                 break;
             }
             case State::Event::PointerMove:

@@ -58,7 +58,8 @@ function faults(layout) {
       if (els.slice(i + 1, j + 1).some(covers)) continue;
       if (b.modal && !a.modal) continue;
       // A text laid on a plate of its own.
-      if (a.image && !a.button && b.text && !b.image && !b.button && holds(a, b)) continue;
+      const inner = { x: a.x + a.border, y: a.y + a.border, w: a.w - 2 * a.border, h: a.h - 2 * a.border };
+      if (a.image && !a.button && b.text && !b.image && !b.button && holds(inner, b)) continue;
       out.push(`${label(a)} and ${label(b)} overlap`);
     }
   }

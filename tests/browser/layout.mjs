@@ -30,6 +30,8 @@ const states = [
   { name: 'pass', scene: 'StadiumPass', frames: 110 },
   { name: 'defense', scene: 'StadiumDefense', frames: 90 },
   { name: 'kick', scene: 'StadiumKickReturn', frames: 30 },
+  { name: 'defense late', scene: 'StadiumDefense', frames: 200 },
+  { name: 'kick late', scene: 'StadiumKickReturn', frames: 200 },
   { name: 'touchdown', scene: 'StadiumTouchdown', frames: 40 },
   { name: 'try', scene: 'StadiumTouchdown', frames: 600 },
   { name: 'callout', scene: 'StadiumCallouts', frames: 30 },

@@ -337,7 +337,8 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
                 float px = 15.0f * scale;
                 float w = font_.width(button->hotkey, true, px);
                 glm::vec2 at(r.max().x - w * 0.5f, r.max().y - px * 0.35f);
-                at.x = std::min(at.x, float(width_) - w - 4.0f * scale);
+                // Its backdrop and the bold glyphs' overhang stay inside the screen too.
+                at.x = std::min(at.x, float(width_) - w - 10.0f * scale);
                 at.y = std::min(at.y, float(height_) - px * 1.1f);
                 rect(at - glm::vec2(3.0f * scale, px * 0.3f), at + glm::vec2(w + 3.0f * scale, px * 1.05f),
                      {0.0f, 0.0f, 0.0f, 0.55f});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -145,6 +146,23 @@ bool containsRect(const ScreenRect& outer, const ScreenRect& inner) {
            inner.max().x <= outer.max().x + 0.5f && inner.max().y <= outer.max().y + 0.5f;
 }
 
+// A fresh engine with the scene `name` for the Chiefs, run `frames` frames.
+Scene& loadDemo(std::optional<Engine>& engine, const std::string& name, int frames,
+                glm::ivec2 screenSize = {1280, 720}, Input::Device device = Input::Device::Keys) {
+    globalScript::restoreStartValues();
+    globalScript::teamNamePlayer = "Chiefs";
+    EngineDesc d;
+    d.assetRoot = GRIDIRON_ASSET_DIR;
+    engine.emplace(std::move(d));
+    engine->log().echo = false;
+    engine->setScreenSize(screenSize.x, screenSize.y);
+    engine->input().device = device;
+    scenes::registerAll(*engine);
+    Scene& scene = engine->loadSceneNow(name);
+    for (int i = 0; i < frames; ++i) engine->stepFrame();
+    return scene;
+}
+
 using Case = std::tuple<screenRow, stateRow>;
 
 class MatchLayout : public ::testing::TestWithParam<Case> {
@@ -157,18 +175,9 @@ protected:
     void SetUp() override {
         screen = std::get<0>(GetParam());
         const stateRow state = std::get<1>(GetParam());
-        globalScript::restoreStartValues();
-        globalScript::teamNamePlayer = "Chiefs";
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine.emplace(std::move(d));
-        engine->log().echo = false;
         const int w = int(screen.cssWidth * screen.dpr), h = int(screen.cssHeight * screen.dpr);
-        engine->setScreenSize(w, h);
-        engine->input().device = screen.touch ? Input::Device::Touch : Input::Device::Keys;
-        scenes::registerAll(*engine);
-        scene = &engine->loadSceneNow(state.scene);
-        for (int i = 0; i < state.frames; ++i) engine->stepFrame();
+        scene = &loadDemo(engine, state.scene, state.frames, {w, h},
+                          screen.touch ? Input::Device::Touch : Input::Device::Keys);
         if (state.call) {
             SceneObject* calls = scene->findAny("playCalls");
             ASSERT_NE(calls, nullptr);
@@ -280,17 +289,7 @@ namespace {
 struct KeyHelp : ::testing::Test {
     std::optional<Engine> engine;
     Scene* scene = nullptr;
-    void load(const std::string& name, int frames) {
-        globalScript::restoreStartValues();
-        globalScript::teamNamePlayer = "Chiefs";
-        EngineDesc d;
-        d.assetRoot = GRIDIRON_ASSET_DIR;
-        engine.emplace(std::move(d));
-        engine->log().echo = false;
-        scenes::registerAll(*engine);
-        scene = &engine->loadSceneNow(name);
-        for (int i = 0; i < frames; ++i) engine->stepFrame();
-    }
+    void load(const std::string& name, int frames) { scene = &loadDemo(engine, name, frames); }
     bool helpUp() const {
         return scene->findAny("helpPanel")->activeInHierarchy() &&
                scene->findAny("helpPlate")->activeInHierarchy();

@@ -177,10 +177,26 @@ void start(App& app) {
     app.last = glfwGetTime();
 }
 
+#ifdef __EMSCRIPTEN__
+App* gApp = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page's layout check: the visible UI elements as JSON (CSS pixels).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_layout() {
+    static std::string json;
+    json = gApp && gApp->engine ? gApp->backend.layoutJson(*gApp->engine) : "{}";
+    return json.c_str();
+}
+#endif
 
 int main() {
     static App app;
+#ifdef __EMSCRIPTEN__
+    gApp = &app;
+#endif
     app.screenshot = envOr("GRIDIRON_SCREENSHOT", "");
     const std::string frameText = envOr("GRIDIRON_SCREENSHOT_FRAME", "120");
     auto [end, ec] =

@@ -10,7 +10,7 @@ if(EMSCRIPTEN)
   target_link_options(gridiron PRIVATE
     -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
     -lopenal "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
-    -sEXPORTED_RUNTIME_METHODS=['FS'] -sDYNAMIC_EXECUTION=0)
+    -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString'] -sDYNAMIC_EXECUTION=0)
   add_dependencies(gridiron gridiron_assets)
   # Our own page (emscripten's HTML output needs tools Debian leaves out), the
   # app manifest and icons, and the service worker named after this build.

@@ -1,8 +1,11 @@
 #include "match/ballPointer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -49,6 +52,40 @@ edgePoint pointerEdge(glm::vec2 centre, glm::vec2 target, glm::vec2 min, glm::ve
     return {at, edge};
 }
 
+namespace {
+
+struct box {
+    glm::vec2 min, max;
+    bool meets(const box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+// The arrow and its distance standing at a point of an edge.
+std::array<box, 2> pointerBoxes(glm::vec2 at, int edge, glm::vec2 arrowHalf, glm::vec2 labelHalf) {
+    const glm::vec2 inward[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+    const glm::vec2 label = at + inward[edge] * glm::vec2(70.0f, 44.0f);
+    return {box{at - arrowHalf, at + arrowHalf}, box{label - labelHalf, label + labelHalf}};
+}
+
+}  // namespace
+
+glm::vec2 pointerClearOf(glm::vec2 at, int edge, glm::vec2 min, glm::vec2 max, glm::vec2 arrowHalf,
+                         glm::vec2 labelHalf, const std::vector<std::pair<glm::vec2, glm::vec2>>& controls) {
+    // Along the edge: up and down the sides, across the top and the bottom.
+    const glm::vec2 along = edge >= 2 ? glm::vec2(0.0f, 1.0f) : glm::vec2(1.0f, 0.0f);
+    const float span = glm::dot(max - min, along);
+    for (float d = 0.0f; d <= span; d += 8.0f)
+        for (float sign : {1.0f, -1.0f}) {
+            const glm::vec2 q = glm::clamp(at + along * d * sign, min, max);
+            bool clear = true;
+            for (const box& b : pointerBoxes(q, edge, arrowHalf, labelHalf))
+                for (const auto& [lo, hi] : controls) clear = clear && !b.meets(box{lo, hi});
+            if (clear) return q;
+        }
+    return at;
+}
+
 void ballPointer::hide() {
     shown = false;
     if (arrow && arrow->activeSelf()) arrow->setActive(false);
@@ -71,6 +108,19 @@ void ballPointer::update() {
     if (inside) return hide();
 
     edgePoint e = pointerEdge(centre, at, lo, hi);
+    // Off the controls along the edges (pause, stats, sound, the round buttons).
+    std::vector<std::pair<glm::vec2, glm::vec2>> controls;
+    for (platform::SceneObject* o : ui.drawOrder(scene())) {
+        if (!o->get<platform::Button>()) continue;
+        const platform::ScreenRect r = ui.screenRect(*o);
+        const glm::vec2 size = r.size / ui.scale();
+        if (2.0f * size.x * size.y >= root.x * root.y) continue;  // a page or a card over everything
+        controls.push_back({r.min / ui.scale(), r.max() / ui.scale()});
+    }
+    const platform::UiRect* ar = arrow ? arrow->get<platform::UiRect>() : nullptr;
+    const platform::UiRect* dr = distance ? distance->get<platform::UiRect>() : nullptr;
+    e.at = pointerClearOf(e.at, e.edge, lo, hi, ar ? ar->size * 0.5f : glm::vec2(0.0f),
+                          dr ? dr->size * 0.5f : glm::vec2(0.0f), controls);
     glm::vec3 from = cam->object().worldPosition();
     from = {from.x, 0.0f, from.z + 5.0f};
     if (!G::onOffense && lb2) from = lb2->worldPosition();

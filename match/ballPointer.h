@@ -6,6 +6,8 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/resources.h"
@@ -35,3 +37,9 @@ struct edgePoint {
     int edge;
 };
 edgePoint pointerEdge(glm::vec2 centre, glm::vec2 target, glm::vec2 min, glm::vec2 max);
+
+// The point of the edge, slid along it until the arrow (of half size
+// arrowHalf) and its distance (labelHalf) meet none of the controls (boxes,
+// min and max); `at` itself when nowhere on the edge is clear.
+glm::vec2 pointerClearOf(glm::vec2 at, int edge, glm::vec2 min, glm::vec2 max, glm::vec2 arrowHalf,
+                         glm::vec2 labelHalf, const std::vector<std::pair<glm::vec2, glm::vec2>>& controls);

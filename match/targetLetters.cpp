@@ -11,6 +11,10 @@
 void targetLetters::describe(platform::ClassBuilder<targetLetters>&) {}
 GRIDIRON_DEFINE_COMPONENT(targetLetters, platform::Component)
 
+namespace {
+constexpr float kTopBand = 112.0f;  // canvas units the scoreboard and the situation line take
+}  // namespace
+
 void targetLetters::placeLeader(std::size_t i, bool up, glm::vec2 circle) {
     glm::vec2 from(0.0f);
     float radius = 0.0f;
@@ -57,8 +61,9 @@ void targetLetters::update() {
             glm::vec2 at =
                 glm::vec2(screen) / ui.scale() + glm::vec2(kTargetLetterOffsetX, kTargetLetterOffsetY);
             r->anchor = {0.0f, 0.0f};
+            // Below the scoreboard and the situation line, which a deep circle reaches.
             r->offset = {std::clamp(at.x, half.x, root.x - half.x),
-                         std::clamp(at.y, half.y, root.y - half.y)};
+                         std::clamp(at.y, half.y, root.y - kTopBand - half.y)};
         }
     }
 }

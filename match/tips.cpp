@@ -16,6 +16,7 @@ void tips::describe(platform::ClassBuilder<tips>& c) {
         .field("shown", &tips::shown)
         .field("lowOffset", &tips::lowOffset)
         .field("highOffset", &tips::highOffset)
+        .field("sliderOffset", &tips::sliderOffset)
         .op("dismiss", &tips::dismiss)
         .op("forgetSeen", &tips::forgetSeen);
 }
@@ -109,7 +110,7 @@ void tips::update() {
     if (auto* r = panel ? panel->get<platform::UiRect>() : nullptr) {
         const bool high = kind == Defense;
         r->anchor = {0.5f, high ? 1.0f : 0.0f};
-        r->offset = {0.0f, high ? highOffset : lowOffset};
+        r->offset = {0.0f, high ? highOffset : kind == ExtraPoint ? sliderOffset : lowOffset};
     }
     setVisible(true);
     current = kind;

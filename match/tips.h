@@ -22,9 +22,10 @@ public:
     // Where the panel stands (canvas units from its anchor): low over the play,
     // where nothing ahead of the ball hides; high on defense, where the
     // computer's carrier runs toward the bottom of the screen.
-    float lowOffset = 62.0f, highOffset = -240.0f;
-    int seen = 0;      // bits of the kinds shown, as stored
-    int current = -1;  // the kind on screen, -1 none
+    float lowOffset = 72.0f, highOffset = -300.0f;
+    float sliderOffset = 230.0f;  // low, above the extra-point slider
+    int seen = 0;                 // bits of the kinds shown, as stored
+    int current = -1;             // the kind on screen, -1 none
     bool shown = false;
 
     void start() override;

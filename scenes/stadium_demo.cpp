@@ -3,7 +3,7 @@
 //   "StadiumFormation"  the user's I formation against a 4-3, before the snap
 //   "StadiumRun"        the same, snapped: the hand-off and the run
 //   "StadiumPass"       a four-wide pass, thrown to target X
-//   "StadiumTouchdown"  the user's touchdown window on the big screen
+//   "StadiumTouchdown"  the user's touchdown window on the big screen, after a snap
 #include <string>
 #include <vector>
 
@@ -92,6 +92,7 @@ void registerStadiumDemos(platform::Engine& engine) {
                                               {100, "GAME_SCRIPT", "gameScript", "passedToX"}}));
     engine.registerScene("StadiumTouchdown", demo({{0, "playCalls", "playCalls", "formationIRt"},
                                                    {0, "playCalls", "playCalls", "IRtPowerRt"},
+                                                   {5, "GAME_SCRIPT", "gameScript", "snapBall"},
                                                    {10, nullptr, nullptr, "showTouchdownOffense"}}));
 }
 

@@ -18,7 +18,9 @@ namespace scenes::stadium {
 void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
     SceneObject& window = *game.windowGameOver;
     auto* r = window.get<platform::UiRect>();
-    r->size = {1000, 640};
+    // Below the scoreboard, which stays in sight with the final score.
+    r->size = {1000, 584};
+    r->offset = {0, -52};
     r->layer = 40;
     if (SceneObject* heading = window.findChild("windowGameOverText")) {
         auto* hr = heading->get<platform::UiRect>();
@@ -40,12 +42,12 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
     over.textChampion = &label("textChampion", "Champions!", {{0.5f, 1.0f}, {0, -170}, {600, 50}}, 38);
     for (SceneObject* t : {over.textVictory.get(), over.textDefeat.get(), over.textChampion.get()})
         t->get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
-    over.scoreHome = &label("scoreHome", "0", {{0.5f, 1.0f}, {-150, -250}, {160, 80}}, 72);
-    over.scoreVisitor = &label("scoreVisitor", "0", {{0.5f, 1.0f}, {150, -250}, {160, 80}}, 72);
+    over.scoreHome = &label("scoreHome", "0", {{0.5f, 1.0f}, {-150, -240}, {160, 88}}, 72);
+    over.scoreVisitor = &label("scoreVisitor", "0", {{0.5f, 1.0f}, {150, -240}, {160, 88}}, 72);
 
     auto& summary = window.add<gameOverSummary>();
-    summary.homeName = &label("gameOverHomeName", "", {{0.5f, 1.0f}, {-340, -250}, {240, 50}}, 32);
-    summary.visitorName = &label("gameOverVisitorName", "", {{0.5f, 1.0f}, {340, -250}, {240, 50}}, 32);
+    summary.homeName = &label("gameOverHomeName", "", {{0.5f, 1.0f}, {-340, -240}, {240, 50}}, 32);
+    summary.visitorName = &label("gameOverVisitorName", "", {{0.5f, 1.0f}, {340, -240}, {240, 50}}, 32);
     summary.textTie = &label("textTie", "Tie game", {{0.5f, 1.0f}, {0, -115}, {600, 56}}, 44);
     SceneObject& stats = label("gameOverStatistics", "", {{0.5f, 0.5f}, {0, -70}, {900, 200}}, 24);
     summary.statistics = &stats;

@@ -248,7 +248,7 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
 
     // --- Help: a corner control opens it over the windows
     b.button("buttonInstructions", bookObject, bookObject, "playBook.openInstructions", "?", {1.0f, 1.0f},
-             {-76, -150}, {52, 52});
+             {-76, -140}, {52, 52});  // a fingertip clear of the cards
     SceneObject& help = b.widget("windowInstructions", &bookObject, {0.5f, 0.5f}, {0, -40}, {860, 420});
     help.get<platform::UiRect>()->layer = kLayer + 2;
     help.add<platform::Image>().color = {0.05f, 0.09f, 0.08f, 1.0f};

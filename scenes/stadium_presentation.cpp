@@ -6,6 +6,7 @@
 #include "match/ballPointer.h"
 #include "match/fieldLines.h"
 #include "match/gameScript.h"
+#include "match/keyHelp.h"
 #include "match/resultCallout.h"
 #include "match/situationLabel.h"
 #include "match/statsAdditions.h"
@@ -65,7 +66,7 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
 
     // A dark strip behind the scoreboard, so its texts read over the field.
     SceneObject& strip =
-        uiObject(scene, "scoreboardBackdrop", nullptr, {0.5f, 1.0f}, {0.0f, -52.0f}, {920.0f, 104.0f}, 4);
+        uiObject(scene, "scoreboardBackdrop", nullptr, {0.5f, 1.0f}, {0.0f, -52.0f}, {980.0f, 104.0f}, 4);
     // Opaque: the far end zone's team name must not show through the clock.
     strip.add<platform::Image>().color = {0.02f, 0.04f, 0.09f, 1.0f};
 
@@ -75,9 +76,10 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     addLabel(label, 24, platform::TextAlign::Left).color = {1.0f, 0.92f, 0.55f, 1.0f};
     label.add<situationLabel>().game = &game.object();
 
-    // Just under the scoreboard: over the field and over the playbook's title.
+    // Under the scoreboard, over the field; drawn under the playbook, whose
+    // page hides it until the next play is called.
     SceneObject& callout =
-        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -160.0f}, {560.0f, 64.0f}, 18);
+        uiObject(scene, "resultCallout", nullptr, {0.5f, 1.0f}, {0.0f, -200.0f}, {560.0f, 72.0f}, 14);
     callout.add<platform::Image>().sprite = panel;
     addLabel(callout, 36);
     callout.add<resultCallout>();
@@ -102,9 +104,12 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     bp.spriteRight = res.sprite(std::string(assets::kPointerRight));
 
     // Low over the play between the stick's half and the controls (high on
-    // defense, see tips); under the callout, the edge pointer and the result
+    // defense, see tips, below the callout); under the edge pointer and the result
     // windows; a tap closes it.
-    SceneObject& tip = uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 62.0f}, {820.0f, 92.0f}, 17);
+    // Narrow enough to stand clear of SPIN, tall enough for three lines at a
+    // phone's smallest text.
+    SceneObject& tip =
+        uiObject(scene, "tipPanel", nullptr, {0.5f, 0.0f}, {0.0f, 72.0f}, {560.0f, 124.0f}, 17);
     tip.add<platform::Image>().sprite = panel;
     addLabel(tip, 21);
     SceneObject& tipsObject = scene.create("tips");
@@ -113,6 +118,21 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
     tb.binding = "tips.dismiss";
     tip.setActive(false);
     tipsObject.add<tips>().panel = &tip;
+
+    // The key help over the first plays, and on demand: H, or the "?" under
+    // the sound switch.
+    SceneObject& helpObject = scene.create("keyHelp");
+    auto& kh = helpObject.add<keyHelp>();
+    kh.panel = scene.findAny("helpPanel");
+    kh.plate = scene.findAny("helpPlate");
+    kh.book = scene.findAny("playBook");
+    SceneObject& helpButton =
+        uiObject(scene, "buttonHelp", nullptr, {1.0f, 1.0f}, {-80.0f, -298.0f}, {120.0f, 44.0f}, 10);
+    auto& hb = helpButton.add<platform::Button>();
+    hb.target = &helpObject;
+    hb.binding = "keyHelp.toggle";
+    hb.label = "?";
+    hb.hotkey = "H";
 
     // The pass targets' letters from the call to the snap, beside each circle
     // where its control's letter stands after the snap.

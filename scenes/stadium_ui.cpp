@@ -178,18 +178,18 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
 
     auto panel = res.sprite(std::string(assets::kPanel));
     // A dark plate under the help, so its lines read over the crowd and the
-    // bright end-zone art behind them.
+    // bright end-zone art behind them; the text keeps off its frame.
     SceneObject& helpPlate = scene.create("helpPlate");
     auto& plateRect = helpPlate.add<platform::UiRect>();
     plateRect.anchor = {0, 1};
-    plateRect.offset = {209, -174};
-    plateRect.size = {402, 208};
+    plateRect.offset = {178, -232};  // under the scoreboard, beside the callout
+    plateRect.size = {340, 240};
     plateRect.layer = 3;
     auto& plate = helpPlate.add<platform::Image>();
     plate.sprite = panel;
     plate.color = {1.0f, 1.0f, 1.0f, 0.72f};
     SceneObject& help =
-        addText(scene, "helpPanel", nullptr, {{0, 1}, {217, -175}, {390, 230}}, kHelpText, 24, 4);
+        addText(scene, "helpPanel", nullptr, {{0, 1}, {180, -232}, {300, 216}}, kHelpText, 21, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
 
@@ -286,7 +286,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         SceneObject& sound = scene.create("buttonSound");
         auto& r = sound.add<platform::UiRect>();
         r.anchor = {1.0f, 1.0f};
-        r.offset = {-80, -182};
+        r.offset = {-80, -214};  // a fingertip apart on a phone
         r.size = {120, 44};
         r.layer = 10;
         auto& b = sound.add<platform::Button>();
@@ -374,7 +374,8 @@ void buildWindowBehaviour(platform::Scene& scene, gameScript& game) {
     tdWindow.get<platform::Image>()->color.a = 0.0f;
     SceneObject& background = scene.create("backgroundStuff", &tdWindow);
     auto& br = background.add<platform::UiRect>();
-    br.size = {platform::kCanvasWidth, platform::kCanvasHeight};
+    // Wider and taller than any screen, so no strip of it stays bright.
+    br.size = {4.0f * platform::kCanvasWidth, 4.0f * platform::kCanvasHeight};
     br.layer = 19;
     background.add<platform::Image>().color = {0.05f, 0.1f, 0.2f, 0.85f};
     SceneObject& panel = scene.create("touchdownPanel", &tdWindow);

@@ -12,6 +12,7 @@
 #include "match/gameScript.h"
 #include "platform/ads_local.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -163,6 +164,43 @@ TEST_F(Ads, TheHouseCardCoversTheGameUntilItEndsOrIsTapped) {
     frames(2);
     EXPECT_FALSE(card->activeSelf());
     EXPECT_FALSE(local->showing());
+}
+
+// The card's tips name the controls of the input in use: no keys on a
+// phone or a pad, no buttons of a pad on the keyboard.
+TEST_F(Ads, TheHouseCardsTipsNameTheControlsOfTheInputInUse) {
+    struct row {
+        Input::Device device;
+        std::vector<std::string> never;
+        std::string somewhere;
+    };
+    const row rows[] = {
+        {Input::Device::Keys, {"tap", "RB", "LB", "Start"}, "Shift"},
+        {Input::Device::Touch, {"press X", "Shift", "Q ", "press E", "Escape"}, "SPRINT"},
+        {Input::Device::Gamepad, {"tap", "Shift", "Q ", "press E", "Escape"}, "RB"},
+    };
+    start();
+    auto* card = engine->scene()->findAny("houseAdCard");
+    // The first card comes with the try's window, which loads the ad.
+    runWindow(&gameScript::extraPointGoodWindow);
+    frames(1);
+    ASSERT_TRUE(card->activeSelf());
+    frames(130);
+    for (const row& r : rows) {
+        SCOPED_TRACE(int(r.device));
+        engine->input().device = r.device;
+        std::string all;
+        for (int i = 0; i < 6; ++i) {
+            game->ShowInterstitialAd();
+            frames(1);
+            ASSERT_TRUE(card->activeSelf());
+            all += card->findChild("houseAdTip")->get<Text>()->text + "\n";
+            frames(130);  // shown out, and the next ad loaded
+        }
+        for (const std::string& word : r.never)
+            EXPECT_EQ(all.find(word), std::string::npos) << word << " in\n" << all;
+        EXPECT_NE(all.find(r.somewhere), std::string::npos) << all;
+    }
 }
 
 TEST_F(Ads, PromoAdsShowsOnlyAReadyAd) {

@@ -379,6 +379,32 @@ TEST(BallPointer, StandsOnTheEdgeTowardTheTarget) {
     }
 }
 
+// The arrow slides along its edge off the controls there, or stays put when
+// it meets none or when the whole edge is taken.
+TEST(BallPointerPlace, SlidesAlongItsEdgeOffTheControls) {
+    using Boxes = std::vector<std::pair<glm::vec2, glm::vec2>>;
+    const glm::vec2 lo(44, 44), hi(1236, 600), arrow(32, 32), label(60, 18);
+    const Boxes stats{{{1140, 568}, {1260, 612}}, {{1140, 484}, {1260, 528}}};
+    struct Case {
+        glm::vec2 at;
+        int edge;
+        Boxes controls;
+        glm::vec2 want;
+    };
+    const Case cases[] = {
+        {{1236, 300}, 3, stats, {1236, 300}},                // clear where it stands
+        {{1236, 500}, 3, stats, {1236, 452}},                // below STATS and SOUND
+        {{640, 44}, 1, {{{560, 0}, {720, 80}}}, {784, 44}},  // past a control at the bottom, the label too
+        {{1236, 300}, 3, {{{1100, 0}, {1280, 720}}}, {1236, 300}},  // nowhere clear
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.at.x << "," << k.at.y);
+        const glm::vec2 got = pointerClearOf(k.at, k.edge, lo, hi, arrow, label, k.controls);
+        EXPECT_NEAR(got.x, k.want.x, 1e-3f);
+        EXPECT_NEAR(got.y, k.want.y, 1e-3f);
+    }
+}
+
 // On defense the camera follows playerLB2; a carrier running past him toward
 // the user's goal leaves the screen at the bottom and the pointer shows him.
 TEST_F(StadiumScripts, TheComputersCarrierBehindTheCameraGetsAPointerWithHisDistance) {

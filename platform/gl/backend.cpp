@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_layout.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -137,6 +138,22 @@ Backend::~Backend() {
     platform::releaseGpuTexture = nullptr;
     if (s_->window) glfwDestroyWindow(s_->window);
     glfwTerminate();
+}
+
+std::string Backend::layoutJson(const Engine& engine) const {
+    const Scene* scene = engine.scene();
+    if (!scene) return "{}";
+#ifdef __EMSCRIPTEN__
+    const float dpr = float(emscripten_get_device_pixel_ratio());
+#else
+    const float dpr = 1.0f;
+#endif
+    const UiSystem& ui = s_->layout;
+    const UiDrawer& drawer = s_->ui;
+    return platform::layoutJson(
+        *scene, ui, s_->touchScreen, dpr, [&](const Text& t, const std::string& shown, float maxWidth) {
+            return drawer.measureText(t, shown, maxWidth, ui.scale(), ui.minTextPixels);
+        });
 }
 
 int Backend::width() const { return s_->fbWidth; }
@@ -424,7 +441,9 @@ void Backend::pollEvents(Engine& engine) {
                 if (e.touch) in.device = Input::Device::Touch;
                 if (e.touch) s_->focusShown = false;
                 bool taken = scene && s_->layout.pointerDown(*scene, e.pos, e.pointer, in);
-                if (!taken && e.touch) in.touchBegin(e.pointer, e.pos, s_->fbWidth);
+                // A thumb on the playbook's page is not a stick drawn over it.
+                if (!taken && e.touch && !(scene && onOpaquePage(*scene, s_->layout, e.pos)))
+                    in.touchBegin(e.pointer, e.pos, s_->fbWidth);
                 break;
             }
             case State::Event::PointerMove:

@@ -62,6 +62,10 @@ public:
     // not write PATH: REASON".
     bool saveScreenshotReporting(const std::string& path, const char* who) const;
 
+    // The visible UI elements of the engine's scene as laid out for the last
+    // frame, as platform::layoutJson, their texts measured with the real font.
+    std::string layoutJson(const Engine& engine) const;
+
     int width() const;
     int height() const;
 

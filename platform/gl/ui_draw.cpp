@@ -170,26 +170,30 @@ void UiDrawer::text(const std::string& s, glm::vec2 pen, float px, glm::vec4 c, 
     }
 }
 
-// Lays out styled runs in lines that wrap at word breaks within the rect, then
-// aligns the block: centred vertically, horizontally by the label's alignment.
-void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, float scale) {
-    const std::string& shown = t.shown(touchScreen);
-    if (!font_.loaded() || shown.empty()) return;
-    std::vector<TextRun> runs = t.rich ? parseRichText(shown, t.fontSize, t.color)
-                                       : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
-    struct Piece {
-        std::string text;
-        const TextRun* run;
-        float width;
-    };
-    struct Line {
-        std::vector<Piece> pieces;
-        float width = 0.0f, height = 0.0f;
-    };
+namespace {
+
+struct Piece {
+    std::string text;
+    const TextRun* run;
+    float width;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f, height = 0.0f;
+};
+
+std::vector<TextRun> runsOf(const Text& t, const std::string& shown) {
+    return t.rich ? parseRichText(shown, t.fontSize, t.color)
+                  : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
+}
+
+// Styled runs in lines that wrap at word breaks within a width.
+std::vector<Line> wrapRuns(const Font& font, const std::vector<TextRun>& runs, float fontSize, float maxWidth,
+                           float scale, float minPx) {
     std::vector<Line> lines(1);
-    const float maxWidth = std::max(r.size.x, 1.0f);
+    maxWidth = std::max(maxWidth, 1.0f);
     for (const TextRun& run : runs) {
-        float px = std::max(run.size * scale, minTextPx_);
+        float px = std::max(run.size * scale, minPx);
         std::size_t i = 0;
         while (i < run.text.size()) {
             if (run.text[i] == '\n') {
@@ -202,10 +206,10 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
             while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
             while (j < run.text.size() && run.text[j] == ' ') ++j;
             std::string word = run.text.substr(i, j - i);
-            float w = font_.width(word, run.bold, px);
+            float w = font.width(word, run.bold, px);
             std::string trimmed = word.substr(0, word.find_last_not_of(' ') + 1);
             if (lines.back().width > 0.0f &&
-                lines.back().width + font_.width(trimmed, run.bold, px) > maxWidth)
+                lines.back().width + font.width(trimmed, run.bold, px) > maxWidth)
                 lines.push_back({});
             lines.back().pieces.push_back({word, &run, w});
             lines.back().width += w;
@@ -213,11 +217,42 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
             i = j;
         }
     }
-    float total = 0.0f;
-    for (Line& l : lines) {
-        if (l.height == 0.0f) l.height = std::max(t.fontSize * scale, minTextPx_) * 1.2f;
-        total += l.height;
+    for (Line& l : lines)
+        if (l.height == 0.0f) l.height = std::max(fontSize * scale, minPx) * 1.2f;
+    return lines;
+}
+
+}  // namespace
+
+glm::vec2 UiDrawer::measureText(const Text& t, const std::string& shown, float maxWidth, float scale,
+                                float minTextPx) const {
+    if (!font_.loaded() || shown.empty()) return glm::vec2(0.0f);
+    const std::vector<TextRun> runs = runsOf(t, shown);
+    glm::vec2 block(0.0f);
+    for (const Line& l : wrapRuns(font_, runs, t.fontSize, maxWidth, scale, minTextPx)) {
+        // Spaces at a line's end take no room.
+        float w = l.width;
+        if (!l.pieces.empty()) {
+            const Piece& last = l.pieces.back();
+            const std::string trimmed = last.text.substr(0, last.text.find_last_not_of(' ') + 1);
+            const float px = std::max(last.run->size * scale, minTextPx);
+            w -= last.width - font_.width(trimmed, last.run->bold, px);
+        }
+        block.x = std::max(block.x, w);
+        block.y += l.height;
     }
+    return block;
+}
+
+// Lays out styled runs in lines that wrap at word breaks within the rect, then
+// aligns the block: centred vertically, horizontally by the label's alignment.
+void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, float scale) {
+    const std::string& shown = t.shown(touchScreen);
+    if (!font_.loaded() || shown.empty()) return;
+    const std::vector<TextRun> runs = runsOf(t, shown);
+    const std::vector<Line> lines = wrapRuns(font_, runs, t.fontSize, r.size.x, scale, minTextPx_);
+    float total = 0.0f;
+    for (const Line& l : lines) total += l.height;
     float y = r.min.y + 0.5f * (r.size.y + total);
     for (const Line& l : lines) {
         y -= l.height;
@@ -302,7 +337,8 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
                 float px = 15.0f * scale;
                 float w = font_.width(button->hotkey, true, px);
                 glm::vec2 at(r.max().x - w * 0.5f, r.max().y - px * 0.35f);
-                at.x = std::min(at.x, float(width_) - w - 4.0f * scale);
+                // Its backdrop and the bold glyphs' overhang stay inside the screen too.
+                at.x = std::min(at.x, float(width_) - w - 10.0f * scale);
                 at.y = std::min(at.y, float(height_) - px * 1.1f);
                 rect(at - glm::vec2(3.0f * scale, px * 0.3f), at + glm::vec2(w + 3.0f * scale, px * 1.05f),
                      {0.0f, 0.0f, 0.0f, 0.55f});

@@ -42,6 +42,9 @@ public:
     // A sprite filling the rect; panels and buttons keep their corners (nine slices).
     void sprite(const ScreenRect& r, Texture* texture, glm::vec4 color, float scale);
     void flush();
+    // The size in pixels a text takes drawn wrapped within a width, as drawn.
+    glm::vec2 measureText(const Text& t, const std::string& shown, float maxWidth, float scale,
+                          float minTextPx) const;
     Font& font() { return font_; }
 
 private:

@@ -3,9 +3,10 @@
 # --build-only; with --no-build the caller has done it), installs the test's
 # node modules if missing, then loads the page in headless Chromium at
 # 1280x720 and on an 844x390 phone and fails on a blank canvas or any console
-# error (check.mjs), and checks the build as an installable, offline, small and
-# safe app (app_check.mjs), and the stored settings: repair, two tabs, storage
-# that fails (store.mjs). Screenshots: build/screenshots/.
+# error (check.mjs), lays out the match in each state and fails on elements
+# that overlap or a text cut off (layout.mjs), and checks the build as an
+# installable, offline, small and safe app (app_check.mjs), and the stored
+# settings: repair, two tabs, storage that fails (store.mjs). Screenshots: build/screenshots/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -27,6 +28,7 @@ if [[ ! -d $here/node_modules/playwright-core ]]; then
 fi
 status=0
 node "$here/check.mjs" "$root/build/web/bin" || status=1
+node "$here/layout.mjs" "$root/build/web/bin" || status=1
 node "$here/app_check.mjs" "$root/build/web/bin" || status=1
 node "$here/store.mjs" "$root/build/web/bin" || status=1
 exit $status

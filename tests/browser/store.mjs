@@ -42,6 +42,8 @@ async function statusIs(page, want, timeout = 20000) {
 
 async function tap(page, anchor, offset) {
   const p = canvasPoint(viewport, anchor, offset);
+  // A control takes presses once it has been up for 0.15 s.
+  await page.waitForTimeout(250);
   await page.mouse.click(p.x, p.y);
   await settle(page);
 }

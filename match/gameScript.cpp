@@ -314,9 +314,13 @@ void gameScript::placePassButtons() {
 
 // --- Scoreboard ------------------------------------------------------------------------------
 
-void gameScript::setScoreboard() {
+const char* downText(int down) {
     static const char* const kDownTexts[] = {"1st &", "2nd &", "3rd &", "4th &"};
-    if (G::down >= 1 && G::down <= 4) setText(scoreboardDown, kDownTexts[G::down - 1]);
+    return down >= 1 && down <= 4 ? kDownTexts[down - 1] : nullptr;
+}
+
+void gameScript::setScoreboard() {
+    if (const char* text = downText(G::down)) setText(scoreboardDown, text);
     setText(scoreboardHome, platform::formatInt(G::scoreHome));
     setText(scoreboardVisitor, platform::formatInt(G::scoreVisitor));
 }

@@ -142,6 +142,9 @@ using playBookPage = void (::playBook::*)();
     X(platform::ClipRef, buttonSound, {})                                                          \
     X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */
 
+// The scoreboard's down text, "1st &" to "4th &"; nullptr for any other down.
+const char* downText(int down);
+
 class gameScript : public platform::Component, public matchEvents, public playcalling::ControllerLink {
     GRIDIRON_COMPONENT(gameScript)
 public:

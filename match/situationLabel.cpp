@@ -37,7 +37,6 @@ const phaseRow kPhases[] = {
     {matchPhase::TwoPointTry, "Two-point try", "%s ball"},
     {matchPhase::Safety,      "Safety",        ""},
 };
-const char* const kDownTexts[] = {"1st &", "2nd &", "3rd &", "4th &"};
 // clang-format on
 
 const phaseRow& rowOf(matchPhase p) {
@@ -46,7 +45,7 @@ const phaseRow& rowOf(matchPhase p) {
     return kPhases[0];
 }
 
-bool scrimmageDown() { return G::down >= 1 && G::down <= 4; }
+bool scrimmageDown() { return downText(G::down) != nullptr; }
 
 // The line to gain lies on or beyond the goal line the offense drives to.
 bool goalToGo() { return G::onOffense ? G::lineToGain >= 100.0f : G::lineToGain <= 0.0f; }
@@ -88,7 +87,7 @@ const char* phaseName(matchPhase p) { return rowOf(p).name; }
 std::string kindText(matchPhase p) {
     if (p != matchPhase::Scrimmage) return phaseName(p);
     if (!goalToGo()) return "";
-    return std::string(kDownTexts[G::down - 1]) + " Goal";
+    return std::string(downText(G::down)) + " Goal";
 }
 
 std::string playKindText() { return kindText(currentPhase({})); }
@@ -155,7 +154,7 @@ void situationLabel::update() {
     const bool scrimmage = phase_ == matchPhase::Scrimmage;
     layOut(scrimmage);
     if (scrimmage) {
-        setText(g->scoreboardDown, kDownTexts[G::down - 1]);
+        setText(g->scoreboardDown, downText(G::down));
         // The distance as the results last wrote it; a down set up before
         // any result (a demo, a script) reads it from the state as they would.
         const float toGo =

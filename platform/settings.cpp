@@ -1066,9 +1066,8 @@ bool Settings::save() {
                "); settings are kept in memory for this session.");
 #ifdef __EMSCRIPTEN__
         const std::string advice =
-            "Your browser did not let the game save (its storage is full or turned off), so changes last "
-            "only "
-            "until the page closes. Export your team in the team editor to keep a copy.";
+            "Your browser did not let the game save (its storage is full or turned off), so changes "
+            "last only until the page closes. Export your team in the team editor to keep a copy.";
         gridiron_store_warn(advice.c_str());  // the page says it at once, once
 #endif
     }

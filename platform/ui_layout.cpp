@@ -10,9 +10,7 @@
 
 namespace platform {
 
-namespace {
-
-float overlap(const ScreenRect& a, const ScreenRect& b) {
+float overlapArea(const ScreenRect& a, const ScreenRect& b) {
     const float w = std::min(a.max().x, b.max().x) - std::max(a.min.x, b.min.x);
     const float h = std::min(a.max().y, b.max().y) - std::max(a.min.y, b.min.y);
     return std::max(0.0f, w) * std::max(0.0f, h);
@@ -22,6 +20,8 @@ bool holds(const ScreenRect& outer, const ScreenRect& inner) {
     return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
            inner.max().x <= outer.max().x + 0.5f && inner.max().y <= outer.max().y + 0.5f;
 }
+
+namespace {
 
 bool within(const SceneObject* o, const SceneObject* ancestor) {
     for (; o; o = o->parent())
@@ -54,7 +54,7 @@ std::vector<LayoutElement> visibleLayout(const Scene& scene, const UiSystem& ui,
         e.opaque = e.image && im->color.a >= 0.95f;
         e.button = b && b->enabled() && (b->interactable || !b->label.empty());
         if (!e.text && !e.image && !e.button) continue;
-        if (e.rect.size.x < 1.0f || e.rect.size.y < 1.0f || overlap(e.rect, whole) < 1.0f) continue;
+        if (e.rect.size.x < 1.0f || e.rect.size.y < 1.0f || overlapArea(e.rect, whole) < 1.0f) continue;
         all.push_back(e);
     }
     const float screenArea = whole.size.x * whole.size.y;
@@ -63,7 +63,7 @@ std::vector<LayoutElement> visibleLayout(const Scene& scene, const UiSystem& ui,
         bool covered = false;
         for (std::size_t k = i + 1; k < all.size() && !covered; ++k) {
             const LayoutElement& c = all[k];
-            covered = c.opaque && 2.0f * overlap(c.rect, whole) >= screenArea &&
+            covered = c.opaque && 2.0f * overlapArea(c.rect, whole) >= screenArea &&
                       !within(c.object, all[i].object) && holds(c.rect, all[i].rect);
         }
         if (!covered) seen.push_back(all[i]);
@@ -77,7 +77,8 @@ bool onOpaquePage(const Scene& scene, const UiSystem& ui, glm::vec2 screenPoint)
         const Image* im = o->get<Image>();
         if (!im || !im->enabled() || im->color.a < 0.95f) continue;
         const ScreenRect r = ui.screenRect(*o);
-        if (2.0f * overlap(r, whole) >= whole.size.x * whole.size.y && r.contains(screenPoint)) return true;
+        if (2.0f * overlapArea(r, whole) >= whole.size.x * whole.size.y && r.contains(screenPoint))
+            return true;
     }
     return false;
 }

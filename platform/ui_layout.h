@@ -23,6 +23,11 @@ struct LayoutElement {
     bool opaque = false;  // a plate nothing shows through
 };
 
+// The area two rectangles share (0 when they do not meet).
+float overlapArea(const ScreenRect& a, const ScreenRect& b);
+// Whether `inner` lies inside `outer`, give or take half a pixel of rounding.
+bool holds(const ScreenRect& outer, const ScreenRect& inner);
+
 // Canvas units a framed plate's border takes on each side: its text keeps inside.
 constexpr float kFrameBorder = 12.0f;
 

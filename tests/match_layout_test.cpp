@@ -136,16 +136,6 @@ const SceneObject* rootOf(const SceneObject* o) {
     return o;
 }
 
-float overlapArea(const ScreenRect& a, const ScreenRect& b) {
-    const glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max(), b.max());
-    return std::max(0.0f, hi.x - lo.x) * std::max(0.0f, hi.y - lo.y);
-}
-
-bool containsRect(const ScreenRect& outer, const ScreenRect& inner) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
-           inner.max().x <= outer.max().x + 0.5f && inner.max().y <= outer.max().y + 0.5f;
-}
-
 // A fresh engine with the scene `name` for the Chiefs, run `frames` frames.
 Scene& loadDemo(std::optional<Engine>& engine, const std::string& name, int frames,
                 glm::ivec2 screenSize = {1280, 720}, Input::Device device = Input::Device::Keys) {
@@ -225,8 +215,7 @@ TEST_P(MatchLayout, NoTwoVisibleElementsOverlap) {
             if (dimmed) continue;
             if (modal && within(b.object, &modal->object()) && !within(a.object, &modal->object())) continue;
             // A text laid on a plate of its own.
-            if (a.image && !a.button && b.text && !b.image && !b.button && containsRect(inset(a), b.rect))
-                continue;
+            if (a.image && !a.button && b.text && !b.image && !b.button && holds(inset(a), b.rect)) continue;
             ADD_FAILURE() << describe(a) << " and " << describe(b) << " overlap";
         }
 }
@@ -244,8 +233,7 @@ TEST_P(MatchLayout, EveryTextFitsItsBox) {
         // A text on a plate keeps inside the plate.
         for (const SceneObject* p = e.object->parent(); p; p = p->parent())
             if (const Image* im = p->get<Image>(); im && im->enabled() && im->color.a > 0.05f)
-                EXPECT_TRUE(containsRect(ui->screenRect(*p), e.rect))
-                    << describe(e) << " runs out of " << p->name;
+                EXPECT_TRUE(holds(ui->screenRect(*p), e.rect)) << describe(e) << " runs out of " << p->name;
     }
 }
 

@@ -42,8 +42,7 @@ async function statusIs(page, want, timeout = 20000) {
 
 async function tap(page, anchor, offset) {
   const p = canvasPoint(viewport, anchor, offset);
-  // A control takes presses once it has been up for 0.15 s.
-  await page.waitForTimeout(250);
+  // Every step before a tap (statusIs, the last tap) has let the screen settle.
   await page.mouse.click(p.x, p.y);
   await settle(page);
 }

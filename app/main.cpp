@@ -74,11 +74,18 @@ std::string assetRoot() {
 // first save creates; the browser keeps the same keys in localStorage.
 std::string settingsPath() { return platform::defaultSettingsPath(); }
 
-// The browser build downloads no field or team art: it draws each picture
-// when the game first asks for it. Desktop builds find the files instead.
-// The fonts are read with the first picture: a desktop build finds its art
-// in files and may never draw one.
+// The browser build downloads no art and no sounds: it draws each picture
+// and synthesises each clip when the game first asks for it. Desktop builds
+// find the files instead. The fonts are read with the first picture: a
+// desktop build finds its art in files and may never draw one.
 void drawArtOnFirstUse(platform::Resources& res) {
+    res.setClipMaker([](const std::string& path) -> std::shared_ptr<platform::AudioClip> {
+        std::vector<std::int16_t> samples = gen::makeClip(path);
+        if (samples.empty()) return nullptr;
+        auto clip = std::make_shared<platform::AudioClip>();
+        clip->samples = std::move(samples);
+        return clip;
+    });
     auto art = std::make_shared<std::unique_ptr<gen::FirstUseArt>>();
     res.setTextureMaker(
         [art, regular = res.file("Fonts/DejaVuSans.ttf"),

@@ -17,6 +17,7 @@ const std::array<Color, 3> kSkin{Color::rgb(236, 192, 160), Color::rgb(192, 134,
 
 void digits(Output& out) {
     for (int d = 0; d < 10; ++d) {
+        if (!out.wants(kDigits[d])) continue;
         Image img(128, 128);
         Mask glyph = out.bold.fit(std::to_string(d), 92, 104);
         // A dark outline keeps a white number readable on any jersey.
@@ -28,6 +29,7 @@ void digits(Output& out) {
 
 void skinTones(Output& out) {
     for (std::size_t i = 0; i < kSkin.size(); ++i) {
+        if (!out.wants(kSkinTones[i])) continue;
         Image img(64, 64);
         img.shadeAll([&](float x, float y) {
             // Tileable: noise on a lattice that wraps every 8 cells.

@@ -1,7 +1,7 @@
 // gridiron-assetgen OUT_DIR FONT_TTF [--leave-out-first-use-art]: draws every
 // texture and sprite and synthesises every sound the game loads, into OUT_DIR.
 // The output depends only on the program and the font, never on time or
-// chance. The option leaves out what the browser build draws on first use.
+// chance. The option leaves out what the browser build makes on first use.
 // gridiron-assetgen --web-icons OUT_DIR: the browser page's app icons only.
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +52,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     gen::Output out;
-    if (leaveOut) out.wanted = [](std::string_view path) { return !gen::drawnOnFirstUse(path); };
+    if (leaveOut)
+        out.wanted = [](std::string_view path) {
+            return !gen::drawnOnFirstUse(path) && !gen::synthesisedOnFirstUse(path);
+        };
     out.root = argv[1];
     fs::path fontFile = argv[2];
     out.regular = gen::Font::load(fontFile.string());

@@ -32,20 +32,26 @@ std::string_view teamOf(std::string_view path) {
     return {};
 }
 
-bool isTeamFamily(std::string_view path) {
-    // Any name after a prefix: a team without art is still of the family,
-    // and the build leaves none of those files out of the download either.
-    for (std::string_view prefix : kTeamFamilies)
-        if (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix &&
-            path.find('/', prefix.size()) == std::string_view::npos)
-            return true;
-    return false;
+bool startsWith(std::string_view path, std::string_view prefix) {
+    return path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix;
 }
 
 }  // namespace
 
 bool drawnOnFirstUse(std::string_view resourcePath) {
-    return resourcePath == kFieldTexture || isTeamFamily(resourcePath);
+    return startsWith(resourcePath, "Textures/") || startsWith(resourcePath, "Sprites/");
+}
+
+bool synthesisedOnFirstUse(std::string_view resourcePath) { return startsWith(resourcePath, "Sounds/"); }
+
+std::vector<std::int16_t> makeClip(std::string_view resourcePath) {
+    std::vector<std::int16_t> samples;
+    if (!synthesisedOnFirstUse(resourcePath)) return samples;
+    Output out;
+    out.wanted = [&](std::string_view path) { return path == resourcePath; };
+    out.clipSink = [&](std::string_view, std::vector<std::int16_t> made) { samples = std::move(made); };
+    makeSounds(out);
+    return samples;
 }
 
 FirstUseArt::FirstUseArt(Font regular, Font bold) {
@@ -62,10 +68,16 @@ Picture FirstUseArt::draw(std::string_view resourcePath) {
         picture.height = img.height();
         picture.rgba = img.rgba(opaque);
     };
-    if (resourcePath == kFieldTexture)
+    if (!drawnOnFirstUse(resourcePath)) return picture;
+    if (resourcePath == kFieldTexture) {
         drawField(out);
-    else if (std::string_view team = teamOf(resourcePath); !team.empty())
+    } else if (std::string_view team = teamOf(resourcePath); !team.empty()) {
         drawTeamArt(out, team);
+    } else {
+        // Each part draws only the pictures it is asked for.
+        drawUiArt(out);
+        drawAppearance(out);
+    }
     return picture;
 }
 

@@ -1,9 +1,11 @@
-// Art the browser build draws on first use instead of downloading it: the
-// field and the team art (helmet pictures, end zones, uniform textures). One
-// picture costs a few milliseconds to draw and tens of kilobytes to fetch, and
-// a match shows only two teams' worth of it.
+// What the browser build makes on first use instead of downloading it: every
+// picture (the field, the team art, the controls, the digits...) and every
+// sound clip. One picture or clip costs a few milliseconds to make and tens of
+// kilobytes to fetch, a match shows only two teams' worth of team art, and the
+// main menu needs only a handful of the rest.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +13,18 @@
 
 namespace gen {
 
-// True for a resource path of a family drawn on first use, whether or not it
-// names a team that has art ("Textures/helmetNobody" is of the family).
+// True for a resource path of a family drawn on first use, whether or not the
+// generators make a picture under it ("Textures/helmetNobody" is of the
+// family): every texture and sprite path. A picture added to the generators
+// needs nothing more to be drawn on first use.
 bool drawnOnFirstUse(std::string_view resourcePath);
+
+// True for a clip path synthesised on first use: every "Sounds/..." path.
+bool synthesisedOnFirstUse(std::string_view resourcePath);
+
+// The clip at a resource path, sample for sample as the build writes it;
+// empty for a path that names no clip.
+std::vector<std::int16_t> makeClip(std::string_view resourcePath);
 
 struct Picture {
     int width = 0;
@@ -25,8 +36,8 @@ class FirstUseArt {
 public:
     FirstUseArt(Font regular, Font bold);
     // Draws the picture at a resource path exactly as the build would have
-    // written it. Empty (width 0) for a path of no family, or one naming a
-    // team without art.
+    // written it. Empty (width 0) for a path that names no picture (a team
+    // without art, a name no generator draws).
     Picture draw(std::string_view resourcePath);
 
 private:

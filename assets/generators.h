@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,13 +26,18 @@ struct Output {
     // Which pictures to draw (all when unset): the browser draws one on first
     // use, and the build leaves out what the browser draws.
     std::function<bool(std::string_view resourcePath)> wanted;
-    // Where pictures go instead of files, when set.
+    // Where pictures and clips go instead of files, when set.
     std::function<void(std::string_view resourcePath, const Image& img, bool opaque)> sink;
+    std::function<void(std::string_view resourcePath, std::vector<std::int16_t> samples)> clipSink;
     bool wants(std::string_view resourcePath) const { return !wanted || wanted(resourcePath); }
 
     void png(std::string_view resourcePath, const Image& img, bool opaque = false);
     void pcm(std::string_view resourcePath, const std::vector<float>& samples);
 };
+
+// Samples as the clip files hold them: clamped to -1..1, scaled to 16 bits
+// and rounded.
+std::vector<std::int16_t> pcm16(const std::vector<float>& samples);
 
 void drawField(Output& out);                           // field.cpp
 void drawTeamArt(Output& out, std::string_view team);  // team_art.cpp: helmets, end zones, uniforms

@@ -318,16 +318,27 @@ Clip footstep() {
 }  // namespace
 
 void makeSounds(Output& out) {
-    out.pcm(kSoundCrowdCheer, crowdCheer());
-    out.pcm(kSoundFootballKick, footballKick());
-    out.pcm(kSoundQbHut, qbHut());
-    out.pcm(kSoundTackled, tackled());
-    out.pcm(kSoundWhistle, whistle());
-    out.pcm(kSoundCatch, catchSound());
-    out.pcm(kSoundBlock, block());
-    out.pcm(kSoundBigHit, bigHit());
-    out.pcm(kSoundButton, buttonClick());
-    out.pcm(kSoundFootstep, footstep());
+    // clang-format off
+    static constexpr struct {
+        std::string_view path;
+        Clip (*make)();
+    } kClips[] = {
+        {kSoundCrowdCheer,   crowdCheer},
+        {kSoundFootballKick, footballKick},
+        {kSoundQbHut,        qbHut},
+        {kSoundTackled,      tackled},
+        {kSoundWhistle,      whistle},
+        {kSoundCatch,        catchSound},
+        {kSoundBlock,        block},
+        {kSoundBigHit,       bigHit},
+        {kSoundButton,       buttonClick},
+        {kSoundFootstep,     footstep},
+    };
+    // clang-format on
+    // Each clip has its own random stream, so one made alone comes out as
+    // it does among the others.
+    for (const auto& c : kClips)
+        if (out.wants(c.path)) out.pcm(c.path, c.make());
 }
 
 }  // namespace gen

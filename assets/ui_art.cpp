@@ -15,13 +15,16 @@ using namespace assets;
 
 const Color kWhite = Color::rgb(255, 255, 255);
 const Color kInk = Color::rgb(12, 16, 28);
+// The buttons' blue, top to bottom.
+const Color kButtonTop = Color::rgb(58, 120, 220);
+const Color kButtonBottom = Color::rgb(22, 60, 150);
 
 void button(Output& out) {
+    if (!out.wants(kButton)) return;
     Image img(256, 96);
-    const Color top = Color::rgb(58, 120, 220), bottom = Color::rgb(22, 60, 150);
     img.shadeAll([&](float x, float y) {
         float d = sdRoundBox(x, y, 2, 2, 254, 94, 22);
-        Color c = top.mix(bottom, clamp01((y - 4) / 88.0f));
+        Color c = kButtonTop.mix(kButtonBottom, clamp01((y - 4) / 88.0f));
         if (d > -4.0f) c = Color::rgb(210, 225, 255);  // rim
         return c.withAlpha(cover(d));
     });
@@ -31,11 +34,14 @@ void button(Output& out) {
         return kWhite.withAlpha(0.22f * cover(d) * (1.0f - clamp01((y - 7) / 40.0f)));
     });
     out.png(kButton, img);
+}
 
+void buttonRound(Output& out) {
+    if (!out.wants(kButtonRound)) return;
     Image round(128, 128);
     round.shadeAll([&](float x, float y) {
         float d = sdCircle(x, y, 64, 64, 61);
-        Color c = top.mix(bottom, clamp01((y - 6) / 116.0f));
+        Color c = kButtonTop.mix(kButtonBottom, clamp01((y - 6) / 116.0f));
         if (d > -5.0f) c = Color::rgb(210, 225, 255);
         return c.withAlpha(0.92f * cover(d));
     });
@@ -47,6 +53,7 @@ void button(Output& out) {
 }
 
 void panel(Output& out) {
+    if (!out.wants(kPanel)) return;
     Image img(256, 256);
     img.shadeAll([&](float x, float y) {
         float d = sdRoundBox(x, y, 2, 2, 254, 254, 32);
@@ -59,6 +66,7 @@ void panel(Output& out) {
 
 void circles(Output& out) {
     auto groundRing = [&](std::string_view path, const Color& c, bool arrow) {
+        if (!out.wants(path)) return;
         Image img(256, 256);
         img.ring(128, 128, 96, 22, kInk.withAlpha(0.35f));  // a soft dark edge reads on grass
         img.ring(128, 128, 96, 16, c);
@@ -77,11 +85,14 @@ void circles(Output& out) {
     // Magenta: no other mark on the field or in the diagrams has it.
     groundRing(kCircleDefense, Color::rgb(255, 64, 224), true);
 
-    Image ring(256, 256);
-    ring.fillCircle(128, 128, 120, kInk.withAlpha(0.25f));
-    ring.ring(128, 128, 116, 6, kWhite.withAlpha(0.75f));
-    out.png(kJoystickRing, ring);
+    if (out.wants(kJoystickRing)) {
+        Image ring(256, 256);
+        ring.fillCircle(128, 128, 120, kInk.withAlpha(0.25f));
+        ring.ring(128, 128, 116, 6, kWhite.withAlpha(0.75f));
+        out.png(kJoystickRing, ring);
+    }
 
+    if (!out.wants(kJoystickKnob)) return;
     Image knob(128, 128);
     knob.shadeAll([&](float x, float y) {
         float d = sdCircle(x, y, 64, 64, 58);
@@ -92,13 +103,16 @@ void circles(Output& out) {
 }
 
 void glows(Output& out) {
-    Image flash(64, 64);
-    flash.shadeAll([&](float x, float y) {
-        float r = std::hypot(x - 32, y - 32) / 31.0f;
-        return kWhite.withAlpha(std::pow(clamp01(1.0f - r), 2.0f));
-    });
-    out.png(kFlash, flash);
+    if (out.wants(kFlash)) {
+        Image flash(64, 64);
+        flash.shadeAll([&](float x, float y) {
+            float r = std::hypot(x - 32, y - 32) / 31.0f;
+            return kWhite.withAlpha(std::pow(clamp01(1.0f - r), 2.0f));
+        });
+        out.png(kFlash, flash);
+    }
 
+    if (!out.wants(kGlowball)) return;
     Image ball(64, 64);
     ball.shadeAll([&](float x, float y) {
         float r = std::hypot(x - 32, y - 32) / 31.0f;
@@ -111,19 +125,22 @@ void glows(Output& out) {
 }
 
 void slider(Output& out) {
-    Image bar(512, 64);
-    const Color red = Color::rgb(220, 40, 30), yellow = Color::rgb(250, 210, 40),
-                green = Color::rgb(40, 200, 70);
-    bar.shadeAll([&](float x, float y) {
-        float d = sdRoundBox(x, y, 2, 8, 510, 56, 14);
-        float t = std::fabs(x - 256) / 254.0f;  // 0 in the middle, 1 at the ends
-        Color c = t < 0.5f ? green.mix(yellow, smoothstep(0.1f, 0.5f, t))
-                           : yellow.mix(red, smoothstep(0.5f, 0.9f, t));
-        if (d > -3.0f) c = kWhite;
-        return c.withAlpha(cover(d));
-    });
-    out.png(kSliderBar, bar);
+    if (out.wants(kSliderBar)) {
+        Image bar(512, 64);
+        const Color red = Color::rgb(220, 40, 30), yellow = Color::rgb(250, 210, 40),
+                    green = Color::rgb(40, 200, 70);
+        bar.shadeAll([&](float x, float y) {
+            float d = sdRoundBox(x, y, 2, 8, 510, 56, 14);
+            float t = std::fabs(x - 256) / 254.0f;  // 0 in the middle, 1 at the ends
+            Color c = t < 0.5f ? green.mix(yellow, smoothstep(0.1f, 0.5f, t))
+                               : yellow.mix(red, smoothstep(0.5f, 0.9f, t));
+            if (d > -3.0f) c = kWhite;
+            return c.withAlpha(cover(d));
+        });
+        out.png(kSliderBar, bar);
+    }
 
+    if (!out.wants(kSliderMarker)) return;
     Image marker(32, 96);
     marker.roundRect(8, 2, 24, 94, 6, kInk.withAlpha(0.6f));
     marker.roundRect(10, 4, 22, 92, 5, kWhite);
@@ -131,6 +148,7 @@ void slider(Output& out) {
 }
 
 void football(Output& out) {
+    if (!out.wants(kFootball)) return;
     const int w = 128, h = 64;
     Image img(w, h);
     img.shadeAll([&](float x, float y) {
@@ -151,6 +169,7 @@ void football(Output& out) {
 }
 
 void crowd(Output& out) {
+    if (!out.wants(kCrowd)) return;
     const int w = 512, h = 128, cellW = 8, cellH = 12;
     Image img(w, h, Color::rgb(40, 42, 50));
     const std::array<Color, 10> shirts{Color::rgb(200, 30, 40),   Color::rgb(240, 240, 240),
@@ -177,6 +196,7 @@ void crowd(Output& out) {
 }
 
 void cheerleader(Output& out) {
+    if (!out.wants(kCheerleader)) return;
     Image img(128, 256);
     const Color skin = Color::rgb(214, 164, 128), hair = Color::rgb(92, 58, 30);
     const Color top = Color::rgb(245, 245, 245), skirt = Color::rgb(200, 30, 44);
@@ -215,6 +235,7 @@ void cheerleader(Output& out) {
 }
 
 void shadow(Output& out) {
+    if (!out.wants(kShadow)) return;
     Image img(128, 128);
     img.shadeAll([&](float x, float y) {
         float r = std::hypot(x - 64, y - 64) / 63.0f;
@@ -230,6 +251,7 @@ void pointers(Output& out) {
         float dx, dy;  // the direction it points, image rows downward
     } kArrows[] = {{kPointerUp, 0, -1}, {kPointerDown, 0, 1}, {kPointerLeft, -1, 0}, {kPointerRight, 1, 0}};
     for (const auto& a : kArrows) {
+        if (!out.wants(a.path)) continue;
         Image img(64, 64);
         img.shadeAll([&](float x, float y) {
             return Color::rgb(10, 14, 26, 0.75f).withAlpha(0.75f * cover(sdCircle(x, y, 32, 32, 30)));
@@ -251,6 +273,7 @@ void pointers(Output& out) {
 void drawUiArt(Output& out) {
     pointers(out);
     button(out);
+    buttonRound(out);
     panel(out);
     circles(out);
     glows(out);

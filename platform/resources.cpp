@@ -94,6 +94,18 @@ std::size_t Resources::clipBytes() const {
 
 ClipRef Resources::clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    ClipRef clip = clipFile(path);
+    if (!clip && clipMaker_ && isSafePath(path)) {
+        if (std::shared_ptr<AudioClip> made = clipMaker_(path)) {
+            made->path = path;
+            clip = std::move(made);
+        }
+    }
+    clips_[path] = clip;
+    return clip;
+}
+
+ClipRef Resources::clipFile(const std::string& path) const {
     std::shared_ptr<AudioClip> clip;
     std::string name = existing(file(path + ".pcm"));
     if (!name.empty()) {
@@ -115,7 +127,6 @@ ClipRef Resources::clip(const std::string& path) {
                                               (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
         }
     }
-    clips_[path] = clip;
     return clip;
 }
 

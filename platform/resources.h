@@ -73,6 +73,9 @@ public:
     // after the folder, inside the same lookup; null means none.
     using TextureMaker = std::function<TextureRef(const std::string& path)>;
     void setTextureMaker(TextureMaker maker) { maker_ = std::move(maker); }
+    // The same for clips: the browser build synthesises its sounds.
+    using ClipMaker = std::function<std::shared_ptr<AudioClip>(const std::string& path)>;
+    void setClipMaker(ClipMaker maker) { clipMaker_ = std::move(maker); }
 
     // The full file name of a file in the asset folder, given with its
     // extension ("Fonts/DejaVuSans.ttf"); empty if there is no folder or the
@@ -91,11 +94,14 @@ public:
     std::size_t clipBytes() const;
 
 private:
+    ClipRef clipFile(const std::string& path) const;
+
     std::string root_;
     std::map<std::string, TextureRef> textures_;
     std::vector<std::string> missing_;
     std::map<std::string, ClipRef> clips_;
     TextureMaker maker_;
+    ClipMaker clipMaker_;
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
-// The art the browser build draws on first use: the same pixels as the files
-// the build writes for the desktop, the same synchronous lookup by path, and
-// nothing for a team without art.
+// What the browser build makes on first use: the same pixels and samples as
+// the files the build writes for the desktop (the same generator code, so
+// bit for bit), the same synchronous lookup by path, and nothing for a path
+// no generator makes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "assets/asset_paths.h"
@@ -23,23 +25,49 @@ gen::FirstUseArt& art() {
     return a;
 }
 
-TEST(FirstUseArt, DrawsWhatTheBuildWrites) {
+// Every file the build writes under a resource path, by extension.
+std::vector<std::string> builtPaths(const std::string& extension) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(GRIDIRON_ASSET_DIR))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            paths.push_back(
+                fs::relative(entry.path(), GRIDIRON_ASSET_DIR).replace_extension().generic_string());
+    return paths;
+}
+
+TEST(FirstUseArt, DrawsEveryPictureTheBuildWrites) {
     Resources files(GRIDIRON_ASSET_DIR);
-    for (const assets::Team& team : {assets::kTeams.front(), assets::kTeams.back()})
-        for (std::string_view prefix :
-             {assets::kHelmetSprite, assets::kEndzoneHome, assets::kEndzoneVisitors, assets::kHelmetTexture,
-              assets::kJerseyTexture, assets::kLegsTexture, assets::kPantsTexture, std::string_view{}}) {
-            std::string path =
-                prefix.empty() ? std::string(assets::kFieldTexture) : assets::teamPath(prefix, team.name);
-            SCOPED_TRACE(path);
-            EXPECT_TRUE(gen::drawnOnFirstUse(path));
-            TextureRef file = files.texture(path);
-            ASSERT_TRUE(file);
-            gen::Picture drawn = art().draw(path);
-            EXPECT_EQ(drawn.width, file->width);
-            EXPECT_EQ(drawn.height, file->height);
-            EXPECT_TRUE(drawn.rgba == file->pixels()) << "the pixels differ from the file";
-        }
+    std::vector<std::string> paths = builtPaths(".png");
+    // The field, 14 teams' art and the rest: a folder this small lost a family.
+    ASSERT_GT(paths.size(), 140u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(gen::drawnOnFirstUse(path));
+        TextureRef file = files.texture(path);
+        ASSERT_TRUE(file);
+        gen::Picture drawn = art().draw(path);
+        EXPECT_EQ(drawn.width, file->width);
+        EXPECT_EQ(drawn.height, file->height);
+        EXPECT_TRUE(drawn.rgba == file->pixels()) << "the pixels differ from the file";
+    }
+}
+
+TEST(FirstUseArt, SynthesisesEveryClipTheBuildWrites) {
+    Resources files(GRIDIRON_ASSET_DIR);
+    std::vector<std::string> paths = builtPaths(".pcm");
+    EXPECT_EQ(paths.size(), assets::kSounds.size());
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(gen::synthesisedOnFirstUse(path));
+        platform::ClipRef file = files.clip(path);
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(gen::makeClip(path) == file->samples) << "the samples differ from the file";
+    }
+    for (const char* stranger :
+         {"Sounds/nothing", "Sounds/", "Textures/crowd", "whistle", "Sounds/whistle/x"}) {
+        SCOPED_TRACE(stranger);
+        EXPECT_TRUE(gen::makeClip(stranger).empty());
+    }
 }
 
 TEST(FirstUseArt, FamiliesAndStrangers) {
@@ -50,14 +78,22 @@ TEST(FirstUseArt, FamiliesAndStrangers) {
     };
     const Case cases[] = {
         {"Textures/helmetNobody", true, false},                // a team without art gives nothing
-        {"Textures/Endzones/endzoneHome", false, false},       // the bare prefix names no team
+        {"Textures/Endzones/endzoneHome", true, false},        // the bare prefix names no team
         {"Textures/Endzones/endzoneHomechiefs", true, false},  // names are case-sensitive
         {"Textures/helmets/helmetRams", true, true},
         {"Textures/helmetRams", true, true},
-        {"Textures/helmets/helmetNobody/x", false, false},
-        {"Textures/crowd", false, false},  // downloaded, never drawn here
-        {"Sprites/UI/button", false, false},
-        {"Textures/fieldX", false, false},
+        {"Textures/helmets/helmetNobody/x", true, false},
+        {"Textures/crowd", true, true},
+        {"Textures/Numbers/number7", true, true},
+        {"Sprites/UI/button", true, true},
+        {"Sprites/UI/buttonRound", true, true},
+        {"Sprites/UI/pointerLeft", true, true},
+        {"Sprites/UI/nothing", true, false},
+        {"Textures/fieldX", true, false},
+        {"Textures/", false, false},
+        {"Sounds/whistle", false, false},  // a clip, not a picture
+        {"Fonts/DejaVuSans.ttf", false, false},
+        {"field", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -91,24 +127,40 @@ TEST(FirstUseArt, LookupStaysSynchronousAndCached) {
     EXPECT_EQ(asked, 2) << "an unsafe path never reaches the maker";
 }
 
-TEST(FirstUseArt, BrowserBuildLeavesTheFilesOut) {
+TEST(FirstUseArt, ClipLookupStaysSynchronousAndCached) {
+    Resources res(testing::TempDir());
+    int asked = 0;
+    res.setClipMaker([&](const std::string& path) -> std::shared_ptr<platform::AudioClip> {
+        ++asked;
+        std::vector<std::int16_t> samples = gen::makeClip(path);
+        if (samples.empty()) return nullptr;
+        auto c = std::make_shared<platform::AudioClip>();
+        c->samples = std::move(samples);
+        return c;
+    });
+    platform::ClipRef a = res.clip(std::string(assets::kSoundCatch));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->path, assets::kSoundCatch);
+    EXPECT_NEAR(a->length(), 0.16f, 0.001f);
+    EXPECT_EQ(res.clip(std::string(assets::kSoundCatch)), a);
+    EXPECT_FALSE(res.clip("Sounds/nothing"));
+    EXPECT_FALSE(res.clip("Sounds/nothing"));
+    EXPECT_EQ(asked, 2) << "hits and misses are both cached";
+    EXPECT_FALSE(res.clip("Sounds/../Sounds/catch"));
+    EXPECT_EQ(asked, 2) << "an unsafe path never reaches the maker";
+}
+
+TEST(FirstUseArt, BrowserBuildDownloadsOnlyTheFonts) {
     fs::path out = fs::path(testing::TempDir()) / "first-use-art-left-out";
     fs::remove_all(out);
     std::string command = std::string(GRIDIRON_ASSETGEN) + " " + out.string() + " " + GRIDIRON_ASSET_DIR +
                           "/Fonts/DejaVuSans.ttf --leave-out-first-use-art";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_FALSE(fs::exists(out / "Textures/field.png"));
-    EXPECT_FALSE(fs::exists(out / "Textures/Endzones"));
-    EXPECT_FALSE(fs::exists(out / "Textures/jerseys"));
-    for (const assets::Team& team : assets::kTeams)
-        EXPECT_FALSE(fs::exists(out / (assets::teamPath(assets::kHelmetSprite, team.name) + ".png")))
-            << team.name;
-    // Everything else is still written.
-    for (std::string_view path :
-         {assets::kCrowd, assets::kFootball, assets::kButton, assets::kDigits[7], assets::kSkinTones[2]})
-        EXPECT_TRUE(fs::exists(out / (std::string(path) + ".png"))) << path;
-    EXPECT_TRUE(fs::exists(out / (std::string(assets::kSoundWhistle) + ".pcm")));
-    EXPECT_TRUE(fs::exists(out / std::string(assets::kFontBoldFile)));
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(out))
+        if (entry.is_regular_file()) written.insert(fs::relative(entry.path(), out).generic_string());
+    EXPECT_EQ(written,
+              (std::set<std::string>{std::string(assets::kFontFile), std::string(assets::kFontBoldFile)}));
     fs::remove_all(out);
 }
 

@@ -20,8 +20,13 @@ void Output::png(std::string_view resourcePath, const Image& img, bool opaque) {
         sink(resourcePath, img, opaque);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser draws into a sink only and carries no PNG encoder.
+    fail("no picture files in the browser: " + std::string(resourcePath));
+#else
     fs::path file = root / (std::string(resourcePath) + ".png");
     if (!img.writePng(file.string(), opaque)) fail("cannot write " + file.string());
+#endif
 }
 
 std::vector<std::int16_t> pcm16(const std::vector<float>& samples) {

@@ -4,10 +4,23 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 add_library(gridiron_gl STATIC ${GL_SOURCES})
 target_link_libraries(gridiron_gl PUBLIC gridiron_platform)
 if(EMSCRIPTEN)
+  # The download is mostly code. What runs once a screen or once a play (the
+  # menus, the scene builders and their scripts, the play calling, the ads,
+  # the stored state, the program's start) is built for size; the engine, the
+  # renderer, the players and the match run every frame and are built at
+  # -O2, nearly as fast as -O3 and much smaller.
+  foreach(lib gridiron_frontend gridiron_scenes gridiron_playcalling gridiron_ads gridiron_state)
+    target_compile_options(${lib} PRIVATE -Os)
+  endforeach()
+  foreach(lib gridiron_platform gridiron_gl gridiron_players gridiron_match)
+    target_compile_options(${lib} PRIVATE -O2)
+  endforeach()
   add_executable(gridiron ${APP_SOURCES})
+  target_compile_options(gridiron PRIVATE -Os)
   target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl gridiron_art)
   set_target_properties(gridiron PROPERTIES SUFFIX ".js")
-  target_link_options(gridiron PRIVATE
+  # The link's optimiser runs over all of it: -O2 as for the hot code.
+  target_link_options(gridiron PRIVATE -O2
     -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
     -lopenal "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
     -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString'] -sDYNAMIC_EXECUTION=0)

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef __EMSCRIPTEN__
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
+#endif
 
 namespace platform {
 
@@ -43,12 +45,10 @@ std::string existing(std::string name) {
     if (name.empty() || !std::filesystem::is_regular_file(name, ec)) return {};
     return name;
 }
-}  // namespace
 
-TextureRef Resources::texture(const std::string& path) {
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+#ifndef __EMSCRIPTEN__
+TextureRef pngFile(const std::string& path, const std::string& name) {
     TextureRef tex;
-    std::string name = existing(file(path + ".png"));
     int w = 0, h = 0, n = 0;
     // The header says whether the file is a picture and its size; the
     // pixels wait until someone asks for them.
@@ -67,6 +67,18 @@ TextureRef Resources::texture(const std::string& path) {
                 t.seeThrough = t.rgba[i] < 250;
         };
     }
+    return tex;
+}
+#else
+// The browser build downloads no pictures (it draws every one on first use)
+// and so carries no PNG decoder.
+TextureRef pngFile(const std::string&, const std::string&) { return nullptr; }
+#endif
+}  // namespace
+
+TextureRef Resources::texture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    TextureRef tex = pngFile(path, existing(file(path + ".png")));
     if (!tex && maker_ && isSafePath(path)) {
         tex = maker_(path);
         if (tex) tex->path = path;

@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "assets/asset_paths.h"
 #include "assets/first_use_art.h"
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
@@ -196,6 +198,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_layout() {
     static std::string json;
     json = gApp && gApp->engine ? gApp->backend.layoutJson(*gApp->engine) : "{}";
     return json.c_str();
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// For the browser check: what this build makes on first use, to compare with
+// the desktop build's files (gen::madeDigests). The clips are also written,
+// sample for sample, to /first-use/<path>.pcm in the page's file system: the
+// browser's sine and tanh may round a last bit differently from the desktop's.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_first_use_digests() {
+    static std::string lines;
+    lines = gen::madeDigests(gen::Font::load("/assets/Fonts/DejaVuSans.ttf"),
+                             gen::Font::load("/assets/Fonts/DejaVuSans-Bold.ttf"), true);
+    for (std::string_view path : assets::kSounds) {
+        fs::path file = fs::path("/first-use") / (std::string(path) + ".pcm");
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (std::int16_t v : gen::makeClip(path)) {
+            out.put(static_cast<char>(v & 0xFF));
+            out.put(static_cast<char>((v >> 8) & 0xFF));
+        }
+    }
+    return lines.c_str();
 }
 #endif
 

@@ -3,6 +3,9 @@
 // The output depends only on the program and the font, never on time or
 // chance. The option leaves out what the browser build makes on first use.
 // gridiron-assetgen --web-icons OUT_DIR: the browser page's app icons only.
+// gridiron-assetgen --digests FONT_TTF: prints a digest of every picture and
+// clip as the build writes it, for the browser check to compare with what
+// the browser makes (gen::madeDigests).
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -39,7 +42,23 @@ void runAll(const std::vector<std::function<void()>>& jobs) {
 
 }  // namespace
 
+// The bold face sits beside the regular one in the font package; without
+// it the art falls back to the regular face.
+fs::path boldBeside(const fs::path& fontFile) {
+    return fontFile.parent_path() / (fontFile.stem().string() + "-Bold" + fontFile.extension().string());
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--digests") {
+        gen::Font regular = gen::Font::load(argv[2]);
+        if (!regular.valid()) {
+            std::fprintf(stderr, "gridiron-assetgen: cannot read the font %s\n", argv[2]);
+            return 1;
+        }
+        std::fputs(gen::madeDigests(regular, gen::Font::load(boldBeside(argv[2]).string()), false).c_str(),
+                   stdout);
+        return 0;
+    }
     if (argc == 3 && std::string_view(argv[1]) == "--web-icons") {
         gen::Output icons;
         icons.root = argv[2];
@@ -63,10 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gridiron-assetgen: cannot read the font %s\n", fontFile.string().c_str());
         return 1;
     }
-    // The bold face sits beside the regular one in the font package; without
-    // it the art falls back to the regular face.
-    fs::path boldFile =
-        fontFile.parent_path() / (fontFile.stem().string() + "-Bold" + fontFile.extension().string());
+    fs::path boldFile = boldBeside(fontFile);
     out.bold = gen::Font::load(boldFile.string());
     if (!out.bold.valid()) {
         boldFile = fontFile;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <map>
 #include <string>
 
 #include "assets/asset_paths.h"
@@ -30,6 +32,21 @@ std::string_view teamOf(std::string_view path) {
             hasArt(path.substr(prefix.size())))
             return path.substr(prefix.size());
     return {};
+}
+
+std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t h = 14695981039346656037ull) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
+std::uint64_t pictureDigest(int width, int height, const std::vector<unsigned char>& rgba) {
+    const int size[2] = {width, height};
+    return fnv1a(rgba.data(), rgba.size(), fnv1a(size, sizeof size));
+}
+
+std::uint64_t clipDigest(const std::vector<std::int16_t>& samples) {
+    return fnv1a(samples.data(), samples.size() * sizeof(samples[0]));
 }
 
 bool startsWith(std::string_view path, std::string_view prefix) {
@@ -79,6 +96,42 @@ Picture FirstUseArt::draw(std::string_view resourcePath) {
         drawAppearance(out);
     }
     return picture;
+}
+
+std::string madeDigests(const Font& regular, const Font& bold, bool eachAlone) {
+    std::map<std::string, std::uint64_t, std::less<>> digests;
+    Output out;
+    out.regular = regular;
+    out.bold = bold.valid() ? bold : regular;
+    out.sink = [&](std::string_view path, const Image& img, bool opaque) {
+        digests[std::string(path)] = pictureDigest(img.width(), img.height(), img.rgba(opaque));
+    };
+    out.clipSink = [&](std::string_view path, std::vector<std::int16_t> samples) {
+        digests[std::string(path)] = clipDigest(samples);
+    };
+    drawField(out);
+    for (const Team& team : kTeams) drawTeamArt(out, team.name);
+    drawUiArt(out);
+    drawAppearance(out);
+    makeSounds(out);
+    if (eachAlone) {
+        FirstUseArt art(regular, bold);
+        for (auto& [path, digest] : digests) {
+            if (synthesisedOnFirstUse(path)) {
+                digest = clipDigest(makeClip(path));
+            } else {
+                Picture p = art.draw(path);
+                digest = pictureDigest(p.width, p.height, p.rgba);
+            }
+        }
+    }
+    std::string lines;
+    for (const auto& [path, digest] : digests) {
+        char hex[20];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+        lines += path + " " + hex + "\n";
+    }
+    return lines;
 }
 
 }  // namespace gen

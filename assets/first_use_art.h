@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,5 +44,12 @@ public:
 private:
     Output out_;
 };
+
+// One line "PATH DIGEST" (64-bit FNV-1a in hex, of a picture's size and
+// pixels or of a clip's samples) for every picture and clip the generators
+// make, sorted by path: as the build writes them all at once, or each made
+// alone the way first use makes it. The browser check compares the
+// browser's lines made alone with the desktop build's.
+std::string madeDigests(const Font& regular, const Font& bold, bool eachAlone);
 
 }  // namespace gen

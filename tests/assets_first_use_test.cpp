@@ -70,6 +70,26 @@ TEST(FirstUseArt, SynthesisesEveryClipTheBuildWrites) {
     }
 }
 
+// The browser check compares the browser's digests with these: they must
+// name exactly the files the build writes, and agree made alone or together.
+TEST(FirstUseArt, DigestsNameEveryFileAndAgreeMadeAlone) {
+    gen::Font regular = gen::Font::load(GRIDIRON_ASSET_DIR "/Fonts/DejaVuSans.ttf");
+    gen::Font bold = gen::Font::load(GRIDIRON_ASSET_DIR "/Fonts/DejaVuSans-Bold.ttf");
+    std::string together = gen::madeDigests(regular, bold, false);
+    EXPECT_EQ(together, gen::madeDigests(regular, bold, true));
+    std::set<std::string> named, files;
+    for (std::size_t at = 0, end; (end = together.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string line = together.substr(at, end - at);
+        ASSERT_EQ(line.size() - line.find(' '), 17u) << line;  // a space and 16 hex digits
+        named.insert(line.substr(0, line.find(' ')));
+    }
+    for (const std::string& p : builtPaths(".png")) files.insert(p);
+    for (const std::string& p : builtPaths(".pcm")) files.insert(p);
+    EXPECT_EQ(named, files);
+    // Without the bold face the digits change: the digests see pixels.
+    EXPECT_TRUE(together != gen::madeDigests(regular, regular, false));
+}
+
 TEST(FirstUseArt, FamiliesAndStrangers) {
     struct Case {
         const char* path;

@@ -2,13 +2,14 @@
 // ./play --web runs), loaded in headless Chromium on the desktop and on a
 // phone viewport. Prints the first load file by file, the time to the first
 // drawn frame and the frame rate during a live play, and fails on: a page
-// error, a first load over 1.5 MB gzipped, a missing manifest field or icon, a
+// error, a first load over 600 KB gzipped, a picture or clip the browser
+// makes on first use that differs from the desktop build's file, a missing manifest field or icon, a
 // service worker that does not activate, an old cache left behind, a game that
 // does not start again offline, a Content-Security-Policy violation, a request
 // to another origin. Screenshots go to build/screenshots/app-*.png.
 //   node app_check.mjs [BIN_DIR]
 import { chromium } from 'playwright-core';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -21,7 +22,7 @@ const binDir = path.resolve(process.argv[2] || path.join(root, 'build', 'web', '
 const shotDir = path.join(root, 'build', 'screenshots');
 fs.mkdirSync(shotDir, { recursive: true });
 
-const kFirstLoadLimit = 1.5e6;  // bytes, gzipped
+const kFirstLoadLimit = 600 * 1024;  // bytes, gzipped
 const kStartTimeout = 60000;
 
 // --- The server -------------------------------------------------------------------
@@ -97,6 +98,52 @@ async function frameRate(page, ms) {
 
 function gzipSize(file) {
   return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+}
+
+// --- What the browser makes on first use ----------------------------------------------
+// Every picture and clip, each made alone in the browser as first use makes
+// it, against the desktop build's files: pictures by digest (from the native
+// generator), which must agree bit for bit; clips sample by sample, which may
+// differ by one step where the browser's sine or tanh rounds a last bit
+// differently from the desktop's.
+async function checkFirstUse(page, where) {
+  const native = path.join(root, 'build', 'native');
+  const assetgen = path.join(native, 'bin', 'gridiron-assetgen');
+  const font = path.join(native, 'assets', 'Fonts', 'DejaVuSans.ttf');
+  if (!fs.existsSync(assetgen) || !fs.existsSync(font))
+    return fail(where, 'no native build (gridiron-assetgen and its fonts) to compare the first-use art with');
+  const pictures = (lines) => lines.trim().split('\n').filter((l) => !l.startsWith('Sounds/'));
+  const want = pictures(execFileSync(assetgen, ['--digests', font], { encoding: 'utf8' }));
+  const started = Date.now();
+  const got = pictures(await page.evaluate(() => Module.UTF8ToString(Module._gridiron_first_use_digests())));
+  const ms = Date.now() - started;
+  const made = new Set(got);
+  const differ = want.filter((line) => !made.has(line)).map((line) => line.split(' ')[0]);
+  console.log(`${where}: first use: ${got.length} pictures made in the browser (and every clip) in ${ms} ms, ` +
+              `${differ.length} of the desktop build's ${want.length} pictures differ`);
+  if (got.length !== want.length) fail(where, `the browser draws ${got.length} pictures, the desktop build ${want.length}`);
+  for (const p of differ) fail(where, `${p}: drawn in the browser, it differs from the desktop build's file`);
+
+  const sounds = path.join(native, 'assets', 'Sounds');
+  for (const file of fs.readdirSync(sounds).filter((f) => f.endsWith('.pcm')).sort()) {
+    const desk = new Int16Array(new Uint8Array(fs.readFileSync(path.join(sounds, file))).buffer);
+    const bytes = await page.evaluate((f) => {
+      try { return Array.from(Module.FS.readFile('/first-use/Sounds/' + f)); } catch { return null; }
+    }, file);
+    if (!bytes) { fail(where, `the browser made no clip Sounds/${file}`); continue; }
+    const web = new Int16Array(new Uint8Array(bytes).buffer);
+    let steps = 0, most = 0;
+    for (let i = 0; i < Math.min(web.length, desk.length); ++i) {
+      const d = Math.abs(web[i] - desk[i]);
+      if (d) ++steps;
+      most = Math.max(most, d);
+    }
+    console.log(`${where}:   Sounds/${file}: ${web.length} samples, ` +
+                (steps ? `${steps} one step off the desktop's` : 'bit for bit the desktop\'s'));
+    if (web.length !== desk.length) fail(where, `Sounds/${file} has ${web.length} samples, the desktop's ${desk.length}`);
+    if (most > 1 || steps > desk.length / 100)
+      fail(where, `Sounds/${file} differs from the desktop's in ${steps} samples, by up to ${most} steps`);
+  }
 }
 
 // --- The manifest and its icons -------------------------------------------------------
@@ -195,6 +242,7 @@ async function checkViewport(browser, vp) {
 
   await checkManifest(page, where);
   await checkPageText(page, where);
+  if (!vp.options.hasTouch) await checkFirstUse(page, where);
 
   // The service worker: it activates, controls the page after a reload, and
   // keeps exactly this build's cache.

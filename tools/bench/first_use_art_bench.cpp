@@ -1,6 +1,7 @@
-// Drawing art on first use, as the browser build does instead of downloading
-// it: what one lookup of the field, an end zone and a team's uniform costs
-// (native code; the browser's WebAssembly is slower by a small factor).
+// Making art and sounds on first use, as the browser build does instead of
+// downloading them: what one lookup of the field, an end zone, a team's
+// uniform, the main menu's controls and the match's clips costs (native code;
+// the browser's WebAssembly is slower by a small factor).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -51,5 +52,22 @@ void BM_FirstUseHelmetPicture(benchmark::State& state) {
     drawPaths(state, {assets::teamPath(assets::kHelmetSprite, "Chiefs")});
 }
 BENCHMARK(BM_FirstUseHelmetPicture)->Unit(benchmark::kMillisecond);
+
+void BM_FirstUseMenuControls(benchmark::State& state) {
+    drawPaths(state,
+              {std::string(assets::kButton), std::string(assets::kButtonRound), std::string(assets::kPanel)});
+}
+BENCHMARK(BM_FirstUseMenuControls)->Unit(benchmark::kMillisecond);
+
+// Every clip, as the match scene asks for them when it loads.
+void BM_FirstUseClips(benchmark::State& state) {
+    std::size_t samples = 0;
+    for (auto _ : state) {
+        samples = 0;
+        for (std::string_view p : assets::kSounds) samples += gen::makeClip(p).size();
+    }
+    state.counters["samples"] = double(samples);
+}
+BENCHMARK(BM_FirstUseClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,8 +19,9 @@ if(EMSCRIPTEN)
   target_compile_options(gridiron PRIVATE -Os)
   target_link_libraries(gridiron PRIVATE gridiron_game gridiron_gl gridiron_art)
   set_target_properties(gridiron PROPERTIES SUFFIX ".js")
-  # The link's optimiser runs over all of it: -O2 as for the hot code.
-  target_link_options(gridiron PRIVATE -O2
+  # The link's optimiser runs over all of it: -O2 as for the hot code. The
+  # page is the only host, so the script carries no loader for Node.js.
+  target_link_options(gridiron PRIVATE -O2 -sENVIRONMENT=web
     -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
     -lopenal "--preload-file=${GRIDIRON_ASSET_DIR}@/assets"
     -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString'] -sDYNAMIC_EXECUTION=0)

@@ -11,6 +11,7 @@
 
 #include "assets/asset_paths.h"
 #include "assets/first_use_art.h"
+#include "assets/generators.h"
 #include "platform/resources.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +91,14 @@ TEST(FirstUseArt, DigestsNameEveryFileAndAgreeMadeAlone) {
     EXPECT_TRUE(together != gen::madeDigests(regular, regular, false));
 }
 
+// The clip files' samples and the browser's made clips share this rounding.
+TEST(FirstUseArt, SamplesRoundToSixteenBitsAndClampAtFullScale) {
+    const std::vector<float> in{0.0f, 1.0f,  -1.0f,        2.5f,         -7.0f,
+                                0.5f, -0.5f, 1.4f / 32767, 1.6f / 32767, -1.6f / 32767};
+    const std::vector<std::int16_t> want{0, 32767, -32767, 32767, -32767, 16384, -16384, 1, 2, -2};
+    EXPECT_EQ(gen::pcm16(in), want);
+}
+
 TEST(FirstUseArt, FamiliesAndStrangers) {
     struct Case {
         const char* path;
@@ -122,6 +131,22 @@ TEST(FirstUseArt, FamiliesAndStrangers) {
     }
 }
 
+// Asks twice for a path that is made and one that is not, then for an unsafe
+// one: the maker (counting in `asked`) sees the first two once each.
+template <class Lookup>
+void expectCachedLookups(Lookup lookup, const int& asked, const std::string& hit, const std::string& miss,
+                         const std::string& unsafe) {
+    auto a = lookup(hit);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->path, hit);
+    EXPECT_EQ(lookup(hit), a);
+    EXPECT_FALSE(lookup(miss));
+    EXPECT_FALSE(lookup(miss));
+    EXPECT_EQ(asked, 2) << "hits and misses are both cached";
+    EXPECT_FALSE(lookup(unsafe));
+    EXPECT_EQ(asked, 2) << "an unsafe path never reaches the maker";
+}
+
 TEST(FirstUseArt, LookupStaysSynchronousAndCached) {
     // An empty folder: every texture comes from the maker or from nowhere.
     Resources res(testing::TempDir());
@@ -136,15 +161,8 @@ TEST(FirstUseArt, LookupStaysSynchronousAndCached) {
         t->rgba = std::move(p.rgba);
         return t;
     });
-    TextureRef a = res.texture("Textures/helmetBills");
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->path, "Textures/helmetBills");
-    EXPECT_EQ(res.texture("Textures/helmetBills"), a);
-    EXPECT_FALSE(res.texture("Textures/helmetNobody"));
-    EXPECT_FALSE(res.texture("Textures/helmetNobody"));
-    EXPECT_EQ(asked, 2) << "hits and misses are both cached";
-    EXPECT_FALSE(res.texture("../Textures/helmetBills"));
-    EXPECT_EQ(asked, 2) << "an unsafe path never reaches the maker";
+    expectCachedLookups([&](const std::string& p) { return res.texture(p); }, asked, "Textures/helmetBills",
+                        "Textures/helmetNobody", "../Textures/helmetBills");
 }
 
 TEST(FirstUseArt, ClipLookupStaysSynchronousAndCached) {
@@ -158,16 +176,9 @@ TEST(FirstUseArt, ClipLookupStaysSynchronousAndCached) {
         c->samples = std::move(samples);
         return c;
     });
-    platform::ClipRef a = res.clip(std::string(assets::kSoundCatch));
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->path, assets::kSoundCatch);
-    EXPECT_NEAR(a->length(), 0.16f, 0.001f);
-    EXPECT_EQ(res.clip(std::string(assets::kSoundCatch)), a);
-    EXPECT_FALSE(res.clip("Sounds/nothing"));
-    EXPECT_FALSE(res.clip("Sounds/nothing"));
-    EXPECT_EQ(asked, 2) << "hits and misses are both cached";
-    EXPECT_FALSE(res.clip("Sounds/../Sounds/catch"));
-    EXPECT_EQ(asked, 2) << "an unsafe path never reaches the maker";
+    expectCachedLookups([&](const std::string& p) { return res.clip(p); }, asked,
+                        std::string(assets::kSoundCatch), "Sounds/nothing", "Sounds/../Sounds/catch");
+    EXPECT_NEAR(res.clip(std::string(assets::kSoundCatch))->length(), 0.16f, 0.001f);
 }
 
 TEST(FirstUseArt, BrowserBuildDownloadsOnlyTheFonts) {

@@ -23,8 +23,10 @@ struct Output {
     // parts run on several threads, each writing its own files.
     std::atomic<int> failures{0};
     void fail(const std::string& message);
-    // Which pictures to draw (all when unset): the browser draws one on first
-    // use, and the build leaves out what the browser draws.
+    // Which pictures and clips to make (all when unset): the browser makes
+    // one on first use, and the build leaves out what the browser makes.
+    // png() and pcm() drop what is not wanted; a part asks wants() before it
+    // draws a picture, so a first-use lookup costs that picture alone.
     std::function<bool(std::string_view resourcePath)> wanted;
     // Where pictures and clips go instead of files, when set.
     std::function<void(std::string_view resourcePath, const Image& img, bool opaque)> sink;

@@ -9,7 +9,7 @@ if(NOT EXISTS ${GRIDIRON_ASSET_FONT})
 endif()
 
 # The generators as a library: the asset program runs them at build time and
-# the browser build draws the field and the team art with them on first use.
+# the browser build makes every picture and clip with them on first use.
 file(GLOB ART_SOURCES CONFIGURE_DEPENDS assets/*.cpp)
 list(REMOVE_ITEM ART_SOURCES ${CMAKE_SOURCE_DIR}/assets/assetgen.cpp)
 add_library(gridiron_art STATIC ${ART_SOURCES})
@@ -33,9 +33,10 @@ else()
   set(ASSETGEN_DEPENDS gridiron-assetgen)
 endif()
 
-# The browser build downloads no art it can draw itself, and fonts cut to the
-# characters the game draws (Basic Latin, Latin-1 Supplement, Latin
-# Extended-A) by fontTools' subsetter; the renderer ignores hinting.
+# The browser build downloads no picture or clip (it makes them) and only the
+# fonts, cut to the characters the game draws (Basic Latin, Latin-1
+# Supplement, Latin Extended-A) by fontTools' subsetter; the renderer ignores
+# hinting.
 set(ASSETGEN_OPTIONS)
 set(FONT_SUBSET_COMMANDS)
 if(EMSCRIPTEN)

@@ -64,6 +64,7 @@ constexpr stateRow kStates[] = {
     {"Callout", "StadiumCallouts", 30},
     {"Paused", "StadiumPaused", 10},
     {"GameOver", "GameOverWin", 10},
+    {"GameOverRematch", "GameOverLoss", 10},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 //        the playoff bracket at those rounds and sides
 //   "TeamsPicked"     the team choice after Packers and Ravens were picked
 //   "PlayoffPickSteelers" the playoff team choice after Steelers was picked
+//   "PlayoffTeamRunInProgress" the playoff team choice with a run at round 3
 //   "EditorDefaultName" the team editor with the name box just pressed
 #include <string>
 #include <vector>
@@ -136,6 +137,11 @@ void registerFrontendDemos(platform::Engine& engine) {
         G::playoffs = true;
         buildMenuTeamsPlayoffs(scene);
         scene.create("pressDemo").add<pressDemo>().controls = {"helmetPlayoffsSteelers"};
+    });
+    engine.registerScene("PlayoffTeamRunInProgress", [](platform::Scene& scene) {
+        G::playoffs = true;
+        G::playoffRound = 3;
+        buildMenuTeamsPlayoffs(scene);
     });
     engine.registerScene("EditorDefaultName", [](platform::Scene& scene) {
         buildMenuMyTeam(scene);

@@ -3,6 +3,7 @@
 //   "GameOverWin", "GameOverLoss", "GameOverTie", "GameOverFinal"
 //        the match's game-over window after a won round-1 playoff game, a loss,
 //        a tie and a won final
+//   "StadiumStats"    the match's statistics window, both teams' figures
 //   "StadiumPaused"   the match with its pause panel up
 //   "StadiumHouseAd"  the house-ad card over the match
 //   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC",
@@ -17,6 +18,8 @@
 
 #include "frontend/pauseMenu.h"
 #include "match/gameScript.h"
+#include "match/plainWindows.h"
+#include "match/statsAdditions.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -118,6 +121,24 @@ void registerFrontendDemos(platform::Engine& engine) {
             scene.findAny("menuMain")->setActive(false);
             scene.findAny("GAME_SCRIPT")->get<gameScript>()->windowGameOver->setActive(true);
         });
+    engine.registerScene("StadiumStats", [](platform::Scene& scene) {
+        G::teamNamePlayer = "Buccaneers";
+        G::teamNameComputer = "Seahawks";
+        G::statsCompletions = 14;
+        G::statsPassAttempts = 22;
+        G::statsPassYards = 187;
+        G::statsRushYards = 96;
+        G::statsTotalYards = 283;
+        G::statsTouchdowns = 3;
+        G::statsTackles = 31;
+        G::statsYardsAllowed = 241;
+        buildStadium(scene);
+        scene.findAny("menuMain")->setActive(false);
+        auto* additions = scene.findAny("statsAdditions")->get<statsAdditions>();
+        additions->computer = {25, 17, 162, 79, 241, 2, 28, 0, 1, 0, 260, 71};
+        additions->userReturnYards = 46;
+        scene.findAny("windowStats")->get<windowStats>()->openWindow();
+    });
     engine.registerScene("StadiumPaused", [](platform::Scene& scene) {
         buildStadium(scene);
         scene.findAny("menuMain")->setActive(false);

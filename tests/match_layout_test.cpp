@@ -63,6 +63,7 @@ constexpr stateRow kStates[] = {
     {"Try", "StadiumTouchdown", 600, "extraPointKick", 60},
     {"Callout", "StadiumCallouts", 30},
     {"Paused", "StadiumPaused", 10},
+    {"Stats", "StadiumStats", 10},
     {"GameOver", "GameOverWin", 10},
     {"GameOverRematch", "GameOverLoss", 10},
 };

@@ -95,6 +95,17 @@ private:
     int frames_ = 0;
 };
 
+// The user's figures of a match well under way.
+void sampleStatistics(int touchdowns) {
+    G::statsCompletions = 14;
+    G::statsPassAttempts = 22;
+    G::statsPassYards = 187;
+    G::statsRushYards = 96;
+    G::statsTotalYards = 283;
+    G::statsTouchdowns = touchdowns;
+    G::statsTackles = 31;
+}
+
 }  // namespace
 
 void houseAdDemo::describe(platform::ClassBuilder<houseAdDemo>&) {}
@@ -110,13 +121,7 @@ void registerFrontendDemos(platform::Engine& engine) {
             G::scoreHome = d.home;
             G::scoreVisitor = d.visitor;
             G::time = 0.0f;
-            G::statsCompletions = 14;
-            G::statsPassAttempts = 22;
-            G::statsPassYards = 187;
-            G::statsRushYards = 96;
-            G::statsTotalYards = 283;
-            G::statsTouchdowns = d.home / 7;
-            G::statsTackles = 31;
+            sampleStatistics(d.home / 7);
             buildStadium(scene);
             scene.findAny("menuMain")->setActive(false);
             scene.findAny("GAME_SCRIPT")->get<gameScript>()->windowGameOver->setActive(true);
@@ -124,13 +129,7 @@ void registerFrontendDemos(platform::Engine& engine) {
     engine.registerScene("StadiumStats", [](platform::Scene& scene) {
         G::teamNamePlayer = "Buccaneers";
         G::teamNameComputer = "Seahawks";
-        G::statsCompletions = 14;
-        G::statsPassAttempts = 22;
-        G::statsPassYards = 187;
-        G::statsRushYards = 96;
-        G::statsTotalYards = 283;
-        G::statsTouchdowns = 3;
-        G::statsTackles = 31;
+        sampleStatistics(3);
         G::statsYardsAllowed = 241;
         buildStadium(scene);
         scene.findAny("menuMain")->setActive(false);

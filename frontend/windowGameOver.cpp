@@ -87,9 +87,13 @@ void windowGameOver::rematch() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::Rematch));
 }
 
-rematchSetup rematchSetup::take() { return {G::time, G::difficulty, G::maxStamina}; }
+rematchSetup rematchSetup::take() {
+    return {G::teamNamePlayer, G::teamNameComputer, G::time, G::difficulty, G::maxStamina};
+}
 
 void rematchSetup::restore() const {
+    G::teamNamePlayer = teamNamePlayer;
+    G::teamNameComputer = teamNameComputer;
     G::time = time;
     G::difficulty = difficulty;
     G::maxStamina = maxStamina;

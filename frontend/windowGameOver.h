@@ -7,11 +7,14 @@
 
 #include "frontend/sceneChange.h"
 #include "platform/value.h"
+#include "state/globalScript.h"
 
 // What a rematch carries over the reset: everything the menus set before the
-// match that the reset gives back its start value (a new choice of the menus
-// joins these). The teams outlive the reset by themselves.
+// match (a new choice of the menus joins these). The teams outlive the reset
+// by themselves; they are carried all the same, so the rematch is the same
+// match whatever the reset's rules become.
 struct rematchSetup {
+    matchState::OptionalText teamNamePlayer, teamNameComputer;
     float time = 300.0f;
     int difficulty = 1;
     float maxStamina = 200.0f;

@@ -12,7 +12,10 @@ namespace {
 using namespace assets;
 
 // Tones 1 to 3, light to dark.
-Color skin(std::size_t i) { return Color::rgb(kSkinToneRgb[i][0], kSkinToneRgb[i][1], kSkinToneRgb[i][2]); }
+Color skinColor(std::size_t i) {
+    return Color::rgb(kSkinToneRgb[i][0], kSkinToneRgb[i][1], kSkinToneRgb[i][2]);
+}
+const std::array<Color, 3> kSkin{skinColor(0), skinColor(1), skinColor(2)};
 
 void digits(Output& out) {
     for (int d = 0; d < 10; ++d) {
@@ -26,13 +29,13 @@ void digits(Output& out) {
 }
 
 void skinTones(Output& out) {
-    for (std::size_t i = 0; i < kSkinToneRgb.size(); ++i) {
+    for (std::size_t i = 0; i < kSkin.size(); ++i) {
         Image img(64, 64);
         img.shadeAll([&](float x, float y) {
             // Tileable: noise on a lattice that wraps every 8 cells.
             float n = valueNoise(x / 8.0f, y / 8.0f, 8, 61 + i);
             float fine = hashNoise(int(x) & 63, int(y) & 63, 71 + i) - 0.5f;
-            return skin(i).scaled(0.96f + n * 0.06f + fine * 0.02f);
+            return kSkin[i].scaled(0.96f + n * 0.06f + fine * 0.02f);
         });
         out.png(kSkinTones[i], img, true);
     }

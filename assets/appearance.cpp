@@ -12,8 +12,10 @@ namespace {
 using namespace assets;
 
 // Tones 1 to 3, light to dark.
-const std::array<Color, 3> kSkin{Color::rgb(236, 192, 160), Color::rgb(192, 134, 96),
-                                 Color::rgb(112, 72, 48)};
+Color skinColor(std::size_t i) {
+    return Color::rgb(kSkinToneRgb[i][0], kSkinToneRgb[i][1], kSkinToneRgb[i][2]);
+}
+const std::array<Color, 3> kSkin{skinColor(0), skinColor(1), skinColor(2)};
 
 void digits(Output& out) {
     for (int d = 0; d < 10; ++d) {

@@ -81,6 +81,10 @@ inline constexpr std::string_view kPantsTexture = "Textures/pants/pants";
 // Skin of arms, face and hands, tones 1 to 3 (64x64, plain skin, tileable).
 inline constexpr std::array<std::string_view, 3> kSkinTones{
     "Textures/Arms/SkinTone1", "Textures/Arms/SkinTone2", "Textures/Arms/SkinTone3"};
+// Their base colours (8-bit sRGB), light to dark: the generator shades them,
+// the editor picks a readable label for each swatch from them.
+inline constexpr std::array<std::array<unsigned char, 3>, 3> kSkinToneRgb{
+    {{236, 192, 160}, {192, 134, 96}, {112, 72, 48}}};
 
 // Jersey-number decals, digit 0 to 9: 128x128, a white digit with a dark
 // outline on a transparent background, upright. The same digit serves the

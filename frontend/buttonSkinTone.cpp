@@ -1,5 +1,6 @@
 #include "frontend/buttonSkinTone.h"
 
+#include <cmath>
 #include <string>
 
 #include "assets/asset_paths.h"
@@ -23,6 +24,7 @@ void buttonSkinTone::describe(platform::ClassBuilder<buttonSkinTone>& c) {
         c.readOnly(names[i], platform::ValueType::String,
                    [m](const buttonSkinTone& b) { return frontend::texturePath(b.*m); });
     }
+    c.field("label", &buttonSkinTone::label);
     c.op("setSkinTone", &buttonSkinTone::setSkinTone).op("setPlayerPrefs", &buttonSkinTone::setPlayerPrefs);
 }
 GRIDIRON_DEFINE_COMPONENT(buttonSkinTone, platform::Component)
@@ -54,8 +56,26 @@ void buttonSkinTone::update() {
             image->sprite = skinSprite3;
             break;
         default:
-            break;  // a tone outside the ring leaves the picture as it is
+            return;  // a tone outside the ring leaves the picture as it is
     }
+    const int tone = (*G::skins)[static_cast<std::size_t>(slotInArray)];
+    if (label)
+        if (auto* t = label->get<platform::Text>())
+            t->color = labelColourOn(assets::kSkinToneRgb[static_cast<std::size_t>(tone - 1)]);
+}
+
+float relativeLuminance(const std::array<unsigned char, 3>& rgb) {
+    auto linear = [](unsigned char c) {
+        const float v = float(c) / 255.0f;
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(rgb[0]) + 0.7152f * linear(rgb[1]) + 0.0722f * linear(rgb[2]);
+}
+
+// The two contrasts, (L + 0.05) / 0.05 against black and 1.05 / (L + 0.05)
+// against white, are equal at L = 0.179.
+glm::vec4 labelColourOn(const std::array<unsigned char, 3>& rgb) {
+    return relativeLuminance(rgb) > 0.179f ? glm::vec4(0.05f, 0.05f, 0.05f, 1.0f) : glm::vec4(1.0f);
 }
 
 void buttonSkinTone::setSkinTone() {

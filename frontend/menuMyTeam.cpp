@@ -7,9 +7,13 @@
 #include "frontend/uniformScript.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/reflect.h"
+#include "platform/render.h"
 #include "platform/scene_object.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_system.h"
+#include "players/roster.h"
 #include "state/globalScript.h"
 
 using frontend::MenuMove;
@@ -301,4 +305,61 @@ void menuMyTeam::applyImport() {
 void menuMyTeam::closeTransfer() {
     planned_ = {};
     show(windowTransfer, false);
+}
+
+void choiceMark::describe(platform::ClassBuilder<choiceMark>& c) {
+    c.field("mark", &choiceMark::mark).field("field", &choiceMark::field).field("value", &choiceMark::value);
+}
+GRIDIRON_DEFINE_COMPONENT(choiceMark, platform::Component)
+
+void choiceMark::update() {
+    if (!mark) return;
+    const platform::FieldInfo* f = G::info().findField(field);
+    const platform::Value v = f ? f->get(nullptr) : platform::Value();
+    const bool chosen = std::holds_alternative<std::string>(v) && std::get<std::string>(v) == value;
+    if (mark->activeSelf() != chosen) mark->setActive(chosen);
+}
+
+void previewLabel::describe(platform::ClassBuilder<previewLabel>& c) {
+    c.field("model", &previewLabel::model)
+        .field("slot", &previewLabel::slot)
+        .field("below", &previewLabel::below);
+}
+GRIDIRON_DEFINE_COMPONENT(previewLabel, platform::Component)
+
+namespace {
+// Above the helmet and below the boots of a standing model, in yards.
+constexpr float kOverHead = 2.0f;
+constexpr float kUnderFeet = -0.15f;
+// The standing pose's boots are a little ahead of the model's root, toward
+// the camera: under them, not under the root, as the eye reads it.
+constexpr float kBootsAhead = 0.4f;
+}  // namespace
+
+void previewLabel::update() {
+    if (slot < 1 || slot > 22) return;
+    bool covered = false;
+    if (const menuMyTeam* m = editor_.of(editor))
+        for (const platform::ObjectRef* w :
+             {&m->windowCelebrations, &m->windowHelmets, &m->windowJerseyNumbers, &m->windowSkins,
+              &m->windowPlay, &m->windowTransfer})
+            covered = covered || (*w && (*w)->activeSelf());
+    if (auto* t = object().get<platform::Text>()) t->color.a = covered ? 0.0f : 1.0f;
+    if (covered) return;
+    const auto s = static_cast<std::size_t>(slot);
+    const int number = G::numbers ? (*G::numbers)[s] : G::numPlayer[s];
+    if (auto* t = object().get<platform::Text>())
+        t->text = std::string(players::userSlot(slot).position) + "\n" + platform::formatInt(number);
+    platform::Camera* cam = platform::mainCamera(scene());
+    auto* r = object().get<platform::UiRect>();
+    if (!cam || !model || !r) return;
+    glm::vec3 at = model->worldPosition() + glm::vec3(0.0f, below ? kUnderFeet : kOverHead, 0.0f);
+    if (below) at.z -= kBootsAhead;
+    const glm::vec3 screen = cam->worldToScreen(at);
+    if (screen.z <= 0.0f) return;
+    const platform::UiSystem ui(engine());
+    // Its pivot on the point: the caption's foot over a head, its top under the feet.
+    r->anchor = {0.0f, 0.0f};
+    r->pivot = {0.5f, below ? 1.0f : 0.0f};
+    r->offset = glm::vec2(screen) / ui.scale();
 }

@@ -10,6 +10,7 @@
 #include "frontend/sceneChange.h"
 #include "frontend/teamTransfer.h"
 #include "platform/animator.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
 
 namespace frontend {
@@ -113,4 +114,32 @@ private:
     void playCelebration();
     void showTransfer(const std::string& text, bool canApply);
     frontend::TeamImport planned_;
+};
+
+// Beside the designed editor: the current choice marked among its options. A
+// marked option shows `mark` exactly while the match-state text field named
+// `field` holds `value` (the helmet window's team, the celebration).
+class choiceMark : public platform::Component {
+    GRIDIRON_COMPONENT(choiceMark)
+public:
+    platform::ObjectRef mark;
+    std::string field;
+    std::string value;
+    void update() override;
+};
+
+// A preview model's caption: its position and its jersey number ("QB", "12"),
+// kept over the model's head (or under its feet) as the camera sees it, and
+// put away while a window of the editor is open over the previews.
+class previewLabel : public platform::Component {
+    GRIDIRON_COMPONENT(previewLabel)
+public:
+    platform::ObjectRef model;
+    platform::ObjectRef editor;  // the object with menuMyTeam
+    int slot = 1;
+    bool below = false;  // under the feet rather than over the head
+    void update() override;
+
+private:
+    platform::ComponentLink<menuMyTeam> editor_;
 };

@@ -1,6 +1,7 @@
 #include "frontend/menuPlayoffBracket.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <string>
 
 #include "assets/asset_paths.h"
@@ -11,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "platform/ui_system.h"
 #include "state/globalScript.h"
 
 using frontend::MenuMove;
@@ -293,4 +295,93 @@ void menuPlayoffBracket::nextScene() {
 }
 void menuPlayoffBracket::back() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine()));
+}
+
+// --- The lines between the rounds --------------------------------------------------------
+
+bracketLook bracketLookOf(int game, int feed, int round, bool userSide, int winnerFeed) {
+    if (game < 0 || game > 3) return bracketLook::Waiting;
+    const int played = kBracketGameRound[game];
+    // The user's games are 0, 1 and 3, each from its upper slot.
+    const bool usersGame = userSide && game != 2;
+    if (usersGame && feed == 0 && played <= round) return bracketLook::UserPath;
+    if (usersGame && feed == 2 && played < round) return bracketLook::UserPath;
+    if (played >= round || winnerFeed < 0) return bracketLook::Waiting;
+    return feed == 2 || feed == winnerFeed ? bracketLook::Winner : bracketLook::Loser;
+}
+
+glm::vec4 bracketPaths::colourOf(bracketLook look) {
+    switch (look) {
+        case bracketLook::UserPath:
+            return {1.0f, 0.8f, 0.2f, 1.0f};
+        case bracketLook::Winner:
+            return {0.95f, 0.95f, 0.95f, 0.9f};
+        case bracketLook::Loser:
+            return {0.40f, 0.45f, 0.55f, 0.35f};
+        case bracketLook::Waiting:
+            break;
+    }
+    return {0.55f, 0.65f, 0.85f, 0.6f};
+}
+
+void bracketPaths::describe(platform::ClassBuilder<bracketPaths>& c) {
+    c.field("bracket", &bracketPaths::bracket);
+    // For scripted sessions: how many lines show the user's path, and how many a loser's.
+    auto count = [](bracketLook look) {
+        return [look](const bracketPaths& p) {
+            int n = 0;
+            for (const line& l : p.lines)
+                if (auto* image = l.object ? l.object->get<platform::Image>() : nullptr)
+                    n += image->color == colourOf(look);
+            return platform::Value(n);
+        };
+    };
+    c.readOnly("userPathLines", platform::ValueType::Int, count(bracketLook::UserPath))
+        .readOnly("loserLines", platform::ValueType::Int, count(bracketLook::Loser));
+}
+GRIDIRON_DEFINE_COMPONENT(bracketPaths, platform::Component)
+
+namespace {
+// Each game's slots in the order 1a to 4: upper, lower, winner's.
+constexpr Slot kGameSlots[4][3] = {{k1a, k1b, k2a}, {k2a, k2b, k3a}, {k2c, k2d, k3b}, {k3a, k3b, k4}};
+}  // namespace
+
+void bracketPaths::update() {
+    menuPlayoffBracket* b = bracket_.of(bracket);
+    if (!b) return;
+    const int conference = globalScript::playoffConference;
+    const int round = conference == 1 || conference == 2 ? globalScript::playoffRound : 0;
+    auto slots = b->slotsBySide();
+    // Which feed won each game: the one whose helmet its winner's slot shows.
+    int winner[2][4];
+    for (int s = 0; s < 2; ++s)
+        for (int g = 0; g < 4; ++g) {
+            const platform::Image* to = display(*slots[s][kGameSlots[g][2]]);
+            winner[s][g] = -1;
+            for (int f = 0; f < 2; ++f)
+                if (const platform::Image* from = display(*slots[s][kGameSlots[g][f]]);
+                    from && to && from->sprite && from->sprite == to->sprite)
+                    winner[s][g] = f;
+            // A loser keeps its place, dimmed.
+            const bool played = round > kBracketGameRound[g];
+            for (int f = 0; f < 2; ++f)
+                if (platform::Image* helmet = display(*slots[s][kGameSlots[g][f]]); helmet && played)
+                    if (winner[s][g] >= 0 && winner[s][g] != f) helmet->color = kLoserHelmet;
+        }
+    const float width = platform::UiSystem(engine()).rootSize().x;
+    for (const line& l : lines) {
+        if (!l.object) continue;
+        if (auto* image = l.object->get<platform::Image>())
+            image->color = colourOf(
+                bracketLookOf(l.game, l.feed, round, l.side == conference - 1, winner[l.side][l.game]));
+        auto* r = l.object->get<platform::UiRect>();
+        if (!r) continue;
+        const glm::vec2 a{l.a.anchorX * width + l.a.at.x, l.a.at.y},
+            b2{l.b.anchorX * width + l.b.at.x, l.b.at.y};
+        const glm::vec2 lo = glm::min(a, b2), hi = glm::max(a, b2);
+        r->anchor = {0.0f, 0.0f};
+        r->pivot = {0.0f, 0.0f};
+        r->offset = lo - glm::vec2(thickness * 0.5f);
+        r->size = hi - lo + glm::vec2(thickness);
+    }
 }

@@ -4,15 +4,21 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
 #include "frontend/sceneChange.h"
 #include "platform/resources.h"
+#include "platform/scene_object.h"
 #include "platform/value.h"
 
 namespace platform {
 class Image;
 }
+
+class bracketPaths;
 
 class menuPlayoffBracket : public platform::Component {
     GRIDIRON_COMPONENT(menuPlayoffBracket)
@@ -47,6 +53,7 @@ public:
                     *spriteRenderer4NFC = nullptr;
 
 private:
+    friend class bracketPaths;
     void suitUp();
     void setDifficulty(int level);
     // The slots of each side (0: AFC, 1: NFC) in game order, 1a to 4, and
@@ -58,4 +65,48 @@ private:
     platform::SpriteRef spriteToChangeItToAFC, spriteToChangeItToNFC, spriteToChangeItToAFC1b,
         spriteToChangeItToNFC1b, spriteToChangeItToAFC2b, spriteToChangeItToNFC2b, spriteToChangeItToAFC3b,
         spriteToChangeItToNFC3b, spriteToChangeItToNFC4;
+};
+
+// Beside the designed bracket: the lines between the rounds. Each game of a
+// side joins its two slots to the slot its winner takes. A game played (of a
+// round before the current one) lights its winner's line and dims its loser;
+// the user's path (1a, 2a, 3a, 4 of the user's side) is gold up to the game
+// at hand.
+enum class bracketLook { Waiting, UserPath, Winner, Loser };
+
+// The four games of a side: (1a, 1b) to 2a in round 1, (2a, 2b) to 3a and
+// (2c, 2d) to 3b in round 2, (3a, 3b) to 4 in round 3. Feeds: 0 the upper
+// slot's line, 1 the lower's, 2 the line on to the winner's slot.
+inline constexpr int kBracketGameRound[4] = {1, 2, 2, 3};
+
+// How a line looks: its game and feed, the round the user plays next,
+// whether it lies on the user's side, and which feed won (-1: not known).
+bracketLook bracketLookOf(int game, int feed, int round, bool userSide, int winnerFeed);
+
+// A line's end: x = anchorX times the width of the canvas root, plus at.x.
+struct bracketEnd {
+    float anchorX = 0.0f;
+    glm::vec2 at{0.0f};
+};
+
+class bracketPaths : public platform::Component {
+    GRIDIRON_COMPONENT(bracketPaths)
+public:
+    struct line {
+        platform::ObjectRef object;  // a UiRect with an Image, placed and coloured here
+        bracketEnd a, b;             // along one axis
+        int side = 0;                // 0 AFC, 1 NFC
+        int game = 0;
+        int feed = 0;
+    };
+    platform::ObjectRef bracket;  // the object with menuPlayoffBracket
+    std::vector<line> lines;
+    float thickness = 6.0f;
+
+    void update() override;
+    static glm::vec4 colourOf(bracketLook look);
+    static inline const glm::vec4 kLoserHelmet{0.35f, 0.35f, 0.4f, 0.5f};
+
+private:
+    platform::ComponentLink<menuPlayoffBracket> bracket_;
 };

@@ -76,6 +76,7 @@ constexpr moveRow kMoves[] = {
     {kMenuPlayoffBracket, M::Back,           kMenuMain,   {kMenuTeamsPlayoffs, kMenuMyTeam}},
     {kStadium,            M::MainMenu,       kMenuMain},
     {kStadium,            M::PlayoffBracket, kMenuPlayoffBracket},
+    {kStadium,            M::Rematch,        kStadium},
 };
 // clang-format on
 

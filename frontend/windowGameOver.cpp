@@ -18,10 +18,12 @@ void windowGameOver::describe(platform::ClassBuilder<windowGameOver>& c) {
         .field("scoreVisitor", &windowGameOver::scoreVisitor)
         .field("textVictory", &windowGameOver::textVictory)
         .field("textDefeat", &windowGameOver::textDefeat)
-        .field("textChampion", &windowGameOver::textChampion);
+        .field("textChampion", &windowGameOver::textChampion)
+        .field("buttonRematch", &windowGameOver::buttonRematch);
     frontend::describeLoadingGuard(c, &windowGameOver::sceneChange);
     c.op("nextScene", &windowGameOver::nextScene)
-        .op("goToPlayoffBracket", &windowGameOver::goToPlayoffBracket);
+        .op("goToPlayoffBracket", &windowGameOver::goToPlayoffBracket)
+        .op("rematch", &windowGameOver::rematch);
 }
 GRIDIRON_DEFINE_COMPONENT(windowGameOver, platform::Component)
 
@@ -44,6 +46,7 @@ void label(const platform::ObjectRef& o, int value) {
 
 void windowGameOver::start() {
     if (!G::playoffs || !won() || G::playoffRound == 4) hide(buttonPlayoffs);
+    if (G::playoffs) hide(buttonRematch);
     if (!won()) {
         hide(textVictory);
         hide(textChampion);
@@ -59,6 +62,12 @@ void windowGameOver::start() {
 // so judging it again would read a won game as a loss and store round 1.
 void windowGameOver::nextScene() {
     if (sceneChange.LoadingInitiated) return;
+    storeRoundOnLeaving();
+    G::resetGlobalVars();
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::MainMenu));
+}
+
+void windowGameOver::storeRoundOnLeaving() {
     platform::Settings& store = engine().settings();
     if (!won() || G::playoffRound == 4) {
         G::playoffRound = 1;
@@ -67,8 +76,27 @@ void windowGameOver::nextScene() {
         G::playoffRound += 1;
         frontend::writePlayoffRound(store);
     }
+}
+
+// Guarded as nextScene is, for the same reason.
+void windowGameOver::rematch() {
+    if (sceneChange.LoadingInitiated) return;
+    storeRoundOnLeaving();
     G::resetGlobalVars();
-    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::MainMenu));
+    setup.restore();
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::Rematch));
+}
+
+rematchSetup rematchSetup::take() {
+    return {G::teamNamePlayer, G::teamNameComputer, G::time, G::difficulty, G::maxStamina};
+}
+
+void rematchSetup::restore() const {
+    G::teamNamePlayer = teamNamePlayer;
+    G::teamNameComputer = teamNameComputer;
+    G::time = time;
+    G::difficulty = difficulty;
+    G::maxStamina = maxStamina;
 }
 
 void windowGameOver::goToPlayoffBracket() {

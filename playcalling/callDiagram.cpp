@@ -12,8 +12,7 @@ std::optional<Diagram> diagramFor(std::string_view call) {
     if (const FrontRow* f = findFront(call)) return frontDiagram(*f);
     // Coverages are offered after a front; they are drawn behind the even one.
     if (const CoverageRow* c = findCoverage(call)) return coverageDiagram(*c, *findFront("front43"));
-    if (const SpecialTeamsRow* s = findSpecialTeams(call))
-        if (s->kind != KickCall::Conversion) return specialTeamsDiagram(*s);
+    if (const SpecialTeamsRow* s = findSpecialTeams(call)) return specialTeamsDiagram(*s);
     return std::nullopt;
 }
 

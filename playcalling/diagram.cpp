@@ -18,6 +18,8 @@ namespace {
 // Diagrams of scrimmage calls are drawn from a line at midfield; everything
 // is relative to it, so any L gives the same picture.
 constexpr float kDrawLine = 50.0f;
+// The two-point try's spot and the goal line it crosses.
+constexpr float kTrySpot = 97.0f, kGoalLine = 100.0f;
 constexpr float kFieldHalfWidth = 24.6f;
 
 // --- Building ---------------------------------------------------------------
@@ -274,8 +276,22 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row) {
             addUnit(w, Unit::Defense, fromLine(k.userBlock, w.line), &row.user, Ink::Defense, true);
             addPlayers(w, fromLine(k.computerExtraPoint, w.line), Ink::Offense);
             break;
-        case KickCall::Conversion:
+        case KickCall::Conversion: {
+            // The try from the 3 in the formation every down opens with: the
+            // goal line ahead, the ball carried across it. The formation and
+            // play are called on the pages that follow.
+            w.line = w.focus = kTrySpot;
+            const Spots spots = offenseSpots(formations()[0].backs, w.line);
+            addUnit(w, Unit::Offense, spots, nullptr, Ink::Offense);
+            using End = DiagramStroke::End;
+            w.strokes.push_back({{{-kFieldHalfWidth, kGoalLine}, {kFieldHalfWidth, kGoalLine}},
+                                 Ink::Block,
+                                 End::None,
+                                 false});
+            w.strokes.push_back(
+                {{spots[QB], {spots[QB].x, kGoalLine + 3.0f}}, Ink::Carry, End::Arrow, false});
             break;
+        }
     }
     return fit(w);
 }

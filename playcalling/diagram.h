@@ -48,7 +48,8 @@ Diagram playDiagram(const PlayRow& row);
 Diagram frontDiagram(const FrontRow& row);
 // The backs' spots and every defender's path, with the front shown as `with`.
 Diagram coverageDiagram(const CoverageRow& row, const FrontRow& with);
-// Kick-offs, returns and tries; none for the two-point choice (no spots).
+// Kick-offs, returns and tries; the two-point choice shows the try's offense
+// at the 3 in the first formation and the ball carried over the goal line.
 Diagram specialTeamsDiagram(const SpecialTeamsRow& row);
 
 // Anti-aliased software raster of a diagram: field, line, paths, players.

@@ -3,6 +3,7 @@
 //   "GameOverWin", "GameOverLoss", "GameOverTie", "GameOverFinal"
 //        the match's game-over window after a won round-1 playoff game, a loss,
 //        a tie and a won final
+//   "StadiumStats"    the match's statistics window, both teams' figures
 //   "StadiumPaused"   the match with its pause panel up
 //   "StadiumHouseAd"  the house-ad card over the match
 //   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC",
@@ -10,12 +11,15 @@
 //        the playoff bracket at those rounds and sides
 //   "TeamsPicked"     the team choice after Packers and Ravens were picked
 //   "PlayoffPickSteelers" the playoff team choice after Steelers was picked
+//   "PlayoffTeamRunInProgress" the playoff team choice with a run at round 3
 //   "EditorDefaultName" the team editor with the name box just pressed
 #include <string>
 #include <vector>
 
 #include "frontend/pauseMenu.h"
 #include "match/gameScript.h"
+#include "match/plainWindows.h"
+#include "match/statsAdditions.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -91,6 +95,17 @@ private:
     int frames_ = 0;
 };
 
+// The user's figures of a match well under way.
+void sampleStatistics(int touchdowns) {
+    G::statsCompletions = 14;
+    G::statsPassAttempts = 22;
+    G::statsPassYards = 187;
+    G::statsRushYards = 96;
+    G::statsTotalYards = 283;
+    G::statsTouchdowns = touchdowns;
+    G::statsTackles = 31;
+}
+
 }  // namespace
 
 void houseAdDemo::describe(platform::ClassBuilder<houseAdDemo>&) {}
@@ -106,17 +121,23 @@ void registerFrontendDemos(platform::Engine& engine) {
             G::scoreHome = d.home;
             G::scoreVisitor = d.visitor;
             G::time = 0.0f;
-            G::statsCompletions = 14;
-            G::statsPassAttempts = 22;
-            G::statsPassYards = 187;
-            G::statsRushYards = 96;
-            G::statsTotalYards = 283;
-            G::statsTouchdowns = d.home / 7;
-            G::statsTackles = 31;
+            sampleStatistics(d.home / 7);
             buildStadium(scene);
             scene.findAny("menuMain")->setActive(false);
             scene.findAny("GAME_SCRIPT")->get<gameScript>()->windowGameOver->setActive(true);
         });
+    engine.registerScene("StadiumStats", [](platform::Scene& scene) {
+        G::teamNamePlayer = "Buccaneers";
+        G::teamNameComputer = "Seahawks";
+        sampleStatistics(3);
+        G::statsYardsAllowed = 241;
+        buildStadium(scene);
+        scene.findAny("menuMain")->setActive(false);
+        auto* additions = scene.findAny("statsAdditions")->get<statsAdditions>();
+        additions->computer = {25, 17, 162, 79, 241, 2, 28, 0, 1, 0, 260, 71};
+        additions->userReturnYards = 46;
+        scene.findAny("windowStats")->get<windowStats>()->openWindow();
+    });
     engine.registerScene("StadiumPaused", [](platform::Scene& scene) {
         buildStadium(scene);
         scene.findAny("menuMain")->setActive(false);
@@ -136,6 +157,11 @@ void registerFrontendDemos(platform::Engine& engine) {
         G::playoffs = true;
         buildMenuTeamsPlayoffs(scene);
         scene.create("pressDemo").add<pressDemo>().controls = {"helmetPlayoffsSteelers"};
+    });
+    engine.registerScene("PlayoffTeamRunInProgress", [](platform::Scene& scene) {
+        G::playoffs = true;
+        G::playoffRound = 3;
+        buildMenuTeamsPlayoffs(scene);
     });
     engine.registerScene("EditorDefaultName", [](platform::Scene& scene) {
         buildMenuMyTeam(scene);

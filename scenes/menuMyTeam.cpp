@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "assets/asset_paths.h"
 #include "frontend/buttonHelmet.h"
 #include "frontend/buttonSkinTone.h"
 #include "frontend/playerPrefs.h"
@@ -88,11 +89,45 @@ void buildPreviews(platform::Scene& scene, menuMyTeam& editor) {
     box("riser", {0.0f, kRiser * 0.5f, kBackZ}, {14.5f, kRiser, 1.5f}, {0.32f, 0.33f, 0.38f, 1.0f});
     box("wall", {0.0f, 4.0f, 4.5f}, {90.0f, 8.0f, 0.2f}, {0.10f, 0.16f, 0.28f, 1.0f});
 
+    // Each model's caption: the back row's over the heads, the front row's
+    // under the boots, so no caption covers a model. The windows draw over them.
+    auto caption = [&](const Preview& p, SceneObject& model, bool below) {
+        SceneObject& l = menu::addLabel(scene, "previewLabel" + std::to_string(p.slot), nullptr, "",
+                                        {{0.0f, 0.0f}, {0, 0}, {84, 60}}, menu::kMinFont, 1);
+        auto& c = l.add<previewLabel>();
+        c.model = &model;
+        c.editor = &editor.object();
+        c.slot = p.slot;
+        c.below = below;
+    };
     for (std::size_t k = 0; k < kFrontRow.size(); ++k)
-        addPreview(scene, editor, kFrontRow[k], {(float(k) - 5.0f) * kSpacing, 0.0f, 0.0f});
+        caption(kFrontRow[k],
+                addPreview(scene, editor, kFrontRow[k], {(float(k) - 5.0f) * kSpacing, 0.0f, 0.0f}), true);
     for (std::size_t k = 0; k < kBackRow.size(); ++k)
-        addPreview(scene, editor, kBackRow[k],
-                   {(float(k) - 5.0f) * kSpacing + kSpacing * 0.5f, kRiser, kBackZ});
+        caption(kBackRow[k],
+                addPreview(scene, editor, kBackRow[k],
+                           {(float(k) - 5.0f) * kSpacing + kSpacing * 0.5f, kRiser, kBackZ}),
+                false);
+}
+
+// The mark behind the option that is the current choice: a gold plate a
+// little larger than the option, under it in the same window.
+void markChoice(platform::Scene& scene, SceneObject& option, const char* field, const std::string& value,
+                glm::vec2 grow, glm::vec2 shift) {
+    const auto* at = option.get<platform::UiRect>();
+    SceneObject& plate = scene.create(option.name + "Chosen", option.parent());
+    auto& r = plate.add<platform::UiRect>();
+    r.anchor = at->anchor;
+    r.pivot = at->pivot;
+    r.offset = at->offset + shift;
+    r.size = at->size + grow;
+    r.layer = at->layer - 1;
+    plate.add<platform::Image>().color = {1.0f, 0.80f, 0.20f, 1.0f};
+    plate.setActive(false);
+    auto& m = option.add<choiceMark>();
+    m.mark = &plate;
+    m.field = field;
+    m.value = value;
 }
 
 // A window: a panel whose children hide with it.
@@ -170,7 +205,14 @@ void buildMenuMyTeam(platform::Scene& scene) {
     // --- Helmet window -------------------------------------------------------------------
     // Two rows of helmets with their names need a taller window.
     SceneObject& helmets = addWindow(scene, "windowHelmets", {{0.5f, 0.0f}, {0, 198}, {1260, 386}}, "");
-    menu::addHelmetGrid(scene, helmets, 1, "helmetEditor");
+    // The worn team's helmet stands on the mark, which lies between it and
+    // the window; its name stays on the dark window, where it reads.
+    for (buttonHelmet* h : menu::addHelmetGrid(scene, helmets, 1, "helmetEditor")) {
+        SceneObject& helmet = h->object();
+        helmet.get<platform::UiRect>()->layer = 17;
+        for (SceneObject* child : helmet.children()) child->get<platform::UiRect>()->layer = 18;
+        markChoice(scene, helmet, "teamNamePlayer", h->teamNamePlayer, {24, 16}, {0, 4});
+    }
     c.windowHelmets = &helmets;
     // Declared for a jersey window of the scene's own; no operation shows it.
     SceneObject& jerseys = scene.create("windowJerseys");
@@ -211,19 +253,23 @@ void buildMenuMyTeam(platform::Scene& scene) {
         SceneObject& tag = menu::addLabel(scene, b.name + "Label", &b, p.position(),
                                           {{0.5f, 0.0f}, {0, 16}, {104, 30}}, menu::kMinFont, 17);
         tag.get<platform::Text>()->color = {0.05f, 0.05f, 0.05f, 1.0f};
+        b.get<buttonSkinTone>()->label = &tag;
     });
     c.windowSkins = &skins;
 
     // --- Celebration window -----------------------------------------------------------------
-    SceneObject& celebrations = addWindow(scene, "windowCelebrations", {{0.0f, 0.0f}, {450, 330}, {880, 630}},
+    // Clear of the Back control above it; the preview model (player6)
+    // celebrates in sight on its right.
+    SceneObject& celebrations = addWindow(scene, "windowCelebrations", {{0.0f, 0.0f}, {450, 308}, {880, 596}},
                                           "Touchdown celebration");
     for (std::size_t i = 0; i < kCelebrationLabels.size(); ++i) {
         const int col = int(i % 4), line = int(i / 4);
-        menu::addButton(
+        SceneObject& option = menu::addButton(
             scene, std::string("button") + (frontend::kCelebrations[i].operation + 3), &celebrations,
             controller, std::string("menuMyTeam.") + frontend::kCelebrations[i].operation,
             kCelebrationLabels[i],
-            {{0.5f, 1.0f}, {(float(col) - 1.5f) * 212.0f, -116.0f - 96.0f * float(line)}, {204, 88}}, 16);
+            {{0.5f, 1.0f}, {(float(col) - 1.5f) * 212.0f, -100.0f - 94.0f * float(line)}, {196, 84}}, 16);
+        markChoice(scene, option, "celebrationName", frontend::kCelebrations[i].name, {14, 12}, {0, 0});
     }
     // The unlock controls, shown only while their flags are false, along the
     // window's foot.

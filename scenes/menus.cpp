@@ -16,6 +16,7 @@
 #include "frontend/menuTeams.h"
 #include "frontend/menuTeamsPlayoffs.h"
 #include "frontend/menuTime.h"
+#include "frontend/playoffRounds.h"
 #include "frontend/sceneNames.h"
 #include "frontend/statusLine.h"
 #include "frontend/storeNotice.h"
@@ -134,6 +135,10 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
     c.buttonStart = &start;
     scene.findAny("backdrop")->get<platform::FocusGroup>()->first = &start;
     for (buttonHelmet* h : menu::addHelmetGrid(scene, panel, 1, "helmetPlayoffs")) h->buttonStart = &start;
+    SceneObject& run =
+        menu::addLabel(scene, "runInProgress", &panel, "", {{0.5f, 1.0f}, {0, -36}, {1000, 40}}, 28);
+    run.get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
+    c.runInProgress = &run;
     addMatchup(scene, false);
     menu::addBack(scene, c.object(), "menuTeamsPlayoffs");
 }
@@ -226,6 +231,53 @@ void placeMarker(platform::UiRect& r, const markerRow& m) {
     }
 }
 
+// The lines of one side's games (the AFC's; the NFC's mirror them), each
+// game's five: the upper slot's along and half-way down, the lower's the same
+// up, the junction's on to the winner's slot.
+constexpr float kPlaceHalf = 52.0f;  // half the place under a slot
+void addBracketLines(platform::Scene& scene, bracketPaths& paths) {
+    const float centre = platform::kCanvasWidth / 2.0f;
+    auto slotOf = [](const char* suffix) -> const slotRow& {
+        for (const slotRow& s : kSlots)
+            if (std::string(s.suffix) == suffix) return s;
+        return kSlots[0];
+    };
+    static const char* const kGames[4][3] = {
+        {"1a", "1b", "2a"}, {"2a", "2b", "3a"}, {"2c", "2d", "3b"}, {"3a", "3b", "4"}};
+    for (int side = 0; side < 2; ++side)
+        for (int g = 0; g < 4; ++g) {
+            const slotRow &upper = slotOf(kGames[g][0]), &lower = slotOf(kGames[g][1]),
+                          &to = slotOf(kGames[g][2]);
+            const bool final = to.afc == &B::afcHelmet4;
+            // Where the winner's slot begins, on the left-anchored canvas of a desktop.
+            const float toEdge = to.at.x - kPlaceHalf;
+            const float from = upper.at.x + kPlaceHalf;
+            const float junction = 0.5f * (from + toEdge);
+            const float mid = 0.5f * (upper.at.y + lower.at.y);
+            // AFC canvas points, anchored at the left edge or (the final) the middle.
+            auto end = [&](float x, float y, bool middle) {
+                const float ax = middle ? 0.5f : float(side);
+                const float off = middle ? x - centre : x;
+                return bracketEnd{ax, {side == 0 ? off : -off, y}};
+            };
+            const std::array<std::pair<bracketEnd, bracketEnd>, 5> segments{{
+                {end(from, upper.at.y, false), end(junction, upper.at.y, false)},
+                {end(junction, upper.at.y, false), end(junction, mid, false)},
+                {end(from, lower.at.y, false), end(junction, lower.at.y, false)},
+                {end(junction, lower.at.y, false), end(junction, mid, false)},
+                {end(junction, mid, false), end(toEdge, mid, final)},
+            }};
+            const int feeds[5] = {0, 0, 1, 1, 2};
+            for (int k = 0; k < 5; ++k) {
+                SceneObject& o = scene.create(std::string(side == 0 ? "afcLine" : "nfcLine") +
+                                              std::to_string(g) + "_" + std::to_string(k));
+                o.add<platform::UiRect>().layer = 2;
+                o.add<platform::Image>();
+                paths.lines.push_back({&o, segments[k].first, segments[k].second, side, g, feeds[k]});
+            }
+        }
+}
+
 }  // namespace
 
 void buildMenuPlayoffBracket(platform::Scene& scene) {
@@ -244,6 +296,9 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
         o.setActive(false);
         c.*m.field = &o;
     }
+    auto& paths = c.object().add<bracketPaths>();
+    paths.bracket = &c.object();
+    addBracketLines(scene, paths);
     // Empty places under the slots keep the bracket's shape while later
     // rounds are hidden.
     for (const slotRow& s : kSlots)
@@ -270,9 +325,7 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
     menu::addLabel(scene, "afcCaption", nullptr, "AFC", {{0, 1}, {160, -120}, {160, 40}}, 32);
     menu::addLabel(scene, "nfcCaption", nullptr, "NFC", {{1, 1}, {-160, -120}, {160, 40}}, 32);
     menu::addLabel(scene, "finalCaption", nullptr, "Championship", {{0.5f, 0}, {0, 390}, {200, 40}}, 32);
-    const int round = globalScript::playoffRound;
-    static const char* const kRoundNames[] = {"First round", "Second round", "Conference final", "Final"};
-    menu::addLabel(scene, "roundCaption", nullptr, round >= 1 && round <= 4 ? kRoundNames[round - 1] : "",
+    menu::addLabel(scene, "roundCaption", nullptr, frontend::playoffRoundName(globalScript::playoffRound),
                    {{0.5f, 1}, {0, -110}, {500, 40}}, 28);
     menu::addButton(scene, "buttonPlay", nullptr, c.object(), "menuPlayoffBracket.playGame", "Play",
                     {{0.5f, 0.0f}, {0, 60}, {260, menu::kMinControl}});

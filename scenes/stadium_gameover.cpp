@@ -1,6 +1,6 @@
 // The game-over window of "Stadium": the judgement captions, the final score
-// with both team names, the match statistics and the two ways on (the main
-// menu, the next playoff round). Built over the window the interface made.
+// with both team names, the match statistics and the ways on (the main
+// menu, the next playoff round, a rematch). Built over the window the interface made.
 #include "assets/asset_paths.h"
 #include "frontend/windowGameOver.h"
 #include "match/gameOverLock.h"
@@ -52,6 +52,11 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
     SceneObject& stats = label("gameOverStatistics", "", {{0.5f, 0.5f}, {0, -70}, {900, 200}}, 24);
     summary.statistics = &stats;
 
+    // Rematch first, so the focus starts on it where it is shown (an
+    // exhibition game); it shares its place with the playoff run's way on.
+    over.setup = rematchSetup::take();
+    over.buttonRematch = &menu::addButton(scene, "buttonRematch", &window, window, "windowGameOver.rematch",
+                                          "Rematch", {{0.5f, 0.0f}, {170, 70}, {300, menu::kMinControl}}, 42);
     menu::addButton(scene, "buttonMainMenu", &window, window, "windowGameOver.nextScene", "Main menu",
                     {{0.5f, 0.0f}, {-170, 70}, {300, menu::kMinControl}}, 42);
     over.buttonPlayoffs =

@@ -164,7 +164,10 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
         }
     }
 
-    scene.create("statsAdditions").add<statsAdditions>();
+    SceneObject& additions = scene.create("statsAdditions");
+    additions.add<statsAdditions>();
+    if (SceneObject* stats = scene.findAny("windowStats"))
+        if (auto* column = stats->get<windowStatsComputer>()) column->additions = &additions;
 }
 
 }  // namespace scenes::stadium

@@ -8,6 +8,7 @@
 #include "match/plainWindows.h"
 #include "match/resultWindows.h"
 #include "match/soundSwitch.h"
+#include "match/statsAdditions.h"
 #include "match/targetLetters.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -222,15 +223,26 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         game.*w.field = &o;
     }
 
-    // The statistics window and the control that opens it.
+    // The statistics window and the control that opens it: the user's column
+    // and, beside it, the computer's (windowStatsComputer), under the teams'
+    // names, with a line of kick-return yards below the designed rows.
     {
         SceneObject& stats = scene.create("windowStats");
         auto& sr = stats.add<platform::UiRect>();
-        sr.size = {520, 520};
+        // Below the scoreboard, which keeps the score in sight.
+        // Narrow enough to leave a call card beside it on a phone.
+        sr.size = {600, 560};
+        sr.offset = {0, -40};
         sr.layer = 24;
         stats.add<platform::Image>().sprite = panel;
         auto& w = stats.add<windowStats>();
+        auto& cpu = stats.add<windowStatsComputer>();
         addText(scene, "windowStatsTitle", &stats, {{0.5f, 1.0f}, {0, -36}, {480, 44}}, "TEAM STATS", 34, 25);
+        const float labelX = -160.0f, userX = 45.0f, computerX = 205.0f;
+        cpu.userName =
+            &addText(scene, "statsUserName", &stats, {{0.5f, 1.0f}, {userX, -74}, {150, 32}}, "", 24, 25);
+        cpu.computerName = &addText(scene, "statsComputerName", &stats,
+                                    {{0.5f, 1.0f}, {computerX, -74}, {150, 32}}, "", 24, 25);
         const std::pair<platform::ObjectRef windowStats::*, const char*> rows[] = {
             {&windowStats::statsCompletions, "Completions"},
             {&windowStats::statsPassYards, "Passing yards"},
@@ -242,20 +254,30 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
             {&windowStats::statsFumbleRecoveries, "Fumbles recovered"},
             {&windowStats::statsSafeties, "Safeties"},
             {&windowStats::statsYardsAllowed, "Yards allowed"}};
-        float y = -90.0f;
+        float y = -110.0f;
         static const char* const kNames[] = {"statsCompletions",   "statsPassYards",        "statsRushYards",
                                              "statsTotalYards",    "statsTouchdowns",       "statsTackles",
                                              "statsInterceptions", "statsFumbleRecoveries", "statsSafeties",
                                              "statsYardsAllowed"};
+        auto row = [&](const std::string& name, const char* label) {
+            SceneObject& l =
+                addText(scene, name + "Label", &stats, {{0.5f, 1.0f}, {labelX, y}, {250, 32}}, label, 24, 25);
+            l.get<platform::Text>()->align = platform::TextAlign::Left;
+        };
         int k = 0;
         for (auto [field, label] : rows) {
-            SceneObject& l = addText(scene, std::string(kNames[k]) + "Label", &stats,
-                                     {{0.5f, 1.0f}, {-90, y}, {300, 34}}, label, 24, 25);
-            l.get<platform::Text>()->align = platform::TextAlign::Left;
-            w.*field = &addText(scene, kNames[k], &stats, {{0.5f, 1.0f}, {170, y}, {120, 34}}, "0", 24, 25);
-            y -= 38.0f;
+            row(kNames[k], label);
+            w.*field = &addText(scene, kNames[k], &stats, {{0.5f, 1.0f}, {userX, y}, {120, 32}}, "0", 24, 25);
+            cpu.texts.push_back(&addText(scene, std::string(kNames[k]) + "Computer", &stats,
+                                         {{0.5f, 1.0f}, {computerX, y}, {120, 32}}, "0", 24, 25));
+            y -= 34.0f;
             ++k;
         }
+        row("statsReturnYards", "Return yards");
+        cpu.userReturns =
+            &addText(scene, "statsReturnYards", &stats, {{0.5f, 1.0f}, {userX, y}, {120, 32}}, "0", 24, 25);
+        cpu.computerReturns = &addText(scene, "statsReturnYardsComputer", &stats,
+                                       {{0.5f, 1.0f}, {computerX, y}, {120, 32}}, "0", 24, 25);
         SceneObject& close = scene.create("windowStatsClose", &stats);
         auto& cr = close.add<platform::UiRect>();
         cr.anchor = {0.5f, 0.0f};

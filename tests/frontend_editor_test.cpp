@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "assets/asset_paths.h"
 #include "frontend/buttonSkinTone.h"
 #include "frontend/menuMyTeam.h"
 #include "frontend/uniformScript.h"
@@ -20,6 +25,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/ui_system.h"
+#include "players/roster.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -425,3 +431,152 @@ TEST_F(Editor, EverythingStoredComesBackAtTheNextLaunch) {
 }
 
 }  // namespace
+
+// --- The current choices, the previews' captions, the swatches' labels -----------------
+
+namespace {
+
+// WCAG's contrast ratio of two relative luminances.
+float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+struct swatchCase {
+    const char* name;
+    std::array<unsigned char, 3> rgb;
+};
+// clang-format off
+const swatchCase kSwatches[] = {
+    {"Tone1", assets::kSkinToneRgb[0]}, {"Tone2", assets::kSkinToneRgb[1]}, {"Tone3", assets::kSkinToneRgb[2]},
+    {"White", {255, 255, 255}}, {"Black", {0, 0, 0}}, {"MidGrey", {119, 119, 119}}, {"PureBlue", {0, 0, 255}},
+    {"Yellow", {255, 220, 0}},
+};
+// clang-format on
+
+void PrintTo(const swatchCase& c, std::ostream* os) { *os << c.name; }
+
+struct SwatchLabel : ::testing::TestWithParam<swatchCase> {};
+
+}  // namespace
+
+TEST_P(SwatchLabel, TakesTheColourThatStandsOutMore) {
+    const swatchCase& c = GetParam();
+    const float swatch = relativeLuminance(c.rgb);
+    const glm::vec4 label = labelColourOn(c.rgb);
+    const bool dark = label.r < 0.5f;
+    const float chosen = contrast(swatch, dark ? 0.0f : 1.0f), other = contrast(swatch, dark ? 1.0f : 0.0f);
+    EXPECT_GE(chosen, other);
+    EXPECT_GE(chosen, 4.5f) << "readable as body text";
+    EXPECT_EQ(label.a, 1.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Editor, SwatchLabel, ::testing::ValuesIn(kSwatches),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Editor, ASwatchLabelFollowsItsTone) {
+    openEditor();
+    call("menuMyTeam.pickSkinTone");
+    auto& tone = *object("buttonSkinToneQB").get<buttonSkinTone>();  // slot 6
+    for (int press = 0; press < 3; ++press) {
+        tone.setSkinTone();
+        frames(1);
+        const int t = G::skinTone[6];
+        SCOPED_TRACE(t);
+        const glm::vec4 want = labelColourOn(assets::kSkinToneRgb[static_cast<std::size_t>(t - 1)]);
+        EXPECT_EQ(object("buttonSkinToneQBLabel").get<Text>()->color, want);
+    }
+    EXPECT_NE(labelColourOn(assets::kSkinToneRgb[0]), labelColourOn(assets::kSkinToneRgb[2]))
+        << "the lightest and darkest tones take different labels";
+}
+
+TEST_F(Editor, TheWornHelmetAndTheChosenCelebrationAreMarked) {
+    openEditor();
+    auto marked = [&](const std::string& prefix, const std::vector<std::string>& options) {
+        std::vector<std::string> on;
+        for (const std::string& o : options)
+            if (shown(prefix + o + "Chosen")) on.push_back(o);
+        return on;
+    };
+    const std::vector<std::string> teams = {"Chiefs", "Rams", "Saints", "Eagles"};
+    const std::vector<std::string> moves = {"Celebration1", "CelebrationDab", "CelebrationSpin"};
+    call("menuMyTeam.pickHelmet");
+    frames(1);
+    EXPECT_EQ(marked("helmetEditor", teams), std::vector<std::string>{"Chiefs"});
+    object("helmetEditorRams").get<Button>()->press();
+    frames(1);
+    EXPECT_EQ(marked("helmetEditor", teams), std::vector<std::string>{"Rams"});
+
+    call("menuMyTeam.pickCelebrations");
+    frames(1);
+    EXPECT_EQ(marked("button", moves), std::vector<std::string>{"Celebration1"});
+    call("menuMyTeam.setCelebrationDab");
+    frames(1);
+    EXPECT_EQ(marked("button", moves), std::vector<std::string>{"CelebrationDab"});
+    // A gated celebration that cannot be chosen moves no mark.
+    G::unlockedCelebrations2 = false;
+    call("menuMyTeam.setCelebrationHulk");
+    frames(1);
+    EXPECT_EQ(marked("button", moves), std::vector<std::string>{"CelebrationDab"});
+}
+
+TEST_F(Editor, EveryPreviewIsCaptionedWithItsPositionAndNumberOverItsModel) {
+    engine->setScreenSize(1280, 720);
+    openEditor();
+    typeNumber("12");
+    call("menuMyTeam.setNumber6");
+    frames(1);
+    UiSystem ui(*engine);
+    Camera* cam = mainCamera(scene());
+    ASSERT_NE(cam, nullptr);
+    std::vector<ScreenRect> boxes;
+    for (int slot = 1; slot <= 22; ++slot) {
+        SCOPED_TRACE(slot);
+        SceneObject& label = object("previewLabel" + std::to_string(slot));
+        const std::string want =
+            std::string(players::userSlot(slot).position) + "\n" +
+            std::to_string(slot == 6 ? 12 : G::numPlayer[static_cast<std::size_t>(slot)]);
+        EXPECT_EQ(label.get<Text>()->text, want);
+        // Centred on its model across the screen, within a third of their spacing.
+        const ScreenRect box = ui.screenRect(label);
+        const glm::vec3 model = cam->worldToScreen(object("player" + std::to_string(slot)).worldPosition());
+        EXPECT_NEAR(box.min.x + 0.5f * box.size.x, model.x, 30.0f);
+        for (const ScreenRect& b : boxes)
+            EXPECT_FALSE(box.min.x < b.max().x && b.min.x < box.max().x && box.min.y < b.max().y &&
+                         b.min.y < box.max().y)
+                << "two captions overlap";
+        boxes.push_back(box);
+    }
+    // Put away under an open window, back when it closes.
+    call("menuMyTeam.pickHelmet");
+    frames(1);
+    EXPECT_EQ(object("previewLabel1").get<Text>()->color.a, 0.0f);
+    call("menuMyTeam.closeWindows");
+    frames(1);
+    EXPECT_EQ(object("previewLabel1").get<Text>()->color.a, 1.0f);
+}
+
+namespace {
+struct screenCase {
+    const char* name;
+    int width, height;
+};
+const screenCase kEditorScreens[] = {{"Desktop", 1280, 720}, {"Phone", 1688, 780}};
+void PrintTo(const screenCase& c, std::ostream* os) { *os << c.name; }
+struct EditorScreen : Editor, ::testing::WithParamInterface<screenCase> {};
+}  // namespace
+
+TEST_P(EditorScreen, NoWindowCoversBackOrClose) {
+    engine->setScreenSize(GetParam().width, GetParam().height);
+    openEditor();
+    UiSystem ui(*engine);
+    const ScreenRect back = ui.screenRect(object("buttonBack"));
+    const ScreenRect close = ui.screenRect(object("buttonClose"));
+    auto overlaps = [](const ScreenRect& a, const ScreenRect& b) {
+        return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+    };
+    for (const char* w : {"windowCelebrations", "windowHelmets", "windowJerseyNumbers", "windowSkins"}) {
+        SCOPED_TRACE(w);
+        EXPECT_FALSE(overlaps(ui.screenRect(object(w)), back));
+        EXPECT_FALSE(overlaps(ui.screenRect(object(w)), close) &&
+                     ui.effectiveLayer(object(w)) > ui.effectiveLayer(object("buttonClose")));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Editor, EditorScreen, ::testing::ValuesIn(kEditorScreens),
+                         [](const auto& c) { return std::string(c.param.name); });

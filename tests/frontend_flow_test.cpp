@@ -68,6 +68,8 @@ const arrow kArrows[] = {
      [] { return G::playoffs && G::time == 300.0f && G::teamNameComputer == "Chiefs"; }},
     {"Stadium", "windowGameOver.nextScene", "menuMain", nullptr, nullptr},
     {"Stadium", "windowGameOver.goToPlayoffBracket", "menuPlayoffBracket", nullptr, nullptr},
+    // The clock stands at 0 under the game-over window: the rematch gives back the length.
+    {"Stadium", "windowGameOver.rematch", "Stadium", nullptr, [] { return G::time == 300.0f; }},
     // Back, an addition: to the scene each one is usually entered from.
     {"menuTeams", "menuTeams.back", "menuMain", nullptr, nullptr},
     {"menuTeamsPlayoffs", "menuTeamsPlayoffs.back", "menuMain", nullptr, nullptr},

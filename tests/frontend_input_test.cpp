@@ -440,8 +440,10 @@ TEST_P(Walk, TheGameOverWindowFocusesTheMostLikelyWayOn) {
         int home, visitor;
         const char* first;
     };
-    const result kResults[] = {
-        {true, 21, 7, "buttonPlayoffs"}, {true, 7, 21, "buttonMainMenu"}, {false, 21, 7, "buttonMainMenu"}};
+    const result kResults[] = {{true, 21, 7, "buttonPlayoffs"},
+                               {true, 7, 21, "buttonMainMenu"},
+                               {false, 21, 7, "buttonRematch"},
+                               {false, 7, 21, "buttonRematch"}};
     for (const result& r : kResults) {
         SCOPED_TRACE(r.first);
         relaunch();

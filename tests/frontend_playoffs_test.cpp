@@ -3,10 +3,14 @@
 // whistle's lock on the match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "assets/asset_paths.h"
+#include "frontend/menuPlayoffBracket.h"
 #include "frontend_fixture.h"
 #include "match/gameScript.h"
 #include "platform/engine.h"
@@ -298,6 +302,95 @@ TEST_F(Playoffs, EveryShownGameHasTwoTeamsAndTheUserPlaysOnlyOnHisPath) {
             }
             if (round == 4) EXPECT_NE(teamIn(*this, "afcHelmet4"), teamIn(*this, "nfcHelmet4"));
         }
+    }
+}
+
+// --- The lines between the rounds ---------------------------------------------------------
+
+struct lookCase {
+    const char* name;
+    int game, feed, round;
+    bool userSide;
+    int winnerFeed;
+    bracketLook want;
+};
+// clang-format off
+const lookCase kLooks[] = {
+    {"UserFeedOfTheGameAtHand",       0, 0, 1, true,  -1, bracketLook::UserPath},
+    {"OpponentFeedOfTheGameAtHand",   0, 1, 1, true,  -1, bracketLook::Waiting},
+    {"OnFromTheGameAtHandNotYet",     0, 2, 1, true,  -1, bracketLook::Waiting},
+    {"UsersWonGameOnward",            0, 2, 2, true,   0, bracketLook::UserPath},
+    {"UsersBeatenOpponent",           0, 1, 2, true,   0, bracketLook::Loser},
+    {"OtherGameOfRoundTwoWaits",      2, 0, 2, true,   0, bracketLook::Waiting},
+    {"OtherGameOfRoundTwoPlayed",     2, 0, 3, true,   0, bracketLook::Winner},
+    {"OtherGameOfRoundTwoLoser",      2, 1, 3, true,   0, bracketLook::Loser},
+    {"OtherSideWinnerLowerSlot",      0, 1, 2, false,  1, bracketLook::Winner},
+    {"OtherSideLoserUpperSlot",       0, 0, 2, false,  1, bracketLook::Loser},
+    {"OtherSideOnward",               0, 2, 2, false,  1, bracketLook::Winner},
+    {"OtherSideUnknownWinnerWaits",   0, 0, 2, false, -1, bracketLook::Waiting},
+    {"OtherSideFinalFeedAtTheFinal",  3, 0, 4, false,  1, bracketLook::Loser},
+    {"UserIntoTheFinal",              3, 0, 4, true,   0, bracketLook::UserPath},
+    {"UserIntoTheFinalBeforeIt",      3, 0, 3, true,  -1, bracketLook::UserPath},
+    {"UserConferenceFinalNotYet",     3, 0, 2, true,  -1, bracketLook::Waiting},
+    {"NoRoundNothingLit",             0, 0, 0, true,  -1, bracketLook::Waiting},
+};
+// clang-format on
+struct BracketLine : ::testing::TestWithParam<lookCase> {};
+void PrintTo(const lookCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(BracketLine, LooksAsItsGameStands) {
+    const lookCase& c = GetParam();
+    EXPECT_EQ(bracketLookOf(c.game, c.feed, c.round, c.userSide, c.winnerFeed), c.want);
+}
+INSTANTIATE_TEST_SUITE_P(Playoffs, BracketLine, ::testing::ValuesIn(kLooks),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// The drawn bracket: every line of the user's path to the game at hand is
+// gold, every game played dims its loser, and lines join each slot.
+TEST_F(Playoffs, TheLinesLightTheUsersPathAndTheLosersFade) {
+    struct Case {
+        int conference, round;
+        const char* user;
+        int userLines;  // the user's feed and on-line of each game, two segments a feed
+        std::vector<std::string> losers;
+    };
+    const Case cases[] = {
+        {1, 1, "Chargers", 2, {}},
+        {1, 2, "Chargers", 5, {"afcHelmet1b", "nfcHelmet1a"}},
+        {1,
+         3,
+         "Steelers",
+         8,
+         {"afcHelmet1b", "afcHelmet2b", "afcHelmet2d", "nfcHelmet1a", "nfcHelmet2b", "nfcHelmet2d"}},
+        {2,
+         4,
+         "Rams",
+         9,
+         {"nfcHelmet1b", "nfcHelmet2b", "nfcHelmet2d", "nfcHelmet3b", "afcHelmet1a", "afcHelmet2b",
+          "afcHelmet2d", "afcHelmet3b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " round " + std::to_string(c.round));
+        G::restoreStartValues();
+        G::playoffConference = c.conference;
+        G::playoffRound = c.round;
+        G::teamNamePlayer = c.user;
+        engine->loadSceneNow("menuPlayoffBracket");
+        frames(40);
+        auto* paths = static_cast<bracketPaths*>(component("bracketPaths"));
+        ASSERT_NE(paths, nullptr);
+        EXPECT_EQ(paths->lines.size(), 40u) << "five lines for each of a side's four games";
+        int gold = 0;
+        for (const bracketPaths::line& l : paths->lines)
+            gold += l.object->get<Image>()->color == bracketPaths::colourOf(bracketLook::UserPath);
+        EXPECT_EQ(gold, c.userLines);
+        for (const std::string side : {"afc", "nfc"})
+            for (const char* slot : {"1a", "1b", "2a", "2b", "2c", "2d", "3a", "3b", "4"}) {
+                const std::string name = side + "Helmet" + slot;
+                const bool lost = std::find(c.losers.begin(), c.losers.end(), name) != c.losers.end();
+                EXPECT_EQ(scene().findAny(name)->get<Image>()->color == bracketPaths::kLoserHelmet, lost)
+                    << name;
+            }
     }
 }
 

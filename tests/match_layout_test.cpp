@@ -63,7 +63,9 @@ constexpr stateRow kStates[] = {
     {"Try", "StadiumTouchdown", 600, "extraPointKick", 60},
     {"Callout", "StadiumCallouts", 30},
     {"Paused", "StadiumPaused", 10},
+    {"Stats", "StadiumStats", 10},
     {"GameOver", "GameOverWin", 10},
+    {"GameOverRematch", "GameOverLoss", 10},
 };
 // clang-format on
 

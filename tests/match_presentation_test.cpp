@@ -4,6 +4,8 @@
 // checked as a table of scripted sessions on the real "Stadium" scene.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "match/gameScript.h"
 #include "match/playWatch.h"
 #include "match/resultCallout.h"
+#include "match/statsAdditions.h"
 #include "match/tips.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -764,4 +767,136 @@ TEST(CameraFraming, TheSteeredPlayerAndTheBallStayInViewOnDefenseAndKickCoverage
         }
     }
     globalScript::restoreStartValues();
+}
+
+// --- Both teams' figures and the return yards -----------------------------------------------
+
+namespace {
+
+struct figureCase {
+    const char* name;
+    playFacts facts;
+    teamFigures want;  // the computer's, from nothing
+    int userReturns;
+};
+
+playFacts facts(resultKind kind, int yards, bool user, float spot = 0.0f) {
+    playFacts f;
+    f.result.kind = kind;
+    f.result.yards = yards;
+    f.result.user = user;
+    f.result.spot = spot;
+    f.down = 1;
+    return f;
+}
+playFacts with(playFacts f, void (*change)(playFacts&)) {
+    change(f);
+    return f;
+}
+
+teamFigures figures(std::initializer_list<std::pair<int teamFigures::*, int>> set) {
+    teamFigures t;
+    for (auto [m, v] : set) t.*m = v;
+    return t;
+}
+
+using T = teamFigures;
+// clang-format off
+const figureCase kFigures[] = {
+    {"ComputerRun", facts(resultKind::Gain, 6, false), figures({{&T::rushYards, 6}, {&T::totalYards, 6}}), 0},
+    {"ComputerCompletion", with(facts(resultKind::FirstDown, 14, false), [](playFacts& f) { f.computerThrew = f.computerCaught = true; }),
+     figures({{&T::attempts, 1}, {&T::completions, 1}, {&T::passYards, 14}, {&T::totalYards, 14}}), 0},
+    {"ComputerIncomplete", with(facts(resultKind::Gain, 0, false), [](playFacts& f) { f.computerThrew = true; }),
+     figures({{&T::attempts, 1}}), 0},
+    {"ComputerPassIntercepted", with(facts(resultKind::Interception, 0, false), [](playFacts& f) { f.computerThrew = true; }),
+     figures({{&T::attempts, 1}}), 0},
+    {"ComputerTouchdownRun", facts(resultKind::Touchdown, 8, false),
+     figures({{&T::rushYards, 8}, {&T::totalYards, 8}, {&T::touchdowns, 1}}), 0},
+    {"ComputerLosesAFumbleAfterAGain", facts(resultKind::Fumble, 4, false), figures({{&T::rushYards, 4}, {&T::totalYards, 4}}), 0},
+    {"UserGainIsAllowed", facts(resultKind::FirstDown, 11, true), figures({{&T::yardsAllowed, 11}, {&T::tackles, 1}}), 0},
+    {"UserSackIsAllowedNegative", facts(resultKind::Sack, -6, true), figures({{&T::yardsAllowed, -6}, {&T::tackles, 1}}), 0},
+    {"UserSafetyIsTheComputers", facts(resultKind::Safety, -3, true),
+     figures({{&T::safeties, 1}, {&T::yardsAllowed, -3}, {&T::tackles, 1}}), 0},
+    {"UserStoppedOnFourthDown", with(facts(resultKind::TurnoverOnDowns, 2, true), [](playFacts& f) { f.down = 4; }),
+     figures({{&T::yardsAllowed, 2}, {&T::tackles, 1}}), 0},
+    {"UserIncompleteIsNoTackle", with(facts(resultKind::Incomplete, 0, true), [](playFacts& f) { f.userThrew = true; }),
+     teamFigures{}, 0},
+    {"UserTouchdownIsNoTackle", facts(resultKind::Touchdown, 20, true), figures({{&T::yardsAllowed, 20}}), 0},
+    {"UserPassLostBeforeFourthDown", with(facts(resultKind::TurnoverOnDowns, 0, true), [](playFacts& f) { f.down = 2; f.userThrew = true; }),
+     figures({{&T::interceptions, 1}}), 0},
+    {"UserFumbleLostBeforeFourthDown", with(facts(resultKind::TurnoverOnDowns, 3, true), [](playFacts& f) { f.down = 3; }),
+     figures({{&T::fumbleRecoveries, 1}, {&T::yardsAllowed, 3}, {&T::tackles, 1}}), 0},
+    {"UserKickReturn", with(facts(resultKind::KickReturn, -42, true, 23.0f), [](playFacts& f) { f.kickReturn = true; }),
+     figures({{&T::tackles, 1}}), 23},
+    {"UserKickReturnTouchdown", with(facts(resultKind::Touchdown, 35, true, 100.0f), [](playFacts& f) { f.kickReturn = true; }),
+     teamFigures{}, 100},
+    {"UserTouchback", with(facts(resultKind::Touchback, -40, true, 25.0f), [](playFacts& f) { f.kickReturn = true; }),
+     figures({{&T::tackles, 1}}), 0},
+    {"ComputerKickReturn", with(facts(resultKind::KickOffReturn, 0, false, 68.4f), [](playFacts& f) { f.kickOff = true; }),
+     figures({{&T::returnYards, 32}}), 0},
+    {"ComputerKickReturnTouchdown", with(facts(resultKind::Touchdown, 35, false, 0.0f), [](playFacts& f) { f.kickOff = true; }),
+     figures({{&T::returnYards, 100}, {&T::touchdowns, 1}}), 0},
+    {"OnsideKickIsNoReturn", with(facts(resultKind::KickOffReturn, 0, false, 46.0f), [](playFacts& f) { f.kickOff = f.onside = true; }),
+     teamFigures{}, 0},
+    {"ExtraPointAddsNothing", facts(resultKind::ExtraPointGood, 0, false), teamFigures{}, 0},
+};
+// clang-format on
+
+struct ComputerFigures : ::testing::TestWithParam<figureCase> {};
+void PrintTo(const figureCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+
+TEST_P(ComputerFigures, OnePlayAddsWhatItShows) {
+    const figureCase& c = GetParam();
+    teamFigures got;
+    addComputerFigures(got, c.facts);
+    EXPECT_EQ(windowStatsComputer::column(got), windowStatsComputer::column(c.want));
+    EXPECT_EQ(got.returnYards, c.want.returnYards);
+    EXPECT_EQ(userReturnYards(c.facts), c.userReturns);
+}
+INSTANTIATE_TEST_SUITE_P(Stats, ComputerFigures, ::testing::ValuesIn(kFigures),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// A series of plays through the real match: what the state shows while they
+// run reaches both columns of the stats window, and the designed figures keep
+// their rules.
+TEST_F(StadiumScripts, TheStatsWindowShowsBothTeamsAndTheReturnYards) {
+    const std::string F = "statsAdditions.statsAdditions.";
+    std::string script =
+        "scene Stadium\n"
+        // The computer kicks off; the user's returner is downed at his 23.
+        "set globalScript.lineOfScrimmage 65\nset globalScript.gamePaused false\n"
+        "set globalScript.ballSnapped true\nframes 1\n" +
+        downedAt("playerTB", 23.0f) + "expect " + F + "userReturnYards == 23\n" + "expect " + F +
+        "computerTackles == 1\n"
+        // A one-yard run: no return yards.
+        + userSnap(23, 33, 1) + downedAt("playerTB", 24.0f) + "expect " + F + "userReturnYards == 23\n" +
+        "expect " + F + "computerYardsAllowed == 1\nexpect " + F +
+        "computerTackles == 2\n"
+        // The computer's completion for 12, then a run of 3 and an incompletion.
+        + computerSnap(60, 50, 1) +
+        "call gameScript.passedToBotX\nframes 1\ncall gameScript.focusComputerWR1\nframes 1\n" +
+        downedAt("computerWR1", 48.0f) + computerSnap(48, 38, 2) + downedAt("computerTB", 45.0f) +
+        computerSnap(45, 38, 3) +
+        "call gameScript.passedToBotX\nframes 1\n"
+        "call gameScript.incompletePass\nset globalScript.ballPassed false\nframes 2\n" +
+        "expect " + F + "computerAttempts == 2\nexpect " + F + "computerCompletions == 1\nexpect " + F +
+        "computerPassYards == 12\nexpect " + F + "computerRushYards == 3\nexpect " + F +
+        "computerTotalYards == 15\n"
+        "expect globalScript.statsYardsAllowed == 15\n"
+        // Shown beside the user's own figures.
+        "call buttonStats.press\nframes 1\n"
+        "expect statsCompletionsComputer.text == \"1/2\"\n"
+        "expect statsPassYardsComputer.text == \"12\"\n"
+        "expect statsTotalYardsComputer.text == \"15\"\n"
+        "expect statsTacklesComputer.text == \"2\"\n"
+        "expect statsYardsAllowedComputer.text == \"1\"\n"
+        "expect statsYardsAllowed.text == \"15\"\n"
+        "expect statsReturnYards.text == \"23\"\n"
+        "expect statsReturnYardsComputer.text == \"0\"\n"
+        "expect statsUserName.text == \"Chiefs\"\n"
+        "expect statsComputerName.text == \"Buccaneers\"\n";
+    std::string err;
+    EXPECT_EQ(run(script, err), 0) << err;
 }

@@ -317,7 +317,7 @@ TEST(PlaybookDiagrams, ComeFromTheTableRows) {
     EXPECT_NE(curl.strokes, go.strokes);
 }
 
-TEST(PlaybookDiagrams, EveryCallButTheTwoPointChoiceHasOne) {
+TEST(PlaybookDiagrams, EveryCallHasOne) {
     for (const auto& f : playcalling::formations()) EXPECT_TRUE(playcalling::diagramFor(f.op)) << f.op;
     for (const auto& p : playcalling::plays()) {
         auto d = playcalling::diagramFor(p.op);
@@ -328,8 +328,29 @@ TEST(PlaybookDiagrams, EveryCallButTheTwoPointChoiceHasOne) {
         if (p.pass) EXPECT_GE(d->rings.size(), 2u) << p.op;
     }
     for (const auto& c : playcalling::coverages()) EXPECT_TRUE(playcalling::diagramFor(c.op)) << c.op;
-    EXPECT_FALSE(playcalling::diagramFor("conversionAttempt"));
     EXPECT_FALSE(playcalling::diagramFor("noSuchCall"));
+}
+
+// The two-point choice: the offense set at the line, the goal line ahead of
+// it and the carry over it.
+TEST(PlaybookDiagrams, TheTwoPointChoiceShowsTheOffenseTakingTheBallOverTheGoalLine) {
+    auto d = playcalling::diagramFor("conversionAttempt");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->players.size(), 11u);
+    ASSERT_EQ(d->strokes.size(), 2u);
+    const auto& goal = d->strokes[0];
+    const auto& carry = d->strokes[1];
+    EXPECT_NEAR(goal.points.front().y, goal.points.back().y, 1e-4f) << "the goal line runs across";
+    EXPECT_GT(goal.points.front().y, d->lineY) << "ahead of the line of scrimmage";
+    EXPECT_EQ(carry.end, playcalling::DiagramStroke::End::Arrow);
+    EXPECT_LT(carry.points.front().y, goal.points.front().y);
+    EXPECT_GT(carry.points.back().y, goal.points.front().y) << "the carry ends beyond the goal line";
+    for (const auto& p : d->players) {
+        EXPECT_LT(p.at.y, goal.points.front().y) << "every player short of the goal line";
+        EXPECT_GE(p.at.x, 0.0f);
+        EXPECT_LE(p.at.x, 1.0f);
+    }
+    EXPECT_NE(d->strokes, playcalling::diagramFor("extraPointKick")->strokes);
 }
 
 TEST(PlaybookDiagrams, RasterIsOpaqueAndKeepsItsInksApart) {

@@ -36,7 +36,9 @@ const states = [
   { name: 'try', scene: 'StadiumTouchdown', frames: 600 },
   { name: 'callout', scene: 'StadiumCallouts', frames: 30 },
   { name: 'paused', scene: 'StadiumPaused', frames: 10 },
+  { name: 'stats', scene: 'StadiumStats', frames: 10 },
   { name: 'game over', scene: 'GameOverWin', frames: 10 },
+  { name: 'game over, rematch', scene: 'GameOverLoss', frames: 10 },
 ];
 
 const area = (a, b) => Math.max(0, Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)) *

@@ -61,6 +61,7 @@ constexpr moveRow kMoves[] = {
     {kMenuMain,           M::Next,           kMenuTeams},
     {kMenuMain,           M::Playoffs,       kMenuTeamsPlayoffs},
     {kMenuMain,           M::MyTeam,         kMenuMyTeam},
+    {kMenuMain,           M::Options,        kMenuOptions},
     {kMenuTeams,          M::Next,           kMenuTime},
     {kMenuTeams,          M::Back,           kMenuMain},
     {kMenuTeamsPlayoffs,  M::Next,           kMenuPlayoffBracket},
@@ -74,6 +75,7 @@ constexpr moveRow kMoves[] = {
     {kMenuDifficulty,     M::Back,           kMenuTime},
     {kMenuPlayoffBracket, M::Next,           kStadium},
     {kMenuPlayoffBracket, M::Back,           kMenuMain,   {kMenuTeamsPlayoffs, kMenuMyTeam}},
+    {kMenuOptions,        M::Back,           kMenuMain},
     {kStadium,            M::MainMenu,       kMenuMain},
     {kStadium,            M::PlayoffBracket, kMenuPlayoffBracket},
 };

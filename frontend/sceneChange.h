@@ -38,6 +38,7 @@ enum class MenuMove {
     MyTeam,          // the main menu's team editor
     PlayoffBracket,  // to the bracket: the editor in a playoff run, the game over's next round
     MainMenu,        // from the match: the game over, or quitting from the pause panel
+    Options,         // the main menu's options screen
     Back,
 };
 

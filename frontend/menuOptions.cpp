@@ -1,0 +1,57 @@
+#include "frontend/menuOptions.h"
+
+#include <algorithm>
+
+#include "frontend/sceneNames.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "state/gameOptions.h"
+
+void menuOptions::describe(platform::ClassBuilder<menuOptions>& c) {
+    frontend::describeLoadingGuard(c, &menuOptions::sceneChange);
+    c.op("playSoundButton", &menuOptions::playSoundButton).op("back", &menuOptions::back);
+}
+GRIDIRON_DEFINE_COMPONENT(menuOptions, platform::Component)
+
+void menuOptions::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
+
+void menuOptions::back() { frontend::guardedSceneLoad(*this, sceneChange, frontend::backTarget(engine())); }
+
+void optionControl::describe(platform::ClassBuilder<optionControl>& c) {
+    c.field("option", &optionControl::option)
+        .field("direction", &optionControl::direction)
+        .field("valueText", &optionControl::valueText)
+        .readOnly("value", platform::ValueType::String,
+                  [](const optionControl& o) { return platform::Value(o.shownValue()); })
+        .op("press", &optionControl::press);
+}
+GRIDIRON_DEFINE_COMPONENT(optionControl, platform::Component)
+
+std::string optionControl::shownValue() const {
+    const options::OptionRow* r = options::find(option);
+    return r ? options::shown(r->id, options::get(engine().settings(), r->id)) : std::string();
+}
+
+void optionControl::press() {
+    const options::OptionRow* r = options::find(option);
+    if (!r) return;
+    const int now = options::get(engine().settings(), r->id);
+    int value = options::next(r->id, now);
+    if (!r->onSteps) value = std::clamp(now + direction * r->step, r->least, r->most);
+    options::set(engine(), r->id, value);
+    // Shown at once: in the paused match no update runs.
+    refresh();
+}
+
+void optionControl::refresh() {
+    const std::string value = shownValue();
+    platform::Text* t = valueText ? valueText->get<platform::Text>() : nullptr;
+    if (t) {
+        if (t->text != value) t->text = value;
+        return;
+    }
+    auto* b = object().get<platform::Button>();
+    if (b && b->label != value) b->label = value;
+}

@@ -62,9 +62,9 @@ void addOptionRows(platform::Scene& scene, SceneObject& parent, int layer) {
         const float y = kTop - kPitch * float(inColumn[p.column]++);
         const float left = kColumnX[p.column] - (kNameWidth + kControlWidth + 10.0f) / 2.0f;
         const std::string base = "option" + capitalised(r.name);
-        SceneObject& name = addLabel(scene, base + "Name", &parent, r.label,
-                                     {{0.5f, 1.0f}, {left + kNameWidth / 2.0f, y}, {kNameWidth, kMinControl}},
-                                     26, layer);
+        SceneObject& name =
+            addLabel(scene, base + "Name", &parent, r.label,
+                     {{0.5f, 1.0f}, {left + kNameWidth / 2.0f, y}, {kNameWidth, kMinControl}}, 26, layer);
         name.get<platform::Text>()->align = platform::TextAlign::Left;
         const float cx = left + kNameWidth + 10.0f + kControlWidth / 2.0f;
         if (r.onSteps) {
@@ -74,15 +74,15 @@ void addOptionRows(platform::Scene& scene, SceneObject& parent, int layer) {
         }
         // A level: lower, the value, raise.
         const float side = kMinControl;
-        SceneObject& value = addLabel(scene, base, &parent, "",
-                                      {{0.5f, 1.0f}, {cx, y}, {kControlWidth - 2.0f * side - 8.0f, side}},
-                                      26, layer);
+        SceneObject& value =
+            addLabel(scene, base, &parent, "",
+                     {{0.5f, 1.0f}, {cx, y}, {kControlWidth - 2.0f * side - 8.0f, side}}, 26, layer);
         const float dx = (kControlWidth - side) / 2.0f;
-        addControl(scene, parent, base + "Lower", "-", {{0.5f, 1.0f}, {cx - dx, y}, {side, side}}, layer, r.name,
-                   -1)
+        addControl(scene, parent, base + "Lower", "-", {{0.5f, 1.0f}, {cx - dx, y}, {side, side}}, layer,
+                   r.name, -1)
             .valueText = &value;
-        addControl(scene, parent, base + "Raise", "+", {{0.5f, 1.0f}, {cx + dx, y}, {side, side}}, layer, r.name,
-                   1)
+        addControl(scene, parent, base + "Raise", "+", {{0.5f, 1.0f}, {cx + dx, y}, {side, side}}, layer,
+                   r.name, 1)
             .valueText = &value;
     }
 }

@@ -70,6 +70,8 @@ void setSystemDefault(Option id, int value) {
 int get(const platform::Settings& store, Option id) {
     const OptionRow& r = row(id);
     const int fallback = defaultOf(id);
+    // The sound switch off reads as a master level of 0.
+    if (id == O::MasterLevel && store.getInt(kSoundKey, 1) == 0) return 0;
     const int v = store.getInt(r.key, fallback);
     return accepts(r, v) ? v : fallback;
 }
@@ -84,6 +86,7 @@ void set(platform::Engine& engine, Option id, int value) {
         store.setInt(row(id).key, value);
         if (id == O::MasterLevel) store.setInt(kSoundKey, value > 0 ? 1 : 0);
     }
+    if (id == O::MasterLevel) engine.audio().setMuted(value == 0);
     applyStored(engine);
 }
 
@@ -121,7 +124,7 @@ void applyStored(platform::Engine& engine) {
 }
 
 void soundSwitched(platform::Engine& engine, bool on) {
-    if (!on || get(engine.settings(), O::MasterLevel) > 0) return;
+    if (!on || engine.settings().getInt(row(O::MasterLevel).key, 1) > 0) return;
     engine.settings().setInt(row(O::MasterLevel).key, row(O::MasterLevel).start);
     applyStored(engine);
 }
@@ -136,7 +139,7 @@ namespace {
 
 // The field of each row, in the rows' order.
 #define GAME_OPTION_MEMBER(name) &gameOptions::name,
-constexpr int gameOptions::* kFields[] = {GAME_OPTION_FIELDS(GAME_OPTION_MEMBER)};
+constexpr int gameOptions::*kFields[] = {GAME_OPTION_FIELDS(GAME_OPTION_MEMBER)};
 #undef GAME_OPTION_MEMBER
 
 }  // namespace

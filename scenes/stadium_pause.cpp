@@ -5,6 +5,7 @@
 #include "frontend/pauseMenu.h"
 #include "frontend/statusLine.h"
 #include "match/gameScript.h"
+#include "match/hapticEvents.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -67,6 +68,7 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     p.optionsPanel = &page;
     page.setActive(false);
     controller.add<gameOptions>();
+    controller.add<hapticEvents>();
 
     // The other screens of the match that take the keyboard's focus.
     if (game.menuMain) {

@@ -9,6 +9,7 @@
 #include "match/resultWindows.h"
 #include "match/soundSwitch.h"
 #include "match/targetLetters.h"
+#include "match/touchLayout.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -92,6 +93,14 @@ constexpr const char* kHelpText =
 // The same on a touch screen, short enough for a phone's corner.
 constexpr const char* kTouchHelpText =
     "Left thumb: steer\n"
+    "SNAP starts the play\n"
+    "Hold SPRINT to run\n"
+    "X / Y / Z: pass there\n"
+    "SPIN, BIG HIT: moves\n"
+    "II (top right): pause";
+// Left-handed, the thumbs change sides.
+constexpr const char* kLeftHandedTouchHelpText =
+    "Right thumb: steer\n"
     "SNAP starts the play\n"
     "Hold SPRINT to run\n"
     "X / Y / Z: pass there\n"
@@ -192,6 +201,14 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         addText(scene, "helpPanel", nullptr, {{0, 1}, {180, -232}, {300, 216}}, kHelpText, 21, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
+
+    // The player's touch layout moves the round buttons (not the pass rings,
+    // which ride on their receivers).
+    auto& layout = controller->add<touchLayout>();
+    for (const controlRow& c : kControls)
+        if (c.at.anchor.x == 1.0f) layout.controls.push_back(game.*c.field);
+    layout.help = &help;
+    layout.leftHandedHelp = kLeftHandedTouchHelpText;
 
     for (const windowRow& w : kWindows) {
         SceneObject& o = scene.create(w.name);

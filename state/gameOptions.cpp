@@ -129,6 +129,15 @@ void soundSwitched(platform::Engine& engine, bool on) {
     applyStored(engine);
 }
 
+int Watched::get(const platform::Settings& store) {
+    if (readFrom_ != &store || readAt_ != store.revision()) {
+        value_ = options::get(store, id_);
+        readFrom_ = &store;
+        readAt_ = store.revision();
+    }
+    return value_;
+}
+
 float textScale(const platform::Settings& store) { return float(get(store, O::TextSize)) / 100.0f; }
 
 }  // namespace options

@@ -80,6 +80,21 @@ void applyStored(platform::Engine& engine);
 // the switch turned on with the level at 0 puts the level back to full.
 void soundSwitched(platform::Engine& engine, bool on);
 
+// One option for code that asks every frame: the store is read again only
+// when it changed.
+class Watched {
+public:
+    explicit Watched(Option id) : id_(id) {}
+    int get(const platform::Settings& store);
+    bool on(const platform::Settings& store) { return get(store) != 0; }
+
+private:
+    Option id_;
+    const void* readFrom_ = nullptr;
+    std::uint64_t readAt_ = 0;
+    int value_ = 0;
+};
+
 // The text-size factor (1, 1.25 or 1.5).
 float textScale(const platform::Settings& store);
 

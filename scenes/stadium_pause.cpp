@@ -4,6 +4,7 @@
 #include "assets/asset_paths.h"
 #include "frontend/pauseMenu.h"
 #include "frontend/statusLine.h"
+#include "match/awayUniform.h"
 #include "match/gameScript.h"
 #include "match/hapticEvents.h"
 #include "platform/engine.h"
@@ -67,8 +68,11 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     pageFocus.opener = &optionsButton;
     p.optionsPanel = &page;
     page.setActive(false);
+    // The player's options in the match.
     controller.add<gameOptions>();
     controller.add<hapticEvents>();
+    controller.add<awayUniform>();
+    controller.add<markerShapes>().lineToGain = scene.findAny("lineToGainLine");
 
     // The other screens of the match that take the keyboard's focus.
     if (game.menuMain) {

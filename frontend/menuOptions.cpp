@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "state/gameOptions.h"
+#include "state/textSizer.h"
 
 void menuOptions::describe(platform::ClassBuilder<menuOptions>& c) {
     frontend::describeLoadingGuard(c, &menuOptions::sceneChange);
@@ -43,6 +44,9 @@ void optionControl::press() {
     options::set(engine(), r->id, value);
     // Shown at once: in the paused match no update runs.
     refresh();
+    if (r->id == options::Option::TextSize)
+        for (platform::SceneObject* o : scene().objects())
+            if (auto* sizer = o->get<textSizer>()) sizer->refit();
 }
 
 void optionControl::refresh() {

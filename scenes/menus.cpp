@@ -28,6 +28,7 @@
 #include "scenes/options_page.h"
 #include "state/gameOptions.h"
 #include "state/globalScript.h"
+#include "state/textSizer.h"
 
 using platform::SceneObject;
 
@@ -43,6 +44,7 @@ C& addMenu(platform::Scene& scene, const std::string& title) {
     SceneObject& o = scene.create("MENU");
     C& c = o.add<C>();
     o.add<statusLine>().title = screenTitle(scene.name());
+    o.add<textSizer>();
     menu::addController(scene, c.sceneChange, o);
     return c;
 }

@@ -14,6 +14,7 @@
 #include "scenes/options_page.h"
 #include "scenes/stadium_parts.h"
 #include "state/gameOptions.h"
+#include "state/textSizer.h"
 
 using platform::SceneObject;
 
@@ -70,6 +71,7 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     page.setActive(false);
     // The player's options in the match.
     controller.add<gameOptions>();
+    controller.add<textSizer>();
     controller.add<hapticEvents>();
     controller.add<awayUniform>();
     controller.add<markerShapes>().lineToGain = scene.findAny("lineToGainLine");

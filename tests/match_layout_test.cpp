@@ -70,59 +70,6 @@ constexpr stateRow kStates[] = {
 void PrintTo(const screenRow& r, std::ostream* os) { *os << r.name; }
 void PrintTo(const stateRow& r, std::ostream* os) { *os << r.name; }
 
-// Advance of the UI font (DejaVu Sans) per pixel of size, by kind of
-// character, rounded up: wide enough that a text it fits fits when drawn.
-float advanceOf(char32_t c, bool bold) {
-    float a = c == U' '                  ? 0.32f
-              : (c >= U'A' && c <= U'Z') ? 0.72f
-              : (c >= U'0' && c <= U'9') ? 0.64f
-              : (c == U'i' || c == U'l' || c == U'.' || c == U',' || c == U':' || c == U'!' || c == U'\'')
-                  ? 0.30f
-              : (c == U'm' || c == U'w') ? 0.92f
-                                         : 0.60f;
-    return bold ? a * 1.1f : a;
-}
-
-float widthOf(const std::string& s, bool bold, float px) {
-    float w = 0.0f;
-    for (std::size_t i = 0; i < s.size();) w += advanceOf(char32_t(nextCodepoint(s, i)), bold) * px;
-    return w;
-}
-
-// The drawn text's size, wrapped at word breaks as the drawer wraps it.
-glm::vec2 textBlock(const Text& t, const std::string& shown, float maxWidth, const UiSystem& ui) {
-    std::vector<TextRun> runs = t.rich ? parseRichText(shown, t.fontSize, t.color)
-                                       : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
-    float widest = 0.0f, lineWidth = 0.0f, lineHeight = 0.0f, total = 0.0f;
-    auto endLine = [&] {
-        total += lineHeight > 0.0f ? lineHeight : ui.textPixels(t.fontSize) * 1.2f;
-        lineWidth = lineHeight = 0.0f;
-    };
-    for (const TextRun& run : runs) {
-        const float px = ui.textPixels(run.size);
-        std::size_t i = 0;
-        while (i < run.text.size()) {
-            if (run.text[i] == '\n') {
-                endLine();
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
-            const std::string word = run.text.substr(i, j - i);
-            while (j < run.text.size() && run.text[j] == ' ') ++j;
-            const float w = widthOf(word, run.bold, px);
-            if (lineWidth > 0.0f && lineWidth + w > maxWidth) endLine();
-            lineWidth += widthOf(run.text.substr(i, j - i), run.bold, px);
-            widest = std::max(widest, lineWidth - (j - i - word.size()) * advanceOf(U' ', run.bold) * px);
-            lineHeight = std::max(lineHeight, px * 1.2f);
-            i = j;
-        }
-    }
-    endLine();
-    return {widest, total};
-}
-
 using element = LayoutElement;
 
 bool within(const SceneObject* o, const SceneObject* ancestor) {
@@ -227,7 +174,7 @@ TEST_P(MatchLayout, EveryTextFitsItsBox) {
         // A text drawn on its own panel keeps off the panel's border.
         const float border = e.framed ? kFrameBorder * ui->scale() : 0.0f;
         const glm::vec2 room = e.rect.size - glm::vec2(2.0f * border);
-        const glm::vec2 block = textBlock(t, t.shown(screen.touch), room.x, *ui);
+        const glm::vec2 block = estimateTextBlock(t, t.shown(screen.touch), room.x, *ui);
         EXPECT_LE(block.x, room.x + 1.0f) << describe(e) << " is too narrow for its text";
         EXPECT_LE(block.y, room.y + 1.0f) << describe(e) << " is too low for its text";
         // A text on a plate keeps inside the plate.

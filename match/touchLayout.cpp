@@ -1,6 +1,7 @@
 #include "match/touchLayout.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 
@@ -16,7 +17,7 @@ void touchLayout::start() {
     base_.clear();
     for (const platform::ObjectRef& c : controls) {
         const platform::UiRect* r = c ? c->get<platform::UiRect>() : nullptr;
-        base_.push_back(r ? place{r->anchor, r->offset, c->scale} : place{});
+        base_.push_back(r ? place{r->anchor, r->offset, r->size} : place{});
     }
     if (const platform::Text* t = help ? help->get<platform::Text>() : nullptr)
         rightHandedHelp_ = t->touchText;
@@ -25,7 +26,9 @@ void touchLayout::start() {
 
 void touchLayout::update() {
     const platform::Settings& store = engine().settings();
-    const bool mirrored = leftHanded_.on(store), large = large_.on(store);
+    // Larger buttons are for fingers: keys and pads keep the usual places.
+    const bool touch = engine().input().device == platform::Input::Device::Touch;
+    const bool mirrored = leftHanded_.on(store), large = large_.on(store) && touch;
     if (applied_ && mirrored == mirrored_ && large == large_applied_) return;
     apply(mirrored, large);
 }
@@ -36,11 +39,11 @@ void touchLayout::apply(bool mirrored, bool large) {
         platform::UiRect* r = o ? o->get<platform::UiRect>() : nullptr;
         if (!r) continue;
         const place& p = base_[i];
+        const bool big = large && i < largePlaces.size();
+        const glm::vec2 offset = big ? largePlaces[i].offset : p.offset;
+        r->size = big ? largePlaces[i].size : p.size;
         r->anchor = mirrored ? glm::vec2(1.0f - p.anchor.x, p.anchor.y) : p.anchor;
-        r->offset = mirrored ? glm::vec2(-p.offset.x, p.offset.y) : p.offset;
-        // The object's scale grows the size and the offset about the anchor.
-        const float s = large ? kLargeScale : 1.0f;
-        o->scale = {p.scale.x * s, p.scale.y * s, p.scale.z};
+        r->offset = mirrored ? glm::vec2(-offset.x, offset.y) : offset;
     }
     if (platform::Text* t = help ? help->get<platform::Text>() : nullptr)
         t->touchText = mirrored && !leftHandedHelp.empty() ? leftHandedHelp : rightHandedHelp_;

@@ -1,12 +1,12 @@
 // touchLayout: the player's touch layout of the match's controls. Left-handed,
 // the round action buttons stand in the bottom-left corner (mirrored about
 // the screen's middle) while the joystick takes the right half, and the touch
-// help names the right thumb; with larger buttons they grow by a quarter
-// about their corner. It follows the options as they change.
+// help names the right thumb; with larger buttons on a touch screen they take
+// their large places (bigger, in two columns by the edge). It follows the options as
+// they change.
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -17,9 +17,12 @@
 class touchLayout : public platform::Component {
     GRIDIRON_COMPONENT(touchLayout)
 public:
-    static constexpr float kLargeScale = 1.25f;
-
+    // Where a control stands with larger buttons (the same anchor).
+    struct largePlace {
+        glm::vec2 offset, size;
+    };
     std::vector<platform::ObjectRef> controls;  // laid out for the right hand
+    std::vector<largePlace> largePlaces;        // one per control
     platform::ObjectRef help;
     std::string leftHandedHelp;  // the touch help when mirrored
 
@@ -29,8 +32,7 @@ public:
 
 private:
     struct place {
-        glm::vec2 anchor, offset;
-        glm::vec3 scale;
+        glm::vec2 anchor, offset, size;
     };
     void apply(bool mirrored, bool large);
     std::vector<place> base_;

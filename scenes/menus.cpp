@@ -100,6 +100,8 @@ void buildMenuMain(platform::Scene& scene) {
 void buildMenuOptions(platform::Scene& scene) {
     auto& c = addMenu<menuOptions>(scene, "Options");
     c.object().add<gameOptions>();
+    // A short title, clear of the Back control beside it.
+    scene.findAny("title")->get<platform::UiRect>()->size.x = 600.0f;
     // The rows lay out on the whole screen (an object without a rect covers it).
     menu::addOptionRows(scene, scene.create("optionRows"), 10);
     menu::addBack(scene, c.object(), "menuOptions");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/reflect.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "platform/ui_system.h"
@@ -83,15 +85,27 @@ const SceneObject* rootOf(const SceneObject* o) {
     return o;
 }
 
+// The player's options a case is laid out with (stored before the scene loads).
+struct optionsRow {
+    const char* name;
+    int textSize = 100;
+    int leftHanded = 0;
+    int largeButtons = 0;
+};
+
 // A fresh engine with the scene `name` for the Chiefs, run `frames` frames.
 Scene& loadDemo(std::optional<Engine>& engine, const std::string& name, int frames,
-                glm::ivec2 screenSize = {1280, 720}, Input::Device device = Input::Device::Keys) {
+                glm::ivec2 screenSize = {1280, 720}, Input::Device device = Input::Device::Keys,
+                const optionsRow& chosen = {""}) {
     globalScript::restoreStartValues();
     globalScript::teamNamePlayer = "Chiefs";
     EngineDesc d;
     d.assetRoot = GRIDIRON_ASSET_DIR;
     engine.emplace(std::move(d));
     engine->log().echo = false;
+    engine->settings().setInt("gridironTextSize", chosen.textSize);
+    engine->settings().setInt("gridironLeftHanded", chosen.leftHanded);
+    engine->settings().setInt("gridironLargeButtons", chosen.largeButtons);
     engine->setScreenSize(screenSize.x, screenSize.y);
     engine->input().device = device;
     scenes::registerAll(*engine);
@@ -100,7 +114,20 @@ Scene& loadDemo(std::optional<Engine>& engine, const std::string& name, int fram
     return scene;
 }
 
-using Case = std::tuple<screenRow, stateRow>;
+// clang-format off
+constexpr optionsRow kOptions[] = {
+    {""},
+    {"Text150LeftHanded", 150, 1, 0},
+    {"Text125LargeButtons", 125, 0, 1},
+};
+// The options screen, held to the match's rules.
+constexpr stateRow kMenus[] = {
+    {"MenuOptions", "menuOptions", 5},
+};
+// clang-format on
+void PrintTo(const optionsRow& r, std::ostream* os) { *os << (*r.name ? r.name : "Defaults"); }
+
+using Case = std::tuple<screenRow, stateRow, optionsRow>;
 
 class MatchLayout : public ::testing::TestWithParam<Case> {
 protected:
@@ -114,7 +141,7 @@ protected:
         const stateRow state = std::get<1>(GetParam());
         const int w = int(screen.cssWidth * screen.dpr), h = int(screen.cssHeight * screen.dpr);
         scene = &loadDemo(engine, state.scene, state.frames, {w, h},
-                          screen.touch ? Input::Device::Touch : Input::Device::Keys);
+                          screen.touch ? Input::Device::Touch : Input::Device::Keys, std::get<2>(GetParam()));
         if (state.call) {
             SceneObject* calls = scene->findAny("playCalls");
             ASSERT_NE(calls, nullptr);
@@ -204,16 +231,99 @@ TEST_P(PhoneLayout, EveryControlKeepsAFingertipOfItsOwn) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+           std::get<2>(info.param).name;
 }
 
 // Presses on a desktop come from a mouse, which needs no fingertip's box.
 INSTANTIATE_TEST_SUITE_P(Touch, PhoneLayout,
-                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kStates)),
+                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kStates),
+                                            ::testing::ValuesIn(kOptions)),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Screens, MatchLayout,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kStates)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kStates),
+                                            ::testing::ValuesIn(kOptions)),
                          caseName);
+INSTANTIATE_TEST_SUITE_P(Menus, MatchLayout,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kMenus),
+                                            ::testing::ValuesIn(kOptions)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(MenusTouch, PhoneLayout,
+                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kMenus),
+                                            ::testing::ValuesIn(kOptions)),
+                         caseName);
+
+// Every screen at a larger text size: its texts grow, and none is cut off
+// that is whole at 100% (the menus were laid out at that size).
+struct screenTextRow {
+    const char* name;
+    const char* scene;
+};
+// clang-format off
+constexpr screenTextRow kTextScreens[] = {
+    {"MenuMain", "menuMain"},           {"MenuTeams", "menuTeams"},
+    {"MenuTeamsPlayoffs", "menuTeamsPlayoffs"},
+    {"MenuTime", "menuTime"},           {"MenuDifficulty", "menuDifficulty"},
+    {"MenuMyTeam", "menuMyTeam"},       {"MenuPlayoffBracket", "menuPlayoffBracket"},
+    {"MenuOptions", "menuOptions"},     {"Stadium", "StadiumFormation"},
+};
+// clang-format on
+void PrintTo(const screenTextRow& r, std::ostream* os) { *os << r.name; }
+
+using TextCase = std::tuple<screenTextRow, int>;
+class ScreenTextSize : public ::testing::TestWithParam<TextCase> {
+protected:
+    struct look {
+        std::vector<std::string> cut;        // texts that run out of their box
+        std::map<std::string, float> sizes;  // font size by object name
+    };
+    look lookAt(int textSize) {
+        std::optional<Engine> engine;
+        const screenRow phone = kScreens[1];
+        const glm::ivec2 px(int(phone.cssWidth * phone.dpr), int(phone.cssHeight * phone.dpr));
+        Scene& scene =
+            loadDemo(engine, std::get<0>(GetParam()).scene, 5, px, Input::Device::Touch, {"", textSize});
+        UiSystem ui(px.x, px.y);
+        ui.minTextPixels = 12.0f * phone.dpr;
+        look l;
+        for (const element& e : visibleLayout(scene, ui, true)) {
+            if (!e.text) continue;
+            const Text& t = *e.object->get<Text>();
+            const float border = e.framed ? kFrameBorder * ui.scale() : 0.0f;
+            const glm::vec2 room = e.rect.size - glm::vec2(2.0f * border);
+            const glm::vec2 block = estimateTextBlock(t, t.shown(true), room.x, ui);
+            if (block.x > room.x + 1.0f || block.y > room.y + 1.0f) l.cut.push_back(e.object->name);
+            l.sizes[e.object->name] = t.fontSize;
+        }
+        globalScript::restoreStartValues();
+        return l;
+    }
+};
+
+TEST_P(ScreenTextSize, TextsGrowAndNoneIsCutThatFitsAtFullSize) {
+    const look normal = lookAt(100);
+    const look larger = lookAt(std::get<1>(GetParam()));
+    ASSERT_FALSE(normal.sizes.empty());
+    for (const std::string& name : larger.cut)
+        EXPECT_NE(std::find(normal.cut.begin(), normal.cut.end(), name), normal.cut.end())
+            << name << " is cut off only at the larger size";
+    int grown = 0;
+    for (const auto& [name, size] : larger.sizes) {
+        auto it = normal.sizes.find(name);
+        if (it == normal.sizes.end()) continue;
+        EXPECT_GE(size, it->second) << name << " shrank";
+        EXPECT_LE(size, it->second * std::get<1>(GetParam()) / 100.0f + 0.01f) << name << " grew too much";
+        grown += size > it->second + 0.01f;
+    }
+    EXPECT_GT(grown, 0) << "no text grew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, ScreenTextSize,
+                         ::testing::Combine(::testing::ValuesIn(kTextScreens), ::testing::Values(125, 150)),
+                         [](const ::testing::TestParamInfo<TextCase>& param) {
+                             return std::string(std::get<0>(param.param).name) +
+                                    std::to_string(std::get<1>(param.param));
+                         });
 
 }  // namespace
 

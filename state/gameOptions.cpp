@@ -10,6 +10,14 @@
 #include "platform/input.h"
 #include "platform/settings.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+// The player's system asks for less motion (the browser's media query).
+EM_JS(int, gridiron_prefers_reduced_motion, (), {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+#endif
+
 namespace options {
 
 namespace {
@@ -57,6 +65,14 @@ bool accepts(const OptionRow& r, int value) {
 }
 
 int defaultOf(Option id) {
+#ifdef __EMSCRIPTEN__
+    // Asked once, before the first default is read.
+    static const bool asked = [] {
+        setSystemDefault(O::ReducedMotion, gridiron_prefers_reduced_motion());
+        return true;
+    }();
+    (void)asked;
+#endif
     const std::size_t i = indexOf(id);
     return hasSystemDefault_[i] ? systemDefaults_[i] : row(id).start;
 }

@@ -53,8 +53,8 @@ const OptionRow* find(const std::string& name);
 
 // Whether the option takes the value.
 bool accepts(const OptionRow& r, int value);
-// The default: the row's start, or what the system asked for (the browser's
-// prefers-reduced-motion) when the launch said so.
+// The default: the row's start, or what the system asked for (in the
+// browser, reduced motion follows prefers-reduced-motion).
 int defaultOf(Option id);
 void setSystemDefault(Option id, int value);
 

@@ -6,26 +6,24 @@
 using G = globalScript;
 
 void hapticEvents::describe(platform::ClassBuilder<hapticEvents>& c) {
-    c.field("tackleMs", &hapticEvents::tackleMs)
-        .field("bigHitMs", &hapticEvents::bigHitMs)
-        .field("scoreMs", &hapticEvents::scoreMs);
+    c.readOnly("pulses", platform::ValueType::Int,
+               [](const hapticEvents&) { return platform::Value(int(platform::haptics::pulses())); });
 }
 GRIDIRON_DEFINE_COMPONENT(hapticEvents, platform::Component)
 
+void hapticEvents::tackled() { platform::haptics::pulse(kTackleMs); }
+
 void hapticEvents::start() {
-    tackled_ = G::gameTackled;
     bigHit_ = G::bigHit;
     score_ = G::scoreHome + G::scoreVisitor;
 }
 
 void hapticEvents::update() {
     const int score = G::scoreHome + G::scoreVisitor;
-    // One pulse a frame, the strongest of what happened in it.
+    // One pulse a frame, the longer of what happened in it.
     int ms = 0;
-    if (G::gameTackled && !tackled_) ms = tackleMs;
-    if (G::bigHit && !bigHit_) ms = bigHitMs;
-    if (score > score_) ms = scoreMs;
-    tackled_ = G::gameTackled;
+    if (G::bigHit && !bigHit_) ms = kBigHitMs;
+    if (score > score_) ms = kScoreMs;
     bigHit_ = G::bigHit;
     score_ = score;
     if (ms > 0) platform::haptics::pulse(ms);

@@ -1,6 +1,7 @@
-// hapticEvents: a short vibration when a tackle ends a play, a longer one on
-// a big hit and the longest when anyone scores (platform/haptics, which the
-// player's switch turns off). It only watches the match state.
+// hapticEvents: a short vibration when a tackle ends a play (the match calls
+// tackled() as it takes the tackle in), a longer one on a big hit and the
+// longest when anyone scores (watched in the match state). platform/haptics
+// pulses them; the player's switch turns them off.
 #pragma once
 
 #include "platform/component.h"
@@ -9,14 +10,15 @@ class hapticEvents : public platform::Component {
     GRIDIRON_COMPONENT(hapticEvents)
 public:
     // Pulse lengths, in milliseconds.
-    int tackleMs = 40;
-    int bigHitMs = 120;
-    int scoreMs = 250;
+    static constexpr int kTackleMs = 40;
+    static constexpr int kBigHitMs = 120;
+    static constexpr int kScoreMs = 250;
 
+    static void tackled();
     void start() override;
     void update() override;
 
 private:
-    bool tackled_ = false, bigHit_ = false;
+    bool bigHit_ = false;
     int score_ = 0;
 };

@@ -14,7 +14,8 @@
 #include <emscripten.h>
 // The player's system asks for less motion (the browser's media query).
 EM_JS(int, gridiron_prefers_reduced_motion, (), {
-    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    return typeof matchMedia == = 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
+                                                                                                       : 0;
 });
 #endif
 

@@ -18,6 +18,7 @@
 #include "platform/ui.h"
 #include "platform/ui_system.h"
 #include "state/gameOptions.h"
+#include "tests/case_names.h"
 #include "tests/frontend_fixture.h"
 
 using options::Option;
@@ -80,7 +81,13 @@ TEST_P(StoredOption, ADamagedValueReadsAsItsDefaultAndTheCheckRepairsIt) {
         EXPECT_NE(notice.find(options::row(c.option).what), std::string::npos) << notice;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoredOption, ::testing::ValuesIn(kStored));
+INSTANTIATE_TEST_SUITE_P(Values, StoredOption, ::testing::ValuesIn(kStored),
+                         [](const ::testing::TestParamInfo<storedCase>& param) {
+                             std::string name;
+                             casenames::appendWords(name, param.param.key);
+                             casenames::appendNumber(name, std::to_string(param.param.stored));
+                             return name;
+                         });
 
 TEST(OptionTable, AnAbsentKeyReadsAsTheDefaultAndStaysAbsent) {
     platform::Settings store;

@@ -13,10 +13,12 @@ std::uint64_t pulses_ = 0;
 
 #ifdef __EMSCRIPTEN__
 // The page counts them too, for the browser check.
+// clang-format off
 EM_JS(void, gridiron_vibrate, (int ms), {
     Module.gridironVibrations = (Module.gridironVibrations || 0) + 1;
     if (navigator.vibrate) navigator.vibrate(ms);
 });
+// clang-format on
 #endif
 
 void setEnabled(bool on) { enabled_ = on; }

@@ -13,10 +13,11 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 // The player's system asks for less motion (the browser's media query).
+// clang-format off
 EM_JS(int, gridiron_prefers_reduced_motion, (), {
-    return typeof matchMedia == = 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
-                                                                                                       : 0;
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
+// clang-format on
 #endif
 
 namespace options {

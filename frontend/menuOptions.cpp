@@ -38,10 +38,11 @@ std::string optionControl::shownValue() const {
 void optionControl::press() {
     const options::OptionRow* r = options::find(option);
     if (!r) return;
+    // A level moves a step its way and stops at its ends; a choice steps round.
     const int now = options::get(engine().settings(), r->id);
-    int value = options::next(r->id, now);
-    if (!r->onSteps) value = std::clamp(now + direction * r->step, r->least, r->most);
-    options::set(engine(), r->id, value);
+    options::set(
+        engine(), r->id,
+        r->onSteps ? options::next(r->id, now) : std::clamp(now + direction * r->step, r->least, r->most));
     // Shown at once: in the paused match no update runs.
     refresh();
     if (r->id == options::Option::TextSize)

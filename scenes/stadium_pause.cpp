@@ -33,17 +33,17 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     pauseButton.get<platform::Button>()->hotkey = "Escape / P";
     p.buttonPause = &pauseButton;
 
-    SceneObject& panel = menu::addPanel(scene, "pausePanel", {{0.5f, 0.5f}, {0, 0}, {520, 570}}, 60);
-    menu::addLabel(scene, "pauseTitle", &panel, "Paused", {{0.5f, 1.0f}, {0, -50}, {400, 60}}, 44, 61);
+    SceneObject& panel = menu::addPanel(scene, "pausePanel", {{0.5f, 0.5f}, {0, 0}, {520, 500}}, 60);
+    menu::addLabel(scene, "pauseTitle", &panel, "Paused", {{0.5f, 1.0f}, {0, -46}, {400, 60}}, 44, 61);
     SceneObject& resume = menu::addButton(scene, "buttonResume", &panel, controller, "pauseMenu.resume",
-                                          "Resume", {{0.5f, 1.0f}, {0, -140}, {380, 90}}, 62);
+                                          "Resume", {{0.5f, 1.0f}, {0, -125}, {380, 84}}, 62);
     p.buttonSound = &menu::addButton(scene, "buttonSoundSwitch", &panel, controller, "pauseMenu.toggleSound",
-                                     "Sound: on", {{0.5f, 1.0f}, {0, -245}, {380, 90}}, 62);
+                                     "Sound: on", {{0.5f, 1.0f}, {0, -215}, {380, 84}}, 62);
     SceneObject& optionsButton =
         menu::addButton(scene, "buttonOptions", &panel, controller, "pauseMenu.showOptions", "Options",
-                        {{0.5f, 1.0f}, {0, -350}, {380, 90}}, 62);
+                        {{0.5f, 1.0f}, {0, -305}, {380, 84}}, 62);
     menu::addButton(scene, "buttonQuit", &panel, controller, "pauseMenu.quitToMainMenu", "Quit to main menu",
-                    {{0.5f, 1.0f}, {0, -455}, {380, 90}}, 62);
+                    {{0.5f, 1.0f}, {0, -395}, {380, 84}}, 62);
     auto& focus = panel.add<platform::FocusGroup>();
     focus.back = &resume;
     focus.modal = true;

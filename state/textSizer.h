@@ -14,8 +14,10 @@
 #include "state/gameOptions.h"
 
 namespace platform {
+class Button;
 class Text;
-}
+class UiSystem;
+}  // namespace platform
 
 class textSizer : public platform::Component {
     GRIDIRON_COMPONENT(textSizer)
@@ -33,7 +35,11 @@ private:
         float factor = 1.0f;
     };
     void fit(const platform::SceneObject& o, platform::Text& t, fitted& f, float factor, bool touch);
+    // Gives a labelled control its label as a text; false when it has a text already.
+    bool takeLabel(platform::SceneObject& o, const platform::UiSystem& ui, bool touch);
     options::Watched size_{options::Option::TextSize};
     std::unordered_map<const platform::Text*, fitted> seen_;
+    std::unordered_map<const platform::Text*, const platform::Button*> labels_;  // the texts made here
+    std::unordered_map<const platform::SceneObject*, std::string> refused_;      // labels too full to grow
     float factor_ = 1.0f;
 };

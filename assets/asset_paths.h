@@ -76,6 +76,11 @@ inline constexpr std::string_view kLegsTexture = "Textures/legs/legs";
 // left to right along the image's width.
 inline constexpr std::string_view kSideline = "Textures/Sidelines/sideline";
 inline constexpr std::string_view kPantsTexture = "Textures/pants/pants";
+// The light away uniform of colour-safe uniforms, laid out as the three above:
+// a white body, the team's jersey colour as its trim.
+inline constexpr std::string_view kJerseyAwayTexture = "Textures/jerseys/jerseyAway";
+inline constexpr std::string_view kLegsAwayTexture = "Textures/legs/legsAway";
+inline constexpr std::string_view kPantsAwayTexture = "Textures/pants/pantsAway";
 
 // --- Appearance ---------------------------------------------------------------
 // Skin of arms, face and hands, tones 1 to 3 (64x64, plain skin, tileable).
@@ -136,6 +141,12 @@ inline constexpr std::string_view kCircleCarrier = "Sprites/UI/circleCarrier";  
 // The user defender's marker (magenta): a ring with an arrowhead pointing to the top
 // of the image (the marker's forward direction when laid flat).
 inline constexpr std::string_view kCircleDefense = "Sprites/UI/circleDefense";
+// Colour-safe uniforms' markers, 256x256: the pass targets a ring of twelve
+// dashes, the steered player a double ring; the line to gain as dashes
+// (64x8, white dashes along u, tinted by the line's colour).
+inline constexpr std::string_view kCircleTargetSafe = "Sprites/UI/circleTargetSafe";
+inline constexpr std::string_view kCircleCarrierSafe = "Sprites/UI/circleCarrierSafe";
+inline constexpr std::string_view kLineDashed = "Textures/lineDashed";
 inline constexpr std::string_view kJoystickRing = "Sprites/UI/joystickRing";  // 256x256
 inline constexpr std::string_view kJoystickKnob = "Sprites/UI/joystickKnob";  // 128x128
 inline constexpr std::string_view kFlash = "Sprites/UI/flash";                // 64x64 soft white glow

@@ -16,9 +16,9 @@ namespace {
 using namespace assets;
 
 // The team-art prefixes; each is followed directly by a team name.
-constexpr std::array<std::string_view, 8> kTeamFamilies{kHelmetSprite,  kEndzoneHome,   kEndzoneVisitors,
-                                                        kHelmetTexture, kJerseyTexture, kLegsTexture,
-                                                        kPantsTexture,  kSideline};
+constexpr std::array<std::string_view, 11> kTeamFamilies{
+    kHelmetSprite, kEndzoneHome, kEndzoneVisitors,   kHelmetTexture,   kJerseyTexture,   kLegsTexture,
+    kPantsTexture, kSideline,    kJerseyAwayTexture, kLegsAwayTexture, kPantsAwayTexture};
 
 bool hasArt(std::string_view team) {
     return std::any_of(kTeams.begin(), kTeams.end(), [&](const Team& t) { return t.name == team; });

@@ -173,7 +173,7 @@ void helmetTexture(Output& out, const TeamColors& t) {
     out.png(teamPath(kHelmetTexture, t.name), img, true);
 }
 
-void jerseyTexture(Output& out, const TeamColors& t) {
+void jerseyTexture(Output& out, const TeamColors& t, std::string_view prefix) {
     const int w = 256, h = 256;
     Image img(w, h);
     Color stripe = standOut(t.jersey, {t.trim, kWhite, kInk});
@@ -195,10 +195,10 @@ void jerseyTexture(Output& out, const TeamColors& t) {
     Color collar = stripe;
     img.segment(w * 0.25f - 20, 0, w * 0.25f, 26, 6, collar);
     img.segment(w * 0.25f + 20, 0, w * 0.25f, 26, 6, collar);
-    out.png(teamPath(kJerseyTexture, t.name), img, true);
+    out.png(teamPath(prefix, t.name), img, true);
 }
 
-void legsTexture(Output& out, const TeamColors& t) {
+void legsTexture(Output& out, const TeamColors& t, std::string_view prefix) {
     const int w = 128, h = 128;
     Image img(w, h);
     Color stripe = standOut(t.jersey, {t.trim, kWhite, kInk});
@@ -213,10 +213,10 @@ void legsTexture(Output& out, const TeamColors& t) {
         if ((v >= 0.15f && v < 0.22f) || (v >= 0.28f && v < 0.33f)) c = stripe;
         return c;
     });
-    out.png(teamPath(kLegsTexture, t.name), img, true);
+    out.png(teamPath(prefix, t.name), img, true);
 }
 
-void pantsTexture(Output& out, const TeamColors& t) {
+void pantsTexture(Output& out, const TeamColors& t, std::string_view prefix) {
     const int w = 128, h = 128;
     Image img(w, h);
     Color stripe = standOut(t.pants, {t.trim, t.jersey, kInk, kWhite});
@@ -229,7 +229,7 @@ void pantsTexture(Output& out, const TeamColors& t) {
         if (side < 4.0f && v >= 0.08f) c = stripe;
         return c;
     });
-    out.png(teamPath(kPantsTexture, t.name), img, true);
+    out.png(teamPath(prefix, t.name), img, true);
 }
 
 // The sideline strip: trim bands at both edges, the name spaced along it.
@@ -265,9 +265,13 @@ void drawTeamArt(Output& out, std::string_view team) {
         if (visitors) endzone(out, *t, name, outline, kEndzoneVisitors, false);
     }
     if (out.wants(teamPath(kHelmetTexture, t->name))) helmetTexture(out, *t);
-    if (out.wants(teamPath(kJerseyTexture, t->name))) jerseyTexture(out, *t);
-    if (out.wants(teamPath(kLegsTexture, t->name))) legsTexture(out, *t);
-    if (out.wants(teamPath(kPantsTexture, t->name))) pantsTexture(out, *t);
+    if (out.wants(teamPath(kJerseyTexture, t->name))) jerseyTexture(out, *t, kJerseyTexture);
+    if (out.wants(teamPath(kLegsTexture, t->name))) legsTexture(out, *t, kLegsTexture);
+    if (out.wants(teamPath(kPantsTexture, t->name))) pantsTexture(out, *t, kPantsTexture);
+    const TeamColors away = awayColors(*t);
+    if (out.wants(teamPath(kJerseyAwayTexture, t->name))) jerseyTexture(out, away, kJerseyAwayTexture);
+    if (out.wants(teamPath(kLegsAwayTexture, t->name))) legsTexture(out, away, kLegsAwayTexture);
+    if (out.wants(teamPath(kPantsAwayTexture, t->name))) pantsTexture(out, away, kPantsAwayTexture);
     if (out.wants(teamPath(kSideline, t->name))) {
         Mask name = out.bold.fit(upper(t->name), 760, 80);
         sidelineTexture(out, *t, name);

@@ -85,6 +85,37 @@ void circles(Output& out) {
     // Magenta: no other mark on the field or in the diagrams has it.
     groundRing(kCircleDefense, Color::rgb(255, 64, 224), true);
 
+    // Colour-safe shapes, told apart without their colours: the pass targets
+    // a ring of dashes, the steered player's a double ring.
+    auto shapedRing = [&](std::string_view path, const Color& c, bool dashed) {
+        if (!out.wants(path)) return;
+        Image img(256, 256);
+        img.fillCircle(128, 128, 80, c.withAlpha(0.18f));
+        img.shadeAll([&](float x, float y) {
+            const float r = std::hypot(x - 128.0f, y - 128.0f);
+            float band = dashed ? std::fabs(r - 96.0f) - 9.0f
+                                : std::fmin(std::fabs(r - 104.0f) - 6.0f, std::fabs(r - 84.0f) - 6.0f);
+            if (dashed) {
+                // Twelve dashes, a little longer than their gaps.
+                const float turn = (std::atan2(y - 128.0f, x - 128.0f) + 3.14159265f) / 6.2831853f * 12.0f;
+                const float along =
+                    (turn - std::floor(turn) - 0.3f) * r * 0.5236f;  // pixels from the dash's middle
+                band = std::fmax(band, std::fabs(along) - 15.0f);
+            }
+            const float edge = cover(band - 3.0f), body = cover(band);
+            return body > 0.0f ? c.withAlpha(body) : kInk.withAlpha(0.35f * edge);
+        });
+        out.png(path, img);
+    };
+    shapedRing(kCircleTargetSafe, Color::rgb(255, 214, 40), true);
+    shapedRing(kCircleCarrierSafe, Color::rgb(60, 170, 255), false);
+    // The line to gain as dashes across the field (white: the line's colour tints it).
+    if (out.wants(kLineDashed)) {
+        Image dashes(64, 8);
+        dashes.shadeAll([&](float x, float) { return kWhite.withAlpha(x < 36.0f ? 1.0f : 0.0f); });
+        out.png(kLineDashed, dashes);
+    }
+
     if (out.wants(kJoystickRing)) {
         Image ring(256, 256);
         ring.fillCircle(128, 128, 120, kInk.withAlpha(0.25f));

@@ -4,6 +4,7 @@
 #include "frontend/sceneNames.h"
 #include "match/soundSwitch.h"
 #include "platform/engine.h"
+#include "state/gameOptions.h"
 #include "state/globalScript.h"
 
 using frontend::MenuMove;
@@ -15,6 +16,7 @@ void menuMain::describe(platform::ClassBuilder<menuMain>& c) {
         .op("nextScene", &menuMain::nextScene)
         .op("nextScenePlayoffs", &menuMain::nextScenePlayoffs)
         .op("nextSceneMyTeam", &menuMain::nextSceneMyTeam)
+        .op("nextSceneOptions", &menuMain::nextSceneOptions)
         .op("getPlayerPrefs", &menuMain::getPlayerPrefs);
 }
 GRIDIRON_DEFINE_COMPONENT(menuMain, platform::Component)
@@ -30,6 +32,8 @@ void menuMain::start() {
     for (int i = 1; i <= 22; ++i) (*G::numbers)[i] = G::numPlayer[i];
     for (int i = 1; i <= 22; ++i) (*G::skins)[i] = G::skinTone[i];
     getPlayerPrefs();
+    // The player's options, checked with the other keys just now.
+    options::applyStored(engine());
 }
 
 void menuMain::playSoundButton() { frontend::playSoundButton(*this, sceneChange); }
@@ -46,6 +50,10 @@ void menuMain::nextScenePlayoffs() {
 
 void menuMain::nextSceneMyTeam() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::MyTeam));
+}
+
+void menuMain::nextSceneOptions() {
+    frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::Options));
 }
 
 void menuMain::getPlayerPrefs() {

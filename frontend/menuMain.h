@@ -16,5 +16,6 @@ public:
     void nextScene();          // playoffs = false, then "menuTeams"
     void nextScenePlayoffs();  // playoffs = true, then "menuTeamsPlayoffs"
     void nextSceneMyTeam();    // "menuMyTeam"
+    void nextSceneOptions();   // "menuOptions"
     void getPlayerPrefs();
 };

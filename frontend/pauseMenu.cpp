@@ -1,5 +1,6 @@
 #include "frontend/pauseMenu.h"
 
+#include "frontend/menuOptions.h"
 #include "frontend/sceneNames.h"
 #include "match/soundSwitch.h"
 #include "platform/engine.h"
@@ -14,12 +15,15 @@ void pauseMenu::describe(platform::ClassBuilder<pauseMenu>& c) {
     c.field("panel", &pauseMenu::panel)
         .field("buttonPause", &pauseMenu::buttonPause)
         .field("buttonSound", &pauseMenu::buttonSound)
+        .field("optionsPanel", &pauseMenu::optionsPanel)
         .readOnly("paused", platform::ValueType::Bool,
                   [](const pauseMenu& p) { return platform::Value(p.engine().paused()); });
     frontend::describeLoadingGuard(c, &pauseMenu::sceneChange);
     c.op("pause", &pauseMenu::pause)
         .op("resume", &pauseMenu::resume)
         .op("toggleSound", &pauseMenu::toggleSound)
+        .op("showOptions", &pauseMenu::showOptions)
+        .op("hideOptions", &pauseMenu::hideOptions)
         .op("quitToMainMenu", &pauseMenu::quitToMainMenu);
 }
 GRIDIRON_DEFINE_COMPONENT(pauseMenu, platform::Component)
@@ -59,6 +63,7 @@ void pauseMenu::pause() {
 void pauseMenu::resume() {
     engine().setPaused(false);
     if (panel) panel->setActive(false);
+    if (optionsPanel) optionsPanel->setActive(false);
     if (buttonPause) buttonPause->setActive(true);
     focusLossesSeen_ = engine().focusLosses();
 }
@@ -68,6 +73,21 @@ void pauseMenu::resume() {
 void pauseMenu::toggleSound() {
     soundSwitch::store(engine(), !soundSwitch::storedOn(engine()));
     showSound();
+}
+
+void pauseMenu::showOptions() {
+    if (!optionsPanel || !engine().paused()) return;
+    optionsPanel->setActive(true);
+    // The paused match runs no update: the rows show what is stored now.
+    for (platform::SceneObject* o : optionsPanel->children())
+        if (auto* c = o->get<optionControl>()) c->refresh();
+    engine().setStatusLine("Options");
+}
+
+void pauseMenu::hideOptions() {
+    if (optionsPanel) optionsPanel->setActive(false);
+    showSound();  // the master level may have moved the switch
+    if (engine().paused()) engine().setStatusLine("Paused");
 }
 
 void pauseMenu::showSound() {

@@ -1,8 +1,9 @@
 // pauseMenu: pausing and leaving a match. Pause (its control, Escape, P or
 // the pad's Start, and by itself when the window loses the focus or the page
 // is hidden) stops every logic frame and physics step through the engine and
-// shows the pause panel: Resume, the sound switch, and Quit to the main menu
-// (which resets the match state). Outside the match state: gamePaused keeps
+// shows the pause panel: Resume, the sound switch, the options page (its Back
+// returns to the panel) and Quit to the main menu (which resets the match
+// state). Outside the match state: gamePaused keeps
 // its own meaning.
 #pragma once
 
@@ -14,7 +15,7 @@
 class pauseMenu : public platform::Component {
     GRIDIRON_COMPONENT(pauseMenu)
 public:
-    platform::ObjectRef panel, buttonPause, buttonSound;
+    platform::ObjectRef panel, buttonPause, buttonSound, optionsPanel;
     frontend::SceneChange sceneChange;
 
     void start() override;
@@ -22,6 +23,8 @@ public:
     void pause();
     void resume();
     void toggleSound();
+    void showOptions();
+    void hideOptions();
     void quitToMainMenu();
 
 private:

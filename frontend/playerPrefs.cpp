@@ -6,6 +6,7 @@
 #include "assets/asset_paths.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "state/gameOptions.h"
 #include "state/globalScript.h"
 
 namespace frontend {
@@ -66,7 +67,9 @@ std::vector<platform::StoredKey> storedKeys() {
 
 void checkStoredSettings(platform::Settings& store) {
     store.refresh();  // what another running copy has stored since
-    store.check(storedKeys());
+    std::vector<platform::StoredKey> keys = storedKeys();
+    for (platform::StoredKey& k : options::storedKeys()) keys.push_back(std::move(k));
+    store.check(std::move(keys));
 }
 
 void readPlayerPrefs(const platform::Settings& store) {

@@ -25,7 +25,7 @@ inline constexpr char32_t kTeamNameMaxCodePoint = 0x17F;
 std::vector<platform::StoredKey> storedKeys();
 
 // Takes in what other running copies stored, then checks and repairs the
-// stored keys (the repair is saved and the main menu tells the player what
+// stored keys and the player's options (the repair is saved and the main menu tells the player what
 // was reset).
 void checkStoredSettings(platform::Settings& store);
 

@@ -39,6 +39,7 @@ enum class MenuMove {
     PlayoffBracket,  // to the bracket: the editor in a playoff run, the game over's next round
     MainMenu,        // from the match: the game over, or quitting from the pause panel
     Rematch,         // from the match's game over straight into the same match again
+    Options,         // the main menu's options screen
     Back,
 };
 

@@ -12,6 +12,7 @@ inline constexpr const char* kMenuMyTeam = "menuMyTeam";
 inline constexpr const char* kMenuTime = "menuTime";
 inline constexpr const char* kMenuDifficulty = "menuDifficulty";
 inline constexpr const char* kMenuPlayoffBracket = "menuPlayoffBracket";
+inline constexpr const char* kMenuOptions = "menuOptions";
 inline constexpr const char* kStadium = "Stadium";
 inline constexpr const char* kDemo = "demo";
 

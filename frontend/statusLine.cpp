@@ -25,7 +25,7 @@ constexpr std::pair<std::string_view, const char*> kTitles[] = {
     {kMenuMain, "Main menu"},           {kMenuTeams, "Choose teams"},
     {kMenuTime, "Game length"},         {kMenuDifficulty, "Difficulty"},
     {kMenuMyTeam, "Team editor"},       {kMenuTeamsPlayoffs, "Playoff team"},
-    {kMenuPlayoffBracket, "Playoff bracket"},
+    {kMenuPlayoffBracket, "Playoff bracket"}, {kMenuOptions, "Options"},
 };
 // clang-format on
 

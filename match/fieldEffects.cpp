@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "state/gameOptions.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -20,7 +21,11 @@ void stadiumShake::describe(platform::ClassBuilder<stadiumShake>& c) {
 GRIDIRON_DEFINE_COMPONENT(stadiumShake, platform::Component)
 
 void stadiumShake::start() { startPlace = object().position; }
-void stadiumShake::startShake() { startShaking = true; }
+void stadiumShake::startShake() {
+    // Reduced motion: the stands stay still.
+    if (options::on(engine().settings(), options::Option::ReducedMotion)) return;
+    startShaking = true;
+}
 
 void stadiumShake::update() {
     if (!startShaking) return;

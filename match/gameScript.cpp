@@ -7,6 +7,7 @@
 
 #include "ads/promoAds.h"
 #include "match/fieldEffects.h"
+#include "match/hapticEvents.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -237,6 +238,7 @@ void gameScript::update() {
 
     // 20. The carrier is down.
     if (G::gameTackled) {
+        hapticEvents::tackled();
         if (G::onOffense)
             tackledPlayer();
         else

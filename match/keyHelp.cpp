@@ -1,7 +1,9 @@
 #include "match/keyHelp.h"
 
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "playcalling/playBook.h"
+#include "state/gameOptions.h"
 #include "state/globalScript.h"
 
 using G = globalScript;
@@ -42,7 +44,8 @@ void keyHelp::update() {
     if (G::gameStarted && !wasSnapped_ && G::ballSnapped) ++plays;
     wasSnapped_ = G::ballSnapped;
     // Before the snap, at the line: the play is called, its keys come next.
-    const bool early = plays < firstPlays && !G::ballSnapped;
+    // The player's option can keep it for when he asks.
+    const bool early = plays < firstPlays && !G::ballSnapped && helpOption_.on(engine().settings());
     const playBook* pb = book ? book->get<playBook>() : nullptr;
     const bool on = G::gameStarted && !(pb && pageUp(*pb)) && (asked || early);
     shown = on;

@@ -1,11 +1,13 @@
 // keyHelp: the panel of keys (or, on a touch screen, of fingers and buttons)
 // before the snap of the first plays of a match, and again whenever the
-// player asks for it (H or the "?" control). It steps aside for the opening
+// player asks for it (H or the "?" control); with the player's help option
+// off, only when asked. It steps aside for the opening
 // panel and the playbook's pages; it stands clear of the tips.
 #pragma once
 
 #include "platform/component.h"
 #include "platform/value.h"
+#include "state/gameOptions.h"
 
 class keyHelp : public platform::Component {
     GRIDIRON_COMPONENT(keyHelp)
@@ -22,4 +24,5 @@ public:
 
 private:
     bool wasSnapped_ = false;
+    options::Watched helpOption_{options::Option::HelpPanel};
 };

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "state/gameOptions.h"
 
 void soundSwitch::describe(platform::ClassBuilder<soundSwitch>& c) {
     c.op("toggleSound", &soundSwitch::toggleSound);
@@ -19,6 +20,7 @@ bool soundSwitch::storedOn(platform::Engine& engine) {
 void soundSwitch::store(platform::Engine& engine, bool on) {
     engine.settings().setInt(kSettingsKey, on ? 1 : 0);
     engine.audio().setMuted(!on);
+    options::soundSwitched(engine, on);
 }
 
 void soundSwitch::applyStored(platform::Engine& engine) { engine.audio().setMuted(!storedOn(engine)); }

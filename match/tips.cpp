@@ -104,8 +104,12 @@ void tips::update() {
     if (kind < 0 || (seen & (1 << kind))) return;
     seen |= 1 << kind;
     engine().settings().setInt(kSettingsKey, seen);
-    if (auto* t = panel ? panel->get<platform::Text>() : nullptr)
+    if (auto* t = panel ? panel->get<platform::Text>() : nullptr) {
         t->text = tipText(kind, engine().input().device);
+        // Left-handed, the right thumb steers.
+        if (const auto at = t->text.find("left thumb"); engine().input().mirrored && at != std::string::npos)
+            t->text.replace(at, 4, "right");
+    }
     playStarted_ = !G::gamePaused;
     if (auto* r = panel ? panel->get<platform::UiRect>() : nullptr) {
         const bool high = kind == Defense;

@@ -21,10 +21,23 @@ struct AudioClip {
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
+// The player's levels, 0..1: master over everything, then the crowd's clips
+// or the effects (every other clip).
+struct AudioLevels {
+    float master = 1.0f, effects = 1.0f, crowd = 1.0f;
+};
+
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual void play(const AudioClip& clip, float volume) = 0;
+    // What the game's sources call: play at the volume times the clip's level.
+    void playAtLevel(const AudioClip& clip, float volume) { play(clip, volume * levelOf(clip)); }
+    void setLevels(const AudioLevels& levels) { levels_ = levels; }
+    const AudioLevels& levels() const { return levels_; }
+    // Clips on the crowd's level, by path.
+    void setCrowdClips(std::vector<std::string> paths) { crowdClips_ = std::move(paths); }
+    float levelOf(const AudioClip& clip) const;
     // The master switch: a muted device plays nothing and stops what plays.
     virtual void setMuted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
@@ -33,6 +46,8 @@ public:
 
 private:
     bool muted_ = false;
+    AudioLevels levels_;
+    std::vector<std::string> crowdClips_;
 };
 
 // The device with no sound card: remembers what it was asked to play.

@@ -186,7 +186,7 @@ void Footsteps::update() {
     while (travelled_ >= stride) {
         travelled_ -= stride;
         ++steps_;
-        if (clip) engine().audio().play(*clip, volume);
+        if (clip) engine().audio().playAtLevel(*clip, volume);
     }
 }
 

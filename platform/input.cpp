@@ -46,7 +46,8 @@ std::vector<std::string> Input::takePressedKeys() {
 }
 
 bool Input::touchBegin(int pointerId, glm::vec2 pos, int screenWidth) {
-    if (joystick.active || pos.x >= 0.5f * float(screenWidth)) return false;
+    const bool onStickSide = mirrored ? pos.x > 0.5f * float(screenWidth) : pos.x < 0.5f * float(screenWidth);
+    if (joystick.active || !onStickSide) return false;
     joystick.active = true;
     joystick.pointerId = pointerId;
     joystick.origin = pos;

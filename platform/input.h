@@ -71,8 +71,10 @@ public:
     glm::vec2 pad{0.0f};  // left stick, x right, y forward
     float padDeadZone = 0.2f;
     VirtualJoystick joystick;
-    // A touch on the left half of the screen (not taken by a widget) starts
-    // the joystick; returns true when it did.
+    // The left-handed layout: the joystick takes the right half instead.
+    bool mirrored = false;
+    // A touch on the left half of the screen (the right half when mirrored),
+    // not taken by a widget, starts the joystick; returns true when it did.
     bool touchBegin(int pointerId, glm::vec2 pos, int screenWidth);
     void touchMove(int pointerId, glm::vec2 pos);
     void touchEnd(int pointerId);

@@ -854,7 +854,8 @@ void repairMaps(std::map<std::string, int>& ints, std::map<std::string, std::str
                 ints[rule.key] = rule.start;
                 note(reset, rule.what);
             }
-        } else if (it->second < rule.least || it->second > rule.most) {
+        } else if (it->second < rule.least || it->second > rule.most ||
+                   (rule.acceptsInt && !rule.acceptsInt(it->second))) {
             it->second = rule.start;
             note(reset, rule.what);
         }

@@ -63,7 +63,7 @@ namespace platform {
 class Log;
 
 // What the game accepts under one of its keys. A stored value it cannot use
-// (unreadable, outside least..most, refused by `accepts`) is replaced by the
+// (unreadable, outside least..most, refused by `accepts` or `acceptsInt`) is replaced by the
 // start value; a text that `fit` changes (what an input field would take of
 // it) is kept as fitted.
 struct StoredKey {
@@ -74,6 +74,7 @@ struct StoredKey {
     std::string startText{};                         // texts
     std::function<bool(const std::string&)> accepts{};
     std::function<std::string(const std::string&)> fit{};
+    std::function<bool(int)> acceptsInt{};  // integers within least..most it refuses are reset too
 };
 
 class Settings {

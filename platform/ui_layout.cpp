@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -36,7 +37,60 @@ void appendEscaped(std::string& out, const std::string& s) {
     }
 }
 
+// Advance of the UI font (DejaVu Sans) per pixel of size, by kind of
+// character, rounded up: wide enough that a text it fits fits when drawn.
+float advanceOf(char32_t c, bool bold) {
+    float a = c == U' '                  ? 0.32f
+              : (c >= U'A' && c <= U'Z') ? 0.72f
+              : (c >= U'0' && c <= U'9') ? 0.64f
+              : (c == U'i' || c == U'l' || c == U'.' || c == U',' || c == U':' || c == U'!' || c == U'\'')
+                  ? 0.30f
+              : (c == U'm' || c == U'w') ? 0.92f
+                                         : 0.60f;
+    return bold ? a * 1.1f : a;
+}
+
+float widthOf(const std::string& s, bool bold, float px) {
+    float w = 0.0f;
+    for (std::size_t i = 0; i < s.size();) w += advanceOf(char32_t(nextCodepoint(s, i)), bold) * px;
+    return w;
+}
+
 }  // namespace
+
+// The drawn text's size, wrapped at word breaks as the drawer wraps it.
+glm::vec2 estimateTextBlock(const Text& t, const std::string& shown, float maxWidth, const UiSystem& ui) {
+    std::vector<TextRun> runs = t.rich ? parseRichText(shown, t.fontSize, t.color)
+                                       : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
+    float widest = 0.0f, lineWidth = 0.0f, lineHeight = 0.0f, total = 0.0f;
+    auto endLine = [&] {
+        total += lineHeight > 0.0f ? lineHeight : ui.textPixels(t.fontSize) * 1.2f;
+        lineWidth = lineHeight = 0.0f;
+    };
+    for (const TextRun& run : runs) {
+        const float px = ui.textPixels(run.size);
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == '\n') {
+                endLine();
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
+            const std::string word = run.text.substr(i, j - i);
+            while (j < run.text.size() && run.text[j] == ' ') ++j;
+            const float w = widthOf(word, run.bold, px);
+            if (lineWidth > 0.0f && lineWidth + w > maxWidth) endLine();
+            lineWidth += widthOf(run.text.substr(i, j - i), run.bold, px);
+            widest = std::max(widest, lineWidth - (j - i - word.size()) * advanceOf(U' ', run.bold) * px);
+            lineHeight = std::max(lineHeight, px * 1.2f);
+            i = j;
+        }
+    }
+    endLine();
+    return {widest, total};
+}
 
 std::vector<LayoutElement> visibleLayout(const Scene& scene, const UiSystem& ui, bool touchScreen) {
     const ScreenRect whole{{0.0f, 0.0f}, ui.rootSize() * ui.scale()};

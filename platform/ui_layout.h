@@ -40,6 +40,11 @@ std::vector<LayoutElement> visibleLayout(const Scene& scene, const UiSystem& ui,
 // page, not the joystick.
 bool onOpaquePage(const Scene& scene, const UiSystem& ui, glm::vec2 screenPoint);
 
+// A text's size in screen pixels, wrapped at word breaks within a width as
+// the drawer wraps it, from advances of the UI font rounded up: a text it
+// fits fits when drawn (the headless layout checks and the text sizing).
+glm::vec2 estimateTextBlock(const Text& t, const std::string& shown, float maxWidth, const UiSystem& ui);
+
 // The size in screen pixels a text takes when drawn wrapped within a width.
 using TextMeasure = std::function<glm::vec2(const Text&, const std::string& shown, float maxWidth)>;
 

@@ -27,6 +27,7 @@
 #include "scenes/menus.h"
 #include "scenes/uniform_parts.h"
 #include "state/globalScript.h"
+#include "state/textSizer.h"
 
 using platform::SceneObject;
 using scenes::menu::Place;
@@ -160,6 +161,7 @@ void buildMenuMyTeam(platform::Scene& scene) {
     SceneObject& controller = scene.create("MENU");
     auto& c = controller.add<menuMyTeam>();
     controller.add<statusLine>().title = screenTitle(scene.name());
+    controller.add<textSizer>();
     menu::addController(scene, c.sceneChange, controller);
     c.sceneChange.m_MyAudioSource = controller.get<platform::AudioSource>();
     buildPreviews(scene, c);

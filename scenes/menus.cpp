@@ -1,5 +1,5 @@
 // The menu scenes: "menuMain", "menuTeams", "menuTeamsPlayoffs", "menuTime",
-// "menuDifficulty" and "menuPlayoffBracket". Each has its menu component on
+// "menuDifficulty", "menuPlayoffBracket" and "menuOptions". Each has its menu component on
 // the object "MENU" (with its audio source and button sound), its controls
 // bound to the component's operations, and a title; every scene after the
 // main menu has a Back control.
@@ -12,6 +12,7 @@
 #include "frontend/buttonHelmet.h"
 #include "frontend/menuDifficulty.h"
 #include "frontend/menuMain.h"
+#include "frontend/menuOptions.h"
 #include "frontend/menuPlayoffBracket.h"
 #include "frontend/menuTeams.h"
 #include "frontend/menuTeamsPlayoffs.h"
@@ -25,7 +26,10 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "scenes/menu_parts.h"
+#include "scenes/options_page.h"
+#include "state/gameOptions.h"
 #include "state/globalScript.h"
+#include "state/textSizer.h"
 
 using platform::SceneObject;
 
@@ -41,6 +45,7 @@ C& addMenu(platform::Scene& scene, const std::string& title) {
     SceneObject& o = scene.create("MENU");
     C& c = o.add<C>();
     o.add<statusLine>().title = screenTitle(scene.name());
+    o.add<textSizer>();
     menu::addController(scene, c.sceneChange, o);
     return c;
 }
@@ -79,16 +84,28 @@ void buildMenuMain(platform::Scene& scene) {
     auto& c = addMenu<menuMain>(scene, "Gridiron");
     c.object().add<promoAdsInitialization>();
     menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -110}, {600, 40}}, 28);
-    addChoices<3>(scene, c.object(), "menuMain",
+    addChoices<4>(scene, c.object(), "menuMain",
                   {{{"buttonExhibition", "nextScene", "Exhibition game"},
                     {"buttonPlayoffs", "nextScenePlayoffs", "Playoffs"},
-                    {"buttonMyTeam", "nextSceneMyTeam", "My team"}}},
-                  -220.0f);
+                    {"buttonMyTeam", "nextSceneMyTeam", "My team"},
+                    {"buttonOptions", "nextSceneOptions", "Options"}}},
+                  -200.0f);
     // After the menu, whose start checks the store the notice reports on.
     SceneObject& notice = menu::addLabel(scene, "storeNotice", nullptr, "",
                                          {{0.5f, 0.0f}, {0, 70}, {1240, 60}}, menu::kMinFont);
     notice.get<platform::Text>()->color = {1.0f, 0.8f, 0.4f, 1.0f};
     notice.add<storeNotice>();
+}
+
+// --- "menuOptions" ---------------------------------------------------------------
+void buildMenuOptions(platform::Scene& scene) {
+    auto& c = addMenu<menuOptions>(scene, "Options");
+    c.object().add<gameOptions>();
+    // A short title, clear of the Back control beside it.
+    scene.findAny("title")->get<platform::UiRect>()->size.x = 600.0f;
+    // The rows lay out on the whole screen (an object without a rect covers it).
+    menu::addOptionRows(scene, scene.create("optionRows"), 10);
+    menu::addBack(scene, c.object(), "menuOptions");
 }
 
 }  // namespace
@@ -341,6 +358,7 @@ void registerMenus(platform::Engine& engine) {
     engine.registerScene(sceneNames::kMenuTime, buildMenuTime);
     engine.registerScene(sceneNames::kMenuDifficulty, buildMenuDifficulty);
     engine.registerScene(sceneNames::kMenuPlayoffBracket, buildMenuPlayoffBracket);
+    engine.registerScene(sceneNames::kMenuOptions, buildMenuOptions);
 }
 
 }  // namespace scenes

@@ -35,7 +35,7 @@ void crowdCheer::update() {
     if (score != lastScore_) cheering_ = cheerTime;
     lastScore_ = score;
     if (G::touchdown) cheering_ = std::max(cheering_, 1.0f);
-    if (cheering_ <= 0.0f) {
+    if (cheering_ <= 0.0f || reducedMotion_.on(engine().settings())) {
         object().position = rest_;
         clock_ = 0.0f;
         return;

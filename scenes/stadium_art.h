@@ -9,12 +9,13 @@
 #include "platform/component.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "state/gameOptions.h"
 
 namespace scenes::stadium {
 
 // One tier of a stand's crowd: rises and falls for a few seconds after the
 // score changes or while a touchdown is celebrated, each tier a beat after
-// the one below.
+// the one below. With reduced motion the crowd stays seated.
 class crowdCheer : public platform::Component {
     GRIDIRON_COMPONENT(crowdCheer)
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     glm::vec3 rest_{0.0f};
+    options::Watched reducedMotion_{options::Option::ReducedMotion};
     int lastScore_ = 0;
     float cheering_ = 0.0f, clock_ = 0.0f;
 };

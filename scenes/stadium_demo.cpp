@@ -4,6 +4,8 @@
 //   "StadiumRun"        the same, snapped: the hand-off and the run
 //   "StadiumPass"       a four-wide pass, thrown to target X
 //   "StadiumTouchdown"  the user's touchdown window on the big screen, after a snap
+//   "StadiumCloseColours" the formation, the Saints against the Steelers: the
+//                       closest pair of jerseys, for a look at colour-safe uniforms
 #include <string>
 #include <vector>
 
@@ -86,6 +88,12 @@ void registerStadiumDemos(platform::Engine& engine) {
     std::vector<demoStep> run(std::begin(formation), std::end(formation));
     run.push_back({30, "GAME_SCRIPT", "gameScript", "snapBall"});
     engine.registerScene("StadiumRun", demo(run));
+    const auto formationScene = demo({std::begin(formation), std::end(formation)});
+    engine.registerScene("StadiumCloseColours", [formationScene](platform::Scene& scene) {
+        G::teamNamePlayer = "Saints";
+        G::teamNameComputer = "Steelers";
+        formationScene(scene);
+    });
     engine.registerScene("StadiumPass", demo({{0, "playCalls", "playCalls", "formationEmpty"},
                                               {0, "playCalls", "playCalls", "pass99Go"},
                                               {30, "GAME_SCRIPT", "gameScript", "snapBall"},

@@ -4,12 +4,17 @@
 #include "assets/asset_paths.h"
 #include "frontend/pauseMenu.h"
 #include "frontend/statusLine.h"
+#include "match/awayUniform.h"
 #include "match/gameScript.h"
+#include "match/hapticEvents.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "scenes/menu_parts.h"
+#include "scenes/options_page.h"
 #include "scenes/stadium_parts.h"
+#include "state/gameOptions.h"
+#include "state/textSizer.h"
 
 using platform::SceneObject;
 
@@ -28,20 +33,48 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     pauseButton.get<platform::Button>()->hotkey = "Escape / P";
     p.buttonPause = &pauseButton;
 
-    SceneObject& panel = menu::addPanel(scene, "pausePanel", {{0.5f, 0.5f}, {0, 0}, {520, 470}}, 60);
-    menu::addLabel(scene, "pauseTitle", &panel, "Paused", {{0.5f, 1.0f}, {0, -50}, {400, 60}}, 44, 61);
+    SceneObject& panel = menu::addPanel(scene, "pausePanel", {{0.5f, 0.5f}, {0, 0}, {520, 500}}, 60);
+    menu::addLabel(scene, "pauseTitle", &panel, "Paused", {{0.5f, 1.0f}, {0, -46}, {400, 60}}, 44, 61);
     SceneObject& resume = menu::addButton(scene, "buttonResume", &panel, controller, "pauseMenu.resume",
-                                          "Resume", {{0.5f, 1.0f}, {0, -140}, {380, 90}}, 62);
+                                          "Resume", {{0.5f, 1.0f}, {0, -125}, {380, 84}}, 62);
     p.buttonSound = &menu::addButton(scene, "buttonSoundSwitch", &panel, controller, "pauseMenu.toggleSound",
-                                     "Sound: on", {{0.5f, 1.0f}, {0, -245}, {380, 90}}, 62);
+                                     "Sound: on", {{0.5f, 1.0f}, {0, -215}, {380, 84}}, 62);
+    SceneObject& optionsButton =
+        menu::addButton(scene, "buttonOptions", &panel, controller, "pauseMenu.showOptions", "Options",
+                        {{0.5f, 1.0f}, {0, -305}, {380, 84}}, 62);
     menu::addButton(scene, "buttonQuit", &panel, controller, "pauseMenu.quitToMainMenu", "Quit to main menu",
-                    {{0.5f, 1.0f}, {0, -350}, {380, 90}}, 62);
+                    {{0.5f, 1.0f}, {0, -395}, {380, 84}}, 62);
     auto& focus = panel.add<platform::FocusGroup>();
     focus.back = &resume;
     focus.modal = true;
     focus.opener = &pauseButton;
     p.panel = &panel;
     panel.setActive(false);
+
+    // The options page over the pause panel; its Back returns to the panel.
+    SceneObject& page = menu::addPanel(
+        scene, "optionsPanel", {{0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}}, 70);
+    page.get<platform::Image>()->color = {0.06f, 0.22f, 0.12f, 1.0f};
+    page.get<platform::Image>()->sprite = {};
+    menu::addLabel(scene, "optionsTitle", &page, "Options", {{0.5f, 1.0f}, {0, -48}, {600, 70}}, 48, 71)
+        .get<platform::Text>()
+        ->color = {1.0f, 0.85f, 0.25f, 1.0f};
+    SceneObject& optionsBack =
+        menu::addButton(scene, "buttonOptionsBack", &page, controller, "pauseMenu.hideOptions", "Back",
+                        {{0.0f, 1.0f}, {105, -52}, {180, menu::kMinControl}}, 72);
+    menu::addOptionRows(scene, page, 72);
+    auto& pageFocus = page.add<platform::FocusGroup>();
+    pageFocus.back = &optionsBack;
+    pageFocus.modal = true;
+    pageFocus.opener = &optionsButton;
+    p.optionsPanel = &page;
+    page.setActive(false);
+    // The player's options in the match.
+    controller.add<gameOptions>();
+    controller.add<textSizer>();
+    controller.add<hapticEvents>();
+    controller.add<awayUniform>();
+    controller.add<markerShapes>().lineToGain = scene.findAny("lineToGainLine");
 
     // The other screens of the match that take the keyboard's focus.
     if (game.menuMain) {

@@ -10,6 +10,7 @@
 #include "match/soundSwitch.h"
 #include "match/statsAdditions.h"
 #include "match/targetLetters.h"
+#include "match/touchLayout.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -69,14 +70,19 @@ struct controlRow {
     const char* label;
     const char* hotkey;
     rect at;
+    // With larger buttons on a touch screen: offset and size (the same
+    // anchor). Clear of the tips at the bottom's middle and of the small
+    // controls up the edge; on a phone the outer column stays in the margin
+    // beside the playbook's pages and the inner one under them.
+    glm::vec2 largeOffset{0.0f}, largeSize{0.0f};
 };
 // clang-format off
 const std::array<controlRow, 8> kControls{{
-    {&gameScript::buttonSnap, "buttonSnap", "gameScript.snapBall", "", "SNAP", "Space", {{1, 0}, {-110, 110}, {150, 150}}},
-    {&gameScript::buttonSprint, "buttonSprint", "", "sprint", "SPRINT", "Shift", {{1, 0}, {-110, 290}, {130, 130}}},
-    {&gameScript::buttonSpin, "buttonSpin", "gameScript.activateSpinMove", "", "SPIN", "E", {{1, 0}, {-280, 100}, {130, 130}}},
-    {&gameScript::buttonBigHit, "buttonBigHit", "gameScript.activateBigHit", "", "BIG HIT", "Q", {{1, 0}, {-280, 100}, {130, 130}}},
-    {&gameScript::buttonCrouch, "buttonCrouch", "", "crouch", "CROUCH", "C", {{1, 0}, {-280, 260}, {110, 110}}},
+    {&gameScript::buttonSnap, "buttonSnap", "gameScript.snapBall", "", "SNAP", "Space", {{1, 0}, {-110, 110}, {150, 150}}, {-250, 100}, {176, 176}},
+    {&gameScript::buttonSprint, "buttonSprint", "", "sprint", "SPRINT", "Shift", {{1, 0}, {-110, 290}, {130, 130}}, {-250, 290}, {150, 150}},
+    {&gameScript::buttonSpin, "buttonSpin", "gameScript.activateSpinMove", "", "SPIN", "E", {{1, 0}, {-280, 100}, {130, 130}}, {-80, 100}, {150, 150}},
+    {&gameScript::buttonBigHit, "buttonBigHit", "gameScript.activateBigHit", "", "BIG HIT", "Q", {{1, 0}, {-280, 100}, {130, 130}}, {-80, 100}, {150, 150}},
+    {&gameScript::buttonCrouch, "buttonCrouch", "", "crouch", "CROUCH", "C", {{1, 0}, {-280, 260}, {110, 110}}, {-80, 280}, {130, 130}},
     {&gameScript::buttonX, "buttonX", "gameScript.passedToX", "", "X", "X", {{0, 0}, {0, 0}, {90, 90}}},
     {&gameScript::buttonY, "buttonY", "gameScript.passedToY", "", "Y", "Y", {{0, 0}, {0, 0}, {90, 90}}},
     {&gameScript::buttonZ, "buttonZ", "gameScript.passedToZ", "", "Z", "Z", {{0, 0}, {0, 0}, {90, 90}}},
@@ -93,6 +99,14 @@ constexpr const char* kHelpText =
 // The same on a touch screen, short enough for a phone's corner.
 constexpr const char* kTouchHelpText =
     "Left thumb: steer\n"
+    "SNAP starts the play\n"
+    "Hold SPRINT to run\n"
+    "X / Y / Z: pass there\n"
+    "SPIN, BIG HIT: moves\n"
+    "II (top right): pause";
+// Left-handed, the thumbs change sides.
+constexpr const char* kLeftHandedTouchHelpText =
+    "Right thumb: steer\n"
     "SNAP starts the play\n"
     "Hold SPRINT to run\n"
     "X / Y / Z: pass there\n"
@@ -193,6 +207,17 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         addText(scene, "helpPanel", nullptr, {{0, 1}, {180, -232}, {300, 216}}, kHelpText, 21, 4);
     help.get<platform::Text>()->align = platform::TextAlign::Left;
     help.get<platform::Text>()->touchText = kTouchHelpText;
+
+    // The player's touch layout moves the round buttons (not the pass rings,
+    // which ride on their receivers).
+    auto& layout = controller->add<touchLayout>();
+    for (const controlRow& c : kControls)
+        if (c.at.anchor.x == 1.0f) {
+            layout.controls.push_back(game.*c.field);
+            layout.largePlaces.push_back({c.largeOffset, c.largeSize});
+        }
+    layout.help = &help;
+    layout.leftHandedHelp = kLeftHandedTouchHelpText;
 
     for (const windowRow& w : kWindows) {
         SceneObject& o = scene.create(w.name);

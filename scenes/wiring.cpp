@@ -27,6 +27,9 @@ const std::vector<platform::OptionalReference>& optionalReferences() {
         {"Player", "jerseyRenderer", true},
         {"Player", "legsRenderer", true},
         {"Player", "pantsRenderer", true},
+        // An option's switch shows its value on its own label; only a level's
+        // lower and raise controls share a value text.
+        {"optionControl", "valueText"},
         // The defender's circle takes the ball as its target in its first frame.
         {"playerCircleDefense", "target"},
         // Declared, never used: the other menus, the extra-point windows' big

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/reflect.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "platform/ui_system.h"
@@ -72,59 +74,6 @@ constexpr stateRow kStates[] = {
 void PrintTo(const screenRow& r, std::ostream* os) { *os << r.name; }
 void PrintTo(const stateRow& r, std::ostream* os) { *os << r.name; }
 
-// Advance of the UI font (DejaVu Sans) per pixel of size, by kind of
-// character, rounded up: wide enough that a text it fits fits when drawn.
-float advanceOf(char32_t c, bool bold) {
-    float a = c == U' '                  ? 0.32f
-              : (c >= U'A' && c <= U'Z') ? 0.72f
-              : (c >= U'0' && c <= U'9') ? 0.64f
-              : (c == U'i' || c == U'l' || c == U'.' || c == U',' || c == U':' || c == U'!' || c == U'\'')
-                  ? 0.30f
-              : (c == U'm' || c == U'w') ? 0.92f
-                                         : 0.60f;
-    return bold ? a * 1.1f : a;
-}
-
-float widthOf(const std::string& s, bool bold, float px) {
-    float w = 0.0f;
-    for (std::size_t i = 0; i < s.size();) w += advanceOf(char32_t(nextCodepoint(s, i)), bold) * px;
-    return w;
-}
-
-// The drawn text's size, wrapped at word breaks as the drawer wraps it.
-glm::vec2 textBlock(const Text& t, const std::string& shown, float maxWidth, const UiSystem& ui) {
-    std::vector<TextRun> runs = t.rich ? parseRichText(shown, t.fontSize, t.color)
-                                       : std::vector<TextRun>{{shown, t.fontSize, t.color, false, false}};
-    float widest = 0.0f, lineWidth = 0.0f, lineHeight = 0.0f, total = 0.0f;
-    auto endLine = [&] {
-        total += lineHeight > 0.0f ? lineHeight : ui.textPixels(t.fontSize) * 1.2f;
-        lineWidth = lineHeight = 0.0f;
-    };
-    for (const TextRun& run : runs) {
-        const float px = ui.textPixels(run.size);
-        std::size_t i = 0;
-        while (i < run.text.size()) {
-            if (run.text[i] == '\n') {
-                endLine();
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') ++j;
-            const std::string word = run.text.substr(i, j - i);
-            while (j < run.text.size() && run.text[j] == ' ') ++j;
-            const float w = widthOf(word, run.bold, px);
-            if (lineWidth > 0.0f && lineWidth + w > maxWidth) endLine();
-            lineWidth += widthOf(run.text.substr(i, j - i), run.bold, px);
-            widest = std::max(widest, lineWidth - (j - i - word.size()) * advanceOf(U' ', run.bold) * px);
-            lineHeight = std::max(lineHeight, px * 1.2f);
-            i = j;
-        }
-    }
-    endLine();
-    return {widest, total};
-}
-
 using element = LayoutElement;
 
 bool within(const SceneObject* o, const SceneObject* ancestor) {
@@ -138,15 +87,27 @@ const SceneObject* rootOf(const SceneObject* o) {
     return o;
 }
 
+// The player's options a case is laid out with (stored before the scene loads).
+struct optionsRow {
+    const char* name;
+    int textSize = 100;
+    int leftHanded = 0;
+    int largeButtons = 0;
+};
+
 // A fresh engine with the scene `name` for the Chiefs, run `frames` frames.
 Scene& loadDemo(std::optional<Engine>& engine, const std::string& name, int frames,
-                glm::ivec2 screenSize = {1280, 720}, Input::Device device = Input::Device::Keys) {
+                glm::ivec2 screenSize = {1280, 720}, Input::Device device = Input::Device::Keys,
+                const optionsRow& chosen = {""}) {
     globalScript::restoreStartValues();
     globalScript::teamNamePlayer = "Chiefs";
     EngineDesc d;
     d.assetRoot = GRIDIRON_ASSET_DIR;
     engine.emplace(std::move(d));
     engine->log().echo = false;
+    engine->settings().setInt("gridironTextSize", chosen.textSize);
+    engine->settings().setInt("gridironLeftHanded", chosen.leftHanded);
+    engine->settings().setInt("gridironLargeButtons", chosen.largeButtons);
     engine->setScreenSize(screenSize.x, screenSize.y);
     engine->input().device = device;
     scenes::registerAll(*engine);
@@ -155,7 +116,20 @@ Scene& loadDemo(std::optional<Engine>& engine, const std::string& name, int fram
     return scene;
 }
 
-using Case = std::tuple<screenRow, stateRow>;
+// clang-format off
+constexpr optionsRow kOptions[] = {
+    {""},
+    {"Text150LeftHanded", 150, 1, 0},
+    {"Text125LargeButtons", 125, 0, 1},
+};
+// The options screen, held to the match's rules.
+constexpr stateRow kMenus[] = {
+    {"MenuOptions", "menuOptions", 5},
+};
+// clang-format on
+void PrintTo(const optionsRow& r, std::ostream* os) { *os << (*r.name ? r.name : "Defaults"); }
+
+using Case = std::tuple<screenRow, stateRow, optionsRow>;
 
 class MatchLayout : public ::testing::TestWithParam<Case> {
 protected:
@@ -169,7 +143,7 @@ protected:
         const stateRow state = std::get<1>(GetParam());
         const int w = int(screen.cssWidth * screen.dpr), h = int(screen.cssHeight * screen.dpr);
         scene = &loadDemo(engine, state.scene, state.frames, {w, h},
-                          screen.touch ? Input::Device::Touch : Input::Device::Keys);
+                          screen.touch ? Input::Device::Touch : Input::Device::Keys, std::get<2>(GetParam()));
         if (state.call) {
             SceneObject* calls = scene->findAny("playCalls");
             ASSERT_NE(calls, nullptr);
@@ -229,7 +203,7 @@ TEST_P(MatchLayout, EveryTextFitsItsBox) {
         // A text drawn on its own panel keeps off the panel's border.
         const float border = e.framed ? kFrameBorder * ui->scale() : 0.0f;
         const glm::vec2 room = e.rect.size - glm::vec2(2.0f * border);
-        const glm::vec2 block = textBlock(t, t.shown(screen.touch), room.x, *ui);
+        const glm::vec2 block = estimateTextBlock(t, t.shown(screen.touch), room.x, *ui);
         EXPECT_LE(block.x, room.x + 1.0f) << describe(e) << " is too narrow for its text";
         EXPECT_LE(block.y, room.y + 1.0f) << describe(e) << " is too low for its text";
         // A text on a plate keeps inside the plate.
@@ -259,16 +233,99 @@ TEST_P(PhoneLayout, EveryControlKeepsAFingertipOfItsOwn) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+           std::get<2>(info.param).name;
 }
 
 // Presses on a desktop come from a mouse, which needs no fingertip's box.
 INSTANTIATE_TEST_SUITE_P(Touch, PhoneLayout,
-                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kStates)),
+                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kStates),
+                                            ::testing::ValuesIn(kOptions)),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Screens, MatchLayout,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kStates)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kStates),
+                                            ::testing::ValuesIn(kOptions)),
                          caseName);
+INSTANTIATE_TEST_SUITE_P(Menus, MatchLayout,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kMenus),
+                                            ::testing::ValuesIn(kOptions)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(MenusTouch, PhoneLayout,
+                         ::testing::Combine(::testing::Values(kScreens[1]), ::testing::ValuesIn(kMenus),
+                                            ::testing::ValuesIn(kOptions)),
+                         caseName);
+
+// Every screen at a larger text size: its texts grow, and none is cut off
+// that is whole at 100% (the menus were laid out at that size).
+struct screenTextRow {
+    const char* name;
+    const char* scene;
+};
+// clang-format off
+constexpr screenTextRow kTextScreens[] = {
+    {"MenuMain", "menuMain"},           {"MenuTeams", "menuTeams"},
+    {"MenuTeamsPlayoffs", "menuTeamsPlayoffs"},
+    {"MenuTime", "menuTime"},           {"MenuDifficulty", "menuDifficulty"},
+    {"MenuMyTeam", "menuMyTeam"},       {"MenuPlayoffBracket", "menuPlayoffBracket"},
+    {"MenuOptions", "menuOptions"},     {"Stadium", "StadiumFormation"},
+};
+// clang-format on
+void PrintTo(const screenTextRow& r, std::ostream* os) { *os << r.name; }
+
+using TextCase = std::tuple<screenTextRow, int>;
+class ScreenTextSize : public ::testing::TestWithParam<TextCase> {
+protected:
+    struct look {
+        std::vector<std::string> cut;        // texts that run out of their box
+        std::map<std::string, float> sizes;  // font size by object name
+    };
+    look lookAt(int textSize) {
+        std::optional<Engine> engine;
+        const screenRow phone = kScreens[1];
+        const glm::ivec2 px(int(phone.cssWidth * phone.dpr), int(phone.cssHeight * phone.dpr));
+        Scene& scene =
+            loadDemo(engine, std::get<0>(GetParam()).scene, 5, px, Input::Device::Touch, {"", textSize});
+        UiSystem ui(px.x, px.y);
+        ui.minTextPixels = 12.0f * phone.dpr;
+        look l;
+        for (const element& e : visibleLayout(scene, ui, true)) {
+            if (!e.text) continue;
+            const Text& t = *e.object->get<Text>();
+            const float border = e.framed ? kFrameBorder * ui.scale() : 0.0f;
+            const glm::vec2 room = e.rect.size - glm::vec2(2.0f * border);
+            const glm::vec2 block = estimateTextBlock(t, t.shown(true), room.x, ui);
+            if (block.x > room.x + 1.0f || block.y > room.y + 1.0f) l.cut.push_back(e.object->name);
+            l.sizes[e.object->name] = t.fontSize;
+        }
+        globalScript::restoreStartValues();
+        return l;
+    }
+};
+
+TEST_P(ScreenTextSize, TextsGrowAndNoneIsCutThatFitsAtFullSize) {
+    const look normal = lookAt(100);
+    const look larger = lookAt(std::get<1>(GetParam()));
+    ASSERT_FALSE(normal.sizes.empty());
+    for (const std::string& name : larger.cut)
+        EXPECT_NE(std::find(normal.cut.begin(), normal.cut.end(), name), normal.cut.end())
+            << name << " is cut off only at the larger size";
+    int grown = 0;
+    for (const auto& [name, size] : larger.sizes) {
+        auto it = normal.sizes.find(name);
+        if (it == normal.sizes.end()) continue;
+        EXPECT_GE(size, it->second) << name << " shrank";
+        EXPECT_LE(size, it->second * std::get<1>(GetParam()) / 100.0f + 0.01f) << name << " grew too much";
+        grown += size > it->second + 0.01f;
+    }
+    EXPECT_GT(grown, 0) << "no text grew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, ScreenTextSize,
+                         ::testing::Combine(::testing::ValuesIn(kTextScreens), ::testing::Values(125, 150)),
+                         [](const ::testing::TestParamInfo<TextCase>& param) {
+                             return std::string(std::get<0>(param.param).name) +
+                                    std::to_string(std::get<1>(param.param));
+                         });
 
 }  // namespace
 

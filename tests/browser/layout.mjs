@@ -4,7 +4,8 @@
 // (Module._gridiron_layout, the texts measured with the drawn font); the
 // check fails on two elements that overlap, unless one dims the whole screen
 // behind the other, and on a text that runs out of its box or its plate.
-// Screenshots go to build/screenshots/layout-*.png.
+// The phone is laid out again with the text at 150% and the left-handed
+// controls. Screenshots go to build/screenshots/layout-*.png.
 //   node layout.mjs [BIN_DIR]    (default: build/web/bin of the repository)
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
@@ -18,10 +19,13 @@ const binDir = path.resolve(process.argv[2] || path.join(root, 'build', 'web', '
 const shotDir = path.join(root, 'build', 'screenshots');
 fs.mkdirSync(shotDir, { recursive: true });
 
+const phone = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+// The player's options a viewport starts with, stored as the game stores them.
+const storeKey = 'gridiron/settings.json';
 const viewports = [
   { name: 'desktop', options: { viewport: { width: 1280, height: 720 } } },
-  { name: 'phone', options: { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true,
-                              deviceScaleFactor: 2 } },
+  { name: 'phone', options: phone },
+  { name: 'phone-150-left', options: phone, ints: { gridironTextSize: 150, gridironLeftHanded: 1 } },
 ];
 // The state, its demo scene and the logic frames (1/60 s) it runs first.
 const states = [
@@ -39,6 +43,7 @@ const states = [
   { name: 'stats', scene: 'StadiumStats', frames: 10 },
   { name: 'game over', scene: 'GameOverWin', frames: 10 },
   { name: 'game over, rematch', scene: 'GameOverLoss', frames: 10 },
+  { name: 'options', scene: 'menuOptions', frames: 10 },
 ];
 
 const area = (a, b) => Math.max(0, Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x)) *
@@ -82,6 +87,10 @@ const browser = await launchChromium(chromium);
 let failures = 0;
 for (const vp of viewports) {
   const context = await browser.newContext(vp.options);
+  if (vp.ints) {
+    await context.addInitScript(([key, text]) => localStorage.setItem(key, text),
+                                [storeKey, JSON.stringify({ 'gridiron-settings': 1, ints: vp.ints, strings: {} })]);
+  }
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));

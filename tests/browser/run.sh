@@ -6,7 +6,9 @@
 # error (check.mjs), lays out the match in each state and fails on elements
 # that overlap or a text cut off (layout.mjs), and checks the build as an
 # installable, offline, small and safe app (app_check.mjs), and the stored
-# settings: repair, two tabs, storage that fails (store.mjs). Screenshots: build/screenshots/.
+# settings: repair, two tabs, storage that fails (store.mjs), and the options
+# the browser sets: reduced motion from the system, vibrations (options.mjs).
+# Screenshots: build/screenshots/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -31,4 +33,5 @@ node "$here/check.mjs" "$root/build/web/bin" || status=1
 node "$here/layout.mjs" "$root/build/web/bin" || status=1
 node "$here/app_check.mjs" "$root/build/web/bin" || status=1
 node "$here/store.mjs" "$root/build/web/bin" || status=1
+node "$here/options.mjs" "$root/build/web/bin" || status=1
 exit $status

@@ -159,6 +159,24 @@ std::string Backend::layoutJson(const Engine& engine) const {
 int Backend::width() const { return s_->fbWidth; }
 int Backend::height() const { return s_->fbHeight; }
 
+bool Backend::setWindowSize(int width, int height) {
+    if (!s_->window) return false;
+#ifdef __EMSCRIPTEN__
+    (void)width;
+    (void)height;
+    return false;
+#else
+    glfwSetWindowSize(s_->window, width, height);
+    for (double until = glfwGetTime() + 1.0; glfwGetTime() < until;) {
+        glfwPollEvents();
+        glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
+        if (s_->fbWidth == width && s_->fbHeight == height) return true;
+        glfwWaitEventsTimeout(0.01);
+    }
+    return false;
+#endif
+}
+
 #ifdef __EMSCRIPTEN__
 namespace {
 // CSS pixels of the canvas to framebuffer pixels, y up.

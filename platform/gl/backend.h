@@ -68,6 +68,9 @@ public:
 
     int width() const;
     int height() const;
+    // Resizes the window (benchmarks, checks) and waits for the framebuffer
+    // to follow; false when it has not after a second.
+    bool setWindowSize(int width, int height);
 
     struct State;
 

@@ -100,6 +100,10 @@ void UiDrawer::submit() {
         batches_.clear();
         return;
     }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniform2f(uScreen_, float(width_), float(height_));
     glUniform1i(uTex_, 0);
@@ -302,10 +306,6 @@ std::uint64_t UiDrawer::build(const Scene& scene, const UiSystem& ui, const Inpu
     batches_.clear();
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const float scale = ui.scale();
     minTextPx_ = ui.minTextPixels;
 

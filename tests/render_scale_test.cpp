@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -67,6 +68,8 @@ struct Settling {
     float ceiling;
     Device device;
 };
+
+void PrintTo(const Settling& c, std::ostream* os) { *os << c.name; }
 
 class SceneResolutionSettles : public ::testing::TestWithParam<Settling> {};
 

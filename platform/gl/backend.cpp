@@ -264,6 +264,11 @@ bool Backend::open(const WindowDesc& desc) {
 #ifndef __EMSCRIPTEN__
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_SAMPLES, 0);
+#else
+    // An opaque canvas without a stencil buffer: the page need not blend it
+    // over what lies behind, and no pixel keeps a stencil value it never uses.
+    glfwWindowHint(GLFW_ALPHA_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
 #endif
     s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
     if (!s_->window) {
@@ -673,9 +678,15 @@ bool Backend::render(Engine& engine, float dt) {
     if (!scene) return true;
     s.scene.submit();
     if (scaled) {
-        // The stretched scene covers every pixel of the window: no clear there.
+        // The scene's depth is done with: a tiled or software renderer need
+        // not write it back.
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, s.fbWidth, s.fbHeight);
+        // Cleared though the stretched scene covers it: a renderer that
+        // draws in passes then starts afresh instead of reading the last frame.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -687,6 +698,9 @@ bool Backend::render(Engine& engine, float dt) {
         glBindVertexArray(0);
     }
     s.ui.submit();
+    // Nor is the window's depth kept for the next frame.
+    const GLenum windowDepth = GL_DEPTH;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
     mirrorStatus(engine);
     return true;
 }

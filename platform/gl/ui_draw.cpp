@@ -17,15 +17,12 @@ const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-flat out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -34,15 +31,12 @@ const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-flat in float vMode;  // 0: the rgba texture, 1: the font atlas's coverage
 uniform sampler2D uTex;
-uniform sampler2D uFont;
+uniform int uMode;  // 0: rgba texture, 1: font atlas coverage
 out vec4 outColor;
 void main() {
-    if (vMode > 0.5)
-        outColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r);
-    else
-        outColor = vColor * texture(uTex, vUv);
+    vec4 t = texture(uTex, vUv);
+    outColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
 }
 )";
 
@@ -73,7 +67,7 @@ bool UiDrawer::init(const std::string& fontFile, const std::string& boldFontFile
     program_ = buildProgram(kVertex, kFragment);
     if (!program_) return false;
     uScreen_ = glGetUniformLocation(program_, "uScreen");
-    uFont_ = glGetUniformLocation(program_, "uFont");
+    uMode_ = glGetUniformLocation(program_, "uMode");
     uTex_ = glGetUniformLocation(program_, "uTex");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -87,21 +81,15 @@ bool UiDrawer::init(const std::string& fontFile, const std::string& boldFontFile
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(8 * sizeof(float)));
     glBindVertexArray(0);
     font_.load(fontFile, boldFontFile);
     return true;
 }
 
 void UiDrawer::use(GLuint texture, int mode) {
-    // Text reads the font atlas from a unit of its own: it joins whatever
-    // batch is open, so labels on plates of one texture go in one draw.
-    if (mode == 1 && !batches_.empty()) return;
-    if (!texture || mode == 1) texture = whiteTexture();
-    if (!batches_.empty() && batches_.back().texture == texture) return;
-    batches_.push_back({texture, GLint(batch_.size())});
+    if (!texture) texture = whiteTexture();
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode) return;
+    batches_.push_back({texture, mode, GLint(batch_.size())});
 }
 
 // One upload and one draw per batch: the buffer grows as needed and is never
@@ -119,9 +107,6 @@ void UiDrawer::submit() {
     glUseProgram(program_);
     glUniform2f(uScreen_, float(width_), float(height_));
     glUniform1i(uTex_, 0);
-    glUniform1i(uFont_, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, font_.loaded() ? font_.texture() : whiteTexture());
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -131,10 +116,12 @@ void UiDrawer::submit() {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), batch_.data());
+    int mode = -1;
     for (std::size_t i = 0; i < batches_.size(); ++i) {
         const Batch& b = batches_[i];
         const GLint end = i + 1 < batches_.size() ? batches_[i + 1].first : GLint(batch_.size());
         if (end == b.first) continue;
+        if (b.mode != mode) glUniform1i(uMode_, mode = b.mode);
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, b.first, end - b.first);
     }
@@ -147,10 +134,10 @@ void UiDrawer::flush() { submit(); }
 
 void UiDrawer::rect(glm::vec2 a, glm::vec2 b, glm::vec4 c, GLuint texture, glm::vec2 uv0, glm::vec2 uv1) {
     use(texture, 0);
-    Vertex v[4] = {{a.x, a.y, uv0.x, uv0.y, c.r, c.g, c.b, c.a, 0.0f},
-                   {b.x, a.y, uv1.x, uv0.y, c.r, c.g, c.b, c.a, 0.0f},
-                   {b.x, b.y, uv1.x, uv1.y, c.r, c.g, c.b, c.a, 0.0f},
-                   {a.x, b.y, uv0.x, uv1.y, c.r, c.g, c.b, c.a, 0.0f}};
+    Vertex v[4] = {{a.x, a.y, uv0.x, uv0.y, c.r, c.g, c.b, c.a},
+                   {b.x, a.y, uv1.x, uv0.y, c.r, c.g, c.b, c.a},
+                   {b.x, b.y, uv1.x, uv1.y, c.r, c.g, c.b, c.a},
+                   {a.x, b.y, uv0.x, uv1.y, c.r, c.g, c.b, c.a}};
     for (int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
 }
 
@@ -193,10 +180,10 @@ void UiDrawer::text(const std::string& s, glm::vec2 pen, float px, glm::vec4 c, 
         std::uint32_t cp = nextCodepoint(s, i);
         GlyphQuad g = font_.glyph(cp, bold, px);
         glm::vec2 a = pen + g.min, b = pen + g.max;
-        Vertex v[4] = {{a.x, a.y, g.uvMin.x, g.uvMax.y, c.r, c.g, c.b, c.a, 1.0f},
-                       {b.x, a.y, g.uvMax.x, g.uvMax.y, c.r, c.g, c.b, c.a, 1.0f},
-                       {b.x, b.y, g.uvMax.x, g.uvMin.y, c.r, c.g, c.b, c.a, 1.0f},
-                       {a.x, b.y, g.uvMin.x, g.uvMin.y, c.r, c.g, c.b, c.a, 1.0f}};
+        Vertex v[4] = {{a.x, a.y, g.uvMin.x, g.uvMax.y, c.r, c.g, c.b, c.a},
+                       {b.x, a.y, g.uvMax.x, g.uvMax.y, c.r, c.g, c.b, c.a},
+                       {b.x, b.y, g.uvMax.x, g.uvMin.y, c.r, c.g, c.b, c.a},
+                       {a.x, b.y, g.uvMin.x, g.uvMin.y, c.r, c.g, c.b, c.a}};
         for (int k : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[k]);
         pen.x += font_.advance(cp, bold, px);
     }

@@ -57,11 +57,11 @@ public:
 private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
-        float mode;  // 1: the font atlas's coverage, 0: the batch's texture
     };
-    // A run of the frame's vertices drawn with one texture (and the font).
+    // A run of the frame's vertices drawn with one texture and mode.
     struct Batch {
         GLuint texture;
+        int mode;
         GLint first;
     };
     void use(GLuint texture, int mode);
@@ -70,7 +70,7 @@ private:
     Font font_;
     float minTextPx_ = 0.0f;  // from the UiSystem of the frame being drawn
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-    GLint uScreen_ = -1, uFont_ = -1, uTex_ = -1;
+    GLint uScreen_ = -1, uMode_ = -1, uTex_ = -1;
     std::vector<Vertex> batch_;  // the whole frame's vertices
     std::vector<Batch> batches_;
     std::size_t capacity_ = 0;  // bytes the vertex buffer holds

@@ -152,6 +152,9 @@ void BM_RenderLiveMatchFrame(benchmark::State& state) {
     state.counters["logicMs"] = 1000.0 * logic / n;
     state.counters["width"] = match.backend.width();
     state.counters["height"] = match.backend.height();
+    // Below 1 when the scene was drawn under the window's resolution (never
+    // on a window of one pixel per screen unit, as under Xvfb).
+    state.counters["sceneFraction"] = match.backend.sceneFraction();
 }
 BENCHMARK(BM_RenderLiveMatchFrame)
     ->Args({1280, 720})

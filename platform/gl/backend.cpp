@@ -622,8 +622,9 @@ bool Backend::render(Engine& engine, float dt) {
     }
     const float fraction = camera ? sceneFraction() : 1.0f;
     print = hashBytes(&fraction, sizeof fraction, print);
-    if (resting && !s.redraw && s.drewLast && print == s.shownPrint) {
-        // A still screen: what is shown stays.
+    if (s.restAllowed && !s.redraw && s.drewLast && print == s.shownPrint) {
+        // A still screen (a menu, a panel, a match the page holds while it
+        // waits for a tap): what is shown stays.
         s.resolution.interrupt();
         mirrorStatus(engine);
         return false;

@@ -52,9 +52,10 @@ public:
     void pollEvents(Engine& engine);
     // Draws the current scene; `dt` is the real time since the last frame.
     // Returns false when it drew nothing, and then the frame must not be
-    // swapped: the window is hidden or minimised, or the game rests (a menu,
-    // a panel or a window holds the focus, the match is paused, or there is
-    // no 3D scene) and the screen is still or was drawn less than 1/30 s ago.
+    // swapped: the window is hidden or minimised, the screen is still (it
+    // would draw what it shows), or the game rests (a menu, a panel or a
+    // window holds the focus, the match is paused, or there is no 3D scene)
+    // and the screen was drawn less than 1/30 s ago.
     bool render(Engine& engine, float dt);
     void swap();
     // Desktop: waits (taking window events) until the clock reaches `time`,

@@ -8,7 +8,9 @@ namespace platform {
 namespace {
 
 constexpr float kStep = 0.85f;            // the shortest a side gets from one step to the next
-constexpr std::size_t kShortWindow = 30;  // half a second of frames decides a step down
+constexpr std::size_t kShortWindow = 30;  // half a second of frames at full pace decides a step down
+constexpr std::size_t kFewest = 8;        // ... or as many as came in half a second, if at least these
+constexpr double kShortSpan = 0.5;
 constexpr std::size_t kLongWindow = 120;  // two seconds of good frames allow a step up
 constexpr double kMissing = 1.15;         // mean interval over the budget that steps down
 constexpr double kKeeping = 1.05;         // ... and under which a step up may be tried
@@ -66,7 +68,11 @@ void SceneResolution::frame(double interval) {
     sinceRise_ += interval;
     const int lowest = int(levels_.size()) - 1;
 
-    if (recent_.size() >= kShortWindow && level_ < lowest) {
+    // Slow frames decide as soon as fast ones would: by half a second.
+    const bool decided =
+        recent_.size() >= kShortWindow ||
+        (recent_.size() >= kFewest && mean(kShortWindow) * double(recent_.size()) >= kShortSpan);
+    if (decided && level_ < lowest) {
         const double m = mean(kShortWindow);
         if (m > kBudget * kMissing) {
             // The pixels to shed, as if the whole frame were pixel work: each

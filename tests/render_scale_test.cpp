@@ -121,10 +121,20 @@ TEST(SceneResolutionTest, StallsAndBreaksDoNotCountAsSlowFrames) {
     }
     EXPECT_EQ(r.level(), 0);
     // Half a second of frames that each miss the refresh steps it down.
-    for (int i = 0; i < 29; ++i) r.frame(2.0 * SceneResolution::kBudget);
+    for (int i = 0; i < 14; ++i) r.frame(2.0 * SceneResolution::kBudget);
     EXPECT_EQ(r.level(), 0) << "decided before half a second of frames";
-    r.frame(2.0 * SceneResolution::kBudget);
+    for (int i = 0; i < 2; ++i) r.frame(2.0 * SceneResolution::kBudget);
     EXPECT_GT(r.level(), 0);
+}
+
+TEST(SceneResolutionTest, VerySlowFramesStepDownWithinHalfASecond) {
+    SceneResolution r;
+    r.setRange(1.0f, 3.0f);
+    // Frames of 1/8 s: eight of them are a second, no time to wait for thirty.
+    for (int i = 0; i < 4; ++i) r.frame(0.125);
+    EXPECT_EQ(r.level(), 0) << "half a second has not passed";
+    for (int i = 0; i < 4; ++i) r.frame(0.125);
+    EXPECT_EQ(r.level(), 3) << "frames this slow shed three steps at once";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/gl/scene_draw.h"
 #include "platform/gl/ui_draw.h"
 #include "platform/input.h"
+#include "platform/render_rest.h"
 #include "platform/render_scale.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -593,20 +594,20 @@ bool Backend::render(Engine& engine, float dt) {
     const double interval = s.lastRender < 0.0 ? 0.0 : now - s.lastRender;
     s.lastRender = now;
     Scene* scene = engine.scene();
-    bool hidden = s.pageHidden;
+    FrameRest rest;
+    rest.allowed = s.restAllowed;
+    rest.hidden = s.pageHidden;
 #ifndef __EMSCRIPTEN__
-    hidden = hidden || glfwGetWindowAttrib(s.window, GLFW_ICONIFIED) || s.fbWidth <= 0 || s.fbHeight <= 0;
+    rest.hidden =
+        rest.hidden || glfwGetWindowAttrib(s.window, GLFW_ICONIFIED) || s.fbWidth <= 0 || s.fbHeight <= 0;
 #endif
-    hidden = hidden && s.restAllowed;
     const bool camera = scene && mainCamera(*scene);
-    const bool resting =
-        s.restAllowed && (!camera || engine.paused() || (scene && s.layout.activeGroup(*scene)));
-    // An animated screen behind a menu is drawn at most 30 times a second
-    // (a little early is fine: a 60 Hz display's frames come every 16.7 ms).
-    const bool tooSoon = resting && s.drewLast && now - s.lastDraw < 1.0 / 30.0 - 0.004;
-    if (hidden || tooSoon) {
+    rest.resting = !camera || engine.paused() || (scene && s.layout.activeGroup(*scene));
+    rest.drewLast = s.drewLast;
+    rest.sinceDraw = now - s.lastDraw;
+    if (!rest.worthPreparing()) {
         if (scene) s.heldDt += dt;
-        s.drewLast = s.drewLast && !hidden;
+        s.drewLast = s.drewLast && !rest.hidden;
         s.resolution.interrupt();
         return false;
     }
@@ -622,7 +623,7 @@ bool Backend::render(Engine& engine, float dt) {
     }
     const float fraction = camera ? sceneFraction() : 1.0f;
     print = hashBytes(&fraction, sizeof fraction, print);
-    if (s.restAllowed && !s.redraw && s.drewLast && print == s.shownPrint) {
+    if (!rest.draws(print == s.shownPrint, s.redraw)) {
         // A still screen (a menu, a panel, a match the page holds while it
         // waits for a tap): what is shown stays.
         s.resolution.interrupt();
@@ -630,7 +631,7 @@ bool Backend::render(Engine& engine, float dt) {
         return false;
     }
     // Frames drawn back to back at full pace tell how the scene's pixels cost.
-    if (!resting && s.drewLast && s.lastDraw >= 0.0 && now - s.lastDraw <= interval + 1e-6)
+    if (!rest.resting && s.drewLast && s.lastDraw >= 0.0 && now - s.lastDraw <= interval + 1e-6)
         s.resolution.frame(interval);
     else
         s.resolution.interrupt();

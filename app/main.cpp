@@ -9,8 +9,17 @@
 //   GRIDIRON_SCREENSHOT=FILE.png write the frame drawn after
 //   GRIDIRON_SCREENSHOT_FRAME=N  N display frames (default 120, at most
 //                                kMaxScreenshotFrame) and quit; time then
-//                                advances exactly 1/60 s a frame. The exit
-//                                status is 1 when the file could not be written.
+//                                advances exactly 1/60 s a frame and every
+//                                frame is drawn. The exit status is 1 when
+//                                the file could not be written.
+//   GRIDIRON_SCENE_SCALE=F       draw the 3D scene at this fraction of the
+//                                window per side (0.1 to 1; ?sceneScale=F in
+//                                the browser) instead of the measured choice
+//
+// The loop draws a frame only when it shows something new (see
+// Backend::render) and, on the desktop, sleeps until the next 1/60 s when
+// the swap did not wait for the display; the game's logic runs its fixed
+// steps from real time either way.
 #include <GLFW/glfw3.h>
 
 #include <charconv>
@@ -135,18 +144,39 @@ void frame(App& app) {
     app.backend.pollEvents(*app.engine);
     app.engine->advance(dt);
     // A paused match stands still on screen too: no flashes, no crowd.
-    app.backend.render(*app.engine, app.engine->paused() ? 0.0f : float(dt));
+    const bool drawn = app.backend.render(*app.engine, app.engine->paused() ? 0.0f : float(dt));
     ++app.frame;
 #ifdef __EMSCRIPTEN__
     // clang-format off
     if (app.frame == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
-        // clang-format on
+    EM_ASM({ Module.gridironDrawn = (Module.gridironDrawn || 0) + $0; Module.gridironSceneScale = $1; },
+           drawn ? 1 : 0, app.backend.sceneFraction());
+    // clang-format on
 #endif
     if (!app.screenshot.empty() && app.frame >= app.screenshotFrame) {
         app.failed = !app.backend.saveScreenshotReporting(app.screenshot, "gridiron");
         app.done = true;
     }
-    app.backend.swap();
+    if (drawn) app.backend.swap();
+}
+
+// The fraction of GRIDIRON_SCENE_SCALE or the page's ?sceneScale=; 0 for none.
+float fixedSceneScale() {
+    std::string text = envOr("GRIDIRON_SCENE_SCALE", "");
+#ifdef __EMSCRIPTEN__
+    // clang-format off
+    if (char* asked = reinterpret_cast<char*>(EM_ASM_INT({
+            var m = /[?&]sceneScale=([0-9.]+)/.exec(location.search);
+            return m ? allocateUTF8(m[1]) : 0;
+        }))) {
+        // clang-format on
+        text = asked;
+        std::free(asked);
+    }
+#endif
+    char* end = nullptr;
+    const float f = text.empty() ? 0.0f : std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && f > 0.0f && f <= 1.0f ? f : 0.0f;
 }
 
 void start(App& app) {
@@ -246,6 +276,8 @@ int main() {
     window.fontFile = fonts.file("Fonts/DejaVuSans.ttf");
     window.boldFontFile = fonts.file("Fonts/DejaVuSans-Bold.ttf");
     if (!app.backend.open(window)) return 1;
+    app.backend.setResting(app.screenshot.empty());
+    app.backend.fixSceneFraction(fixedSceneScale());
 
 #ifdef __EMSCRIPTEN__
     start(app);
@@ -255,7 +287,11 @@ int main() {
     emscripten_set_main_loop([] { frame(app); }, 0, true);
 #else
     start(app);
-    while (!app.done && !app.backend.shouldClose()) frame(app);
+    while (!app.done && !app.backend.shouldClose()) {
+        const double began = glfwGetTime();
+        frame(app);
+        if (app.screenshot.empty()) app.backend.waitUntil(began + 1.0 / 60.0);
+    }
 #endif
     return app.failed ? 1 : 0;
 }

@@ -6,6 +6,8 @@
 #include "platform/gl/scene_draw.h"
 #include "platform/gl/ui_draw.h"
 #include "platform/input.h"
+#include "platform/render_rest.h"
+#include "platform/render_scale.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -87,6 +89,24 @@ std::string utf8(unsigned int cp) {
     return s;
 }
 
+// The 3D scene drawn below the full resolution, stretched over the window
+// by one triangle that covers it.
+const char* kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kStretchFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 outColor;
+void main() { outColor = texture(uTex, vUv); }
+)";
+
 }  // namespace
 
 // Events arrive in callbacks; they are queued and applied in pollEvents, when
@@ -109,6 +129,20 @@ struct Backend::State {
     bool everFocused = false;          // the window has had the focus at least once
     bool pageHidden = false;           // the browser tab was hidden at the last poll
     std::string statusShown;           // the page's status line as last written
+
+    // The 3D scene's resolution, and where it is drawn below the full one.
+    SceneResolution resolution;
+    float fixedFraction = 0.0f;
+    GLuint sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
+    int targetWidth = 0, targetHeight = 0;
+    GLuint stretchProgram = 0, stretchVao = 0;
+    // Resting: what the last drawn frame showed and when it was drawn.
+    bool restAllowed = false;  // the game turns it on; tools draw every frame
+    bool redraw = true;        // the window lost its pixels (exposed, resized)
+    bool drewLast = false;
+    std::uint64_t shownPrint = 0;
+    double lastDraw = -1.0, lastRender = -1.0;
+    float heldDt = 0.0f;  // presentation time of the frames not drawn
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -158,6 +192,24 @@ std::string Backend::layoutJson(const Engine& engine) const {
 
 int Backend::width() const { return s_->fbWidth; }
 int Backend::height() const { return s_->fbHeight; }
+
+bool Backend::setWindowSize(int width, int height) {
+    if (!s_->window) return false;
+#ifdef __EMSCRIPTEN__
+    (void)width;
+    (void)height;
+    return false;
+#else
+    glfwSetWindowSize(s_->window, width, height);
+    for (double until = glfwGetTime() + 1.0; glfwGetTime() < until;) {
+        glfwPollEvents();
+        glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
+        if (s_->fbWidth == width && s_->fbHeight == height) return true;
+        glfwWaitEventsTimeout(0.01);
+    }
+    return false;
+#endif
+}
 
 #ifdef __EMSCRIPTEN__
 namespace {
@@ -213,6 +265,11 @@ bool Backend::open(const WindowDesc& desc) {
 #ifndef __EMSCRIPTEN__
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_SAMPLES, 0);
+#else
+    // An opaque canvas without a stencil buffer: the page need not blend it
+    // over what lies behind, and no pixel keeps a stencil value it never uses.
+    glfwWindowHint(GLFW_ALPHA_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
 #endif
     s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
     if (!s_->window) {
@@ -253,6 +310,8 @@ bool Backend::open(const WindowDesc& desc) {
         else if (s->everFocused)
             s->focusLost = true;
     });
+    glfwSetWindowRefreshCallback(
+        s_->window, [](GLFWwindow* w) { static_cast<State*>(glfwGetWindowUserPointer(w))->redraw = true; });
     glfwSetKeyCallback(s_->window, [](GLFWwindow* w, int key, int, int action, int) {
         auto* s = static_cast<State*>(glfwGetWindowUserPointer(w));
         std::string name = keyName(key);
@@ -334,7 +393,20 @@ bool Backend::open(const WindowDesc& desc) {
     }
     // Labels in the world are set in the UI's own font.
     s_->scene.setLabelFont(&s_->ui.font());
+    s_->stretchProgram = buildProgram(kStretchVertex, kStretchFragment);
+    if (!s_->stretchProgram) return false;
+    glGenVertexArrays(1, &s_->stretchVao);
     return true;
+}
+
+void Backend::setResting(bool allowed) { s_->restAllowed = allowed; }
+
+float Backend::sceneFraction() const {
+    return s_->fixedFraction > 0.0f ? s_->fixedFraction : s_->resolution.fraction();
+}
+
+void Backend::fixSceneFraction(float fraction) {
+    s_->fixedFraction = fraction > 0.0f ? std::clamp(fraction, 0.1f, 1.0f) : 0.0f;
 }
 
 bool Backend::shouldClose() const { return !s_->window || glfwWindowShouldClose(s_->window); }
@@ -404,9 +476,15 @@ void Backend::pollEvents(Engine& engine) {
         emscripten_set_canvas_element_size("#canvas", want[0], want[1]);
     s_->fbWidth = want[0];
     s_->fbHeight = want[1];
+    const float ratio = float(dpr);
 #else
     glfwGetFramebufferSize(s_->window, &s_->fbWidth, &s_->fbHeight);
+    int windowWidth = 1, windowHeight = 1;
+    glfwGetWindowSize(s_->window, &windowWidth, &windowHeight);
+    const float ratio = float(s_->fbWidth) / float(std::max(windowWidth, 1));
 #endif
+    // One scene pixel per logical pixel at the least, the device's own at the most.
+    if (s_->resolution.levels().front() != ratio) s_->resolution.setRange(1.0f, ratio);
     engine.setScreenSize(s_->fbWidth, s_->fbHeight);
     s_->layout.setScreen(s_->fbWidth, s_->fbHeight);
     s_->ui.showHotkeys = !s_->touchScreen;
@@ -510,22 +588,123 @@ void Backend::pollEvents(Engine& engine) {
     in.updateStick();
 }
 
-void Backend::render(Engine& engine, float dt) {
-    glViewport(0, 0, s_->fbWidth, s_->fbHeight);
-    glClearColor(0.05f, 0.08f, 0.14f, 1.0f);
+bool Backend::render(Engine& engine, float dt) {
+    State& s = *s_;
+    const double now = glfwGetTime();
+    const double interval = s.lastRender < 0.0 ? 0.0 : now - s.lastRender;
+    s.lastRender = now;
+    Scene* scene = engine.scene();
+    FrameRest rest;
+    rest.allowed = s.restAllowed;
+    rest.hidden = s.pageHidden;
+#ifndef __EMSCRIPTEN__
+    rest.hidden =
+        rest.hidden || glfwGetWindowAttrib(s.window, GLFW_ICONIFIED) || s.fbWidth <= 0 || s.fbHeight <= 0;
+#endif
+    const bool camera = scene && mainCamera(*scene);
+    rest.resting = !camera || engine.paused() || (scene && s.layout.activeGroup(*scene));
+    rest.drewLast = s.drewLast;
+    rest.sinceDraw = now - s.lastDraw;
+    if (!rest.worthPreparing()) {
+        if (scene) s.heldDt += dt;
+        s.drewLast = s.drewLast && !rest.hidden;
+        s.resolution.interrupt();
+        return false;
+    }
+    std::uint64_t print = std::uint64_t(s.fbWidth) << 32 | std::uint32_t(s.fbHeight);
+    if (scene) {
+        s.clock += s.heldDt + dt;
+        const float sceneDt = s.heldDt + dt;
+        s.heldDt = 0.0f;
+        if (auto p = s.scene.prepare(*scene, s.fbWidth, s.fbHeight, float(s.clock), sceneDt)) print ^= *p;
+        print = hashBytes(
+            &print, sizeof print,
+            s.ui.build(*scene, s.layout, engine.input(), engine.resources(), s.fbWidth, s.fbHeight));
+    }
+    const float fraction = camera ? sceneFraction() : 1.0f;
+    print = hashBytes(&fraction, sizeof fraction, print);
+    if (!rest.draws(print == s.shownPrint, s.redraw)) {
+        // A still screen (a menu, a panel, a match the page holds while it
+        // waits for a tap): what is shown stays.
+        s.resolution.interrupt();
+        mirrorStatus(engine);
+        return false;
+    }
+    // Frames drawn back to back at full pace tell how the scene's pixels cost.
+    if (!rest.resting && s.drewLast && s.lastDraw >= 0.0 && now - s.lastDraw <= interval + 1e-6)
+        s.resolution.frame(interval);
+    else
+        s.resolution.interrupt();
+    s.shownPrint = print;
+    s.redraw = false;
+    s.drewLast = true;
+    s.lastDraw = now;
+
+    const bool scaled = camera && fraction < 0.999f;
+    if (scaled) {
+        const int w = std::max(1, int(std::lround(s.fbWidth * fraction)));
+        const int h = std::max(1, int(std::lround(s.fbHeight * fraction)));
+        if (!s.sceneTarget) {
+            glGenFramebuffers(1, &s.sceneTarget);
+            glGenTextures(1, &s.sceneColor);
+            glGenRenderbuffers(1, &s.sceneDepth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, s.sceneTarget);
+        if (w != s.targetWidth || h != s.targetHeight) {
+            // A new size is drawn into in this same frame: no frame shows it empty.
+            glBindTexture(GL_TEXTURE_2D, s.sceneColor);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            countTexture(s.sceneColor, textureBytes(w, h, 4, false));
+            glBindRenderbuffer(GL_RENDERBUFFER, s.sceneDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.sceneColor, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.sceneDepth);
+            s.targetWidth = w;
+            s.targetHeight = h;
+        }
+        glViewport(0, 0, w, h);
+    } else {
+        glViewport(0, 0, s.fbWidth, s.fbHeight);
+    }
+    // A sky behind the stadium; the page colour behind the menus.
+    if (camera)
+        glClearColor(kSkyColor[0], kSkyColor[1], kSkyColor[2], 1.0f);
+    else
+        glClearColor(0.05f, 0.08f, 0.14f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Scene* scene = engine.scene();
-    if (!scene) return;
-    if (mainCamera(*scene)) {
-        // A sky behind the stadium.
-        glClearColor(kSkyColor[0], kSkyColor[1], kSkyColor[2], 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (!scene) return true;
+    s.scene.submit();
+    if (scaled) {
+        // The scene's depth is done with: a tiled or software renderer need
+        // not write it back.
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, s.fbWidth, s.fbHeight);
+        // Cleared though the stretched scene covers it: a renderer that
+        // draws in passes then starts afresh instead of reading the last frame.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(s.stretchProgram);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.sceneColor);
+        glBindVertexArray(s.stretchVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
     }
-    s_->clock += dt;
-    s_->scene.draw(*scene, s_->fbWidth, s_->fbHeight, float(s_->clock), dt);
-    s_->ui.draw(*scene, s_->layout, engine.input(), engine.resources(), s_->fbWidth, s_->fbHeight);
+    s.ui.submit();
+    // Nor is the window's depth kept for the next frame.
+    const GLenum windowDepth = GL_DEPTH;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
     mirrorStatus(engine);
+    return true;
 }
 
 void Backend::mirrorStatus(const Engine& engine) {
@@ -542,6 +721,12 @@ void Backend::mirrorStatus(const Engine& engine) {
 }
 
 void Backend::swap() { glfwSwapBuffers(s_->window); }
+
+void Backend::waitUntil(double time) {
+    // Under a millisecond is not worth a sleep that may overshoot it.
+    for (double left = time - glfwGetTime(); left > 0.001; left = time - glfwGetTime())
+        glfwWaitEventsTimeout(left);
+}
 
 bool Backend::saveScreenshot(const std::string& path) const {
     int w = s_->fbWidth, h = s_->fbHeight;

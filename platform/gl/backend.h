@@ -51,8 +51,24 @@ public:
     // and tells the engine the screen size.
     void pollEvents(Engine& engine);
     // Draws the current scene; `dt` is the real time since the last frame.
-    void render(Engine& engine, float dt);
+    // Returns false when it drew nothing, and then the frame must not be
+    // swapped: the window is hidden or minimised, the screen is still (it
+    // would draw what it shows), or the game rests (a menu, a panel or a
+    // window holds the focus, the match is paused, or there is no 3D scene)
+    // and the screen was drawn less than 1/30 s ago.
+    bool render(Engine& engine, float dt);
     void swap();
+    // Desktop: waits (taking window events) until the clock reaches `time`,
+    // the start of the next display frame, when the swap did not wait.
+    void waitUntil(double time);
+    // True: rest as above (the game); false, the default: every frame is
+    // drawn (screenshots, benchmarks).
+    void setResting(bool allowed);
+    // The 3D scene's drawn size as a fraction of the window's, per side.
+    float sceneFraction() const;
+    // Draws the 3D scene at this fraction of the window per side (0.1 to 1,
+    // for screenshots of each step); 0 returns to the measured choice.
+    void fixSceneFraction(float fraction);
     // Browser: writes the engine's status line into the page's #status-line.
     void mirrorStatus(const Engine& engine);
     // Writes the frame just drawn (before swap) as a PNG. False (errno says
@@ -68,6 +84,9 @@ public:
 
     int width() const;
     int height() const;
+    // Resizes the window (benchmarks, checks) and waits for the framebuffer
+    // to follow; false when it has not after a second.
+    bool setWindowSize(int width, int height);
 
     struct State;
 

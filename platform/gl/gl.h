@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 struct Texture;
@@ -22,6 +23,10 @@ GLuint textureName(Texture* texture);
 
 // A 1x1 white texture, so untextured draws share the textured shaders.
 GLuint whiteTexture();
+
+// A fingerprint of bytes, chained through `seed`: frames with equal
+// fingerprints draw the same (a still screen need not be drawn again).
+std::uint64_t hashBytes(const void* data, std::size_t size, std::uint64_t seed);
 
 // Bytes of a width x height texture of `texelBytes` a texel, with its mipmaps.
 std::size_t textureBytes(int width, int height, int texelBytes, bool mipmaps);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,6 +22,27 @@ Tally& tally() {
     return t;
 }
 }  // namespace
+
+std::uint64_t hashBytes(const void* data, std::size_t size, std::uint64_t seed) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = seed ^ (0x9E3779B97F4A7C15ull * (size + 1));
+    auto mix = [&h](std::uint64_t w) {
+        h ^= w * 0xBF58476D1CE4E5B9ull;
+        h = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        mix(w);
+    }
+    if (i < size) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + i, size - i);
+        mix(w);
+    }
+    return h ^ (h >> 31);
+}
 
 std::size_t textureBytes(int width, int height, int texelBytes, bool mipmaps) {
     std::size_t bytes = 0;

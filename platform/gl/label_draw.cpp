@@ -1,5 +1,6 @@
 #include "platform/gl/label_draw.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -77,8 +78,17 @@ bool LabelDrawer::init() {
 }
 
 void LabelDrawer::draw(const Scene& scene, const Font& font, const glm::mat4& viewProj, glm::vec3 eye) {
-    if (!program_ || !font.loaded()) return;
+    if (build(scene, font)) submit(viewProj, eye);
+}
+
+std::uint64_t LabelDrawer::fingerprint() const {
+    return hashBytes(vertices_.data(), vertices_.size() * sizeof(Vertex), texture_);
+}
+
+bool LabelDrawer::build(const Scene& scene, const Font& font) {
     vertices_.clear();
+    if (!program_ || !font.loaded()) return false;
+    texture_ = font.texture();
     const GlyphMeasure measure = [&font](std::uint32_t cp, bool bold) {
         GlyphQuad q = font.glyph(cp, bold, 1.0f);
         return GlyphMetrics{q.min, q.max, font.advance(cp, bold, 1.0f)};
@@ -116,18 +126,25 @@ void LabelDrawer::draw(const Scene& scene, const Font& font, const glm::mat4& vi
             }
         for (const PlacedGlyph& g : layout.glyphs) quad(g, {0.0f, 0.0f}, g.color);
     }
-    if (vertices_.empty()) return;
+    return !vertices_.empty();
+}
 
+void LabelDrawer::submit(const glm::mat4& viewProj, glm::vec3 eye) {
+    if (vertices_.empty()) return;
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(uEye_, 1, glm::value_ptr(eye));
     glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, font.texture());
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes + bytes / 2, std::size_t(16 * 1024));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     glBindVertexArray(0);
 }

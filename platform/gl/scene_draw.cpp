@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -87,6 +88,15 @@ void main() {
 }
 )";
 
+}  // namespace
+
+// Where each instance attribute lies in an instance record, in floats.
+const SceneDrawer::InstanceAttribute SceneDrawer::kInstanceAttributes[9] = {
+    {3, 4, 0},  {4, 4, 4},  {5, 4, 8},   {6, 4, 12}, {7, 4, 16},
+    {8, 3, 20}, {9, 3, 23}, {10, 4, 26}, {11, 2, 30}};
+
+namespace {
+
 glm::mat4 localMatrix(const SceneObject& o) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), o.position);
     m = glm::rotate(m, glm::radians(o.euler.y), {0, 1, 0});
@@ -144,12 +154,27 @@ bool SceneDrawer::init() {
     opaque.erase(opaque.find("#define CUTOUT\n"), std::string("#define CUTOUT\n").size());
     for (auto [program, source] :
          {std::pair{&program_, kFragment}, std::pair{&solidProgram_, opaque.c_str()}}) {
-        *program = buildProgram(kVertex, source);
-        if (!*program) return false;
+        program->name = buildProgram(kVertex, source);
+        if (!program->name) return false;
+        program->viewProj = glGetUniformLocation(program->name, "uViewProj");
+        program->eye = glGetUniformLocation(program->name, "uEye");
+        program->tex = glGetUniformLocation(program->name, "uTex");
     }
     if (!labels_.init()) return false;
     meshes_.build();
     glGenBuffers(1, &instances_);
+    // The instance attributes stay switched on in every shape's vertex array;
+    // a draw only points them at its first record.
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (int mesh = 0; mesh <= int(Mesh::Ring); ++mesh) {
+        glBindVertexArray(meshes_.get(Mesh(mesh)).vao);
+        for (const InstanceAttribute& a : kInstanceAttributes) {
+            glEnableVertexAttribArray(a.location);
+            glVertexAttribDivisor(a.location, 1);
+        }
+        pointInstances(0);
+    }
+    glBindVertexArray(0);
     shadowTexture_ = makeRadialTexture(1.6f, 0.55f, {0.0f, 0.0f, 0.0f});
     particleTexture_ = makeRadialTexture(2.5f, 1.0f, {1.0f, 1.0f, 1.0f});
     return true;
@@ -437,12 +462,20 @@ bool SceneDrawer::isSeeThrough(const Item& item) const {
 }
 
 bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, float dt) {
+    if (!prepare(scene, width, height, time, dt)) return false;
+    submit();
+    return true;
+}
+
+std::optional<std::uint64_t> SceneDrawer::prepare(const Scene& scene, int width, int height, float time,
+                                                  float dt) {
+    prepared_ = false;
     const Camera* cam = mainCamera(scene);
-    if (!cam || !program_) return false;
-    glm::mat4 view = cam->viewMatrix();
-    glm::mat4 viewProj = cam->projectionMatrix(float(width) / float(std::max(height, 1))) * view;
+    if (!cam || !program_.name) return std::nullopt;
+    view_ = cam->viewMatrix();
+    viewProj_ = cam->projectionMatrix(float(width) / float(std::max(height, 1))) * view_;
     eye_ = cam->object().worldPosition();
-    glm::mat4 inv = glm::inverse(view);
+    glm::mat4 inv = glm::inverse(view_);
     camRight_ = glm::normalize(glm::vec3(inv[0]));
     camUp_ = glm::normalize(glm::vec3(inv[1]));
     // The view mirrors x: screen right is the negated camera x.
@@ -455,15 +488,17 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     // keeps every triangle of a frame until it is drawn, hidden ones too.
     // A mirroring matrix turns the sides over, so those keep all of theirs.
     auto closedShape = [](Mesh m) { return m != Mesh::Quad && m != Mesh::Ring; };
-    std::vector<const Item*> closed, solid, clear;
+    closed_.clear();
+    solid_.clear();
+    clear_.clear();
     for (Item& it : items_) {
         it.depth = glm::length(glm::vec3(it.model[3]) - eye_);
         if (isSeeThrough(it))
-            clear.push_back(&it);
+            clear_.push_back(&it);
         else if (closedShape(it.mesh) && glm::determinant(glm::mat3(it.model)) > 0.0f)
-            closed.push_back(&it);
+            closed_.push_back(&it);
         else
-            solid.push_back(&it);
+            solid_.push_back(&it);
     }
     // Solid items in any order (the depth test sorts them), grouped by shape
     // and texture; ground-level see-through items (markings, shadows) first,
@@ -475,17 +510,19 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         if (a->mesh == Mesh::Quad && a->model[3].y != b->model[3].y) return a->model[3].y > b->model[3].y;
         return a->texture < b->texture;
     };
-    std::stable_sort(closed.begin(), closed.end(), byShape);
-    std::stable_sort(solid.begin(), solid.end(), byShape);
-    std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) {
+    std::stable_sort(closed_.begin(), closed_.end(), byShape);
+    std::stable_sort(solid_.begin(), solid_.end(), byShape);
+    std::stable_sort(clear_.begin(), clear_.end(), [](const Item* a, const Item* b) {
         bool ga = a->model[3].y < 0.1f && a->mesh == Mesh::Quad,
              gb = b->model[3].y < 0.1f && b->mesh == Mesh::Quad;
         if (ga != gb) return ga;
         return a->depth > b->depth;
     });
 
-    // One instance record per item, solid ones first.
+    // One instance record per item, solid ones first; each run of neighbours
+    // that share shape and texture is one draw.
     instanceData_.clear();
+    runs_.clear();
     auto put = [this](const Item& it) {
         const float* m = glm::value_ptr(it.model);
         instanceData_.insert(instanceData_.end(), m, m + 16);
@@ -496,35 +533,60 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
         }
         instanceData_.insert(instanceData_.end(), {it.tiling.x, it.tiling.y});
     };
-    for (const Item* it : closed) put(*it);
-    for (const Item* it : solid) put(*it);
-    for (const Item* it : clear) put(*it);
+    int first = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::vector<const Item*>& list = pass == 0 ? closed_ : pass == 1 ? solid_ : clear_;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            put(*list[i]);
+            if (i > 0 && list[i]->mesh == list[i - 1]->mesh && list[i]->texture == list[i - 1]->texture)
+                ++runs_.back().count;
+            else
+                runs_.push_back({list[i]->mesh, list[i]->texture, pass, first, 1});
+            ++first;
+        }
+    }
+    labelsDrawn_ = labelFont_ && labels_.build(scene, *labelFont_);
+    prepared_ = true;
+
+    std::uint64_t print = hashBytes(instanceData_.data(), instanceData_.size() * sizeof(float),
+                                    labelsDrawn_ ? labels_.fingerprint() : 0);
+    print = hashBytes(runs_.data(), runs_.size() * sizeof(Run), print);
+    print = hashBytes(glm::value_ptr(viewProj_), sizeof viewProj_, print);
+    return hashBytes(glm::value_ptr(eye_), sizeof eye_, print);
+}
+
+void SceneDrawer::submit() {
+    if (!prepared_) return;
+    prepared_ = false;
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), instanceData_.data(),
-                 GL_STREAM_DRAW);
+    const std::size_t bytes = instanceData_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+        // Grown with room to spare, so a frame with a few more items does
+        // not make the buffer anew.
+        instanceCapacity_ = std::max(bytes + bytes / 2, std::size_t(64 * 1024));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instanceData_.data());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    auto use = [&](GLuint program) {
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3fv(glGetUniformLocation(program, "uEye"), 1, glm::value_ptr(eye_));
-        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    auto use = [&](const Program& p) {
+        glUseProgram(p.name);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+        glUniform3fv(p.eye, 1, glm::value_ptr(eye_));
+        glUniform1i(p.tex, 0);
     };
-    // Draws each run of neighbours that share shape and texture at once.
-    auto drawRuns = [&](const std::vector<const Item*>& list, std::size_t first) {
-        for (std::size_t i = 0; i < list.size();) {
-            std::size_t j = i + 1;
-            while (j < list.size() && list[j]->mesh == list[i]->mesh && list[j]->texture == list[i]->texture)
-                ++j;
-            const MeshBuffer& m = meshes_.get(list[i]->mesh);
-            glBindVertexArray(m.vao);
-            glBindTexture(GL_TEXTURE_2D, list[i]->texture);
-            pointInstances(first + i);
-            glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, GLsizei(j - i));
-            i = j;
+    GLuint boundVao = 0, boundTexture = 0;
+    auto drawPass = [&](int pass) {
+        for (const Run& run : runs_) {
+            if (run.pass != pass) continue;
+            const MeshBuffer& m = meshes_.get(run.mesh);
+            if (m.vao != boundVao) glBindVertexArray(boundVao = m.vao);
+            if (run.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = run.texture);
+            pointInstances(std::size_t(run.first));
+            glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, run.count);
         }
     };
     glDisable(GL_BLEND);
@@ -532,44 +594,36 @@ bool SceneDrawer::draw(const Scene& scene, int width, int height, float time, fl
     use(solidProgram_);
     // The shapes wind counter-clockwise seen from outside; the view mirrors.
     glEnable(GL_CULL_FACE);
-    glCullFace(glm::determinant(glm::mat3(view)) < 0.0f ? GL_FRONT : GL_BACK);
-    drawRuns(closed, 0);
+    glCullFace(glm::determinant(glm::mat3(view_)) < 0.0f ? GL_FRONT : GL_BACK);
+    drawPass(0);
     glDisable(GL_CULL_FACE);
-    drawRuns(solid, closed.size());
-    use(program_);
+    drawPass(1);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // World labels are paint on the solid surfaces under them: shadows,
     // circles and everything else see-through lie over them.
-    if (labelFont_) {
-        labels_.draw(scene, *labelFont_, viewProj, eye_);
-        use(program_);
+    if (labelsDrawn_) {
+        labels_.submit(viewProj_, eye_);
+        boundVao = 0;
+        boundTexture = 0;
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
     }
-    drawRuns(clear, closed.size() + solid.size());
+    use(program_);
+    drawPass(2);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    return true;
 }
 
-// Points the bound vertex array's instance attributes at record `first`
-// (OpenGL ES 3 has no base instance).
+// Points the instance attributes of the bound vertex array at record
+// `first` (OpenGL ES 3 has no base instance); the instance buffer is bound,
+// and each shape's vertex array has them switched on with their divisors.
 void SceneDrawer::pointInstances(std::size_t first) {
     const GLsizei stride = kInstanceFloats * sizeof(float);
     const std::size_t base = first * stride;
-    const struct {
-        GLuint location;
-        GLint size;
-        int offset;
-    } attributes[] = {{3, 4, 0},  {4, 4, 4},  {5, 4, 8},   {6, 4, 12}, {7, 4, 16},
-                      {8, 3, 20}, {9, 3, 23}, {10, 4, 26}, {11, 2, 30}};
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    for (const auto& a : attributes) {
-        glEnableVertexAttribArray(a.location);
+    for (const InstanceAttribute& a : kInstanceAttributes)
         glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + a.offset * sizeof(float)));
-        glVertexAttribDivisor(a.location, 1);
-    }
 }
 
 }  // namespace platform::gl

@@ -9,8 +9,10 @@
 // height beside a figure is drawn tucked under its arm.
 #pragma once
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/gl/gl.h"
@@ -29,8 +31,15 @@ class SceneDrawer {
 public:
     bool init();
     // Returns false when the scene has no main camera (nothing drawn).
-    // `time` is the presentation clock in seconds, `dt` the real frame time.
+    // `time` is the presentation clock in seconds, `dt` the real frame time;
+    // width and height give the picture's shape.
     bool draw(const Scene& scene, int width, int height, float time, float dt);
+    // The two halves of draw: prepare works the frame out (no GL calls but
+    // first texture uploads) and returns its fingerprint, equal for two frames
+    // that would draw the same pixels (none without a main camera); submit
+    // draws what prepare worked out into the bound framebuffer.
+    std::optional<std::uint64_t> prepare(const Scene& scene, int width, int height, float time, float dt);
+    void submit();
     // The font of the world labels; none: they are not drawn.
     void setLabelFont(const Font* font) { labelFont_ = font; }
 
@@ -45,6 +54,25 @@ private:
         glm::mat3 normal{1.0f};
         glm::vec2 tiling{1.0f};
     };
+    // A run of neighbouring instance records of one shape and texture,
+    // drawn at once in its pass (0 closed, 1 other solid, 2 see-through).
+    struct Run {
+        Mesh mesh;
+        GLuint texture;
+        int pass;
+        int first;
+        GLsizei count;
+    };
+    struct Program {
+        GLuint name = 0;
+        GLint viewProj = -1, eye = -1, tex = -1;
+    };
+    struct InstanceAttribute {
+        GLuint location;
+        GLint size;
+        int offset;
+    };
+    static const InstanceAttribute kInstanceAttributes[9];
     struct Particle {
         glm::vec3 p, v;
         float age, life;
@@ -70,10 +98,15 @@ private:
     MeshLibrary meshes_;
     LabelDrawer labels_;
     const Font* labelFont_ = nullptr;
-    GLuint program_ = 0;
-    GLuint solidProgram_ = 0;  // the same without the cut-out test
+    Program program_;
+    Program solidProgram_;  // the same without the cut-out test
     GLuint instances_ = 0;
+    std::size_t instanceCapacity_ = 0;  // bytes the instance buffer holds
     std::vector<float> instanceData_;
+    std::vector<Run> runs_;
+    std::vector<const Item*> closed_, solid_, clear_;
+    glm::mat4 view_{1.0f}, viewProj_{1.0f};
+    bool prepared_ = false, labelsDrawn_ = false;
     GLuint shadowTexture_ = 0, particleTexture_ = 0;
     std::vector<Item> items_;
     std::map<GLuint, bool> textureHasAlpha_;

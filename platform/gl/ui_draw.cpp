@@ -88,30 +88,49 @@ bool UiDrawer::init(const std::string& fontFile, const std::string& boldFontFile
 
 void UiDrawer::use(GLuint texture, int mode) {
     if (!texture) texture = whiteTexture();
-    if (texture != batchTexture_ || mode != batchMode_) flush();
-    batchTexture_ = texture;
-    batchMode_ = mode;
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode) return;
+    batches_.push_back({texture, mode, GLint(batch_.size())});
 }
 
-void UiDrawer::flush() {
+// One upload and one draw per batch: the buffer grows as needed and is never
+// made anew for a frame that fits.
+void UiDrawer::submit() {
     if (batch_.empty() || !program_) {
         batch_.clear();
+        batches_.clear();
         return;
     }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniform2f(uScreen_, float(width_), float(height_));
-    glUniform1i(uMode_, batchMode_);
     glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    const std::size_t bytes = batch_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes + bytes / 2, std::size_t(64 * 1024));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), batch_.data());
+    int mode = -1;
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Batch& b = batches_[i];
+        const GLint end = i + 1 < batches_.size() ? batches_[i + 1].first : GLint(batch_.size());
+        if (end == b.first) continue;
+        if (b.mode != mode) glUniform1i(uMode_, mode = b.mode);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, b.first, end - b.first);
+    }
     glBindVertexArray(0);
     batch_.clear();
+    batches_.clear();
 }
+
+void UiDrawer::flush() { submit(); }
 
 void UiDrawer::rect(glm::vec2 a, glm::vec2 b, glm::vec4 c, GLuint texture, glm::vec2 uv0, glm::vec2 uv1) {
     use(texture, 0);
@@ -277,12 +296,16 @@ void UiDrawer::drawText(const SceneObject&, const Text& t, const ScreenRect& r, 
 
 void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources,
                     int width, int height) {
+    build(scene, ui, input, resources, width, height);
+    submit();
+}
+
+std::uint64_t UiDrawer::build(const Scene& scene, const UiSystem& ui, const Input& input,
+                              Resources& resources, int width, int height) {
+    batch_.clear();
+    batches_.clear();
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const float scale = ui.scale();
     minTextPx_ = ui.minTextPixels;
 
@@ -370,7 +393,10 @@ void UiDrawer::draw(const Scene& scene, const UiSystem& ui, const Input& input, 
         rect(a, {a.x + t, b.y}, ring);
         rect({b.x - t, a.y}, b, ring);
     }
-    flush();
+    std::uint64_t print = hashBytes(batch_.data(), batch_.size() * sizeof(Vertex),
+                                    std::uint64_t(width_) << 32 | std::uint32_t(height_));
+    for (const Batch& b : batches_) print = hashBytes(&b, sizeof b, print);
+    return print;
 }
 
 }  // namespace platform::gl

@@ -2,6 +2,7 @@
 // texts, buttons with their labels, input fields, and the virtual joystick.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -24,9 +25,15 @@ namespace platform::gl {
 class UiDrawer {
 public:
     bool init(const std::string& fontFile, const std::string& boldFontFile);
-    // Screen size in pixels; origin bottom-left.
+    // Screen size in pixels; origin bottom-left. Lays out and submits.
     void draw(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources, int width,
               int height);
+    // The two halves of draw: build lays the frame's quads out (no GL calls
+    // but first texture uploads) and returns their fingerprint, equal for two
+    // frames that would draw the same pixels; submit draws what build laid out.
+    std::uint64_t build(const Scene& scene, const UiSystem& ui, const Input& input, Resources& resources,
+                        int width, int height);
+    void submit();
     // Desktop: show each button's hotkey in its corner.
     bool showHotkeys = true;
     // Touch screen: texts with a touch version show that one.
@@ -35,7 +42,7 @@ public:
     // again by a touch (a player who taps has no use for it).
     bool showFocus = true;
 
-    // Immediate helpers (screen pixels), flushed by draw's end or flush().
+    // Immediate helpers (screen pixels), drawn by draw's end or flush().
     void rect(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture = 0, glm::vec2 uv0 = {0, 1},
               glm::vec2 uv1 = {1, 0});
     void text(const std::string& utf8, glm::vec2 pen, float px, glm::vec4 color, bool bold = false);
@@ -51,6 +58,12 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
+    // A run of the frame's vertices drawn with one texture and mode.
+    struct Batch {
+        GLuint texture;
+        int mode;
+        GLint first;
+    };
     void use(GLuint texture, int mode);
     void drawText(const SceneObject& o, const Text& t, const ScreenRect& r, float scale);
 
@@ -58,9 +71,9 @@ private:
     float minTextPx_ = 0.0f;  // from the UiSystem of the frame being drawn
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint uScreen_ = -1, uMode_ = -1, uTex_ = -1;
-    std::vector<Vertex> batch_;
-    GLuint batchTexture_ = 0;
-    int batchMode_ = 0;
+    std::vector<Vertex> batch_;  // the whole frame's vertices
+    std::vector<Batch> batches_;
+    std::size_t capacity_ = 0;  // bytes the vertex buffer holds
     int width_ = 1, height_ = 1;
 };
 

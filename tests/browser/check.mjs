@@ -1,6 +1,7 @@
 // Serves the browser build, opens it in headless Chromium on a desktop and on
 // a phone viewport, and checks that the canvas draws a picture and that the
-// page logs no error. Screenshots go to build/screenshots/.
+// page logs no error; then prints the frame rates and the CPU time at rest
+// (figures.mjs). Screenshots go to build/screenshots/.
 //   node check.mjs [BIN_DIR]    (default: build/web/bin of the repository)
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
@@ -8,6 +9,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveBuild, launchChromium } from './serve.mjs';
 import { checkFrontEnd } from './frontend.mjs';
+import { printFigures } from './figures.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -148,6 +150,7 @@ for (const vp of viewports) {
   await context.close();
 }
 failures += await checkFrontEnd(browser, url, viewports, shotDir, root);
+await printFigures(browser, url);
 await browser.close();
 server.close();
 process.exit(failures ? 1 : 0);

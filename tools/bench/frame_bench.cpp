@@ -1,5 +1,5 @@
-// The drawn frame of a live match: a 1280 x 720 window (under Xvfb the
-// software renderer, llvmpipe), a down in play with the simulator's bots
+// The drawn frame of a live match: a 1280 x 720 and a 1920 x 1080 window
+// (under Xvfb the software renderer, llvmpipe), a down in play with the simulator's bots
 // calling and steering, and the time of one display frame's drawing (scene
 // and interface, finished on the GPU); and what a built Stadium holds for
 // drawing. Without a display they report an error and the other benchmarks
@@ -96,39 +96,72 @@ LiveMatch& liveMatch() {
     return match;
 }
 
+// A display frame of a live down at the window size given (width, height):
+// the time reported is the drawing (scene and interface, finished on the
+// GPU) and the swap that shows it, as the player waits for it; the counters
+// split it into drawMs and swapMs and give the logic frame before it
+// (logicMs), which the drawing does not include.
 void BM_RenderLiveMatchFrame(benchmark::State& state) {
     LiveMatch& match = liveMatch();
     if (!match.ok) {
         state.SkipWithError(
-            "no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
+            "no display or no match to draw (run under xvfb-run -s \"-screen 0 1920x1080x24\")");
         return;
     }
+    const int width = int(state.range(0)), height = int(state.range(1));
+    if (!match.backend.setWindowSize(width, height)) {
+        state.SkipWithError("the window cannot take that size (is the virtual screen smaller?)");
+        return;
+    }
+    match.engine->setScreenSize(match.backend.width(), match.backend.height());
     // Warm the textures and buffers up once.
     match.backend.render(*match.engine, 1.0f / 60.0f);
     glFinish();
+    match.backend.swap();
     int played = 0;
-    double work = 0.0;
+    double work = 0.0, logic = 0.0, draw = 0.0, swap = 0.0;
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
     for (auto _ : state) {
         // A fresh down when this one has run three seconds or ended.
         if (++played > 180 || !G::ballSnapped) {
             match.startDown();
             played = 0;
         }
+        auto l0 = Clock::now();
         match.frame(true);
         const double c0 = processSeconds();
-        auto t0 = std::chrono::steady_clock::now();
+        auto t0 = Clock::now();
         match.backend.render(*match.engine, 1.0f / 60.0f);
         glFinish();
-        auto t1 = std::chrono::steady_clock::now();
-        work += processSeconds() - c0;
+        auto t1 = Clock::now();
         match.backend.swap();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        auto t2 = Clock::now();
+        work += processSeconds() - c0;
+        logic += seconds(l0, t0);
+        draw += seconds(t0, t1);
+        swap += seconds(t1, t2);
+        state.SetIterationTime(seconds(t0, t2));
     }
-    state.counters["cpuMsAllThreads"] = state.iterations() ? 1000.0 * work / double(state.iterations()) : 0.0;
+    const double n = state.iterations() ? double(state.iterations()) : 1.0;
+    state.counters["cpuMsAllThreads"] = 1000.0 * work / n;
+    state.counters["drawMs"] = 1000.0 * draw / n;
+    state.counters["swapMs"] = 1000.0 * swap / n;
+    state.counters["logicMs"] = 1000.0 * logic / n;
     state.counters["width"] = match.backend.width();
     state.counters["height"] = match.backend.height();
+    // Below 1 when the scene was drawn under the window's resolution (never
+    // on a window of one pixel per screen unit, as under Xvfb).
+    state.counters["sceneFraction"] = match.backend.sceneFraction();
 }
-BENCHMARK(BM_RenderLiveMatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderLiveMatchFrame)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 // The bytes a Stadium holds once built and drawn: textures with their
 // mipmaps (on a software renderer they live in this process), the font
@@ -141,6 +174,8 @@ void BM_StadiumHeldBytes(benchmark::State& state) {
             "no display or no match to draw (run under xvfb-run -s \"-screen 0 1280x720x24\")");
         return;
     }
+    // Measured at the game's usual window whatever ran before.
+    match.backend.setWindowSize(1280, 720);
     for (auto _ : state) {
         if (!match.view->load()) {
             state.SkipWithError("no Stadium scene");

@@ -753,10 +753,24 @@ Process runSim(const std::string& args) {
     return p;
 }
 
+// One folder per test process for the scripts the tests write, removed when the process ends so runs
+// leave nothing behind in the temporary directory.
+const std::filesystem::path& tempFolder() {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("gridiron-script-test-" + std::to_string(getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 std::string writeTemp(const std::string& name, const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() / ("gridiron-script-test-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    auto path = dir / name;
+    auto path = tempFolder() / name;
     std::ofstream(path) << text;
     return path.string();
 }

@@ -274,19 +274,22 @@ void Scene::runFrameTicks() {
         l.entries.clear();
         for (std::size_t at = 0; at < passList_.size(); ++at) {
             SceneObject* o = passList_[at];
-            for (std::size_t k = 0; k < o->updates_.size(); ++k)
-                l.entries.push_back(
-                    {o, o->updates_[k], static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(k)});
+            const std::size_t ticks = o->updates_.size();
+            for (std::size_t k = 0; k < ticks; ++k)
+                l.entries.push_back({o, o->updates_[k], static_cast<std::uint32_t>(at),
+                                     static_cast<std::uint32_t>(k), k + 1 == ticks});
         }
         l.epoch = structureEpoch_;
         l.membership = membershipEpoch_;
         l.edits = tickEdits_;
     }
     const std::uint64_t epoch = structureEpoch_, membership = membershipEpoch_;
+    // The list stays as it is while the walk goes on here: it is only remade above.
+    const FrameTick* entries = l.entries.data();
     const std::size_t n = l.entries.size();
     bool quiet = false;
     for (std::size_t e = 0; e < n; ++e) {
-        const FrameTick t = l.entries[e];
+        const FrameTick& t = entries[e];
         passAt_ = t.at;
         Component* c = t.component;
         if (c->enabled_) {
@@ -302,7 +305,7 @@ void Scene::runFrameTicks() {
             frameTicksFrom(t.at, t.k + 1, quiet);
             return;
         }
-        if (e + 1 == n || l.entries[e + 1].object != t.object) {
+        if (t.last) {
             if (quiet) dropQuietUpdates(*t.object);
             quiet = false;
         }

@@ -156,7 +156,9 @@ private:
     struct FrameTick {
         SceneObject* object;
         Component* component;
-        std::uint32_t at, k;  // the object's index in passList_, the tick's in its list
+        std::uint32_t at;        // the object's index in passList_
+        std::uint32_t k : 31;    // the tick's index in the object's list
+        std::uint32_t last : 1;  // the object's last tick
     };
     struct FrameTickList {
         std::uint64_t epoch = 0, membership = 0, edits = 0;

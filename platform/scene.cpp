@@ -74,6 +74,7 @@ void Scene::flushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](SceneObject* o) { return o->destroyed_pending_; }),
                    objects_.end());
+    std::erase_if(unstarted_, [](SceneObject* o) { return o->destroyed_pending_; });
     std::erase_if(fixedTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     std::erase_if(frameTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     for (SceneObject* o : doomed_) {
@@ -196,9 +197,17 @@ void Scene::runPendingStarts() {
     // Nothing can be waiting for a start unless the structure changed.
     if (startsScannedAt_ == structureEpoch_) return;
     std::uint64_t epoch = structureEpoch_;  // start hooks may change it again
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject* o = objects_[i];
-        if (!o->activeInHierarchy()) continue;
+    // In creation order, as a walk over every object would go: the hooks may
+    // add objects and components, and an object is reached only if it comes
+    // after the one starting now (its serial is larger), as in that walk.
+    auto bySerialOrder = [](const SceneObject* a, std::uint32_t serial) { return a->serial() < serial; };
+    for (auto it = unstarted_.begin(); it != unstarted_.end();) {
+        SceneObject* o = *it;
+        if (!o->activeInHierarchy()) {
+            ++it;
+            continue;
+        }
+        const std::uint64_t edits = unstartedEdits_;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->started_ && c->enabled_) {
@@ -206,8 +215,28 @@ void Scene::runPendingStarts() {
                 c->start();
             }
         }
+        // The hooks may have put objects on the list: find this one again by its serial.
+        if (edits != unstartedEdits_)
+            it = std::lower_bound(unstarted_.begin(), unstarted_.end(), o->serial(), bySerialOrder);
+        bool waiting = false;
+        for (const auto& c : o->components_) waiting = waiting || !c->started_;
+        if (waiting) {
+            ++it;
+        } else {
+            o->unstarted_ = false;
+            it = unstarted_.erase(it);
+        }
     }
     startsScannedAt_ = epoch;
+}
+
+void Scene::noteUnstarted(SceneObject& object) {
+    auto at = std::upper_bound(
+        unstarted_.begin(), unstarted_.end(), &object,
+        [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+    unstarted_.insert(at, &object);
+    object.unstarted_ = true;
+    ++unstartedEdits_;
 }
 
 namespace {

@@ -132,6 +132,12 @@ private:
     std::uint64_t structureEpoch_ = 1;
     std::uint64_t membershipEpoch_ = 1;
     std::uint64_t startsScannedAt_ = 0;
+    // The live objects with a component not yet started, in creation order:
+    // the start scan walks these only. An object leaves once the scan finds
+    // all of its components started.
+    std::vector<SceneObject*> unstarted_;
+    std::uint64_t unstartedEdits_ = 0;  // bumped by every object put on it
+    void noteUnstarted(SceneObject& object);
     mutable std::vector<SceneObject*> active_;
     // Live objects with components the physics or frame ticks still visit,
     // in creation order; a pass walks those of them active when it starts.

@@ -143,6 +143,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fix
     if (fixedTicks) fixedUpdates_.push_back(c.get());
     // Before the structure changes: a running pass asks who was active when it started.
     if (frameJoins || fixedJoins) scene_->joinTickers(*this, frameJoins, fixedJoins);
+    if (!unstarted_) scene_->noteUnstarted(*this);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
     components_.push_back(std::move(c));

@@ -138,6 +138,7 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool destroyed_pending_ = false;
+    bool unstarted_ = false;  // on the scene's list of objects waiting for a start
     class Body* body_ = nullptr;
     // activeInHierarchy is asked constantly; cache it per structure change.
     mutable std::uint64_t activeEpoch_ = 0;

@@ -385,6 +385,93 @@ TEST(Timing, ATickChangesTheRestOfItsFrame) {
     }
 }
 
+namespace {
+// Runs an action from its start hook.
+class OnStart : public Component {
+    GRIDIRON_COMPONENT(OnStart)
+public:
+    std::function<void()> action;
+    void start() override { action(); }
+};
+void OnStart::describe(ClassBuilder<OnStart>&) {}
+GRIDIRON_DEFINE_COMPONENT(OnStart, Component)
+}  // namespace
+
+// A start hook that adds a component: the scan that runs it starts the new
+// one too exactly when a walk over every object in creation order would
+// still reach its object; otherwise the next scan does.
+TEST(Timing, ComponentsAddedByAStartHookStartAsACreationOrderWalkReachesThem) {
+    struct Case {
+        const char* what;
+        std::function<SceneObject&(Scene&, SceneObject& before, SceneObject& self, SceneObject& after,
+                                   SceneObject& off)>
+            pick;
+        bool startsInThatScan;
+        std::vector<std::string> journal;  // of that scan
+    };
+    const std::vector<Case> cases = {
+        {"an object earlier in order, its own start long done",
+         [](Scene&, SceneObject& before, SceneObject&, SceneObject&, SceneObject&) -> SceneObject& {
+             return before;
+         },
+         false,
+         {"after: start"}},
+        {"its own object",
+         [](Scene&, SceneObject&, SceneObject& self, SceneObject&, SceneObject&) -> SceneObject& {
+             return self;
+         },
+         true,
+         {"self: start", "after: start"}},
+        {"an object later in order",
+         [](Scene&, SceneObject&, SceneObject&, SceneObject& after, SceneObject&) -> SceneObject& {
+             return after;
+         },
+         true,
+         {"after: start", "after: start"}},
+        {"an object made by the hook",
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&, SceneObject&) -> SceneObject& {
+             return s.create("new");
+         },
+         true,
+         {"after: start", "new: start"}},
+        {"an object switched off",
+         [](Scene&, SceneObject&, SceneObject&, SceneObject&, SceneObject& off) -> SceneObject& {
+             return off;
+         },
+         false,
+         {"after: start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        engine.registerScene("t", [](Scene&) {});
+        Scene& s = engine.loadSceneNow("t");
+        std::vector<std::string> journal;
+        SceneObject& before = s.create("before");
+        before.add<Probe>().journal = &journal;
+        s.runPendingStarts();
+        journal.clear();
+        SceneObject& self = s.create("self");
+        SceneObject& after = s.create("after");
+        SceneObject& off = s.create("off");
+        off.setActive(false);
+        Probe* added = nullptr;
+        self.add<OnStart>().action = [&, pick = c.pick] {
+            added = &pick(s, before, self, after, off).add<Probe>();
+            added->journal = &journal;
+        };
+        after.add<Probe>().journal = &journal;
+        s.runPendingStarts();
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->started(), c.startsInThatScan);
+        EXPECT_EQ(journal, c.journal);
+        // The next scan starts it wherever it is, once its object is active.
+        off.setActive(true);
+        s.runPendingStarts();
+        EXPECT_TRUE(added->started());
+    }
+}
+
 TEST(Timing, AccumulatorRunsWholeFramesOnly) {
     Engine engine;
     engine.registerScene("t", [](Scene& s) { s.create("p"); });

@@ -146,6 +146,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fix
     if (!unstarted_) scene_->noteUnstarted(*this);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
+    classes_.push_back(&c->classInfo());
     components_.push_back(std::move(c));
 }
 

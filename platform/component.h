@@ -80,7 +80,7 @@ public:
 protected:
     // For a frame tick that will never again have anything to do: the frame
     // ticks pass this component by from the end of this one.
-    void endFrameTicks() { quietUpdate_ = true; }
+    void endFrameTicks();
 
 private:
     friend class Scene;

@@ -294,7 +294,8 @@ void Scene::runPass(Pass pass) {
 
 // The frame pass walks a flat list of the ticks, made from the pass list while
 // nothing that could change it has moved: every object on it is then active,
-// and no object's list of ticks has grown or shrunk. Once a tick changes the
+// no object's list of ticks has grown or shrunk, and no component left out
+// as switched off has been switched on. Once a tick changes the
 // structure or adds a component, the walk goes on object by object from where
 // it was (frameTicksFrom), reading everything afresh as before.
 void Scene::runFrameTicks() {
@@ -303,10 +304,16 @@ void Scene::runFrameTicks() {
         l.entries.clear();
         for (std::size_t at = 0; at < passList_.size(); ++at) {
             SceneObject* o = passList_[at];
-            const std::size_t ticks = o->updates_.size();
-            for (std::size_t k = 0; k < ticks; ++k)
-                l.entries.push_back({o, o->updates_[k], static_cast<std::uint32_t>(at),
-                                     static_cast<std::uint32_t>(k), k + 1 == ticks});
+            const std::size_t first = l.entries.size();
+            for (std::size_t k = 0; k < o->updates_.size(); ++k) {
+                Component* c = o->updates_[k];
+                // One switched off does nothing until switched on, which
+                // changes the structure; unless it is quiet and is to leave.
+                if (c->enabled_ || c->quietUpdate_)
+                    l.entries.push_back(
+                        {o, c, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(k), false});
+            }
+            if (l.entries.size() > first) l.entries.back().last = true;
         }
         l.epoch = structureEpoch_;
         l.membership = membershipEpoch_;

@@ -472,6 +472,56 @@ TEST(Timing, ComponentsAddedByAStartHookStartAsACreationOrderWalkReachesThem) {
     }
 }
 
+namespace {
+// Counts its ticks; finish() ends them as its own tick could.
+class Finisher : public Component {
+    GRIDIRON_COMPONENT(Finisher)
+public:
+    int ticks = 0;
+    void update() override { ++ticks; }
+    void finish() { endFrameTicks(); }
+};
+void Finisher::describe(ClassBuilder<Finisher>&) {}
+GRIDIRON_DEFINE_COMPONENT(Finisher, Component)
+}  // namespace
+
+// A component switched off and told its ticks are over never ticks again once
+// switched back on, however the frames walked past it while it was off.
+TEST(Timing, TicksEndedWhileSwitchedOffStayEnded) {
+    struct Case {
+        const char* what;
+        bool fromATick;  // finish() from an earlier object's tick, else between frames
+    };
+    const Case cases[] = {{"between frames", false}, {"from an earlier tick in the frame", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Finisher* f = nullptr;
+        OnFrame* caller = nullptr;
+        engine.registerScene("t", [&](Scene& s) {
+            caller = &s.create("caller").add<OnFrame>();
+            f = &s.create("finisher").add<Finisher>();
+        });
+        Scene& s = engine.loadSceneNow("t");
+        for (int i = 0; i < 3; ++i) engine.stepFrame();
+        ASSERT_EQ(f->ticks, 3);
+        f->setEnabled(false);
+        s.create("other");  // the frames that follow see the structure afresh with it off
+        engine.stepFrame();
+        engine.stepFrame();
+        if (c.fromATick) {
+            caller->frame = s.frameCount() + 1;
+            caller->action = [&] { f->finish(); };
+        } else {
+            f->finish();
+        }
+        engine.stepFrame();
+        f->setEnabled(true);
+        for (int i = 0; i < 3; ++i) engine.stepFrame();
+        EXPECT_EQ(f->ticks, 3);
+    }
+}
+
 TEST(Timing, AccumulatorRunsWholeFramesOnly) {
     Engine engine;
     engine.registerScene("t", [](Scene& s) { s.create("p"); });

@@ -75,6 +75,15 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     mutable std::unordered_map<std::string, platform::ObjectRef, NameHash, std::equal_to<>> cache_;
+    // In front of it, the last answers by where the name's characters lie:
+    // callers ask by the same constants (or the same buffer) every frame. An
+    // answer is taken only for the same text and only while its object lives.
+    struct Recent {
+        const char* at = nullptr;
+        std::string name;
+        platform::ObjectRef object;
+    };
+    mutable std::array<Recent, 32> recent_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;                          // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;

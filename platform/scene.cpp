@@ -38,7 +38,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
         slot = static_cast<std::uint32_t>(table_->slots.size());
         table_->slots.emplace_back();
     }
-    ++membershipEpoch_;
+    touchMembership();
     auto obj = std::make_unique<SceneObject>(*this, objectName, nextSerial_++);
     obj->slot_ = slot;
     SceneObject& ref = *obj;
@@ -50,7 +50,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
 
 void Scene::destroy(SceneObject& object) {
     if (object.destroyed_pending_) return;
-    ++membershipEpoch_;
+    touchMembership();
     cancelRoutinesBelow(object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
@@ -67,7 +67,7 @@ void Scene::destroy(SceneObject& object) {
 
 void Scene::flushDestroyed() {
     if (doomed_.empty()) return;
-    ++membershipEpoch_;
+    touchMembership();
     for (SceneObject* o : doomed_) {
         if (o->parent_ && !o->parent_->destroyed_pending_) o->setParent(nullptr);
     }
@@ -319,7 +319,7 @@ void Scene::runFrameTicks() {
         l.membership = membershipEpoch_;
         l.edits = tickEdits_;
     }
-    const std::uint64_t epoch = structureEpoch_, membership = membershipEpoch_;
+    const std::uint64_t changes = changes_;
     // The list stays as it is while the walk goes on here: it is only remade above.
     const FrameTick* entries = l.entries.data();
     const std::size_t n = l.entries.size();
@@ -330,14 +330,20 @@ void Scene::runFrameTicks() {
         Component* c = t.component;
         if (c->enabled_) {
             // Components switched on during this frame start before their first tick.
+            // Nothing has changed since the walk began (it stops here otherwise),
+            // unless the start hook changed it: then the object may be off.
             if (!c->started_) {
                 c->started_ = true;
                 c->start();
+                if (changes_ == changes || t.object->activeInHierarchy()) c->update();
+            } else {
+                c->update();
             }
-            if (structureEpoch_ == epoch || t.object->activeInHierarchy()) c->update();
+            quiet = quiet || c->quietUpdate_;
+        } else {
+            quiet = quiet || (c->started_ && c->quietUpdate_);
         }
-        quiet = quiet || (c->started_ && c->quietUpdate_);
-        if (structureEpoch_ != epoch || membershipEpoch_ != membership) {
+        if (changes_ != changes) {
             frameTicksFrom(t.at, t.k + 1, quiet);
             return;
         }

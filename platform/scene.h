@@ -84,7 +84,10 @@ public:
     void retag(SceneObject& object);
     // Bumped by anything that can change which objects are active in the
     // hierarchy or which components wait for their start hook.
-    void touchStructure() { ++structureEpoch_; }
+    void touchStructure() {
+        ++structureEpoch_;
+        ++changes_;
+    }
     std::uint64_t structureEpoch() const { return structureEpoch_; }
     // Bumped when an object or a component is added or an object destroyed:
     // a list of objects kept by what they carry stays good until it moves.
@@ -131,6 +134,12 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t structureEpoch_ = 1;
     std::uint64_t membershipEpoch_ = 1;
+    // Bumped with either epoch: the frame pass's walk checks this one after each tick.
+    std::uint64_t changes_ = 0;
+    void touchMembership() {
+        ++membershipEpoch_;
+        ++changes_;
+    }
     std::uint64_t startsScannedAt_ = 0;
     // The live objects with a component not yet started, in creation order:
     // the start scan walks these only. An object leaves once the scan finds

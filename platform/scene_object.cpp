@@ -137,7 +137,7 @@ Component* SceneObject::getByClass(const std::string& className) const {
 void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
     c->object_ = this;
     c->inPhysics_ = &scene_->engine().inPhysicsFlag();
-    ++scene_->membershipEpoch_;
+    scene_->touchMembership();
     const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();
     if (frameTicks) updates_.push_back(c.get());
     if (fixedTicks) fixedUpdates_.push_back(c.get());

@@ -57,6 +57,7 @@ void Scene::destroy(SceneObject& object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         physics_->forget(*this, *o);
+        beforeActivityChange(*o);
         o->destroyed_pending_ = true;
         table_->slots[o->slot_].pending = true;
         touchStructure();
@@ -183,8 +184,6 @@ void Scene::retag(SceneObject& object) {
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
     if (activeAt_ != structureEpoch_) {
-        // A running pass may still ask who was active when it started.
-        if (pass_ != Pass::None && activeAt_ == passEpoch_) passActive_ = active_;
         active_.clear();
         for (SceneObject* o : objects_)
             if (o->activeInHierarchy()) active_.push_back(o);
@@ -249,8 +248,7 @@ bool bySerial(const SceneObject* a, const SceneObject* b) { return a->serial() <
 // before the walk reaches them.
 void Scene::runPass(Pass pass) {
     const bool fixed = pass == Pass::Fixed;
-    activeObjects();  // current for this epoch, so the pass can tell who was active
-    passEpoch_ = structureEpoch_;
+    passWas_.clear();
     passSerialEnd_ = nextSerial_;
     ActiveTickers& active = fixed ? activeFixed_ : activeFrame_;
     if (active.epoch != structureEpoch_) {
@@ -277,7 +275,7 @@ void Scene::runPass(Pass pass) {
     }
     if (!fixed) runFrameTicks();
     pass_ = Pass::None;
-    passActive_.clear();
+    passWas_.clear();
     if (tickersEmptied_) {
         auto noFixed = [](SceneObject* o) { return o->fixedUpdates_.empty(); };
         auto noFrame = [](SceneObject* o) { return o->updates_.empty(); };
@@ -383,11 +381,29 @@ void Scene::dropQuietUpdates(SceneObject& o) {
     ++tickEdits_;
 }
 
+// As activeInHierarchy reads an object, with what each object held when the
+// pass started: the first note of it if it changed since, else what it holds.
 bool Scene::activeWhenPassStarted(const SceneObject& object) const {
     if (object.serial() >= passSerialEnd_) return false;  // made during the pass
-    if (structureEpoch_ == passEpoch_) return object.activeInHierarchy();
-    const auto& then = activeAt_ == passEpoch_ ? active_ : passActive_;
-    return std::binary_search(then.begin(), then.end(), &object, bySerial);
+    if (passWas_.empty()) return object.activeInHierarchy();
+    auto then = [this](const SceneObject* o) -> const Before* {
+        for (const Before& w : passWas_)
+            if (w.object == o) return &w;
+        return nullptr;
+    };
+    const Before* self = then(&object);
+    bool active = !(self ? self->destroyed : object.destroyed_pending_);
+    for (const SceneObject* o = &object; o && active;) {
+        const Before* w = then(o);
+        active = w ? w->active : o->active_;
+        o = w ? w->parent : o->parent_;
+    }
+    return active;
+}
+
+void Scene::beforeActivityChange(const SceneObject& object) {
+    if (pass_ == Pass::None) return;
+    passWas_.push_back({&object, object.parent_, object.active_, object.destroyed_pending_});
 }
 
 void Scene::joinTickers(SceneObject& object, bool frame, bool fixed) {

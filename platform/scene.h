@@ -160,10 +160,17 @@ private:
     enum class Pass { None, Fixed, Frame };
     Pass pass_ = Pass::None;
     std::vector<SceneObject*> passList_;
-    std::size_t passAt_ = 0;                        // index in passList_ of the object ticking now
-    std::uint64_t passEpoch_ = 0;                   // structure epoch when the pass started
-    std::uint32_t passSerialEnd_ = 0;               // objects from this serial on came later
-    mutable std::vector<SceneObject*> passActive_;  // active_ as it was then, once recomputed
+    std::size_t passAt_ = 0;           // index in passList_ of the object ticking now
+    std::uint32_t passSerialEnd_ = 0;  // objects from this serial on came later
+    // What the objects whose activity could have changed since the pass
+    // started held just before, in the order they changed.
+    struct Before {
+        const SceneObject* object;
+        const SceneObject* parent;
+        bool active, destroyed;
+    };
+    std::vector<Before> passWas_;
+    void beforeActivityChange(const SceneObject& object);
     bool tickersEmptied_ = false;
     void runPass(Pass pass);
     // The frame pass's ticks in walking order, kept while the structure, the

@@ -88,6 +88,7 @@ bool SceneObject::refreshActive() const {
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
+    scene_->beforeActivityChange(*this);
     active_ = active;
     scene_->touchStructure();
     if (wasActive && !active) {
@@ -109,6 +110,7 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::setParent(SceneObject* parent) {
+    scene_->beforeActivityChange(*this);
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

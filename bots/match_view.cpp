@@ -116,11 +116,19 @@ std::vector<Button*> MatchView::visibleButtons(const std::string& bindingPrefix)
     std::vector<Button*> out;
     const platform::Scene* s = engine_.scene();
     if (!s) return out;
-    // Which active objects carry a control changes only with the structure.
+    // Which objects carry a control changes only with the membership; which
+    // of them are active, with the structure. Both in creation order.
+    if (buttonsScene_ != s->instance() || withButtonAt_ != s->membershipEpoch()) {
+        withButton_.clear();
+        for (SceneObject* o : s->objects())
+            if (Button* b = o->get<Button>()) withButton_.push_back({o, b});
+        withButtonAt_ = s->membershipEpoch();
+        buttonsEpoch_ = 0;
+    }
     if (buttonsScene_ != s->instance() || buttonsEpoch_ != s->structureEpoch()) {
         buttons_.clear();
-        for (SceneObject* o : s->activeObjects())
-            if (Button* b = o->get<Button>()) buttons_.push_back(b);
+        for (const auto& [o, b] : withButton_)
+            if (o->activeInHierarchy()) buttons_.push_back(b);
         buttonsScene_ = s->instance();
         buttonsEpoch_ = s->structureEpoch();
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/value.h"
@@ -90,6 +91,9 @@ private:
     // The controls on active objects, for one scene at one structure epoch.
     mutable std::vector<platform::Button*> buttons_;
     mutable std::uint64_t buttonsScene_ = 0, buttonsEpoch_ = 0;
+    // Every live object with a control, for one scene at one membership epoch.
+    mutable std::vector<std::pair<platform::SceneObject*, platform::Button*>> withButton_;
+    mutable std::uint64_t withButtonAt_ = 0;
     struct Team {
         std::vector<platform::SceneObject*> onField;
         std::uint64_t scene = 0, epoch = 0;

@@ -281,6 +281,17 @@ TEST(Timing, ComponentsAddedDuringTheTicksFollowTheFramesSnapshot) {
              off.setActive(true);
              return &off;
          }},
+        {"an object under a parent switched on during the frame", 0,
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&) {
+             s.findAny("hidden")->setActive(true);
+             return s.findAny("inner");
+         }},
+        {"an object taken out from under a parent that is off", 0,
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&) {
+             SceneObject* inner = s.findAny("inner");
+             inner->setParent(nullptr);
+             return inner;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,6 +305,9 @@ TEST(Timing, ComponentsAddedDuringTheTicksFollowTheFramesSnapshot) {
             after.add<Still>();
             SceneObject& off = s.create("off");  // nothing to tick, and switched off
             off.setActive(false);
+            SceneObject& hidden = s.create("hidden");  // off, with a quiet child
+            s.create("inner", &hidden);
+            hidden.setActive(false);
             adder.frame = 3;
             adder.action = [&, &sc = s, pick = c.pick] {
                 added = &pick(sc, before, after, off)->add<Probe>();

@@ -25,6 +25,9 @@ void Component::setEnabled(bool on) {
     if (on && object_) object_->scene().touchStructure();
 }
 
+void Component::update() { quietUpdate_ = true; }
+void Component::fixedUpdate() { quietFixed_ = true; }
+
 void Component::endFrameTicks() {
     quietUpdate_ = true;
     // The frame pass's list leaves out components switched off, so one marked

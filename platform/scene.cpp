@@ -257,10 +257,11 @@ void Scene::runPass(Pass pass) {
             if (o->activeInHierarchy()) active.objects.push_back(o);
         active.epoch = structureEpoch_;
     }
-    passList_ = active.objects;
+    // The pass walks the kept list itself until an object joins it (joinTickers).
+    passList_ = &active.objects;
     pass_ = pass;
-    for (passAt_ = 0; fixed && passAt_ < passList_.size(); ++passAt_) {
-        SceneObject* o = passList_[passAt_];
+    for (passAt_ = 0; fixed && passAt_ < passList_->size(); ++passAt_) {
+        SceneObject* o = (*passList_)[passAt_];
         if (o->fixedUpdates_.empty() || !o->activeInHierarchy()) continue;
         bool quiet = false;
         for (std::size_t k = 0; k < o->fixedUpdates_.size(); ++k) {
@@ -300,8 +301,8 @@ void Scene::runFrameTicks() {
     FrameTickList& l = frameTickList_;
     if (l.epoch != structureEpoch_ || l.membership != membershipEpoch_ || l.edits != tickEdits_) {
         l.entries.clear();
-        for (std::size_t at = 0; at < passList_.size(); ++at) {
-            SceneObject* o = passList_[at];
+        for (std::size_t at = 0; at < passList_->size(); ++at) {
+            SceneObject* o = (*passList_)[at];
             const std::size_t first = l.entries.size();
             for (std::size_t k = 0; k < o->updates_.size(); ++k) {
                 Component* c = o->updates_[k];
@@ -353,8 +354,8 @@ void Scene::runFrameTicks() {
 }
 
 void Scene::frameTicksFrom(std::size_t at, std::size_t k, bool quiet) {
-    for (passAt_ = at; passAt_ < passList_.size(); ++passAt_, k = 0) {
-        SceneObject* o = passList_[passAt_];
+    for (passAt_ = at; passAt_ < passList_->size(); ++passAt_, k = 0) {
+        SceneObject* o = (*passList_)[passAt_];
         if (k == 0) {
             if (o->updates_.empty() || !o->activeInHierarchy()) continue;
             quiet = false;
@@ -416,10 +417,14 @@ void Scene::joinTickers(SceneObject& object, bool frame, bool fixed) {
     if (fixed) join(fixedTickers_);
     // A walk over the pass's snapshot would still reach it: put it in.
     if (((pass_ == Pass::Frame && frame) || (pass_ == Pass::Fixed && fixed)) &&
-        object.serial() > passList_[passAt_]->serial() && activeWhenPassStarted(object)) {
-        auto from = passList_.begin() + static_cast<std::ptrdiff_t>(passAt_) + 1;
-        auto at = std::upper_bound(from, passList_.end(), &object, bySerial);
-        if (at == from || *(at - 1) != &object) passList_.insert(at, &object);
+        object.serial() > (*passList_)[passAt_]->serial() && activeWhenPassStarted(object)) {
+        if (passList_ != &passOwn_) {
+            passOwn_ = *passList_;
+            passList_ = &passOwn_;
+        }
+        auto from = passOwn_.begin() + static_cast<std::ptrdiff_t>(passAt_) + 1;
+        auto at = std::upper_bound(from, passOwn_.end(), &object, bySerial);
+        if (at == from || *(at - 1) != &object) passOwn_.insert(at, &object);
     }
 }
 

@@ -159,7 +159,10 @@ private:
     ActiveTickers activeFixed_, activeFrame_;
     enum class Pass { None, Fixed, Frame };
     Pass pass_ = Pass::None;
-    std::vector<SceneObject*> passList_;
+    // The objects the running pass walks: the kept active list, or a copy of
+    // it (passOwn_) once an object has joined during the pass.
+    const std::vector<SceneObject*>* passList_ = nullptr;
+    std::vector<SceneObject*> passOwn_;
     std::size_t passAt_ = 0;           // index in passList_ of the object ticking now
     std::uint32_t passSerialEnd_ = 0;  // objects from this serial on came later
     // What the objects whose activity could have changed since the pass

@@ -132,6 +132,9 @@ void Physics::step(Scene& scene, float dt) {
 }
 
 void Physics::forget(Scene& scene, const SceneObject& object) {
+    // Only objects with a body are ever in contact (parts of a model, pages
+    // of the interface are not).
+    if (!object.body()) return;
     std::vector<Contact> gone;
     for (const Contact& c : contacts_)
         if (c.a == &object || c.b == &object) gone.push_back(c);

@@ -162,7 +162,8 @@ void SteerBot::beginDown() {
     thrown_ = false;
     bigHitTried_ = false;
     haveLast_ = false;
-    sight_.clear();
+    sightCount_ = 0;
+    sightNext_ = 0;
     haveHeading_ = false;
     decideIn_ = 0;
     carrier_ = nullptr;
@@ -187,20 +188,18 @@ void SteerBot::beginDown() {
 
 void SteerBot::look(bool userOffense) {
     (void)userOffense;
-    std::vector<glm::vec2> now;
-    if (int(sight_.size()) >= kMemory) {
-        // The oldest glance is forgotten; its storage takes the new one.
-        now = std::move(sight_.front());
-        now.clear();
-        sight_.erase(sight_.begin());
-    }
+    if (sight_.empty()) sight_.resize(kMemory);
+    // The oldest glance is forgotten once the ring is full; its slot takes the new one.
+    std::vector<glm::vec2>& now = sight_[std::size_t(sightNext_)];
+    now.clear();
     for (SceneObject* o : match_.onField(false)) now.push_back(ground(*o));
-    sight_.push_back(std::move(now));
+    sightNext_ = (sightNext_ + 1) % kMemory;
+    sightCount_ = std::min(sightCount_ + 1, kMemory);
 }
 
 const std::vector<glm::vec2>& SteerBot::seen() const {
-    int back = std::min(reactionFrames_, int(sight_.size()) - 1);
-    return sight_[sight_.size() - 1 - std::size_t(back)];
+    int back = std::min(reactionFrames_, sightCount_ - 1);
+    return sight_[std::size_t((sightNext_ - 1 - back + 2 * kMemory) % kMemory)];
 }
 
 glm::vec2 SteerBot::turnToward(const glm::vec2& wanted) {

@@ -94,9 +94,11 @@ private:
     glm::vec3 lastCarrier_{0.0f};
     bool haveLast_ = false;
 
-    // What the person saw, one entry per frame, newest last.
+    // What the person saw, one entry per frame: a ring of the last kMemory
+    // glances, sightNext_ the slot the next one takes.
     static constexpr int kMemory = 24;
     std::vector<std::vector<glm::vec2>> sight_;
+    int sightCount_ = 0, sightNext_ = 0;
     int reactionFrames_ = 12;
     // This down's hand: how well the bot reads the field and judges a throw.
     float misread_ = 0.0f;               // noise on each lane's worth, in yards

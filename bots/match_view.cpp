@@ -23,6 +23,7 @@ bool MatchView::load() {
     if (!engine_.hasScene(frontend::sceneNames::kStadium)) return false;
     engine_.loadSceneNow(frontend::sceneNames::kStadium);
     cache_.clear();
+    recent_ = {};
     camera_ = nullptr;
     teams_ = {};
     for (std::size_t i = 0; i < players::kRosterSize; ++i) {
@@ -37,12 +38,27 @@ platform::Scene& MatchView::scene() const { return *engine_.scene(); }
 
 SceneObject* MatchView::object(std::string_view name) const {
     if (!engine_.scene()) return nullptr;
+    // A buffer made afresh for each name (a player's, say) holds many: its
+    // last characters spread them.
+    std::uintptr_t slot = reinterpret_cast<std::uintptr_t>(name.data()) >> 3;
+    if (!name.empty()) slot ^= std::uintptr_t(name.back()) * 7u ^ std::uintptr_t(name[name.size() / 2]) * 3u;
+    Recent& r = recent_[slot % recent_.size()];
+    if (r.at == name.data() && r.name == name)
+        if (SceneObject* o = r.object.get()) return o;
+    SceneObject* o = nullptr;
     auto it = cache_.find(name);
-    if (it != cache_.end())
-        if (SceneObject* o = it->second.get()) return o;
-    std::string key(name);
-    SceneObject* o = engine_.scene()->findAny(key);
-    if (o) cache_[key] = o;
+    if (it != cache_.end()) o = it->second.get();
+    if (!o) {
+        std::string key(name);
+        o = engine_.scene()->findAny(key);
+        if (o) cache_[key] = o;
+    }
+    // Only a living object goes in front: one gone is looked for afresh.
+    if (o) {
+        r.at = name.data();
+        r.name.assign(name);
+        r.object = o;
+    }
     return o;
 }
 
@@ -100,11 +116,19 @@ std::vector<Button*> MatchView::visibleButtons(const std::string& bindingPrefix)
     std::vector<Button*> out;
     const platform::Scene* s = engine_.scene();
     if (!s) return out;
-    // Which active objects carry a control changes only with the structure.
+    // Which objects carry a control changes only with the membership; which
+    // of them are active, with the structure. Both in creation order.
+    if (buttonsScene_ != s->instance() || withButtonAt_ != s->membershipEpoch()) {
+        withButton_.clear();
+        for (SceneObject* o : s->objects())
+            if (Button* b = o->get<Button>()) withButton_.push_back({o, b});
+        withButtonAt_ = s->membershipEpoch();
+        buttonsEpoch_ = 0;
+    }
     if (buttonsScene_ != s->instance() || buttonsEpoch_ != s->structureEpoch()) {
         buttons_.clear();
-        for (SceneObject* o : s->activeObjects())
-            if (Button* b = o->get<Button>()) buttons_.push_back(b);
+        for (const auto& [o, b] : withButton_)
+            if (o->activeInHierarchy()) buttons_.push_back(b);
         buttonsScene_ = s->instance();
         buttonsEpoch_ = s->structureEpoch();
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/value.h"
@@ -75,12 +76,24 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     mutable std::unordered_map<std::string, platform::ObjectRef, NameHash, std::equal_to<>> cache_;
+    // In front of it, the last answers by where the name's characters lie:
+    // callers ask by the same constants (or the same buffer) every frame. An
+    // answer is taken only for the same text and only while its object lives.
+    struct Recent {
+        const char* at = nullptr;
+        std::string name;
+        platform::ObjectRef object;
+    };
+    mutable std::array<Recent, 32> recent_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;                          // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
     // The controls on active objects, for one scene at one structure epoch.
     mutable std::vector<platform::Button*> buttons_;
     mutable std::uint64_t buttonsScene_ = 0, buttonsEpoch_ = 0;
+    // Every live object with a control, for one scene at one membership epoch.
+    mutable std::vector<std::pair<platform::SceneObject*, platform::Button*>> withButton_;
+    mutable std::uint64_t withButtonAt_ = 0;
     struct Team {
         std::vector<platform::SceneObject*> onField;
         std::uint64_t scene = 0, epoch = 0;

@@ -109,9 +109,20 @@ void ballPointer::update() {
 
     edgePoint e = pointerEdge(centre, at, lo, hi);
     // Off the controls along the edges (pause, stats, sound, the round buttons).
+    // The controls meet the pointer or not whatever their order: the shown
+    // ones are read off a list of the scene's buttons, kept while no object
+    // or component comes or goes, instead of sorting the whole interface.
+    platform::Scene& s = scene();
+    if (buttonsScene_ != s.instance() || buttonsAt_ != s.membershipEpoch()) {
+        buttons_.clear();
+        for (platform::SceneObject* o : s.objects())
+            if (o->get<platform::Button>() && o->get<platform::UiRect>()) buttons_.push_back(o);
+        buttonsScene_ = s.instance();
+        buttonsAt_ = s.membershipEpoch();
+    }
     std::vector<std::pair<glm::vec2, glm::vec2>> controls;
-    for (platform::SceneObject* o : ui.drawOrder(scene())) {
-        if (!o->get<platform::Button>()) continue;
+    for (platform::SceneObject* o : buttons_) {
+        if (!o->activeInHierarchy()) continue;
         const platform::ScreenRect r = ui.screenRect(*o);
         const glm::vec2 size = r.size / ui.scale();
         if (2.0f * size.x * size.y >= root.x * root.y) continue;  // a page or a card over everything

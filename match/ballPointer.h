@@ -5,6 +5,7 @@
 // sprite per direction, and "distance", a text) are shown and hidden.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ public:
 
 private:
     void hide();
+    // The scene's objects with a button, in creation order, as of its membership epoch.
+    std::vector<platform::SceneObject*> buttons_;
+    std::uint64_t buttonsScene_ = 0, buttonsAt_ = 0;
 };
 
 // Where on the edge of a box (min..max) a pointer toward `target` seen from

@@ -1,6 +1,7 @@
 #include "match/cameraScript.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -107,10 +108,25 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
         for (const glm::vec3& p : points) inCamera[j][k++] = glm::vec3(turn * glm::vec4(p - eye[j], 1.0f));
     }
     const int count = int(points.size());
+    ZoomSteps& z = zoomSteps_;
+    const auto compactBits = std::bit_cast<std::uint32_t>(compactFieldOfView);
+    const auto wideBits = std::bit_cast<std::uint32_t>(wideFieldOfView);
+    if (!z.made || z.compact != compactBits || z.wide != wideBits) {
+        z.fieldOfView.resize(kZoomSteps + 1);
+        z.scaleY.resize(kZoomSteps + 1);
+        for (int i = 0; i <= kZoomSteps; ++i) {
+            z.fieldOfView[i] =
+                compactFieldOfView + (wideFieldOfView - compactFieldOfView) * float(i) / kZoomSteps;
+            z.scaleY[i] = 1.0f / std::tan(glm::radians(z.fieldOfView[i]) * 0.5f);
+        }
+        z.made = true;
+        z.compact = compactBits;
+        z.wide = wideBits;
+    }
     framing f{};
     for (int i = 0; i <= kZoomSteps; ++i) {
-        f.fieldOfView = compactFieldOfView + (wideFieldOfView - compactFieldOfView) * float(i) / kZoomSteps;
-        const float scaleY = 1.0f / std::tan(glm::radians(f.fieldOfView) * 0.5f);
+        f.fieldOfView = z.fieldOfView[i];
+        const float scaleY = z.scaleY[i];
         const float scaleX = scaleY / aspect;
         for (int j = 0; j < kBackOffs; ++j) {
             f.position = eye[j];

@@ -12,8 +12,10 @@
 // the match depends on it but what the screen shows.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <initializer_list>
+#include <vector>
 
 class playBook;
 
@@ -63,4 +65,12 @@ private:
     glm::vec3 lastBall_{0.0f};
     bool haveLastBall_ = false;  // the designed view, kept on offense and between plays
     platform::ComponentLink<::playBook> playBookLink_;
+    // The fields of view frameAll tries and their vertical scales, kept while
+    // both ends of the range stay as they are (compared bit for bit).
+    struct ZoomSteps {
+        bool made = false;
+        std::uint32_t compact = 0, wide = 0;
+        std::vector<float> fieldOfView, scaleY;
+    };
+    mutable ZoomSteps zoomSteps_;
 };

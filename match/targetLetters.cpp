@@ -24,11 +24,15 @@ void targetLetters::placeLeader(std::size_t i, bool up, glm::vec2 circle) {
         radius = r ? r->size.x * 0.5f : 0.0f;
         up = glm::length(circle - from) > kTargetRingSlack;
     }
-    // From the ring's edge to the circle's centre, the dots evenly spaced.
-    const glm::vec2 d = circle - from;
-    const float len = glm::length(d);
-    const glm::vec2 dir = len > 1e-3f ? d / len : glm::vec2(0.0f);
-    const glm::vec2 start = from + dir * std::min(radius, len);
+    // From the ring's edge to the circle's centre, the dots evenly spaced
+    // (worked out only when they show).
+    glm::vec2 start(0.0f);
+    if (up) {
+        const glm::vec2 d = circle - from;
+        const float len = glm::length(d);
+        const glm::vec2 dir = len > 1e-3f ? d / len : glm::vec2(0.0f);
+        start = from + dir * std::min(radius, len);
+    }
     for (int k = 0; k < kLeaderDots; ++k) {
         platform::SceneObject* dot = leaders[i][k].get();
         if (!dot) continue;

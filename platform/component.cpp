@@ -25,6 +25,16 @@ void Component::setEnabled(bool on) {
     if (on && object_) object_->scene().touchStructure();
 }
 
+void Component::update() { quietUpdate_ = true; }
+void Component::fixedUpdate() { quietFixed_ = true; }
+
+void Component::endFrameTicks() {
+    quietUpdate_ = true;
+    // The frame pass's list leaves out components switched off, so one marked
+    // while off must be seen afresh: as any structure change does.
+    if (!enabled_ && object_) object_->scene().touchStructure();
+}
+
 void Component::waitSeconds(float seconds, std::function<void()> then) {
     scene().schedule(this, seconds, false, std::move(then));
 }

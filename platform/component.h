@@ -80,7 +80,7 @@ public:
 protected:
     // For a frame tick that will never again have anything to do: the frame
     // ticks pass this component by from the end of this one.
-    void endFrameTicks() { quietUpdate_ = true; }
+    void endFrameTicks();
 
 private:
     friend class Scene;
@@ -88,8 +88,9 @@ private:
     // The frame and physics ticks. The base ones do nothing and, on their first
     // call, mark the component quiet so the ticks pass it by from then on.
     // Private so an override cannot call them by mistake and mark itself.
-    virtual void update() { quietUpdate_ = true; }
-    virtual void fixedUpdate() { quietFixed_ = true; }
+    // Out of line: the passes call the ticks through the table, with no guess at the base one.
+    virtual void update();
+    virtual void fixedUpdate();
 
     SceneObject* object_ = nullptr;
     const bool* inPhysics_ = nullptr;  // the engine's, set on attach

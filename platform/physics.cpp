@@ -27,10 +27,19 @@ constexpr float kContactSkin = 0.05f;
 }  // namespace
 
 void Physics::step(Scene& scene, float dt) {
+    // The objects with a body change only with the membership; which of them
+    // are active, with the structure. Both lists keep creation order.
+    if (bodiesScene_ != scene.instance() || bodiesMembership_ != scene.membershipEpoch()) {
+        withBody_.clear();
+        for (SceneObject* o : scene.objects())
+            if (o->body()) withBody_.push_back(o);
+        bodiesMembership_ = scene.membershipEpoch();
+        bodiesEpoch_ = 0;
+    }
     if (bodiesScene_ != scene.instance() || bodiesEpoch_ != scene.structureEpoch()) {
         activeBodies_.clear();
-        for (SceneObject* o : scene.activeObjects())
-            if (Body* b = o->body()) activeBodies_.push_back(b);
+        for (SceneObject* o : withBody_)
+            if (o->activeInHierarchy()) activeBodies_.push_back(o->body());
         bodiesScene_ = scene.instance();
         bodiesEpoch_ = scene.structureEpoch();
     }
@@ -123,6 +132,9 @@ void Physics::step(Scene& scene, float dt) {
 }
 
 void Physics::forget(Scene& scene, const SceneObject& object) {
+    // Only objects with a body are ever in contact (parts of a model, pages
+    // of the interface are not).
+    if (!object.body()) return;
     std::vector<Contact> gone;
     for (const Contact& c : contacts_)
         if (c.a == &object || c.b == &object) gone.push_back(c);

@@ -51,7 +51,8 @@ private:
     std::vector<Body*> bodies_;
     // The bodies of active objects, enabled or not: kept per structure change.
     std::vector<Body*> activeBodies_;
-    std::uint64_t bodiesScene_ = 0, bodiesEpoch_ = 0;
+    std::vector<SceneObject*> withBody_;  // every live object with a body
+    std::uint64_t bodiesScene_ = 0, bodiesEpoch_ = 0, bodiesMembership_ = 0;
     // A body as the sweep reads it: its world position at the start of the
     // step and the shape, copied so the pair tests stay within the list.
     struct Item {

@@ -38,7 +38,7 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
         slot = static_cast<std::uint32_t>(table_->slots.size());
         table_->slots.emplace_back();
     }
-    ++membershipEpoch_;
+    touchMembership();
     auto obj = std::make_unique<SceneObject>(*this, objectName, nextSerial_++);
     obj->slot_ = slot;
     SceneObject& ref = *obj;
@@ -50,13 +50,14 @@ SceneObject& Scene::create(const std::string& objectName, SceneObject* parent) {
 
 void Scene::destroy(SceneObject& object) {
     if (object.destroyed_pending_) return;
-    ++membershipEpoch_;
+    touchMembership();
     cancelRoutinesBelow(object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
         physics_->forget(*this, *o);
+        beforeActivityChange(*o);
         o->destroyed_pending_ = true;
         table_->slots[o->slot_].pending = true;
         touchStructure();
@@ -67,13 +68,14 @@ void Scene::destroy(SceneObject& object) {
 
 void Scene::flushDestroyed() {
     if (doomed_.empty()) return;
-    ++membershipEpoch_;
+    touchMembership();
     for (SceneObject* o : doomed_) {
         if (o->parent_ && !o->parent_->destroyed_pending_) o->setParent(nullptr);
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](SceneObject* o) { return o->destroyed_pending_; }),
                    objects_.end());
+    std::erase_if(unstarted_, [](SceneObject* o) { return o->destroyed_pending_; });
     std::erase_if(fixedTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     std::erase_if(frameTickers_, [](SceneObject* o) { return o->destroyed_pending_; });
     for (SceneObject* o : doomed_) {
@@ -182,8 +184,6 @@ void Scene::retag(SceneObject& object) {
 
 const std::vector<SceneObject*>& Scene::activeObjects() const {
     if (activeAt_ != structureEpoch_) {
-        // A running pass may still ask who was active when it started.
-        if (pass_ != Pass::None && activeAt_ == passEpoch_) passActive_ = active_;
         active_.clear();
         for (SceneObject* o : objects_)
             if (o->activeInHierarchy()) active_.push_back(o);
@@ -196,9 +196,17 @@ void Scene::runPendingStarts() {
     // Nothing can be waiting for a start unless the structure changed.
     if (startsScannedAt_ == structureEpoch_) return;
     std::uint64_t epoch = structureEpoch_;  // start hooks may change it again
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject* o = objects_[i];
-        if (!o->activeInHierarchy()) continue;
+    // In creation order, as a walk over every object would go: the hooks may
+    // add objects and components, and an object is reached only if it comes
+    // after the one starting now (its serial is larger), as in that walk.
+    auto bySerialOrder = [](const SceneObject* a, std::uint32_t serial) { return a->serial() < serial; };
+    for (auto it = unstarted_.begin(); it != unstarted_.end();) {
+        SceneObject* o = *it;
+        if (!o->activeInHierarchy()) {
+            ++it;
+            continue;
+        }
+        const std::uint64_t edits = unstartedEdits_;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->started_ && c->enabled_) {
@@ -206,8 +214,28 @@ void Scene::runPendingStarts() {
                 c->start();
             }
         }
+        // The hooks may have put objects on the list: find this one again by its serial.
+        if (edits != unstartedEdits_)
+            it = std::lower_bound(unstarted_.begin(), unstarted_.end(), o->serial(), bySerialOrder);
+        bool waiting = false;
+        for (const auto& c : o->components_) waiting = waiting || !c->started_;
+        if (waiting) {
+            ++it;
+        } else {
+            o->unstarted_ = false;
+            it = unstarted_.erase(it);
+        }
     }
     startsScannedAt_ = epoch;
+}
+
+void Scene::noteUnstarted(SceneObject& object) {
+    auto at = std::upper_bound(
+        unstarted_.begin(), unstarted_.end(), &object,
+        [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+    unstarted_.insert(at, &object);
+    object.unstarted_ = true;
+    ++unstartedEdits_;
 }
 
 namespace {
@@ -220,8 +248,7 @@ bool bySerial(const SceneObject* a, const SceneObject* b) { return a->serial() <
 // before the walk reaches them.
 void Scene::runPass(Pass pass) {
     const bool fixed = pass == Pass::Fixed;
-    activeObjects();  // current for this epoch, so the pass can tell who was active
-    passEpoch_ = structureEpoch_;
+    passWas_.clear();
     passSerialEnd_ = nextSerial_;
     ActiveTickers& active = fixed ? activeFixed_ : activeFrame_;
     if (active.epoch != structureEpoch_) {
@@ -230,10 +257,11 @@ void Scene::runPass(Pass pass) {
             if (o->activeInHierarchy()) active.objects.push_back(o);
         active.epoch = structureEpoch_;
     }
-    passList_ = active.objects;
+    // The pass walks the kept list itself until an object joins it (joinTickers).
+    passList_ = &active.objects;
     pass_ = pass;
-    for (passAt_ = 0; fixed && passAt_ < passList_.size(); ++passAt_) {
-        SceneObject* o = passList_[passAt_];
+    for (passAt_ = 0; fixed && passAt_ < passList_->size(); ++passAt_) {
+        SceneObject* o = (*passList_)[passAt_];
         if (o->fixedUpdates_.empty() || !o->activeInHierarchy()) continue;
         bool quiet = false;
         for (std::size_t k = 0; k < o->fixedUpdates_.size(); ++k) {
@@ -248,7 +276,7 @@ void Scene::runPass(Pass pass) {
     }
     if (!fixed) runFrameTicks();
     pass_ = Pass::None;
-    passActive_.clear();
+    passWas_.clear();
     if (tickersEmptied_) {
         auto noFixed = [](SceneObject* o) { return o->fixedUpdates_.empty(); };
         auto noFrame = [](SceneObject* o) { return o->updates_.empty(); };
@@ -265,44 +293,60 @@ void Scene::runPass(Pass pass) {
 
 // The frame pass walks a flat list of the ticks, made from the pass list while
 // nothing that could change it has moved: every object on it is then active,
-// and no object's list of ticks has grown or shrunk. Once a tick changes the
+// no object's list of ticks has grown or shrunk, and no component left out
+// as switched off has been switched on. Once a tick changes the
 // structure or adds a component, the walk goes on object by object from where
 // it was (frameTicksFrom), reading everything afresh as before.
 void Scene::runFrameTicks() {
     FrameTickList& l = frameTickList_;
     if (l.epoch != structureEpoch_ || l.membership != membershipEpoch_ || l.edits != tickEdits_) {
         l.entries.clear();
-        for (std::size_t at = 0; at < passList_.size(); ++at) {
-            SceneObject* o = passList_[at];
-            for (std::size_t k = 0; k < o->updates_.size(); ++k)
-                l.entries.push_back(
-                    {o, o->updates_[k], static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(k)});
+        for (std::size_t at = 0; at < passList_->size(); ++at) {
+            SceneObject* o = (*passList_)[at];
+            const std::size_t first = l.entries.size();
+            for (std::size_t k = 0; k < o->updates_.size(); ++k) {
+                Component* c = o->updates_[k];
+                // One switched off does nothing until switched on, which
+                // changes the structure; unless it is quiet and is to leave.
+                if (c->enabled_ || c->quietUpdate_)
+                    l.entries.push_back(
+                        {o, c, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(k), false});
+            }
+            if (l.entries.size() > first) l.entries.back().last = true;
         }
         l.epoch = structureEpoch_;
         l.membership = membershipEpoch_;
         l.edits = tickEdits_;
     }
-    const std::uint64_t epoch = structureEpoch_, membership = membershipEpoch_;
+    const std::uint64_t changes = changes_;
+    // The list stays as it is while the walk goes on here: it is only remade above.
+    const FrameTick* entries = l.entries.data();
     const std::size_t n = l.entries.size();
     bool quiet = false;
     for (std::size_t e = 0; e < n; ++e) {
-        const FrameTick t = l.entries[e];
+        const FrameTick& t = entries[e];
         passAt_ = t.at;
         Component* c = t.component;
         if (c->enabled_) {
             // Components switched on during this frame start before their first tick.
+            // Nothing has changed since the walk began (it stops here otherwise),
+            // unless the start hook changed it: then the object may be off.
             if (!c->started_) {
                 c->started_ = true;
                 c->start();
+                if (changes_ == changes || t.object->activeInHierarchy()) c->update();
+            } else {
+                c->update();
             }
-            if (structureEpoch_ == epoch || t.object->activeInHierarchy()) c->update();
+            quiet = quiet || c->quietUpdate_;
+        } else {
+            quiet = quiet || (c->started_ && c->quietUpdate_);
         }
-        quiet = quiet || (c->started_ && c->quietUpdate_);
-        if (structureEpoch_ != epoch || membershipEpoch_ != membership) {
+        if (changes_ != changes) {
             frameTicksFrom(t.at, t.k + 1, quiet);
             return;
         }
-        if (e + 1 == n || l.entries[e + 1].object != t.object) {
+        if (t.last) {
             if (quiet) dropQuietUpdates(*t.object);
             quiet = false;
         }
@@ -310,8 +354,8 @@ void Scene::runFrameTicks() {
 }
 
 void Scene::frameTicksFrom(std::size_t at, std::size_t k, bool quiet) {
-    for (passAt_ = at; passAt_ < passList_.size(); ++passAt_, k = 0) {
-        SceneObject* o = passList_[passAt_];
+    for (passAt_ = at; passAt_ < passList_->size(); ++passAt_, k = 0) {
+        SceneObject* o = (*passList_)[passAt_];
         if (k == 0) {
             if (o->updates_.empty() || !o->activeInHierarchy()) continue;
             quiet = false;
@@ -338,11 +382,29 @@ void Scene::dropQuietUpdates(SceneObject& o) {
     ++tickEdits_;
 }
 
+// As activeInHierarchy reads an object, with what each object held when the
+// pass started: the first note of it if it changed since, else what it holds.
 bool Scene::activeWhenPassStarted(const SceneObject& object) const {
     if (object.serial() >= passSerialEnd_) return false;  // made during the pass
-    if (structureEpoch_ == passEpoch_) return object.activeInHierarchy();
-    const auto& then = activeAt_ == passEpoch_ ? active_ : passActive_;
-    return std::binary_search(then.begin(), then.end(), &object, bySerial);
+    if (passWas_.empty()) return object.activeInHierarchy();
+    auto then = [this](const SceneObject* o) -> const Before* {
+        for (const Before& w : passWas_)
+            if (w.object == o) return &w;
+        return nullptr;
+    };
+    const Before* self = then(&object);
+    bool active = !(self ? self->destroyed : object.destroyed_pending_);
+    for (const SceneObject* o = &object; o && active;) {
+        const Before* w = then(o);
+        active = w ? w->active : o->active_;
+        o = w ? w->parent : o->parent_;
+    }
+    return active;
+}
+
+void Scene::beforeActivityChange(const SceneObject& object) {
+    if (pass_ == Pass::None) return;
+    passWas_.push_back({&object, object.parent_, object.active_, object.destroyed_pending_});
 }
 
 void Scene::joinTickers(SceneObject& object, bool frame, bool fixed) {
@@ -355,10 +417,14 @@ void Scene::joinTickers(SceneObject& object, bool frame, bool fixed) {
     if (fixed) join(fixedTickers_);
     // A walk over the pass's snapshot would still reach it: put it in.
     if (((pass_ == Pass::Frame && frame) || (pass_ == Pass::Fixed && fixed)) &&
-        object.serial() > passList_[passAt_]->serial() && activeWhenPassStarted(object)) {
-        auto from = passList_.begin() + static_cast<std::ptrdiff_t>(passAt_) + 1;
-        auto at = std::upper_bound(from, passList_.end(), &object, bySerial);
-        if (at == from || *(at - 1) != &object) passList_.insert(at, &object);
+        object.serial() > (*passList_)[passAt_]->serial() && activeWhenPassStarted(object)) {
+        if (passList_ != &passOwn_) {
+            passOwn_ = *passList_;
+            passList_ = &passOwn_;
+        }
+        auto from = passOwn_.begin() + static_cast<std::ptrdiff_t>(passAt_) + 1;
+        auto at = std::upper_bound(from, passOwn_.end(), &object, bySerial);
+        if (at == from || *(at - 1) != &object) passOwn_.insert(at, &object);
     }
 }
 

@@ -84,7 +84,10 @@ public:
     void retag(SceneObject& object);
     // Bumped by anything that can change which objects are active in the
     // hierarchy or which components wait for their start hook.
-    void touchStructure() { ++structureEpoch_; }
+    void touchStructure() {
+        ++structureEpoch_;
+        ++changes_;
+    }
     std::uint64_t structureEpoch() const { return structureEpoch_; }
     // Bumped when an object or a component is added or an object destroyed:
     // a list of objects kept by what they carry stays good until it moves.
@@ -131,7 +134,19 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t structureEpoch_ = 1;
     std::uint64_t membershipEpoch_ = 1;
+    // Bumped with either epoch: the frame pass's walk checks this one after each tick.
+    std::uint64_t changes_ = 0;
+    void touchMembership() {
+        ++membershipEpoch_;
+        ++changes_;
+    }
     std::uint64_t startsScannedAt_ = 0;
+    // The live objects with a component not yet started, in creation order:
+    // the start scan walks these only. An object leaves once the scan finds
+    // all of its components started.
+    std::vector<SceneObject*> unstarted_;
+    std::uint64_t unstartedEdits_ = 0;  // bumped by every object put on it
+    void noteUnstarted(SceneObject& object);
     mutable std::vector<SceneObject*> active_;
     // Live objects with components the physics or frame ticks still visit,
     // in creation order; a pass walks those of them active when it starts.
@@ -144,11 +159,21 @@ private:
     ActiveTickers activeFixed_, activeFrame_;
     enum class Pass { None, Fixed, Frame };
     Pass pass_ = Pass::None;
-    std::vector<SceneObject*> passList_;
-    std::size_t passAt_ = 0;                        // index in passList_ of the object ticking now
-    std::uint64_t passEpoch_ = 0;                   // structure epoch when the pass started
-    std::uint32_t passSerialEnd_ = 0;               // objects from this serial on came later
-    mutable std::vector<SceneObject*> passActive_;  // active_ as it was then, once recomputed
+    // The objects the running pass walks: the kept active list, or a copy of
+    // it (passOwn_) once an object has joined during the pass.
+    const std::vector<SceneObject*>* passList_ = nullptr;
+    std::vector<SceneObject*> passOwn_;
+    std::size_t passAt_ = 0;           // index in passList_ of the object ticking now
+    std::uint32_t passSerialEnd_ = 0;  // objects from this serial on came later
+    // What the objects whose activity could have changed since the pass
+    // started held just before, in the order they changed.
+    struct Before {
+        const SceneObject* object;
+        const SceneObject* parent;
+        bool active, destroyed;
+    };
+    std::vector<Before> passWas_;
+    void beforeActivityChange(const SceneObject& object);
     bool tickersEmptied_ = false;
     void runPass(Pass pass);
     // The frame pass's ticks in walking order, kept while the structure, the
@@ -156,7 +181,9 @@ private:
     struct FrameTick {
         SceneObject* object;
         Component* component;
-        std::uint32_t at, k;  // the object's index in passList_, the tick's in its list
+        std::uint32_t at;        // the object's index in passList_
+        std::uint32_t k : 31;    // the tick's index in the object's list
+        std::uint32_t last : 1;  // the object's last tick
     };
     struct FrameTickList {
         std::uint64_t epoch = 0, membership = 0, edits = 0;

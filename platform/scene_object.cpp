@@ -88,6 +88,7 @@ bool SceneObject::refreshActive() const {
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
+    scene_->beforeActivityChange(*this);
     active_ = active;
     scene_->touchStructure();
     if (wasActive && !active) {
@@ -109,6 +110,7 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::setParent(SceneObject* parent) {
+    scene_->beforeActivityChange(*this);
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -137,14 +139,16 @@ Component* SceneObject::getByClass(const std::string& className) const {
 void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
     c->object_ = this;
     c->inPhysics_ = &scene_->engine().inPhysicsFlag();
-    ++scene_->membershipEpoch_;
+    scene_->touchMembership();
     const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();
     if (frameTicks) updates_.push_back(c.get());
     if (fixedTicks) fixedUpdates_.push_back(c.get());
     // Before the structure changes: a running pass asks who was active when it started.
     if (frameJoins || fixedJoins) scene_->joinTickers(*this, frameJoins, fixedJoins);
+    if (!unstarted_) scene_->noteUnstarted(*this);
     scene_->touchStructure();
     if (!body_) body_ = dynamic_cast<Body*>(c.get());
+    classes_.push_back(&c->classInfo());
     components_.push_back(std::move(c));
 }
 

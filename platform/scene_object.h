@@ -99,10 +99,10 @@ public:
         // Registered classes answer by walking their class entries (pointer
         // compares); anything else falls back to dynamic_cast.
         if constexpr (requires { T::staticClass(); }) {
-            const ClassInfo& want = T::staticClass();
+            static const ClassInfo& want = T::staticClass();
             if (want.type == &typeid(T)) {
-                for (auto& c : components_)
-                    if (c->classInfo().isA(want)) return static_cast<T*>(c.get());
+                for (std::size_t k = 0; k < classes_.size(); ++k)
+                    if (classes_[k]->isA(want)) return static_cast<T*>(components_[k].get());
                 return nullptr;
             }
         }
@@ -137,7 +137,10 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Each component's class entry, read once on attach: get walks these.
+    std::vector<const ClassInfo*> classes_;
     bool destroyed_pending_ = false;
+    bool unstarted_ = false;  // on the scene's list of objects waiting for a start
     class Body* body_ = nullptr;
     // activeInHierarchy is asked constantly; cache it per structure change.
     mutable std::uint64_t activeEpoch_ = 0;

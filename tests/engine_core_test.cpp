@@ -281,6 +281,17 @@ TEST(Timing, ComponentsAddedDuringTheTicksFollowTheFramesSnapshot) {
              off.setActive(true);
              return &off;
          }},
+        {"an object under a parent switched on during the frame", 0,
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&) {
+             s.findAny("hidden")->setActive(true);
+             return s.findAny("inner");
+         }},
+        {"an object taken out from under a parent that is off", 0,
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&) {
+             SceneObject* inner = s.findAny("inner");
+             inner->setParent(nullptr);
+             return inner;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,6 +305,9 @@ TEST(Timing, ComponentsAddedDuringTheTicksFollowTheFramesSnapshot) {
             after.add<Still>();
             SceneObject& off = s.create("off");  // nothing to tick, and switched off
             off.setActive(false);
+            SceneObject& hidden = s.create("hidden");  // off, with a quiet child
+            s.create("inner", &hidden);
+            hidden.setActive(false);
             adder.frame = 3;
             adder.action = [&, &sc = s, pick = c.pick] {
                 added = &pick(sc, before, after, off)->add<Probe>();
@@ -382,6 +396,143 @@ TEST(Timing, ATickChangesTheRestOfItsFrame) {
         for (int i = 0; i < 4; ++i) engine.stepFrame();
         ASSERT_TRUE(counted);
         EXPECT_EQ(counted->ticks - before, c.ticksThatFrame);
+    }
+}
+
+namespace {
+// Runs an action from its start hook.
+class OnStart : public Component {
+    GRIDIRON_COMPONENT(OnStart)
+public:
+    std::function<void()> action;
+    void start() override { action(); }
+};
+void OnStart::describe(ClassBuilder<OnStart>&) {}
+GRIDIRON_DEFINE_COMPONENT(OnStart, Component)
+}  // namespace
+
+// A start hook that adds a component: the scan that runs it starts the new
+// one too exactly when a walk over every object in creation order would
+// still reach its object; otherwise the next scan does.
+TEST(Timing, ComponentsAddedByAStartHookStartAsACreationOrderWalkReachesThem) {
+    struct Case {
+        const char* what;
+        std::function<SceneObject&(Scene&, SceneObject& before, SceneObject& self, SceneObject& after,
+                                   SceneObject& off)>
+            pick;
+        bool startsInThatScan;
+        std::vector<std::string> journal;  // of that scan
+    };
+    const std::vector<Case> cases = {
+        {"an object earlier in order, its own start long done",
+         [](Scene&, SceneObject& before, SceneObject&, SceneObject&, SceneObject&) -> SceneObject& {
+             return before;
+         },
+         false,
+         {"after: start"}},
+        {"its own object",
+         [](Scene&, SceneObject&, SceneObject& self, SceneObject&, SceneObject&) -> SceneObject& {
+             return self;
+         },
+         true,
+         {"self: start", "after: start"}},
+        {"an object later in order",
+         [](Scene&, SceneObject&, SceneObject&, SceneObject& after, SceneObject&) -> SceneObject& {
+             return after;
+         },
+         true,
+         {"after: start", "after: start"}},
+        {"an object made by the hook",
+         [](Scene& s, SceneObject&, SceneObject&, SceneObject&, SceneObject&) -> SceneObject& {
+             return s.create("new");
+         },
+         true,
+         {"after: start", "new: start"}},
+        {"an object switched off",
+         [](Scene&, SceneObject&, SceneObject&, SceneObject&, SceneObject& off) -> SceneObject& {
+             return off;
+         },
+         false,
+         {"after: start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        engine.registerScene("t", [](Scene&) {});
+        Scene& s = engine.loadSceneNow("t");
+        std::vector<std::string> journal;
+        SceneObject& before = s.create("before");
+        before.add<Probe>().journal = &journal;
+        s.runPendingStarts();
+        journal.clear();
+        SceneObject& self = s.create("self");
+        SceneObject& after = s.create("after");
+        SceneObject& off = s.create("off");
+        off.setActive(false);
+        Probe* added = nullptr;
+        self.add<OnStart>().action = [&, pick = c.pick] {
+            added = &pick(s, before, self, after, off).add<Probe>();
+            added->journal = &journal;
+        };
+        after.add<Probe>().journal = &journal;
+        s.runPendingStarts();
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->started(), c.startsInThatScan);
+        EXPECT_EQ(journal, c.journal);
+        // The next scan starts it wherever it is, once its object is active.
+        off.setActive(true);
+        s.runPendingStarts();
+        EXPECT_TRUE(added->started());
+    }
+}
+
+namespace {
+// Counts its ticks; finish() ends them as its own tick could.
+class Finisher : public Component {
+    GRIDIRON_COMPONENT(Finisher)
+public:
+    int ticks = 0;
+    void update() override { ++ticks; }
+    void finish() { endFrameTicks(); }
+};
+void Finisher::describe(ClassBuilder<Finisher>&) {}
+GRIDIRON_DEFINE_COMPONENT(Finisher, Component)
+}  // namespace
+
+// A component switched off and told its ticks are over never ticks again once
+// switched back on, however the frames walked past it while it was off.
+TEST(Timing, TicksEndedWhileSwitchedOffStayEnded) {
+    struct Case {
+        const char* what;
+        bool fromATick;  // finish() from an earlier object's tick, else between frames
+    };
+    const Case cases[] = {{"between frames", false}, {"from an earlier tick in the frame", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Finisher* f = nullptr;
+        OnFrame* caller = nullptr;
+        engine.registerScene("t", [&](Scene& s) {
+            caller = &s.create("caller").add<OnFrame>();
+            f = &s.create("finisher").add<Finisher>();
+        });
+        Scene& s = engine.loadSceneNow("t");
+        for (int i = 0; i < 3; ++i) engine.stepFrame();
+        ASSERT_EQ(f->ticks, 3);
+        f->setEnabled(false);
+        s.create("other");  // the frames that follow see the structure afresh with it off
+        engine.stepFrame();
+        engine.stepFrame();
+        if (c.fromATick) {
+            caller->frame = s.frameCount() + 1;
+            caller->action = [&] { f->finish(); };
+        } else {
+            f->finish();
+        }
+        engine.stepFrame();
+        f->setEnabled(true);
+        for (int i = 0; i < 3; ++i) engine.stepFrame();
+        EXPECT_EQ(f->ticks, 3);
     }
 }
 

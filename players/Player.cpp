@@ -152,6 +152,7 @@ void Player::huddle(float z) {
     scoreLatched_ = false;
     dropFrames_ = 0;
     celebrationRun_ = 0;
+    kicked_ = false;
 
     if (auto* h = object().get<healthComponent>()) h->health = health;
     if (platform::Body* body = object().body()) body->velocity = glm::vec3(0.0f);

@@ -221,4 +221,5 @@ private:
     bool scoreLatched_ = false;  // the score step ran this play
     int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
     int celebrationRun_ = 0;     // frames the scorer has run on into the end zone
+    bool kicked_ = false;        // this kick-off's kicker has kicked
 };

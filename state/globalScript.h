@@ -50,6 +50,7 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(bool, unlockedCelebrations, false, kept)                 \
     X(bool, unlockedCelebrations1, true, kept)                 \
     X(bool, unlockedCelebrations2, true, kept)                 \
+    X(int, rules, 0, kept) /* rules::Set: 0 Classic, 1 Pro */  \
     /* Ball position, downs and score */                       \
     X(bool, onOffense, true, reset)                            \
     X(float, lineOfScrimmage, 65.0f, reset)                    \

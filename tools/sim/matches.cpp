@@ -16,6 +16,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 #include "tools/sim/downs.h"
 
 using platform::Button;
@@ -146,6 +147,8 @@ MatchRunner::MatchRunner(platform::Engine& engine, const Options& options)
 
 MatchRunner::~MatchRunner() = default;
 
+std::optional<std::string> MatchRunner::restrictCalls() { return sim::restrictCalls(*caller_, options_); }
+
 int MatchRunner::chanceIn(int n) { return rng_.range(0, n); }
 
 void MatchRunner::fail(const Match& m, const std::string& what) {
@@ -180,6 +183,7 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
     m.rec.index = index;
     m.log = log;
     G::restoreStartValues();
+    applyRules(options_);
     G::difficulty = options_.difficulty.value_or(1);
     G::maxStamina = kStamina[std::clamp(G::difficulty, 1, 4) - 1];
     G::time = float(options_.minutes * 60);
@@ -617,6 +621,10 @@ int runMatches(platform::Engine& engine, const Options& options, std::ostream& o
         return 1;
     }
     MatchRunner runner(engine, options);
+    if (auto error = runner.restrictCalls()) {
+        err << "gridiron-sim: " << *error << "\n";
+        return 2;
+    }
     return runMatches(runner, options, out);
 }
 
@@ -650,6 +658,7 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
     s["mode"] = "matches";
     s["seed"] = options.seed;
     s["difficulty"] = options.difficulty.value_or(1);
+    for (auto& [key, value] : chosenNames(options)) s[key] = value;
     s["minutes"] = options.minutes;
     s["matches"] = n;
     s["finished"] = finished;

@@ -75,9 +75,10 @@ TEST_P(RulesStoredValue, ADamagedValueReadsAsClassic) {
     EXPECT_EQ(label(), std::string("Rules: ") + rules::row(c.reads).name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RulesStoredValue, ::testing::ValuesIn(kStoredCases), [](const auto& p) {
-    return caseName("case", int(p.index), std::string(p.param.value));
-});
+INSTANTIATE_TEST_SUITE_P(Values, RulesStoredValue, ::testing::Range<std::size_t>(0, std::size(kStoredCases)),
+                         [](const auto& p) {
+                             return caseName("case", int(p.index), std::string(kStoredCases[p.param].value));
+                         });
 
 // A script may write any number into the field: anything but Pro plays Classic.
 TEST(RuleSets, ANumberNoRowHasIsClassic) {

@@ -14,6 +14,7 @@
 #include "players/names.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using platform::ClassBuilder;
 using platform::Value;
@@ -153,6 +154,7 @@ void Player::huddle(float z) {
     dropFrames_ = 0;
     celebrationRun_ = 0;
     kicked_ = false;
+    healthBefore_ = 100;
 
     if (auto* h = object().get<healthComponent>()) h->health = health;
     if (platform::Body* body = object().body()) body->velocity = glm::vec3(0.0f);
@@ -176,8 +178,9 @@ void Player::huddle(float z) {
 void Player::setSpeed() {
     if (team == 2) {
         const difficulty::difficultyRow& level = difficulty::row(globalScript::difficulty);
-        speedOriginal = speed + level.computerSpeedBonus;
-        strength = level.computerStrength;
+        const bool pro = rules::pro();
+        speedOriginal = speed + (pro ? level.proSpeedBonus : level.computerSpeedBonus);
+        strength = pro ? level.proStrength : level.computerStrength;
     } else if (team == 1) {
         speedOriginal = speed;
     }

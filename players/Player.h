@@ -222,4 +222,5 @@ private:
     int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
     int celebrationRun_ = 0;     // frames the scorer has run on into the end zone
     bool kicked_ = false;        // this kick-off's kicker has kicked
+    int healthBefore_ = 100;     // the carrier's health a frame ago
 };

@@ -24,15 +24,30 @@ struct difficultyRow {
     int bigHitFumbleAbove;     // a big hit fumbles on a draw (1 to 9) above this
     int interceptionAbove;     // a contested computer pass is intercepted above this
     int onsideRecoveryAbove;   // the user recovers a contested onside kick above this
+    // Pro rules only (the designed rules never read these). Chances are per cent.
+    float proSpeedBonus;      // added to a computer player's speed
+    int proStrength;          // a computer player's strength
+    float proCoverRadius;     // yards from a pass's target within which a defender contests it
+    int proInterception;      // a contested pass of the user's is intercepted
+    int proBreakUp;           // ... or else knocked down
+    int proComputerMiss;      // a computer pass falls incomplete though nobody is near
+    int proComputerBrokenUp;  // ... and when a user defender is within proCoverRadius
+    int proThrowAway;         // the computer's quarterback, pressured with nobody open, throws it away
+    int proFumble;            // the user's carrier fumbles on a hard hit
 };
 
 // clang-format off
 inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
-    {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5},
-    {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6},
-    {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7},
-    {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8},
+//          | Pro:   speed+  strength  cover  int  break  miss  broken  away  fumble
+    {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
+                     0.5f,    70,      4.5f,  3,   20,    18,   40,     50,   2},
+    {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
+                     1.0f,    90,      4.5f,  4,   22,    14,   34,     50,   3},
+    {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
+                     1.5f,   120,      4.5f,  5,   24,    11,   28,     40,   4},
+    {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
+                     2.0f,   150,      4.5f,  6,   26,     8,   22,     30,   5},
 }};
 // clang-format on
 

@@ -113,6 +113,8 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(int, statsFumbleRecoveries, 0, reset)                    \
     X(int, statsSafeties, 0, reset)                            \
     X(int, statsYardsAllowed, 0, reset)                        \
+    X(int, statsInterceptionsThrown, 0, reset)                 \
+    X(int, statsFumblesLost, 0, reset)                         \
     /* Fields no behaviour depends on */                       \
     X(platform::ObjectRef, ballCarrier, nullptr, reset)        \
     X(bool, canPass, false, reset)                             \

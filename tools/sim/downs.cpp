@@ -38,16 +38,11 @@ struct Tally {
 };
 
 Tally tally() {
-    return {G::scoreHome,
-            G::scoreVisitor,
-            G::lineOfScrimmage,
-            G::lineToGain,
-            G::down,
-            G::onOffense,
-            G::statsPassAttempts,
-            G::statsCompletions,
-            G::statsInterceptions,
-            G::statsFumbleRecoveries};
+    return {G::scoreHome, G::scoreVisitor, G::lineOfScrimmage, G::lineToGain, G::down, G::onOffense,
+            G::statsPassAttempts, G::statsCompletions,
+            // Either side's turnovers; the user's own count only under Pro rules.
+            G::statsInterceptions + G::statsInterceptionsThrown,
+            G::statsFumbleRecoveries + G::statsFumblesLost};
 }
 
 // Summary figures to a fixed number of decimals, so they print short.

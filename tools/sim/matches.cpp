@@ -106,6 +106,7 @@ struct MatchRunner::Down {
     float spot = 0.0f, distance = 10.0f;
     int home = 0, visitor = 0;
     int completions = 0, interceptions = 0, fumbles = 0;
+    int interceptionsThrown = 0, fumblesLost = 0;  // the user's (Pro rules)
     int whistled = 0;
     long frames = 0;
     std::string calls, computerCall;
@@ -414,6 +415,8 @@ void MatchRunner::startDown(Match& m) {
     d.completions = G::statsCompletions;
     d.interceptions = G::statsInterceptions;
     d.fumbles = G::statsFumbleRecoveries;
+    d.interceptionsThrown = G::statsInterceptionsThrown;
+    d.fumblesLost = G::statsFumblesLost;
     d.calls = caller_->takeCalls();
     d.computerCall = m.computerCall;
     m.computerCall.clear();
@@ -493,9 +496,10 @@ void MatchRunner::endDown(Match& m) {
         } else if (defensePoints == 2) {
             result = "safety";
             yards = (G::lineOfScrimmage - d.spot) * dir;
-        } else if (G::statsInterceptions > d.interceptions) {
+        } else if (G::statsInterceptions > d.interceptions ||
+                   G::statsInterceptionsThrown > d.interceptionsThrown) {
             result = "interception";
-        } else if (G::statsFumbleRecoveries > d.fumbles) {
+        } else if (G::statsFumbleRecoveries > d.fumbles || G::statsFumblesLost > d.fumblesLost) {
             result = "fumble";
             yards = (G::lineOfScrimmage - d.spot) * dir;
             ++side.fumbles;

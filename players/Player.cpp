@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/controller.h"
+#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
@@ -149,6 +150,12 @@ void Player::huddle(float z) {
     counterTackle = 0;
     locationCount = 0;
     locationsList.clear();
+    if (team == 2 && proBaseSpeed_ > 0.0f && rules::pro()) {
+        // Under Pro rules a computer player is a little quicker or slower from
+        // play to play, so the same call does not end the same way each time.
+        const int percent = engine().random().range(-kProSpeedSpread, kProSpeedSpread + 1);
+        speedOriginal = proBaseSpeed_ * (1.0f + 0.01f * float(percent));
+    }
     speed = speedOriginal;
     scoreLatched_ = false;
     dropFrames_ = 0;
@@ -181,6 +188,7 @@ void Player::setSpeed() {
         const bool pro = rules::pro();
         speedOriginal = speed + (pro ? level.proSpeedBonus : level.computerSpeedBonus);
         strength = pro ? level.proStrength : level.computerStrength;
+        if (pro) proBaseSpeed_ = speedOriginal;
     } else if (team == 1) {
         speedOriginal = speed;
     }

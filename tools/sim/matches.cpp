@@ -333,9 +333,18 @@ void MatchRunner::decide(Match& m) {
     std::uint64_t draws = engine_.random().draws();
     bool userOffense = G::onOffense;
     std::string op = caller_->act();
-    if (engine_.random().draws() > draws && before.forcedPending() == 0)
-        m.computerCall = userOffense ? "defense " + std::to_string(before.range(1, 5))
-                                     : "offense " + std::to_string(before.range(1, 16));
+    if (engine_.random().draws() > draws && before.forcedPending() == 0) {
+        int row = 0;
+        if (rules::pro()) {
+            // A weighted draw: the caller keeps the row it drew.
+            SceneObject* calls = view_->object("playCalls");
+            platform::Value v = calls ? view_->field(*calls, "computerRow") : platform::Value();
+            row = std::holds_alternative<int>(v) ? std::get<int>(v) : 0;
+        } else {
+            row = userOffense ? before.range(1, 5) : before.range(1, 16);
+        }
+        m.computerCall = (userOffense ? "defense " : "offense ") + std::to_string(row);
+    }
     if (!op.empty()) {
         m.waitFrames = 4;  // a person's press, no faster
         if (view_->visibleButton("buttonSnap")) m.waitFrames = 30 + chanceIn(60);

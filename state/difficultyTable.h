@@ -41,13 +41,13 @@ inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
 //          | Pro:   speed+  strength  cover  int  break  miss  broken  away  fumble
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
-                     0.0f,   100,      4.5f,  3,   20,    30,   50,     50,   2},
+                     0.3f,   100,      4.5f,  3,   20,    35,   55,     50,   2},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
-                     0.4f,   100,      4.5f,  4,   22,    25,   45,     50,   3},
+                     0.7f,   100,      4.5f,  4,   22,    30,   50,     50,   3},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
-                     0.8f,   100,      4.5f,  5,   24,    20,   40,     40,   4},
+                     1.1f,   100,      4.5f,  5,   24,    25,   45,     40,   4},
     {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
-                     1.2f,   100,      4.5f,  6,   26,    15,   35,     30,   5},
+                     1.4f,   100,      4.5f,  6,   26,    20,   40,     30,   5},
 }};
 // clang-format on
 

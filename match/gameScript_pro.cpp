@@ -59,7 +59,8 @@ bool gameScript::contestUserPass(const glm::vec3& aim) {
     SceneObject* defender = nearestOf(computerDefense(), aim, yards);
     if (!defender || yards >= level.proCoverRadius) return false;
     const int r = engine().random().range(0, 100);
-    if (r < level.proInterception) {
+    // A try's pass taken by the defense only ends the try.
+    if (r < level.proInterception && !G::conversionAttempt) {
         turnoverToComputer(defender->worldPosition().z, false);
         return true;
     }

@@ -274,7 +274,8 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
                 if (!flag) return;
                 if (d3 < 3.0f) {
                     int r = engine().random().range(1, 10);
-                    if (r > difficulty::row(G::difficulty).interceptionAbove) {
+                    const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
+                    if (r > (rules::pro() ? level.proLinebackerAbove : level.interceptionAbove)) {
                         G::interception = true;
                         interception();
                         G::ballPassed = false;

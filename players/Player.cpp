@@ -13,6 +13,7 @@
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
+#include "players/roster.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
 #include "state/rules.h"
@@ -153,8 +154,8 @@ void Player::huddle(float z) {
     if (team == 2 && proBaseSpeed_ > 0.0f && rules::pro()) {
         // Under Pro rules a computer player is a little quicker or slower from
         // play to play, so the same call does not end the same way each time.
-        const int percent = engine().random().range(-kProSpeedSpread, kProSpeedSpread + 1);
-        speedOriginal = proBaseSpeed_ * (1.0f + 0.01f * float(percent));
+        const int tenths = engine().random().range(-10 * kProSpeedSpread, 10 * kProSpeedSpread + 1);
+        speedOriginal = proBaseSpeed_ * (1.0f + 0.001f * float(tenths));
     }
     speed = speedOriginal;
     scoreLatched_ = false;
@@ -186,7 +187,11 @@ void Player::setSpeed() {
     if (team == 2) {
         const difficulty::difficultyRow& level = difficulty::row(globalScript::difficulty);
         const bool pro = rules::pro();
-        speedOriginal = speed + (pro ? level.proSpeedBonus : level.computerSpeedBonus);
+        const std::size_t i = players::rosterIndex(classInfo().name);
+        const bool offense = i < players::kRosterSize && players::kRoster[i].offense;
+        speedOriginal = speed + (!pro ? level.computerSpeedBonus
+                                 : offense ? level.proOffenseSpeed
+                                           : level.proDefenseSpeed);
         strength = pro ? level.proStrength : level.computerStrength;
         if (pro) proBaseSpeed_ = speedOriginal;
     } else if (team == 1) {

@@ -224,5 +224,5 @@ private:
     bool kicked_ = false;                      // this kick-off's kicker has kicked
     int healthBefore_ = 100;                   // the carrier's health a frame ago
     float proBaseSpeed_ = 0.0f;                // a computer player's speed before the play's spread (Pro)
-    static constexpr int kProSpeedSpread = 8;  // per cent either way
+    static constexpr int kProSpeedSpread = 10;  // per cent either way
 };

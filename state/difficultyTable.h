@@ -25,7 +25,8 @@ struct difficultyRow {
     int interceptionAbove;     // a contested computer pass is intercepted above this
     int onsideRecoveryAbove;   // the user recovers a contested onside kick above this
     // Pro rules only (the designed rules never read these). Chances are per cent.
-    float proSpeedBonus;      // added to a computer player's speed
+    float proDefenseSpeed;    // added to the speed of the computer's defenders and kick coverage
+    float proOffenseSpeed;    // added to the speed of the computer's offense and kick returners
     int proStrength;          // a computer player's strength
     float proCoverRadius;     // yards from a pass's target within which a defender contests it
     int proInterception;      // a contested pass of the user's is intercepted
@@ -34,20 +35,21 @@ struct difficultyRow {
     int proComputerBrokenUp;  // ... and when a user defender is within proCoverRadius
     int proThrowAway;         // the computer's quarterback, pressured with nobody open, throws it away
     int proFumble;            // the user's carrier fumbles on a hard hit
+    int proLinebackerAbove;   // a computer pass contested by LB2 is intercepted on a draw (1 to 9) above this
 };
 
 // clang-format off
 inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
-//          | Pro:   speed+  strength  cover  int  break  miss  broken  away  fumble
+//          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
-                     0.3f,   100,      4.5f,  3,   20,    35,   55,     50,   2},
+                     1.6f,    -0.6f,   100,      4.5f,  2,   20,    45,   65,     50,   1,  7},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
-                     0.7f,   100,      4.5f,  4,   22,    30,   50,     50,   3},
+                     1.8f,    -0.3f,   100,      4.5f,  3,   22,    40,   60,     50,   2,  7},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
-                     1.0f,   100,      4.5f,  5,   24,    25,   45,     40,   4},
+                     2.0f,    0.0f,    100,      4.5f,  4,   24,    35,   55,     40,   2,  8},
     {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
-                     1.3f,   100,      4.5f,  6,   26,    20,   40,     30,   5},
+                     2.2f,    0.3f,    100,      4.5f,  5,   26,    30,   50,     30,   3,  8},
 }};
 // clang-format on
 

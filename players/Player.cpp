@@ -189,7 +189,7 @@ void Player::setSpeed() {
         const bool pro = rules::pro();
         const std::size_t i = players::rosterIndex(classInfo().name);
         const bool offense = i < players::kRosterSize && players::kRoster[i].offense;
-        speedOriginal = speed + (!pro ? level.computerSpeedBonus
+        speedOriginal = speed + (!pro      ? level.computerSpeedBonus
                                  : offense ? level.proOffenseSpeed
                                            : level.proDefenseSpeed);
         strength = pro ? level.proStrength : level.computerStrength;

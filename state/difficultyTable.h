@@ -43,13 +43,13 @@ inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
 //          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
-                     1.6f,    -0.6f,   100,      4.5f,  2,   20,    45,   65,     50,   1,  7},
+                     1.6f,    -0.8f,   100,      4.5f,  2,   20,    35,   55,     50,   1,  7},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
-                     1.8f,    -0.5f,   100,      4.5f,  3,   22,    40,   60,     50,   2,  7},
+                     1.8f,    -0.7f,   100,      4.5f,  3,   22,    32,   52,     50,   2,  7},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
-                     2.0f,    -0.4f,   100,      4.5f,  4,   24,    35,   55,     40,   2,  8},
+                     2.0f,    -0.55f,  100,      4.5f,  4,   24,    32,   52,     40,   2,  8},
     {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
-                     2.2f,    -0.2f,   100,      4.5f,  5,   26,    30,   50,     30,   3,  8},
+                     2.2f,    -0.4f,   100,      4.5f,  5,   26,    28,   48,     30,   3,  8},
 }};
 // clang-format on
 

@@ -107,6 +107,12 @@ constexpr int kLearnStep = 2;
 constexpr int kLearnMost = 16;
 }  // namespace
 
+float readSpeed(int repeats) {
+    constexpr int kFree = 2;
+    constexpr float kStep = 0.12f, kMost = 1.2f;
+    return std::clamp(kStep * float(repeats - kFree), 0.0f, kMost);
+}
+
 int drawComputerDefense(const Situation& s, const CallHistory& history, platform::Random& random) {
     std::array<int, kComputerDefenseCount> w{};
     for (std::size_t i = 0; i < w.size(); ++i) {

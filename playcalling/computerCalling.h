@@ -58,6 +58,11 @@ private:
     } pending_;
 };
 
+// The extra speed of the computer's defenders against a play the user has
+// called `repeats` times before in this match: none for the first few, then
+// a little more with each repeat, up to a most.
+float readSpeed(int repeats);
+
 // The computer's defensive row, 1 to kComputerDefenseCount.
 int drawComputerDefense(const Situation& s, const CallHistory& history, platform::Random& random);
 

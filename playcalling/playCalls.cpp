@@ -119,6 +119,7 @@ Situation situation() {
 
 void playCalls::randomOffense() {
     computerCalledOffense_ = true;
+    globalScript::proReadSpeed = 0.0f;
     const int r = rules::pro() ? drawComputerOffense(situation(), engine().random())
                                : engine().random().range(1, static_cast<int>(kComputerOffenseCount) + 1);
     computerRow = r;
@@ -156,6 +157,7 @@ void playCalls::playOp() {
         history_.userCalls(std::string(plays()[I].op), globalScript::lineOfScrimmage, globalScript::scoreHome,
                            computerCalledOffense_);
         computerCalledOffense_ = false;
+        globalScript::proReadSpeed = readSpeed(history_.timesCalled(std::string(plays()[I].op)));
     }
     apply(planPlay(plays()[I], globalScript::lineOfScrimmage));
 }
@@ -169,6 +171,7 @@ void playCalls::coverageOp() {
 }
 template <std::size_t I>
 void playCalls::specialTeamsOp() {
+    globalScript::proReadSpeed = 0.0f;
     apply(planSpecialTeams(specialTeams()[I], globalScript::lineOfScrimmage));
 }
 

@@ -228,11 +228,19 @@ void Player::releaseConstraints() {
     }
 }
 
+float Player::topSpeed() const {
+    // The computer's defenders, having read a call the user keeps making,
+    // get a jump on it (Pro rules; the field stays 0 under the designed ones).
+    const bool readsTheCall = team == 2 && globalScript::onOffense;
+    return readsTheCall ? speedOriginal + globalScript::proReadSpeed : speedOriginal;
+}
+
 void Player::revUpSpeed() {
-    if (speed < speedOriginal)
-        speed = std::min(speed + 0.1f, speedOriginal);
-    else if (speed > speedOriginal)
-        speed = speedOriginal;
+    const float top = topSpeed();
+    if (speed < top)
+        speed = std::min(speed + 0.1f, top);
+    else if (speed > top)
+        speed = top;
 }
 
 // --- Dispatchers ---------------------------------------------------------------------

@@ -129,6 +129,9 @@ public:
     void runDefensivePlayer();
     void startPlay();
     void revUpSpeed();
+    // The speed revUpSpeed brings him to: speedOriginal, plus the jump the
+    // computer's defenders get on a call the user keeps repeating (Pro rules).
+    float topSpeed() const;
 
     // --- Quarterback and ball carrier (Player_offense.cpp) -----------------------
     void runPlay();

@@ -79,6 +79,7 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(bool, bigHitPossible, false, reset)                      \
     X(bool, bigHit, false, reset)                              \
     X(OptionalText, formation, std::nullopt, reset)            \
+    X(float, proReadSpeed, 0.0f, reset)                        \
     /* Special-teams flags */                                  \
     X(bool, kickReturn, true, reset)                           \
     X(bool, kickReturnKicked, false, reset)                    \

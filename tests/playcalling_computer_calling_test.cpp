@@ -7,6 +7,9 @@
 #include "platform/random.h"
 #include "playcalling/callTables.h"
 #include "playcalling/computerCalling.h"
+#include "playcalling_fixture.h"
+#include "state/globalScript.h"
+#include "state/rules.h"
 
 using namespace playcalling;
 
@@ -120,5 +123,44 @@ TEST(ComputerCalling, TheDefenseReadsDownAndDistance) {
         }
         EXPECT_GE(float(twoDeep) / n, twoDeepFrom) << toGo;
         EXPECT_LE(float(twoDeep) / n, twoDeepTo) << toGo;
+    }
+}
+
+// Through the caller itself: a play the user keeps calling gives the
+// computer's defenders a growing jump on it, from the third repeat on and up
+// to a most; a kick resets it; the designed rules never give one.
+namespace {
+struct PlayCallsRead : ::testing::Test, pctest::PlayCallScene {};
+}  // namespace
+
+TEST_F(PlayCallsRead, ARepeatedPlayIsReadMoreAndMore) {
+    for (rules::Set set : {rules::Pro, rules::Classic}) {
+        globalScript::rules = set;
+        globalScript::kickReturn = false;
+        globalScript::onOffense = true;
+        std::vector<float> jumps;
+        for (int i = 0; i < 16; ++i) {
+            globalScript::lineOfScrimmage = 40.0f;
+            call("IRtPowerRt");
+            jumps.push_back(globalScript::proReadSpeed);
+        }
+        if (set == rules::Classic) {
+            for (float j : jumps) EXPECT_EQ(j, 0.0f);
+            continue;
+        }
+        EXPECT_EQ(jumps[0], 0.0f);
+        EXPECT_EQ(jumps[2], 0.0f) << "two repeats are free";
+        EXPECT_GT(jumps[3], 0.0f);
+        for (std::size_t i = 4; i < jumps.size(); ++i) EXPECT_GE(jumps[i], jumps[i - 1]);
+        EXPECT_GT(jumps[8], jumps[4]);
+        EXPECT_EQ(jumps[14], jumps[15]) << "it stops at a most";
+        EXPECT_LE(jumps.back(), 2.0f);
+        // Another play is not read; a kick-off page's call clears the jump.
+        call("zoneRt");
+        EXPECT_EQ(globalScript::proReadSpeed, 0.0f);
+        call("IRtPowerRt");
+        EXPECT_GT(globalScript::proReadSpeed, 0.0f);
+        call("kickOff");
+        EXPECT_EQ(globalScript::proReadSpeed, 0.0f);
     }
 }

@@ -79,3 +79,25 @@ TEST_F(Field, ComputerPlayersSpeedVariesFromPlayToPlayUnderProRules) {
         p.object().setActive(false);
     }
 }
+
+// A defender who has read the call runs at his speed plus the jump, and a
+// block still stops him at that speed; the computer's offense gets no jump.
+TEST_F(Field, ADefenderWhoReadTheCallRunsFasterAndIsStillBlocked) {
+    globalScript::rules = rules::Pro;
+    globalScript::onOffense = true;
+    globalScript::proReadSpeed = 1.0f;
+    Player& d = add("computerLB2", {0, 0, 40});
+    d.speedOriginal = 6.0f;
+    d.speed = 5.0f;
+    for (int i = 0; i < 40; ++i) d.revUpSpeed();
+    EXPECT_FLOAT_EQ(d.speed, 7.0f);
+    platform::SceneObject& blocker = dummy("blocker", "Blocker", {0, 0, 41});
+    d.onContactBegin(blocker);
+    EXPECT_EQ(d.speed, 0.0f) << "blocked at full speed";
+    globalScript::onOffense = false;
+    Player& c = add("computerTB", {0, 0, 30});
+    c.speedOriginal = 6.0f;
+    c.speed = 5.0f;
+    for (int i = 0; i < 40; ++i) c.revUpSpeed();
+    EXPECT_FLOAT_EQ(c.speed, 6.0f);
+}

@@ -298,6 +298,8 @@ public:
     void kickReturnFlight();
     void kickOffFlight();
     void onsideKickFlight();
+    // Pro rules: the computer's returner takes one of several lanes upfield.
+    void varyReturnLane();
 
     // --- Helpers shared by the files above ------------------------------------
     // The two teams as the routines they share see them.

@@ -287,3 +287,36 @@ TEST_P(ProRulesFumble, AHardHitCanCostTheUserTheBall) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProRulesFumble, ::testing::Range<std::size_t>(0, std::size(kFumbleCases)),
                          [](const auto& p) { return caseName(kFumbleCases[p.param].what); });
+
+// The computer's returner, once he has the kick, takes the lane drawn: out
+// to its x 25 yards upfield, then bending back toward the middle of the goal.
+TEST_F(ProRules, TheComputersReturnerTakesTheLaneDrawn) {
+    for (rules::Set set : {rules::Pro, rules::Classic}) {
+        G::restoreStartValues();
+        G::rules = set;
+        G::onOffense = false;
+        G::kickOff = true;
+        G::ballSnapped = true;
+        G::kickOffKicked = true;
+        G::kickOffMiddle = true;
+        place("computerTB", 2.0f, 100.0f);
+        game->ball->setWorldPosition({0.0f, 1.0f, 100.5f});
+        who("computerTB").waypoints.clear();
+        engine.random().force(0);  // the first lane, at x -16
+        frames(1);
+        EXPECT_EQ(game->ballCarrier, game->computerTB);
+        const auto& w = who("computerTB").waypoints;
+        if (set == rules::Classic) {
+            EXPECT_EQ(engine.random().forcedPending(), 1u) << "the designed return draws nothing";
+            EXPECT_TRUE(w.empty());
+            engine.random().clearForced();
+            continue;
+        }
+        EXPECT_EQ(engine.random().forcedPending(), 0u);
+        ASSERT_EQ(w.size(), 2u);
+        EXPECT_FLOAT_EQ(w[0].x, -16.0f);
+        EXPECT_FLOAT_EQ(w[0].z, 75.0f);
+        EXPECT_FLOAT_EQ(w[1].x, -8.0f);
+        EXPECT_LT(w[1].z, 0.0f);
+    }
+}

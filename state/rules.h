@@ -30,7 +30,7 @@ struct ruleSetRow {
 // clang-format off
 inline constexpr std::array<ruleSetRow, 2> kRuleSets{{
     {Classic, "Classic", "classic", "Classic rules: the game as it was first played."},
-    {Pro,     "Pro",     "pro",     "Pro rules: both sides throw interceptions and fumble, and the computer reads the game."},
+    {Pro,     "Pro",     "pro",     "Pro rules: turnovers both ways; the computer reads the game."},
 }};
 // clang-format on
 

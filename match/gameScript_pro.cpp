@@ -30,6 +30,10 @@ float apart(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::ve
 constexpr float kOpenYards = 3.0f;
 // The computer's quarterback feels pressure from a defender this close.
 constexpr float kPressureYards = 3.0f;
+// What a defense that has read the call gains per yard a second of its jump
+// (globalScript.proReadSpeed): yards of cover radius and break-up chance.
+constexpr float kReadCoverYards = 2.0f;
+constexpr float kReadBreakUp = 25.0f;
 // A ball taken in the defender's own end zone comes out to his 20.
 constexpr float kTouchbackLine = 20.0f;
 
@@ -55,16 +59,20 @@ SceneObject* gameScript::nearestOf(const std::array<ObjectRef*, 11>& unit, const
 
 bool gameScript::contestUserPass(const glm::vec3& aim) {
     const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
+    // A defense that has read the call the user keeps making sits on the route.
+    const float read = G::proReadSpeed;
+    const float radius = level.proCoverRadius + kReadCoverYards * read;
+    const int breakUp = level.proBreakUp + int(kReadBreakUp * read);
     float yards = 0.0f;
     SceneObject* defender = nearestOf(computerDefense(), aim, yards);
-    if (!defender || yards >= level.proCoverRadius) return false;
+    if (!defender || yards >= radius) return false;
     const int r = engine().random().range(0, 100);
     // A try's pass taken by the defense only ends the try.
     if (r < level.proInterception && !G::conversionAttempt) {
         turnoverToComputer(defender->worldPosition().z, false);
         return true;
     }
-    if (r < level.proInterception + level.proBreakUp) {
+    if (r < level.proInterception + breakUp) {
         ballPassedToX = ballPassedToY = ballPassedToZ = false;
         G::ballPassed = false;
         incompletePass();

@@ -320,3 +320,20 @@ TEST_F(ProRules, TheComputersReturnerTakesTheLaneDrawn) {
         EXPECT_LT(w[1].z, 0.0f);
     }
 }
+
+// A defense that has read the call sits on the route: a defender a yard
+// outside the usual radius contests the pass once the read is on.
+TEST_F(ProRules, AReadCallIsContestedFromFurtherAway) {
+    for (float read : {0.0f, 1.0f}) {
+        G::restoreStartValues();
+        G::rules = rules::Pro;
+        G::difficulty = 1;
+        liveUserPass(60.0f);
+        G::proReadSpeed = read;
+        place("computerSS", kLevel1.proCoverRadius + 1.0f, 60.0f);
+        engine.random().force(0);
+        frames(1);
+        EXPECT_EQ(G::statsInterceptionsThrown, read > 0.0f ? 1 : 0) << read;
+        engine.random().clearForced();
+    }
+}

@@ -281,7 +281,10 @@ bool MatchSession::play(DownRecord& r) {
         r.yards = (after.los - r.spot) * dir;
         return true;
     }
-    bool incomplete = r.userOffense && after.attempts > before.attempts && !r.completion;
+    // Under Pro rules the computer's passes can fall incomplete too: the play
+    // ends with the ball in the air.
+    bool incomplete =
+        r.userOffense ? after.attempts > before.attempts && !r.completion : rules::pro() && inAir;
     if (incomplete) {
         r.result = "incomplete";
         if (after.los != r.spot)

@@ -96,6 +96,10 @@ std::string CallerBot::act() {
         }
     }
 
+    if (!defense_.empty() && !G::onOffense)
+        for (Button* b : calls)
+            if (opOf(*b) == defense_) return pressCall({b});
+
     return pressCall(calls);
 }
 

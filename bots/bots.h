@@ -36,6 +36,10 @@ public:
         plays_ = op.empty() ? std::vector<std::string>{} : std::vector<std::string>{op};
     }
 
+    // One defensive call (a front or a coverage) for every down the computer
+    // has the ball; the rest of the call stays a uniform pick ("" lifts it).
+    void setDefense(const std::string& op) { defense_ = op; }
+
     // One decision between downs: closes a result window, or presses the next
     // playbook call. Returns the operation pressed ("" when nothing was to press).
     std::string act();
@@ -54,6 +58,7 @@ private:
     platform::Random rng_;
     std::vector<std::string> plays_;
     std::string play_;  // this down's play when restricted
+    std::string defense_;
     std::vector<std::string> calls_;
     std::vector<std::string> triedFormations_;
     bool playMissing_ = false;

@@ -1,5 +1,5 @@
 // menuDifficulty: difficulty 1 to 4 (with the stamina limit that goes with
-// it), then the match.
+// it), then the match; and the rules the match is played under.
 #pragma once
 
 #include "frontend/sceneChange.h"
@@ -8,6 +8,11 @@ class menuDifficulty : public platform::Component {
     GRIDIRON_COMPONENT(menuDifficulty)
 public:
     frontend::SceneChange sceneChange;
+    platform::ObjectRef rulesControl;  // shows the rules; a press switches them
+    platform::ObjectRef rulesLine;     // what the rules change, in one line
+
+    void start() override;
+    void toggleRules();
 
     void setDifficulty1();
     void setDifficulty2();

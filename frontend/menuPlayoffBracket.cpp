@@ -37,6 +37,7 @@ void menuPlayoffBracket::describe(platform::ClassBuilder<menuPlayoffBracket>& c)
         {"particle2NFC", &B::particle2NFC}, {"particle3NFC", &B::particle3NFC},
         {"particle4", &B::particle4}};
     for (auto [name, member] : objects) c.field(name, member);
+    c.field("rulesControl", &B::rulesControl).field("rulesLine", &B::rulesLine);
     frontend::describeLoadingGuard(c, &B::sceneChange);
     c.op("playSoundButton", &B::playSoundButton)
         .op("playGame", &B::playGame)
@@ -45,7 +46,8 @@ void menuPlayoffBracket::describe(platform::ClassBuilder<menuPlayoffBracket>& c)
         .op("setDifficulty3", &B::setDifficulty3)
         .op("setDifficulty4", &B::setDifficulty4)
         .op("nextScene", &B::nextScene)
-        .op("back", &B::back);
+        .op("back", &B::back)
+        .op("toggleRules", &B::toggleRules);
 }
 GRIDIRON_DEFINE_COMPONENT(menuPlayoffBracket, platform::Component)
 
@@ -83,6 +85,13 @@ void menuPlayoffBracket::start() {
     spriteRenderer3bNFC = display(nfcHelmet3b);
     spriteRenderer4NFC = display(nfcHelmet4);
     suitUp();
+    frontend::loadRules(engine());
+    frontend::showRules(rulesControl, rulesLine);
+}
+
+void menuPlayoffBracket::toggleRules() {
+    frontend::nextRules(engine());
+    frontend::showRules(rulesControl, rulesLine);
 }
 
 void menuPlayoffBracket::suitUp() {

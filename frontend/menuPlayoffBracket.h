@@ -32,8 +32,11 @@ public:
     platform::ObjectRef particle1AFC, particle2AFC, particle3AFC, particle1NFC, particle2NFC, particle3NFC,
         particle4;
     frontend::SceneChange sceneChange;
+    platform::ObjectRef rulesControl;  // shows the rules; a press switches them
+    platform::ObjectRef rulesLine;     // what the rules change, in one line
 
     void start() override;
+    void toggleRules();
     void playSoundButton();
     void playGame();
     void setDifficulty1();

@@ -277,6 +277,17 @@ public:
     void safetyByComputer();
     void safetyByPlayer();
 
+    // --- Pro rules (gameScript_pro.cpp) -------------------------------------
+    // The ball goes over to the computer at field z: a pass of the user's
+    // intercepted (fumbled false) or his carrier's fumble recovered by it.
+    void turnoverToComputer(float z, bool fumbled);
+    // The computer's pass that nobody catches: its next down from the same spot.
+    void computerPassIncomplete();
+    // The computer's quarterback at the end of his drop: throws (true) or
+    // holds on (false). Under the designed rules he always throws to WR1.
+    bool computerQuarterbackRead(bool mustThrow) override;
+    void hardHitOnCarrier() override { hardHitPending_ = true; }
+
     // --- Kicking game (gameScript_kicks.cpp) --------------------------------
     void extraPointSnapped();
     void extraPointKicked();
@@ -287,6 +298,8 @@ public:
     void kickReturnFlight();
     void kickOffFlight();
     void onsideKickFlight();
+    // Pro rules: the computer's returner takes one of several lanes upfield.
+    void varyReturnLane();
 
     // --- Helpers shared by the files above ------------------------------------
     // The two teams as the routines they share see them.
@@ -299,6 +312,17 @@ public:
     std::array<ObjectRef*, 11> computerDefense();
 
 private:
+    // Pro: the nearest active player of `unit` to `at` and how far he is.
+    platform::SceneObject* nearestOf(const std::array<ObjectRef*, 11>& unit, const glm::vec3& at,
+                                     float& yards);
+    // Pro: a user pass arriving at `aim`: intercepted or broken up (true) or caught as usual.
+    bool contestUserPass(const glm::vec3& aim);
+    // Pro: whether a computer pass arriving at `aim` falls incomplete.
+    bool computerPassFails(const glm::vec3& aim);
+    bool computerThrowAway_ = false;  // this throw is thrown away
+    bool hardHitPending_ = false;     // the user's carrier went down on a hard hit
+    // Pro: the draw after a hard hit; true when the computer recovered the fumble.
+    bool userFumbleLost();
     void playClip(const platform::ClipRef& clip, float volume);
     void setText(const ObjectRef& object, const std::string& text);
     void show(const ObjectRef& object, bool on);

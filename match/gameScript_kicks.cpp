@@ -11,9 +11,11 @@
 #include "players/names.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using G = globalScript;
 using platform::ObjectRef;
+using platform::SceneObject;
 
 // --- Kick-offs ---------------------------------------------------------------------------
 
@@ -51,7 +53,26 @@ void gameScript::kickOffFlight() {
         ballIdle();
         G::kickOffKicked = false;
         playSoundCatch();
+        if (rules::pro()) varyReturnLane();
     }
+}
+
+namespace {
+// The lanes the computer's returner may take under Pro rules: the x he heads
+// for 25 yards upfield of the catch, before he bends back toward the middle.
+constexpr float kReturnLanes[] = {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f};
+constexpr float kLaneDepth = 25.0f;
+}  // namespace
+
+void gameScript::varyReturnLane() {
+    SceneObject* tb = computerTB.get();
+    if (!tb) return;
+    const int lane = engine().random().range(0, int(std::size(kReturnLanes)));
+    const glm::vec3 at = tb->worldPosition();
+    const float x = kReturnLanes[lane];
+    playerLink::clearWaypoints(tb);
+    playerLink::addWaypoint(tb, {x, at.y, at.z - kLaneDepth});
+    playerLink::addWaypoint(tb, {x * 0.5f, at.y, -3.0f});
 }
 
 void gameScript::onsideKickFlight() {

@@ -177,6 +177,10 @@ void gameScript::controlsOffAll() {
 // --- Tackles ------------------------------------------------------------------------------------
 
 void gameScript::tackledPlayer() {
+    if (hardHitPending_) {
+        hardHitPending_ = false;
+        if (userFumbleLost()) return;
+    }
     playSoundWhistle();
     playSoundTackled1();
     G::ballSnapped = false;

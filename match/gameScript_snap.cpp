@@ -10,6 +10,7 @@
 #include "players/names.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -265,6 +266,7 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
     if (d1 >= 3.0f) return;
     float d2 = platform::distance(targetPlayer->worldPosition(), aim);
     if (d2 < 3.0f) {
+        if (G::onOffense && rules::pro() && contestUserPass(aim)) return;
         if (!G::onOffense) {
             player = scene().find("playerLB2");
             float d3 = player ? platform::distance(player->worldPosition(), aim) : 1e9f;
@@ -272,13 +274,18 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
                 if (!flag) return;
                 if (d3 < 3.0f) {
                     int r = engine().random().range(1, 10);
-                    if (r > difficulty::row(G::difficulty).interceptionAbove) {
+                    const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
+                    if (r > (rules::pro() ? level.proLinebackerAbove : level.interceptionAbove)) {
                         G::interception = true;
                         interception();
                         G::ballPassed = false;
                         playSoundCrowd();
                         return;
                     }
+                }
+                if (rules::pro() && computerPassFails(aim)) {
+                    computerPassIncomplete();
+                    return;
                 }
                 (this->*complete)();
                 G::ballPassed = false;

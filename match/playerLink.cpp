@@ -56,6 +56,13 @@ void addWaypoint(SceneObject* p, const glm::vec3& point) {
     if (Player* r = of(p)) r->addWaypoint(point);
 }
 
+void clearWaypoints(SceneObject* p) {
+    if (Player* r = of(p)) {
+        r->locationsList.clear();
+        r->locationCount = 0;
+    }
+}
+
 void setSteered(SceneObject* p, bool on) {
     if (!p) return;
     if (auto* cc = p->get<platform::CharacterController>()) cc->setEnabled(on);

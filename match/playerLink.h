@@ -27,6 +27,8 @@ void setHasBall(platform::SceneObject* p, bool on);
 void setControllable(platform::SceneObject* p, bool on);
 // Appends a waypoint to the player's list of the current play.
 void addWaypoint(platform::SceneObject* p, const glm::vec3& point);
+// Empties the list: the next waypoint added is the one he heads for.
+void clearWaypoints(platform::SceneObject* p);
 
 // Character controller and its input part on or off together.
 void setSteered(platform::SceneObject* p, bool on);

@@ -4,9 +4,11 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "playcalling/computerCalling.h"
 #include "playcalling/gameScriptLink.h"
 #include "playcalling/playBook.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using namespace playcalling;
 
@@ -100,14 +102,36 @@ void playCalls::apply(const CallPlan& p) {
     if (p.crowdSound) c.playSoundCrowd();
 }
 
+namespace {
+// The situation of the side with the ball, as the computer's caller reads it.
+Situation situation() {
+    using G = globalScript;
+    Situation s;
+    s.down = G::down;
+    const bool user = G::onOffense;
+    s.toGo = user ? G::lineToGain - G::lineOfScrimmage : G::lineOfScrimmage - G::lineToGain;
+    s.toGoal = user ? 100.0f - G::lineOfScrimmage : G::lineOfScrimmage;
+    s.margin = user ? G::scoreHome - G::scoreVisitor : G::scoreVisitor - G::scoreHome;
+    s.clock = G::time;
+    return s;
+}
+}  // namespace
+
 void playCalls::randomOffense() {
-    const int r = engine().random().range(1, static_cast<int>(kComputerOffenseCount) + 1);
+    computerCalledOffense_ = true;
+    globalScript::proReadSpeed = 0.0f;
+    const int r = rules::pro() ? drawComputerOffense(situation(), engine().random())
+                               : engine().random().range(1, static_cast<int>(kComputerOffenseCount) + 1);
+    computerRow = r;
     apply(planComputerOffense(computerOffense()[static_cast<std::size_t>(r - 1)],
                               globalScript::lineOfScrimmage));
 }
 
 void playCalls::randomDefense() {
-    const int r = engine().random().range(1, static_cast<int>(kComputerDefenseCount) + 1);
+    const int r = rules::pro() ? drawComputerDefense(situation(), history_, engine().random())
+                               : engine().random().range(1, static_cast<int>(kComputerDefenseCount) + 1);
+    computerRow = r;
+    history_.defenseDrawn(r);
     apply(planComputerDefense(computerDefense()[static_cast<std::size_t>(r - 1)],
                               globalScript::lineOfScrimmage));
 }
@@ -129,6 +153,12 @@ void playCalls::formationOp() {
 }
 template <std::size_t I>
 void playCalls::playOp() {
+    if (globalScript::onOffense && rules::pro()) {
+        history_.userCalls(std::string(plays()[I].op), globalScript::lineOfScrimmage, globalScript::scoreHome,
+                           computerCalledOffense_);
+        computerCalledOffense_ = false;
+        globalScript::proReadSpeed = readSpeed(history_.timesCalled(std::string(plays()[I].op)));
+    }
     apply(planPlay(plays()[I], globalScript::lineOfScrimmage));
 }
 template <std::size_t I>
@@ -141,6 +171,7 @@ void playCalls::coverageOp() {
 }
 template <std::size_t I>
 void playCalls::specialTeamsOp() {
+    globalScript::proReadSpeed = 0.0f;
     apply(planSpecialTeams(specialTeams()[I], globalScript::lineOfScrimmage));
 }
 

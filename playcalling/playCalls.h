@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/value.h"
 #include "playcalling/callPlans.h"
+#include "playcalling/computerCalling.h"
 #include "playcalling/controllerLink.h"
 
 class playBook;
@@ -24,6 +25,7 @@ class playBook;
     X(platform::ObjectRef, extraPointSlider, {})                                              \
     X(platform::ObjectRef, game, {}) /* carries gameScript */                                 \
     X(float, los, 0.0f)              /* the line of scrimmage of the last call */             \
+    X(int, computerRow, 0)           /* the computer's row last drawn, from 1 */              \
     X(platform::ObjectRef, playBook, {})
 
 class playCalls : public platform::Component {
@@ -37,7 +39,8 @@ public:
     ~playCalls() override;
 
     // The computer's answer to the user's call: a uniform draw of 1..15
-    // (offense) or 1..4 (defense), then setPlay.
+    // (offense) or 1..4 (defense), then setPlay. Under Pro rules the draw is
+    // weighted by the situation (playcalling/computerCalling.h).
     void randomOffense();
     void randomDefense();
 
@@ -70,4 +73,6 @@ private:
     platform::SceneObject* resolve(platform::ObjectRef& field, const char* objectName);
 
     std::unique_ptr<playcalling::ControllerLink> link_;
+    playcalling::CallHistory history_;    // this match's calls of the user's (Pro rules)
+    bool computerCalledOffense_ = false;  // since the user's last offensive call
 };

@@ -7,13 +7,16 @@
 #include <cstdio>
 
 #include "platform/controller.h"
+#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
+#include "players/roster.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using platform::ClassBuilder;
 using platform::Value;
@@ -148,10 +151,18 @@ void Player::huddle(float z) {
     counterTackle = 0;
     locationCount = 0;
     locationsList.clear();
+    if (team == 2 && proBaseSpeed_ > 0.0f && rules::pro()) {
+        // Under Pro rules a computer player is a little quicker or slower from
+        // play to play, so the same call does not end the same way each time.
+        const int tenths = engine().random().range(-10 * kProSpeedSpread, 10 * kProSpeedSpread + 1);
+        speedOriginal = proBaseSpeed_ * (1.0f + 0.001f * float(tenths));
+    }
     speed = speedOriginal;
     scoreLatched_ = false;
     dropFrames_ = 0;
     celebrationRun_ = 0;
+    kicked_ = false;
+    healthBefore_ = 100;
 
     if (auto* h = object().get<healthComponent>()) h->health = health;
     if (platform::Body* body = object().body()) body->velocity = glm::vec3(0.0f);
@@ -175,8 +186,14 @@ void Player::huddle(float z) {
 void Player::setSpeed() {
     if (team == 2) {
         const difficulty::difficultyRow& level = difficulty::row(globalScript::difficulty);
-        speedOriginal = speed + level.computerSpeedBonus;
-        strength = level.computerStrength;
+        const bool pro = rules::pro();
+        const std::size_t i = players::rosterIndex(classInfo().name);
+        const bool offense = i < players::kRosterSize && players::kRoster[i].offense;
+        speedOriginal = speed + (!pro      ? level.computerSpeedBonus
+                                 : offense ? level.proOffenseSpeed
+                                           : level.proDefenseSpeed);
+        strength = pro ? level.proStrength : level.computerStrength;
+        if (pro) proBaseSpeed_ = speedOriginal;
     } else if (team == 1) {
         speedOriginal = speed;
     }
@@ -211,11 +228,19 @@ void Player::releaseConstraints() {
     }
 }
 
+float Player::topSpeed() const {
+    // The computer's defenders, having read a call the user keeps making,
+    // get a jump on it (Pro rules; the field stays 0 under the designed ones).
+    const bool readsTheCall = team == 2 && globalScript::onOffense;
+    return readsTheCall ? speedOriginal + globalScript::proReadSpeed : speedOriginal;
+}
+
 void Player::revUpSpeed() {
-    if (speed < speedOriginal)
-        speed = std::min(speed + 0.1f, speedOriginal);
-    else if (speed > speedOriginal)
-        speed = speedOriginal;
+    const float top = topSpeed();
+    if (speed < top)
+        speed = std::min(speed + 0.1f, top);
+    else if (speed > top)
+        speed = top;
 }
 
 // --- Dispatchers ---------------------------------------------------------------------

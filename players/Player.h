@@ -129,6 +129,9 @@ public:
     void runDefensivePlayer();
     void startPlay();
     void revUpSpeed();
+    // The speed revUpSpeed brings him to: speedOriginal, plus the jump the
+    // computer's defenders get on a call the user keeps repeating (Pro rules).
+    float topSpeed() const;
 
     // --- Quarterback and ball carrier (Player_offense.cpp) -----------------------
     void runPlay();
@@ -218,7 +221,11 @@ private:
     const platform::Animator* paramsOf_ = nullptr;
     std::array<platform::Animator::Param, animParams::kCount> params_{};
     platform::ComponentLink<matchEvents> controller_;
-    bool scoreLatched_ = false;  // the score step ran this play
-    int dropFrames_ = 0;         // frames the computer quarterback's drop has lasted
-    int celebrationRun_ = 0;     // frames the scorer has run on into the end zone
+    bool scoreLatched_ = false;                 // the score step ran this play
+    int dropFrames_ = 0;                        // frames the computer quarterback's drop has lasted
+    int celebrationRun_ = 0;                    // frames the scorer has run on into the end zone
+    bool kicked_ = false;                       // this kick-off's kicker has kicked
+    int healthBefore_ = 100;                    // the carrier's health a frame ago
+    float proBaseSpeed_ = 0.0f;                 // a computer player's speed before the play's spread (Pro)
+    static constexpr int kProSpeedSpread = 10;  // per cent either way
 };

@@ -214,7 +214,7 @@ void Player::onContactBegin(platform::SceneObject& other) {
     } else if (team == 2) {
         // Only a computer player at full speed is stopped: one already slowed
         // by a block is not blocked again until he has recovered.
-        if (speed == speedOriginal && tag == tags::kBlocker) {
+        if (speed == topSpeed() && tag == tags::kBlocker) {
             speed = 0.0f;
             counterBlocked = counterBlockedMax;
         }

@@ -32,17 +32,21 @@ void Player::playKicker() {
     } else {
         return;
     }
-    // The kick is tested only in arrival frames. Once the ball is away a later
-    // arrival must not snap it again (the return may already be over).
+    // The kick is tested only in arrival frames, and a kicker kicks once: the
+    // flight flags fall back to false at the catch, so they cannot tell a later
+    // arrival that the ball is already away (the return may be under way or over).
+    if (kicked_) return;
     float z = object().position.z;
     float los = globalScript::lineOfScrimmage;
     if (globalScript::onOffense && z <= los + 5.0f && !globalScript::kickReturnKicked) {
         globalScript::ballSnapped = true;
         globalScript::kickReturnKicked = true;
+        kicked_ = true;
     }
     if (!globalScript::onOffense && z >= los - 5.0f && !globalScript::kickOffKicked) {
         globalScript::ballSnapped = true;
         globalScript::kickOffKicked = true;
+        kicked_ = true;
     }
 }
 

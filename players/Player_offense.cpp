@@ -8,11 +8,15 @@
 #include "players/healthComponent.h"
 #include "players/names.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 namespace {
 
 // Sidelines; a carrier exactly on one is still in bounds.
 constexpr float kSideline = 24.6f;
+
+// A hit that takes this much health or more at once is a hard hit.
+constexpr int kHardHit = 50;
 
 bool playOver() { return globalScript::gameTackled || globalScript::touchdown || globalScript::gamePaused; }
 
@@ -163,7 +167,9 @@ void Player::dropBackComputerQB() {
 
     Step step = waypointStep(false, speed * 0.75f);
     if (step == Step::Advanced || step == Step::Last || dropFrames_ >= kMaxDropFrames) {
-        if (matchEvents* c = controller()) c->passedToBotX();
+        // He may hold on for a man to come open (Pro rules), never past the drop's end.
+        if (matchEvents* c = controller(); c && !c->computerQuarterbackRead(dropFrames_ >= kMaxDropFrames))
+            return;
         hasBall = false;
         setAnim(animParams::kDroppingBack, false);
         droppingback = false;
@@ -191,9 +197,14 @@ void Player::carryBall() {
     const glm::vec3 p = object().position;
     int* h = carrierHealth(object());
     if (h && *h <= 0 && p.z < 100.0f) {
+        // Pro rules: the hit that brought him down was a hard one; the
+        // controller draws whether he kept the ball.
+        if (rules::pro() && healthBefore_ - *h >= kHardHit)
+            if (matchEvents* c = controller()) c->hardHitOnCarrier();
         recordGain();
         endPlayAt(p.z);
     }
+    if (h) healthBefore_ = *h;
     if (outOfBounds(p.x)) endPlayAt(p.z);
     // The score is taken once per play, however many frames pass before the
     // controller processes it.

@@ -162,6 +162,14 @@ void buildMenuTeamsPlayoffs(platform::Scene& scene) {
 
 namespace {
 
+// The rules control and, beside it, the line saying what the rules change;
+// the screen's component fills both.
+void addRulesChoice(platform::Scene& scene, SceneObject& controller, const std::string& component,
+                    const Place& control, const Place& line) {
+    menu::addButton(scene, "buttonRules", nullptr, controller, component + ".toggleRules", "Rules", control);
+    menu::addLabel(scene, "rulesLine", nullptr, "", line, menu::kMinFont);
+}
+
 // --- "menuTime" ------------------------------------------------------------------
 void buildMenuTime(platform::Scene& scene) {
     auto& c = addMenu<menuTime>(scene, "Game length");
@@ -183,6 +191,10 @@ void buildMenuDifficulty(platform::Scene& scene) {
                     {"buttonDifficulty3", "setDifficulty3", "All-Pro"},
                     {"buttonDifficulty4", "setDifficulty4", "Legend"}}},
                   -140.0f);
+    addRulesChoice(scene, c.object(), "menuDifficulty", {{0.5f, 1.0f}, {450, -200}, {340, menu::kMinControl}},
+                   {{0.5f, 1.0f}, {450, -330}, {340, 150}});
+    c.rulesControl = scene.findAny("buttonRules");
+    c.rulesLine = scene.findAny("rulesLine");
     addMatchup(scene, true);
     menu::addBack(scene, c.object(), "menuDifficulty");
 }
@@ -346,6 +358,10 @@ void buildMenuPlayoffBracket(platform::Scene& scene) {
                    {{0.5f, 1}, {0, -110}, {500, 40}}, 28);
     menu::addButton(scene, "buttonPlay", nullptr, c.object(), "menuPlayoffBracket.playGame", "Play",
                     {{0.5f, 0.0f}, {0, 60}, {260, menu::kMinControl}});
+    addRulesChoice(scene, c.object(), "menuPlayoffBracket",
+                   {{0.5f, 1.0f}, {0, -185}, {300, menu::kMinControl}}, {{0.5f, 1.0f}, {0, -272}, {420, 70}});
+    c.rulesControl = scene.findAny("buttonRules");
+    c.rulesLine = scene.findAny("rulesLine");
     menu::addBack(scene, c.object(), "menuPlayoffBracket");
 }
 

@@ -173,6 +173,12 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
         b.holdControl = c.hold;
         game.*c.field = &o;
     }
+    // The big hit is two things at one press: the controller opens its window,
+    // the steered linebacker lunges and plays its animation.
+    if (auto* b = game.buttonBigHit ? game.buttonBigHit->get<platform::Button>() : nullptr) {
+        b->thenTarget = game.playerLB2;
+        b->thenBinding = "playerLB2.bigHit";
+    }
     // The pass controls are rings around their target circles, see-through
     // in the middle so the receiver and whoever covers him stay in sight; the
     // letter stands outside the ring, where the circle's letter stood before the snap.

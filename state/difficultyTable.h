@@ -24,15 +24,32 @@ struct difficultyRow {
     int bigHitFumbleAbove;     // a big hit fumbles on a draw (1 to 9) above this
     int interceptionAbove;     // a contested computer pass is intercepted above this
     int onsideRecoveryAbove;   // the user recovers a contested onside kick above this
+    // Pro rules only (the designed rules never read these). Chances are per cent.
+    float proDefenseSpeed;    // added to the speed of the computer's defenders and kick coverage
+    float proOffenseSpeed;    // added to the speed of the computer's offense and kick returners
+    int proStrength;          // a computer player's strength
+    float proCoverRadius;     // yards from a pass's target within which a defender contests it
+    int proInterception;      // a contested pass of the user's is intercepted
+    int proBreakUp;           // ... or else knocked down
+    int proComputerMiss;      // a computer pass falls incomplete though nobody is near
+    int proComputerBrokenUp;  // ... and when a user defender is within proCoverRadius
+    int proThrowAway;         // the computer's quarterback, pressured with nobody open, throws it away
+    int proFumble;            // the user's carrier fumbles on a hard hit
+    int proLinebackerAbove;   // a computer pass contested by LB2 is intercepted on a draw (1 to 9) above this
 };
 
 // clang-format off
 inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
-    {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5},
-    {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6},
-    {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7},
-    {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8},
+//          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>
+    {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
+                     1.6f,    -0.8f,   100,      4.5f,  3,   20,    30,   50,     50,   1,  7},
+    {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
+                     1.8f,    -0.7f,   100,      4.5f,  3,   22,    29,   49,     50,   2,  7},
+    {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
+                     2.0f,    -0.55f,  100,      4.5f,  4,   24,    32,   52,     40,   2,  8},
+    {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
+                     2.2f,    -0.4f,   100,      4.5f,  5,   26,    28,   48,     30,   3,  8},
 }};
 // clang-format on
 

@@ -50,6 +50,7 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(bool, unlockedCelebrations, false, kept)                 \
     X(bool, unlockedCelebrations1, true, kept)                 \
     X(bool, unlockedCelebrations2, true, kept)                 \
+    X(int, rules, 0, kept) /* rules::Set: 0 Classic, 1 Pro */  \
     /* Ball position, downs and score */                       \
     X(bool, onOffense, true, reset)                            \
     X(float, lineOfScrimmage, 65.0f, reset)                    \
@@ -78,6 +79,7 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(bool, bigHitPossible, false, reset)                      \
     X(bool, bigHit, false, reset)                              \
     X(OptionalText, formation, std::nullopt, reset)            \
+    X(float, proReadSpeed, 0.0f, reset)                        \
     /* Special-teams flags */                                  \
     X(bool, kickReturn, true, reset)                           \
     X(bool, kickReturnKicked, false, reset)                    \
@@ -112,6 +114,8 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(int, statsFumbleRecoveries, 0, reset)                    \
     X(int, statsSafeties, 0, reset)                            \
     X(int, statsYardsAllowed, 0, reset)                        \
+    X(int, statsInterceptionsThrown, 0, reset)                 \
+    X(int, statsFumblesLost, 0, reset)                         \
     /* Fields no behaviour depends on */                       \
     X(platform::ObjectRef, ballCarrier, nullptr, reset)        \
     X(bool, canPass, false, reset)                             \

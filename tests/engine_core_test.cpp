@@ -878,7 +878,8 @@ TEST(MatchState, ResetGlobalVarsKeepsExactlyTheMenusTeamRosterAndPlayoffFields) 
                                   "celebrationName",
                                   "unlockedCelebrations",
                                   "unlockedCelebrations1",
-                                  "unlockedCelebrations2"};
+                                  "unlockedCelebrations2",
+                                  "rules"};
     for (int i = 1; i <= 22; ++i) {
         kept.insert("numPlayer" + std::to_string(i));
         kept.insert("skinTone" + std::to_string(i));

@@ -203,6 +203,34 @@ TEST_F(Ads, TheHouseCardsTipsNameTheControlsOfTheInputInUse) {
     }
 }
 
+// A tip that names a yard line names the one the game plays from: the
+// two-point try's line is where the game sets the ball after a touchdown.
+TEST_F(Ads, TheHouseCardsTryTipNamesTheTrysYardLine) {
+    start();
+    auto* card = engine->scene()->findAny("houseAdCard");
+    runWindow(&gameScript::extraPointGoodWindow);
+    frames(1);
+    ASSERT_TRUE(card->activeSelf());
+    frames(130);
+    std::string tryTip;
+    for (int i = 0; i < 6 && tryTip.empty(); ++i) {
+        game->ShowInterstitialAd();
+        frames(1);
+        ASSERT_TRUE(card->activeSelf());
+        const std::string t = card->findChild("houseAdTip")->get<Text>()->text;
+        if (t.find("Go For Two") != std::string::npos) tryTip = t;
+        frames(130);
+    }
+    ASSERT_FALSE(tryTip.empty());
+    const std::size_t at = tryTip.find("from the ");
+    ASSERT_NE(at, std::string::npos) << tryTip;
+    const int named = std::stoi(tryTip.substr(at + 9));
+    // The user's touchdown window hands over to the try.
+    globalScript::showTouchdownOffense = true;
+    frames(1);
+    EXPECT_FLOAT_EQ(100.0f - globalScript::lineOfScrimmage, float(named)) << tryTip;
+}
+
 TEST_F(Ads, PromoAdsShowsOnlyAReadyAd) {
     start();
     auto* p = game->promoAdsObject->get<promoAds>();

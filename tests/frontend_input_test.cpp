@@ -64,8 +64,8 @@ const walk kWalks[] = {
      {"helmetHomeRaiders", "helmetHomeBuccaneers", "helmetHomeEagles", "helmetHomeChiefs"}},
     {"menuTime", "button5minutes", {"Down", "Down", "Down"},
      {"button10minutes", "button15minutes", "button15minutes"}},
-    {"menuDifficulty", "buttonDifficulty1", {"Down"}, {"buttonDifficulty2"}},
-    {"menuPlayoffBracket", "buttonPlay", {"Up"}, {"buttonBack"}},
+    {"menuDifficulty", "buttonDifficulty1", {"Down", "Right"}, {"buttonDifficulty2", "buttonRules"}},
+    {"menuPlayoffBracket", "buttonPlay", {"Up", "Up"}, {"buttonRules", "buttonBack"}},
 };
 // clang-format on
 

@@ -157,6 +157,27 @@ TEST_F(StadiumScene, ControlsBindToTheControllerWithDesktopKeys) {
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 
+// One press of the big-hit control opens the controller's window and makes
+// the steered linebacker lunge with its animation.
+TEST_F(StadiumScene, BigHitControlOpensTheWindowAndLungesTheLinebacker) {
+    // On defense: the user's unit lines up and the control is up.
+    game->changeToDefense();
+    game->huddleComputerOffense(65.0f);
+    SceneObject& lb = *game->playerLB2;
+    ASSERT_TRUE(lb.activeInHierarchy());
+    ASSERT_TRUE(game->buttonBigHit->activeInHierarchy());
+    lb.euler.y = 90.0f;
+    const glm::vec3 before = lb.position;
+    auto* anim = lb.get<platform::Animator>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_FALSE(anim->triggered("bigHit"));
+    EXPECT_TRUE(game->buttonBigHit->get<Button>()->press());
+    EXPECT_TRUE(globalScript::bigHitPossible);
+    EXPECT_TRUE(anim->triggered("bigHit"));
+    EXPECT_NEAR(lb.position.x - before.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(lb.position.z, before.z, 1e-4f);
+}
+
 TEST_F(StadiumScene, StartShowsTheIntroAndHidesThePlayControls) {
     EXPECT_TRUE(game->windowIntro->activeSelf());
     for (const char* hidden :

@@ -420,6 +420,18 @@ TEST_F(Field, KickOffKickerSnapsTheBallPastTheLine) {
         if (kickedAt < 0) continue;
         EXPECT_TRUE(c.onOffense ? globalScript::kickReturnKicked : globalScript::kickOffKicked) << c.what;
         EXPECT_TRUE(sawKicking) << c.what;
+        // The catch clears the flight flag while the return runs on: the
+        // kicker's next arrival must not kick the ball a second time.
+        bool& inFlight = c.onOffense ? globalScript::kickReturnKicked : globalScript::kickOffKicked;
+        inFlight = false;
+        const int arrivedAt = k.locationCount;
+        bool kickedAgain = false;
+        for (int i = 0; i < 900 && k.locationCount == arrivedAt && !k.chasing; ++i) {
+            k.runDefensivePlayer();
+            kickedAgain = kickedAgain || inFlight;
+        }
+        EXPECT_GT(k.locationCount, arrivedAt) << c.what;
+        EXPECT_FALSE(kickedAgain) << c.what;
         // The return is over before the kicker's last arrivals: they must not snap again.
         globalScript::ballSnapped = false;
         globalScript::gameTackled = true;

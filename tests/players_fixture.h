@@ -30,6 +30,7 @@ public:
     std::map<std::string, int> calls;
     void passedToBotX() override { ++calls["passedToBotX"]; }
     void playSoundBlock() override { ++calls["playSoundBlock"]; }
+    void hardHitOnCarrier() override { ++calls["hardHitOnCarrier"]; }
 };
 
 class Field : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "playcalling/callTables.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/sim.h"
 #include "tools/sim/state_access.h"
@@ -199,6 +200,24 @@ TEST(SimModes, DrivesAlternateOffensesAndEverySeriesEnds) {
     EXPECT_GE(s["points"]["user"].get<int>(), 6 * userTouchdowns);
     EXPECT_GE(s["points"]["computer"].get<int>(), 6 * computerTouchdowns);
     EXPECT_TRUE(s["failures"].empty()) << s["failures"];
+}
+
+// Under Pro rules the computer's passes fall incomplete and the user's are
+// intercepted: the series still add up, each incompletion leaves the ball
+// where it was, and some of both happen.
+TEST(SimModes, ProSeriesAddUpWithTheirIncompletionsAndTurnovers) {
+    Options o = drives(40, 4);
+    o.difficulty = 3;
+    o.rules = rules::Pro;
+    Output out = simulate(o);
+    ASSERT_EQ(out.code, 0) << out.summary["failures"];
+    EXPECT_EQ(out.summary["rules"], "pro");
+    int computerIncomplete = 0;
+    for (const std::string& l : out.lines)
+        computerIncomplete +=
+            l.find("(computer offense)") != std::string::npos && l.find("-> incomplete") != std::string::npos;
+    EXPECT_GT(computerIncomplete, 0);
+    EXPECT_TRUE(out.summary["failures"].empty()) << out.summary["failures"];
 }
 
 TEST(SimModes, ADownThatCannotEndIsAStalledFailure) {

@@ -7,6 +7,7 @@ expect globalScript.numbers == absent
 expect globalScript.numPlayer1 == 1
 expect globalScript.numPlayer22 == 21
 expect globalScript.skinTone16 == 3
+expect globalScript.rules == 0
 
 set globalScript.difficulty 3
 set globalScript.time 900
@@ -18,6 +19,7 @@ set globalScript.teamNamePlayer "Packers"
 set globalScript.playoffRound 3
 set globalScript.numPlayer5 12
 set globalScript.celebrationName "celebration2"
+set globalScript.rules 1
 
 call globalScript.resetGlobalVars
 expect globalScript.difficulty == 1
@@ -34,3 +36,5 @@ expect globalScript.teamNamePlayer == "Packers"
 expect globalScript.playoffRound == 3
 expect globalScript.numPlayer5 == 12
 expect globalScript.celebrationName == "celebration2"
+# The rules outlive a reset: a match after the menus keeps what they chose.
+expect globalScript.rules == 1

@@ -15,6 +15,7 @@
 #include "platform/scene_object.h"
 #include "playcalling/callTables.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using platform::SceneObject;
 using G = globalScript;
@@ -37,16 +38,11 @@ struct Tally {
 };
 
 Tally tally() {
-    return {G::scoreHome,
-            G::scoreVisitor,
-            G::lineOfScrimmage,
-            G::lineToGain,
-            G::down,
-            G::onOffense,
-            G::statsPassAttempts,
-            G::statsCompletions,
-            G::statsInterceptions,
-            G::statsFumbleRecoveries};
+    return {G::scoreHome, G::scoreVisitor, G::lineOfScrimmage, G::lineToGain, G::down, G::onOffense,
+            G::statsPassAttempts, G::statsCompletions,
+            // Either side's turnovers; the user's own count only under Pro rules.
+            G::statsInterceptions + G::statsInterceptionsThrown,
+            G::statsFumbleRecoveries + G::statsFumblesLost};
 }
 
 // Summary figures to a fixed number of decimals, so they print short.
@@ -86,8 +82,33 @@ MatchSession::MatchSession(platform::Engine& engine, const Options& options)
 
 MatchSession::~MatchSession() = default;
 
+std::optional<std::string> restrictCalls(CallerBot& caller, const Options& options) {
+    if (!options.userCall.empty()) {
+        if (!playcalling::findPlay(options.userCall))
+            return "--user-call: no play is named '" + options.userCall + "'";
+        caller.setPlay(options.userCall);
+    }
+    if (!options.userDefense.empty()) {
+        if (!playcalling::findFront(options.userDefense) && !playcalling::findCoverage(options.userDefense))
+            return "--user-defense: no front or coverage is named '" + options.userDefense + "'";
+        caller.setDefense(options.userDefense);
+    }
+    return std::nullopt;
+}
+
+void applyRules(const Options& options) { G::rules = options.rules.value_or(rules::Classic); }
+
+std::vector<std::pair<std::string, std::string>> chosenNames(const Options& options) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (options.rules) out.emplace_back("rules", rules::row(*options.rules).option);
+    if (!options.userCall.empty()) out.emplace_back("userCall", options.userCall);
+    if (!options.userDefense.empty()) out.emplace_back("userDefense", options.userDefense);
+    return out;
+}
+
 bool MatchSession::begin(bool userOffense, float spot) {
     G::restoreStartValues();
+    applyRules(options_);
     G::difficulty = options_.difficulty.value_or(1);
     // The stamina the difficulty menu gives each level.
     static constexpr float kStamina[] = {200.0f, 150.0f, 125.0f, 100.0f};
@@ -260,7 +281,10 @@ bool MatchSession::play(DownRecord& r) {
         r.yards = (after.los - r.spot) * dir;
         return true;
     }
-    bool incomplete = r.userOffense && after.attempts > before.attempts && !r.completion;
+    // Under Pro rules the computer's passes can fall incomplete too: the play
+    // ends with the ball in the air.
+    bool incomplete =
+        r.userOffense ? after.attempts > before.attempts && !r.completion : rules::pro() && inAir;
     if (incomplete) {
         r.result = "incomplete";
         if (after.los != r.spot)
@@ -321,6 +345,10 @@ int runDowns(platform::Engine& engine, const Options& options, std::ostream& out
             if (!p.pass) runs.emplace_back(p.op);
         session.caller().setPlays(runs);
     }
+    if (auto error = restrictCalls(session.caller(), options)) {
+        err << "gridiron-sim: " << *error << "\n";
+        return 2;
+    }
     int n = *options.runs;
     struct CallTotal {
         int downs = 0;
@@ -363,6 +391,7 @@ int runDowns(platform::Engine& engine, const Options& options, std::ostream& out
     json s;
     s["mode"] = "runs";
     s["seed"] = options.seed;
+    for (auto& [key, value] : chosenNames(options)) s[key] = value;
     s["from"] = options.from;
     s["downs"] = played;
     s["totalYards"] = rounded(totalYards);
@@ -434,6 +463,10 @@ std::string MatchSession::playSeries(int index, bool userOffense, std::vector<Do
 
 int runDrives(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
     MatchSession session(engine, options);
+    if (auto error = restrictCalls(session.caller(), options)) {
+        err << "gridiron-sim: " << *error << "\n";
+        return 2;
+    }
     int n = *options.drives;
     std::map<std::string, int> results, seriesEnds;
     struct Side {
@@ -477,6 +510,7 @@ int runDrives(platform::Engine& engine, const Options& options, std::ostream& ou
     s["mode"] = "drives";
     s["seed"] = options.seed;
     s["difficulty"] = options.difficulty.value_or(1);
+    for (auto& [key, value] : chosenNames(options)) s[key] = value;
     s["series"] = n;
     s["downs"] = downs;
     s["results"] = results;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,15 @@ private:
     std::unique_ptr<SteerBot> steer_;
     std::vector<std::string> failures_;
 };
+
+// The choices every mode takes from the options: --user-call and
+// --user-defense restrict the caller (an error names a call the playbook
+// does not have); the rules go into the match state after each fresh start.
+std::optional<std::string> restrictCalls(CallerBot& caller, const Options& options);
+void applyRules(const Options& options);
+// The summary's entries for those options, only for the ones given: a run
+// without them prints what it printed before they existed.
+std::vector<std::pair<std::string, std::string>> chosenNames(const Options& options);
 
 int runDowns(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err);
 int runDrives(platform::Engine& engine, const Options& options, std::ostream& out, std::ostream& err);

@@ -16,6 +16,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 #include "tools/sim/downs.h"
 
 using platform::Button;
@@ -105,6 +106,7 @@ struct MatchRunner::Down {
     float spot = 0.0f, distance = 10.0f;
     int home = 0, visitor = 0;
     int completions = 0, interceptions = 0, fumbles = 0;
+    int interceptionsThrown = 0, fumblesLost = 0;  // the user's (Pro rules)
     int whistled = 0;
     long frames = 0;
     std::string calls, computerCall;
@@ -146,6 +148,8 @@ MatchRunner::MatchRunner(platform::Engine& engine, const Options& options)
 
 MatchRunner::~MatchRunner() = default;
 
+std::optional<std::string> MatchRunner::restrictCalls() { return sim::restrictCalls(*caller_, options_); }
+
 int MatchRunner::chanceIn(int n) { return rng_.range(0, n); }
 
 void MatchRunner::fail(const Match& m, const std::string& what) {
@@ -180,6 +184,7 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
     m.rec.index = index;
     m.log = log;
     G::restoreStartValues();
+    applyRules(options_);
     G::difficulty = options_.difficulty.value_or(1);
     G::maxStamina = kStamina[std::clamp(G::difficulty, 1, 4) - 1];
     G::time = float(options_.minutes * 60);
@@ -328,9 +333,18 @@ void MatchRunner::decide(Match& m) {
     std::uint64_t draws = engine_.random().draws();
     bool userOffense = G::onOffense;
     std::string op = caller_->act();
-    if (engine_.random().draws() > draws && before.forcedPending() == 0)
-        m.computerCall = userOffense ? "defense " + std::to_string(before.range(1, 5))
-                                     : "offense " + std::to_string(before.range(1, 16));
+    if (engine_.random().draws() > draws && before.forcedPending() == 0) {
+        int row = 0;
+        if (rules::pro()) {
+            // A weighted draw: the caller keeps the row it drew.
+            SceneObject* calls = view_->object("playCalls");
+            platform::Value v = calls ? view_->field(*calls, "computerRow") : platform::Value();
+            row = std::holds_alternative<int>(v) ? std::get<int>(v) : 0;
+        } else {
+            row = userOffense ? before.range(1, 5) : before.range(1, 16);
+        }
+        m.computerCall = (userOffense ? "defense " : "offense ") + std::to_string(row);
+    }
     if (!op.empty()) {
         m.waitFrames = 4;  // a person's press, no faster
         if (view_->visibleButton("buttonSnap")) m.waitFrames = 30 + chanceIn(60);
@@ -410,6 +424,8 @@ void MatchRunner::startDown(Match& m) {
     d.completions = G::statsCompletions;
     d.interceptions = G::statsInterceptions;
     d.fumbles = G::statsFumbleRecoveries;
+    d.interceptionsThrown = G::statsInterceptionsThrown;
+    d.fumblesLost = G::statsFumblesLost;
     d.calls = caller_->takeCalls();
     d.computerCall = m.computerCall;
     m.computerCall.clear();
@@ -489,9 +505,10 @@ void MatchRunner::endDown(Match& m) {
         } else if (defensePoints == 2) {
             result = "safety";
             yards = (G::lineOfScrimmage - d.spot) * dir;
-        } else if (G::statsInterceptions > d.interceptions) {
+        } else if (G::statsInterceptions > d.interceptions ||
+                   G::statsInterceptionsThrown > d.interceptionsThrown) {
             result = "interception";
-        } else if (G::statsFumbleRecoveries > d.fumbles) {
+        } else if (G::statsFumbleRecoveries > d.fumbles || G::statsFumblesLost > d.fumblesLost) {
             result = "fumble";
             yards = (G::lineOfScrimmage - d.spot) * dir;
             ++side.fumbles;
@@ -617,6 +634,10 @@ int runMatches(platform::Engine& engine, const Options& options, std::ostream& o
         return 1;
     }
     MatchRunner runner(engine, options);
+    if (auto error = runner.restrictCalls()) {
+        err << "gridiron-sim: " << *error << "\n";
+        return 2;
+    }
     return runMatches(runner, options, out);
 }
 
@@ -650,6 +671,7 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
     s["mode"] = "matches";
     s["seed"] = options.seed;
     s["difficulty"] = options.difficulty.value_or(1);
+    for (auto& [key, value] : chosenNames(options)) s[key] = value;
     s["minutes"] = options.minutes;
     s["matches"] = n;
     s["finished"] = finished;

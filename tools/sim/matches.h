@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     // Plays match `index` to its end; the play-by-play goes to log when given.
     MatchRecord play(int index, std::ostream* log = nullptr);
     const std::vector<std::string>& failures() const { return failures_; }
+    // --user-call and --user-defense on the caller; an error for an unknown call.
+    std::optional<std::string> restrictCalls();
     // Runs after every frame of a match (tests break matches with it).
     std::function<void()> afterFrame;
 

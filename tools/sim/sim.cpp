@@ -6,6 +6,7 @@
 
 #include "bots/session.h"
 #include "platform/engine.h"
+#include "state/rules.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/matches.h"
 #include "tools/sim/script.h"
@@ -19,11 +20,14 @@ const char* kUsage =
     "       gridiron-sim --runs N [--seed S] [--from Z] [--play NAME]\n"
     "       gridiron-sim --drives N [--seed S] [--difficulty D]\n"
     "       gridiron-sim --matches N [--seed S] [--minutes 5|10|15] [--difficulty D] [--verbose]\n"
+    "   --runs, --drives and --matches also take:\n"
+    "       [--rules classic|pro] [--user-call PLAY] [--user-defense CALL]\n"
     "       gridiron-sim --help\n";
 
 // The options that take a value; any other word is not an option.
-const char* const kValued[] = {"--script",  "--seed", "--runs",     "--drives", "--matches",
-                               "--minutes", "--from", "--settings", "--play",   "--difficulty"};
+const char* const kValued[] = {"--script",  "--seed",      "--runs",        "--drives", "--matches",
+                               "--minutes", "--from",      "--settings",    "--play",   "--difficulty",
+                               "--rules",   "--user-call", "--user-defense"};
 
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
@@ -75,6 +79,14 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
             out.settings = *v;
         } else if (opt == "--play") {
             out.play = *v;
+        } else if (opt == "--rules") {
+            // Only the option words: the simulator's words are lower case.
+            auto set = rules::fromName(*v);
+            if (!set || *v != rules::row(*set).option) return bad();
+            out.rules = *set;
+        } else if (opt == "--user-call" || opt == "--user-defense") {
+            if (v->empty()) return bad();
+            (opt == "--user-call" ? out.userCall : out.userDefense) = *v;
         } else if (opt == "--difficulty") {
             if (!parseNumber(*v, n) || n < 1 || n > 4) return bad();
             out.difficulty = n;
@@ -82,6 +94,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
     }
     int modes = !out.script.empty() + out.runs.has_value() + out.drives.has_value() + out.matches.has_value();
     if (modes != 1) return std::string("choose one of --script, --runs, --drives, --matches");
+    if (!out.script.empty() && (out.rules || !out.userCall.empty() || !out.userDefense.empty()))
+        return std::string("--rules, --user-call and --user-defense are for --runs, --drives and --matches");
     return std::nullopt;
 }
 

@@ -28,6 +28,9 @@ struct Options {
     int minutes = 5;                    // --minutes 5|10|15
     bool verbose = false;               // --verbose
     std::string settings;               // --settings PATH; empty: an empty store in memory
+    std::optional<int> rules;           // --rules classic|pro (a rules::Set); absent: Classic, unnamed
+    std::string userCall;               // --user-call NAME: the user's one offensive play
+    std::string userDefense;            // --user-defense NAME: the user's one defensive call
     bool help = false;                  // --help (or -h): print the usage, nothing else
 };
 

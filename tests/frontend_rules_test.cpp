@@ -1,0 +1,93 @@
+// The rules choice on the difficulty screen and the playoff bracket: what the
+// control shows, what a press switches and stores, and how a stored value
+// that is not a rule set's name reads.
+#include "case_names.h"
+#include "frontend_fixture.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "state/rules.h"
+
+using platform::Button;
+using platform::Text;
+
+namespace {
+
+struct Rules : FrontEnd {
+    void SetUp() override { launch(); }
+    void load(const std::string& name) {
+        engine->loadSceneNow(name);
+        frames(1);
+    }
+    std::string label() { return object("buttonRules").get<Button>()->label; }
+    std::string line() { return object("rulesLine").get<Text>()->text; }
+    std::string stored() { return engine->settings().getString(rules::kSettingsKey, "(none)"); }
+};
+
+const char* const kScreens[] = {"menuDifficulty", "menuPlayoffBracket"};
+
+}  // namespace
+
+class RulesOnEachScreen : public Rules, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RulesOnEachScreen, APressSwitchesShowsAndStoresTheRules) {
+    load(GetParam());
+    EXPECT_EQ(globalScript::rules, rules::Classic);
+    EXPECT_EQ(label(), "Rules: Classic");
+    EXPECT_EQ(line(), rules::row(rules::Classic).summary);
+    ASSERT_TRUE(object("buttonRules").get<Button>()->press());
+    EXPECT_EQ(globalScript::rules, rules::Pro);
+    EXPECT_EQ(label(), "Rules: Pro");
+    EXPECT_EQ(line(), rules::row(rules::Pro).summary);
+    EXPECT_EQ(stored(), "Pro");
+    // The choice outlives the screen: the next visit reads it back.
+    load(GetParam());
+    EXPECT_EQ(label(), "Rules: Pro");
+    globalScript::rules = rules::Classic;
+    load(GetParam());
+    EXPECT_EQ(globalScript::rules, rules::Pro) << "the screen takes the stored choice";
+    ASSERT_TRUE(object("buttonRules").get<Button>()->press());
+    EXPECT_EQ(globalScript::rules, rules::Classic);
+    EXPECT_EQ(stored(), "Classic");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RulesOnEachScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& p) { return caseName(p.param); });
+
+namespace {
+struct storedCase {
+    const char* value;
+    rules::Set reads;
+};
+const storedCase kStoredCases[] = {
+    {"Classic", rules::Classic}, {"Pro", rules::Pro},   {"pro", rules::Pro},      {"", rules::Classic},
+    {"PRO", rules::Classic},     {"1", rules::Classic}, {"Pro ", rules::Classic}, {"Legend", rules::Classic},
+};
+}  // namespace
+
+class RulesStoredValue : public Rules, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(RulesStoredValue, ADamagedValueReadsAsClassic) {
+    const storedCase& c = kStoredCases[GetParam()];
+    engine->settings().setString(rules::kSettingsKey, c.value);
+    globalScript::rules = rules::Pro + rules::Pro;  // neither: the screen must set it
+    load("menuDifficulty");
+    EXPECT_EQ(globalScript::rules, c.reads) << "'" << c.value << "'";
+    EXPECT_EQ(label(), std::string("Rules: ") + rules::row(c.reads).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RulesStoredValue, ::testing::Range<std::size_t>(0, std::size(kStoredCases)),
+                         [](const auto& p) {
+                             return caseName("case", int(p.index), std::string(kStoredCases[p.param].value));
+                         });
+
+// A script may write any number into the field: anything but Pro plays Classic.
+TEST(RuleSets, ANumberNoRowHasIsClassic) {
+    for (int v : {-1, 2, 99}) {
+        EXPECT_EQ(rules::row(v).id, rules::Classic) << v;
+        EXPECT_EQ(rules::next(v), rules::Pro) << v;
+    }
+    EXPECT_EQ(rules::next(rules::Pro), rules::Classic);
+    EXPECT_EQ(rules::fromName("classic"), rules::Classic);
+    EXPECT_EQ(rules::fromName("pro"), rules::Pro);
+    EXPECT_FALSE(rules::fromName("amateur").has_value());
+}

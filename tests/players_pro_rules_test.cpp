@@ -1,0 +1,103 @@
+// What the Pro rules change in the players: the user's carrier reports a hard
+// hit that brings him down, and the computer's players vary their speed from
+// play to play around their level's speed for their unit.
+#include <set>
+
+#include "players_fixture.h"
+#include "state/difficultyTable.h"
+#include "state/rules.h"
+
+using namespace playersTest;
+
+namespace {
+
+struct hitCase {
+    const char* what;
+    rules::Set set;
+    std::vector<int> hits;  // health taken, one hit a frame
+    int hardHits;           // reports expected
+};
+const hitCase kHitCases[] = {
+    {"pro: one hit takes it all", rules::Pro, {100}, 1},
+    {"pro: a hard last hit", rules::Pro, {40, 60}, 1},
+    {"pro: worn down by small hits", rules::Pro, {40, 40, 40}, 0},
+    {"classic never reports", rules::Classic, {100}, 0},
+};
+
+}  // namespace
+
+TEST_F(Field, ACarrierDownedByAHardHitReportsItUnderProRules) {
+    for (const hitCase& c : kHitCases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = c.set;
+        globalScript::onOffense = true;
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        probe->calls.clear();
+        Player& p = add("playerTB", {0, 0, 40});
+        p.hasBall = p.isControllable = true;
+        p.runOffensivePlayer();
+        for (int hit : c.hits) {
+            p.object().get<healthComponent>()->health -= hit;
+            p.runOffensivePlayer();
+        }
+        EXPECT_TRUE(globalScript::gameTackled) << c.what;
+        EXPECT_EQ(probe->calls["hardHitOnCarrier"], c.hardHits) << c.what;
+    }
+}
+
+TEST_F(Field, ComputerPlayersSpeedVariesFromPlayToPlayUnderProRules) {
+    struct Case {
+        const char* cls;
+        rules::Set set;
+    } cases[] = {{"computerDL1", rules::Pro}, {"computerTB", rules::Pro}, {"computerDL1", rules::Classic}};
+    for (const Case& c : cases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = c.set;
+        globalScript::difficulty = 3;
+        const difficulty::difficultyRow& level = difficulty::row(3);
+        Player& p = add(c.cls, {0, 0, 40});
+        const float base = p.speed;
+        p.setSpeed();
+        const bool offense = std::string(c.cls) == "computerTB";
+        const float want = base + (c.set == rules::Classic ? level.computerSpeedBonus
+                                   : offense               ? level.proOffenseSpeed
+                                                           : level.proDefenseSpeed);
+        EXPECT_FLOAT_EQ(p.speedOriginal, want) << c.cls;
+        std::set<float> seen;
+        for (int i = 0; i < 30; ++i) {
+            p.huddle(40.0f);
+            seen.insert(p.speedOriginal);
+            EXPECT_GE(p.speedOriginal, want * 0.9f - 1e-4f) << c.cls;
+            EXPECT_LE(p.speedOriginal, want * 1.1f + 1e-4f) << c.cls;
+            EXPECT_FLOAT_EQ(p.speed, p.speedOriginal) << c.cls;
+        }
+        if (c.set == rules::Pro)
+            EXPECT_GT(seen.size(), 10u) << c.cls;
+        else
+            EXPECT_EQ(seen.size(), 1u) << "the designed rules keep one speed";
+        p.object().setActive(false);
+    }
+}
+
+// A defender who has read the call runs at his speed plus the jump, and a
+// block still stops him at that speed; the computer's offense gets no jump.
+TEST_F(Field, ADefenderWhoReadTheCallRunsFasterAndIsStillBlocked) {
+    globalScript::rules = rules::Pro;
+    globalScript::onOffense = true;
+    globalScript::proReadSpeed = 1.0f;
+    Player& d = add("computerLB2", {0, 0, 40});
+    d.speedOriginal = 6.0f;
+    d.speed = 5.0f;
+    for (int i = 0; i < 40; ++i) d.revUpSpeed();
+    EXPECT_FLOAT_EQ(d.speed, 7.0f);
+    platform::SceneObject& blocker = dummy("blocker", "Blocker", {0, 0, 41});
+    d.onContactBegin(blocker);
+    EXPECT_EQ(d.speed, 0.0f) << "blocked at full speed";
+    globalScript::onOffense = false;
+    Player& c = add("computerTB", {0, 0, 30});
+    c.speedOriginal = 6.0f;
+    c.speed = 5.0f;
+    for (int i = 0; i < 40; ++i) c.revUpSpeed();
+    EXPECT_FLOAT_EQ(c.speed, 6.0f);
+}

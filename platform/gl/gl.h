@@ -34,4 +34,8 @@ void countMeshes(std::size_t bytes);
 // Deletes a texture made through textureName and drops it from the tally.
 void deleteTexture(GLuint name);
 
+// Sets the C library's allocator for a program that draws: called before the
+// window and its renderer threads exist. Nothing where there is no such knob.
+void settleAllocator();
+
 }  // namespace platform::gl

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/gl/backend.h"
 #include "platform/gl/gl.h"
 #include "platform/resources.h"
@@ -49,6 +53,22 @@ void deleteTexture(GLuint name) {
         t.textureBytes -= it->second;
         t.textures.erase(it);
     }
+}
+
+void settleAllocator() {
+#if defined(__GLIBC__)
+    // A software renderer runs a thread per core, and each thread that
+    // allocates gets its own arena, whose freed pages stay resident: one
+    // arena serves them all (they rarely allocate while drawing).
+    mallopt(M_ARENA_MAX, 1);
+    // The renderer frees and remakes large blocks every frame (binned
+    // commands, vertices, compiled shaders). Left to itself the allocator
+    // raises both thresholds after the first such free and then keeps those
+    // blocks in the heap; fixed here, large blocks are mapped and unmapped
+    // and a freed top of the heap goes back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
 }
 
 DrawMemory drawMemory() {

@@ -20,6 +20,11 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource);
 // drawn and kept in Texture::gpuHandle; 0 for none.
 GLuint textureName(Texture* texture);
 
+// Uploads `channels` (1: GL_R8, 4: GL_RGBA8) of 8 bits a texel, rows top to
+// bottom, with mipmaps made on the CPU; halfDepth keeps RGBA as RGB565.
+void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
+                     bool halfDepth = false);
+
 // A 1x1 white texture, so untextured draws share the textured shaders.
 GLuint whiteTexture();
 

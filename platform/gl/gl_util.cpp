@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
@@ -116,6 +117,86 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource) {
     return p;
 }
 
+// Uploads a picture with its mipmaps made here. Each level is the one
+// above drawn at half size with bilinear filtering, as the driver's own
+// generator does it; on a software renderer that generator compiles a
+// shader per format and keeps it, which costs more than the whole picture.
+void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
+                     bool halfDepth) {
+    // Levels are held as 0..1 values of what the texture stores, so a
+    // 16-bit picture filters its own 5- and 6-bit values as the GPU would.
+    static constexpr float kBits565[3] = {31.0f, 63.0f, 31.0f};
+    const std::size_t texels = std::size_t(width) * height;
+    std::vector<float> level(texels * channels), next;
+    for (std::size_t i = 0; i < level.size(); ++i)
+        level[i] = halfDepth && i % 4 < 3 ? float(px[i] >> (i % 4 == 1 ? 2 : 3)) / kBits565[i % 4]
+                                          : float(px[i]) / 255.0f;
+    std::vector<unsigned char> bytes;
+    std::vector<std::uint16_t> packed;
+    const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int lod = 0, w = width, h = height;; ++lod) {
+        const std::size_t n = std::size_t(w) * h;
+        if (halfDepth) {
+            packed.resize(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const float* p = &level[i * 4];
+                auto q = [&](int c) { return unsigned(std::lround(p[c] * kBits565[c])); };
+                packed[i] = std::uint16_t((q(0) << 11) | (q(1) << 5) | q(2));
+            }
+            glTexImage2D(GL_TEXTURE_2D, lod, GL_RGB565, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                         packed.data());
+        } else {
+            bytes.resize(n * channels);
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = (unsigned char)std::lround(level[i] * 255.0f);
+            glTexImage2D(GL_TEXTURE_2D, lod, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE,
+                         bytes.data());
+        }
+        if (w == 1 && h == 1) break;
+        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+        // Where each new texel's centre falls among the old ones, clamped
+        // to the edge: midway between two for an even size.
+        auto taps = [](int from, int to) {
+            std::vector<std::pair<int, float>> t(static_cast<std::size_t>(to));
+            for (int i = 0; i < to; ++i) {
+                const float at = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
+                const int lo = int(std::floor(at));
+                t[std::size_t(i)] = {lo, at - float(lo)};
+            }
+            return t;
+        };
+        const auto tx = taps(w, nw), ty = taps(h, nh);
+        auto texel = [&](int x, int y, int c) {
+            x = std::clamp(x, 0, w - 1);
+            y = std::clamp(y, 0, h - 1);
+            return level[(std::size_t(y) * w + x) * channels + c];
+        };
+        next.assign(std::size_t(nw) * nh * channels, 0.0f);
+        for (int y = 0; y < nh; ++y)
+            for (int x = 0; x < nw; ++x) {
+                const auto [x0, fx] = tx[std::size_t(x)];
+                const auto [y0, fy] = ty[std::size_t(y)];
+                for (int c = 0; c < channels; ++c) {
+                    const float top = texel(x0, y0, c) + (texel(x0 + 1, y0, c) - texel(x0, y0, c)) * fx;
+                    const float bottom =
+                        texel(x0, y0 + 1, c) + (texel(x0 + 1, y0 + 1, c) - texel(x0, y0 + 1, c)) * fx;
+                    float v = top + (bottom - top) * fy;
+                    // What the texture stores: a level filters the one above as stored.
+                    if (halfDepth && c < 3)
+                        v = std::round(v * kBits565[c]) / kBits565[c];
+                    else
+                        v = std::round(v * 255.0f) / 255.0f;
+                    next[(std::size_t(y) * nw + x) * channels + c] = v;
+                }
+            }
+        level.swap(next);
+        w = nw;
+        h = nh;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 // Opaque pictures at least this large are uploaded at 16 bits a texel.
 constexpr std::size_t kHalfDepthTexels = 200 * 1000;
 
@@ -132,21 +213,8 @@ GLuint textureName(Texture* t) {
     // is noise and its paint flat, so nobody sees the difference, and it is by
     // far the largest texture a match holds.
     const bool large = !t->seeThrough && std::size_t(t->width) * t->height >= kHalfDepthTexels;
-    int texelBytes = 4;
-    if (large) {
-        std::vector<std::uint16_t> packed(std::size_t(t->width) * t->height);
-        for (std::size_t i = 0; i < packed.size(); ++i) {
-            const unsigned char* p = &t->rgba[i * 4];
-            packed[i] = std::uint16_t(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
-        }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t->width, t->height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     packed.data());
-        texelBytes = 2;
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t->rgba.data());
-    }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int texelBytes = large ? 2 : 4;
+    uploadMipmapped(GL_RGBA8, t->width, t->height, 4, t->rgba.data(), large);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

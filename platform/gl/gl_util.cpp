@@ -123,35 +123,30 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource) {
 // shader per format and keeps it, which costs more than the whole picture.
 void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
                      bool halfDepth) {
-    // Levels are held as 0..1 values of what the texture stores, so a
-    // 16-bit picture filters its own 5- and 6-bit values as the GPU would.
-    static constexpr float kBits565[3] = {31.0f, 63.0f, 31.0f};
-    const std::size_t texels = std::size_t(width) * height;
-    std::vector<float> level(texels * channels), next;
-    for (std::size_t i = 0; i < level.size(); ++i)
-        level[i] = halfDepth && i % 4 < 3 ? float(px[i] >> (i % 4 == 1 ? 2 : 3)) / kBits565[i % 4]
-                                          : float(px[i]) / 255.0f;
-    std::vector<unsigned char> bytes;
+    // A level holds what the texture stores: bytes, or for a 16-bit picture
+    // its 5- and 6-bit values, so each level filters the one above as the
+    // GPU would. The first level is the caller's pixels, not a copy.
+    static constexpr float kMax565[3] = {31.0f, 63.0f, 31.0f};
+    static constexpr int kShift565[3] = {3, 2, 3};
+    const unsigned char* level = px;
+    std::vector<unsigned char> held, next;
     std::vector<std::uint16_t> packed;
     const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int lod = 0, w = width, h = height;; ++lod) {
-        const std::size_t n = std::size_t(w) * h;
+        auto stored = [&](std::size_t i) {
+            const int c = int(i % 4);
+            return lod == 0 ? unsigned(level[i]) >> kShift565[c] : unsigned(level[i]);
+        };
         if (halfDepth) {
-            packed.resize(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                const float* p = &level[i * 4];
-                auto q = [&](int c) { return unsigned(std::lround(p[c] * kBits565[c])); };
-                packed[i] = std::uint16_t((q(0) << 11) | (q(1) << 5) | q(2));
-            }
+            packed.resize(std::size_t(w) * h);
+            for (std::size_t i = 0; i < packed.size(); ++i)
+                packed[i] =
+                    std::uint16_t((stored(i * 4) << 11) | (stored(i * 4 + 1) << 5) | stored(i * 4 + 2));
             glTexImage2D(GL_TEXTURE_2D, lod, GL_RGB565, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                          packed.data());
         } else {
-            bytes.resize(n * channels);
-            for (std::size_t i = 0; i < bytes.size(); ++i)
-                bytes[i] = (unsigned char)std::lround(level[i] * 255.0f);
-            glTexImage2D(GL_TEXTURE_2D, lod, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE,
-                         bytes.data());
+            glTexImage2D(GL_TEXTURE_2D, lod, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE, level);
         }
         if (w == 1 && h == 1) break;
         const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
@@ -167,30 +162,28 @@ void uploadMipmapped(GLenum internalFormat, int width, int height, int channels,
             return t;
         };
         const auto tx = taps(w, nw), ty = taps(h, nh);
-        auto texel = [&](int x, int y, int c) {
-            x = std::clamp(x, 0, w - 1);
-            y = std::clamp(y, 0, h - 1);
-            return level[(std::size_t(y) * w + x) * channels + c];
-        };
-        next.assign(std::size_t(nw) * nh * channels, 0.0f);
+        next.assign(std::size_t(nw) * nh * channels, 0);
         for (int y = 0; y < nh; ++y)
             for (int x = 0; x < nw; ++x) {
                 const auto [x0, fx] = tx[std::size_t(x)];
                 const auto [y0, fy] = ty[std::size_t(y)];
                 for (int c = 0; c < channels; ++c) {
-                    const float top = texel(x0, y0, c) + (texel(x0 + 1, y0, c) - texel(x0, y0, c)) * fx;
-                    const float bottom =
-                        texel(x0, y0 + 1, c) + (texel(x0 + 1, y0 + 1, c) - texel(x0, y0 + 1, c)) * fx;
-                    float v = top + (bottom - top) * fy;
-                    // What the texture stores: a level filters the one above as stored.
-                    if (halfDepth && c < 3)
-                        v = std::round(v * kBits565[c]) / kBits565[c];
-                    else
-                        v = std::round(v * 255.0f) / 255.0f;
-                    next[(std::size_t(y) * nw + x) * channels + c] = v;
+                    const bool narrow = halfDepth && c < 3;
+                    const float top = narrow ? kMax565[c] : 255.0f;
+                    auto texel = [&](int tx_, int ty_) {
+                        tx_ = std::clamp(tx_, 0, w - 1);
+                        ty_ = std::clamp(ty_, 0, h - 1);
+                        const std::size_t i = (std::size_t(ty_) * w + tx_) * channels + c;
+                        return float(narrow ? stored(i) : unsigned(level[i])) / top;
+                    };
+                    const float upper = texel(x0, y0) + (texel(x0 + 1, y0) - texel(x0, y0)) * fx;
+                    const float lower = texel(x0, y0 + 1) + (texel(x0 + 1, y0 + 1) - texel(x0, y0 + 1)) * fx;
+                    next[(std::size_t(y) * nw + x) * channels + c] =
+                        static_cast<unsigned char>(std::lround((upper + (lower - upper) * fy) * top));
                 }
             }
-        level.swap(next);
+        held.swap(next);
+        level = held.data();
         w = nw;
         h = nh;
     }

@@ -21,7 +21,10 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource);
 GLuint textureName(Texture* texture);
 
 // Uploads `channels` (1: GL_R8, 4: GL_RGBA8) of 8 bits a texel, rows top to
-// bottom, with mipmaps made on the CPU; halfDepth keeps RGBA as RGB565.
+// bottom, with mipmaps made on the CPU (platform/mipmap.h), not by the
+// driver, whose generator on a software renderer compiles and keeps a
+// shader per texture format; halfDepth keeps RGBA as RGB565, each level made
+// from the 5- and 6-bit values of the one above, as the GPU would.
 void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
                      bool halfDepth = false);
 

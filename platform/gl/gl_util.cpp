@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 
 #include "platform/gl/backend.h"
 #include "platform/gl/gl.h"
+#include "platform/mipmap.h"
 #include "platform/resources.h"
 
 namespace platform::gl {
@@ -117,75 +117,37 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource) {
     return p;
 }
 
-// Uploads a picture with its mipmaps made here. Each level is the one
-// above drawn at half size with bilinear filtering, as the driver's own
-// generator does it; on a software renderer that generator compiles a
-// shader per format and keeps it, which costs more than the whole picture.
 void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
                      bool halfDepth) {
     // A level holds what the texture stores: bytes, or for a 16-bit picture
     // its 5- and 6-bit values, so each level filters the one above as the
     // GPU would. The first level is the caller's pixels, not a copy.
-    static constexpr float kMax565[3] = {31.0f, 63.0f, 31.0f};
-    static constexpr int kShift565[3] = {3, 2, 3};
-    const unsigned char* level = px;
-    std::vector<unsigned char> held, next;
-    std::vector<std::uint16_t> packed;
+    std::vector<unsigned char> held;
+    if (halfDepth) {
+        held.resize(std::size_t(width) * height * 4);
+        for (std::size_t i = 0; i < held.size(); ++i)
+            held[i] = static_cast<unsigned char>(px[i] >> (i % 4 == 1 ? 2 : i % 4 == 3 ? 0 : 3));
+        px = held.data();
+    }
     const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
+    std::vector<std::uint16_t> packed;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int lod = 0, w = width, h = height;; ++lod) {
-        auto stored = [&](std::size_t i) {
-            const int c = int(i % 4);
-            return lod == 0 ? unsigned(level[i]) >> kShift565[c] : unsigned(level[i]);
-        };
         if (halfDepth) {
             packed.resize(std::size_t(w) * h);
             for (std::size_t i = 0; i < packed.size(); ++i)
-                packed[i] =
-                    std::uint16_t((stored(i * 4) << 11) | (stored(i * 4 + 1) << 5) | stored(i * 4 + 2));
+                packed[i] = std::uint16_t((px[i * 4] << 11) | (px[i * 4 + 1] << 5) | px[i * 4 + 2]);
             glTexImage2D(GL_TEXTURE_2D, lod, GL_RGB565, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                          packed.data());
         } else {
-            glTexImage2D(GL_TEXTURE_2D, lod, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE, level);
+            glTexImage2D(GL_TEXTURE_2D, lod, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE, px);
         }
         if (w == 1 && h == 1) break;
-        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
-        // Where each new texel's centre falls among the old ones, clamped
-        // to the edge: midway between two for an even size.
-        auto taps = [](int from, int to) {
-            std::vector<std::pair<int, float>> t(static_cast<std::size_t>(to));
-            for (int i = 0; i < to; ++i) {
-                const float at = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
-                const int lo = int(std::floor(at));
-                t[std::size_t(i)] = {lo, at - float(lo)};
-            }
-            return t;
-        };
-        const auto tx = taps(w, nw), ty = taps(h, nh);
-        next.assign(std::size_t(nw) * nh * channels, 0);
-        for (int y = 0; y < nh; ++y)
-            for (int x = 0; x < nw; ++x) {
-                const auto [x0, fx] = tx[std::size_t(x)];
-                const auto [y0, fy] = ty[std::size_t(y)];
-                for (int c = 0; c < channels; ++c) {
-                    const bool narrow = halfDepth && c < 3;
-                    const float top = narrow ? kMax565[c] : 255.0f;
-                    auto texel = [&](int tx_, int ty_) {
-                        tx_ = std::clamp(tx_, 0, w - 1);
-                        ty_ = std::clamp(ty_, 0, h - 1);
-                        const std::size_t i = (std::size_t(ty_) * w + tx_) * channels + c;
-                        return float(narrow ? stored(i) : unsigned(level[i])) / top;
-                    };
-                    const float upper = texel(x0, y0) + (texel(x0 + 1, y0) - texel(x0, y0)) * fx;
-                    const float lower = texel(x0, y0 + 1) + (texel(x0 + 1, y0 + 1) - texel(x0, y0 + 1)) * fx;
-                    next[(std::size_t(y) * nw + x) * channels + c] =
-                        static_cast<unsigned char>(std::lround((upper + (lower - upper) * fy) * top));
-                }
-            }
+        std::vector<unsigned char> next = mipLevelBelow(px, w, h, channels);
         held.swap(next);
-        level = held.data();
-        w = nw;
-        h = nh;
+        px = held.data();
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }

@@ -7,9 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -94,19 +91,6 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The process's peak resident memory so far, in bytes (0 where unknown):
-// on a software renderer the driver's textures, shaders and buffers are in it.
-double peakResidentBytes() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0.0;
-    char line[256];
-    double kb = 0.0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
-    std::fclose(f);
-    return kb * 1024.0;
-}
-
 LiveMatch& liveMatch() {
     static LiveMatch match;
     return match;
@@ -181,7 +165,8 @@ void BM_StadiumHeldBytes(benchmark::State& state) {
     state.counters["audio"] = bytes(res.clipBytes());
     // The whole process, so it includes every benchmark run before this one.
     state.counters["peakResident"] =
-        benchmark::Counter(peakResidentBytes(), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+        benchmark::Counter(1024.0 * double(platform::gl::peakResidentKb()), benchmark::Counter::kDefaults,
+                           benchmark::Counter::kIs1024);
 }
 BENCHMARK(BM_StadiumHeldBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

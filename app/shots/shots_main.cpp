@@ -43,18 +43,6 @@ using G = globalScript;
 
 namespace {
 
-// The peak resident memory so far, in kilobytes (0 where unknown).
-long peakResidentKb() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
-    std::fclose(f);
-    return kb;
-}
-
 // The resident memory now, in kilobytes, by where it lives: the heap, other
 // anonymous memory (thread stacks, large allocations, the driver's buffers),
 // the LLVM library the software renderer compiles with, and other files.
@@ -170,7 +158,7 @@ int main(int argc, char** argv) {
         }
         std::printf("whole match: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n", frames,
                     G::scoreHome, G::scoreVisitor, over && over->activeInHierarchy() ? "yes" : "no",
-                    peakResidentKb());
+                    platform::gl::peakResidentKb());
         const Resident now = residentNow();
         const platform::gl::DrawMemory drawn = platform::gl::drawMemory();
         const platform::Resources& res = engine->resources();

@@ -252,6 +252,7 @@ void Backend::openTextBoxIfField(State& s, glm::vec2 pos) {
 #endif
 
 bool Backend::open(const WindowDesc& desc) {
+    settleAllocator();
     glfwSetErrorCallback(
         [](int code, const char* what) { std::fprintf(stderr, "gridiron: GLFW %d: %s\n", code, what); });
     if (!glfwInit()) {

@@ -26,6 +26,8 @@ struct DrawMemory {
     std::size_t meshes = 0;
 };
 DrawMemory drawMemory();
+// The process's peak resident memory so far, in kB (0 where unknown).
+long peakResidentKb();
 
 struct WindowDesc {
     int width = 1280;

@@ -62,11 +62,7 @@ bool Font::load(const std::string& regularFile, const std::string& boldFile) {
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasHeight_, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadMipmapped(GL_R8, atlasSize_, atlasHeight_, 1, atlas.data());
     countFontAtlas(textureBytes(atlasSize_, atlasHeight_, 1, true));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

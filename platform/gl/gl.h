@@ -21,6 +21,14 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource);
 // drawn and kept in Texture::gpuHandle; 0 for none.
 GLuint textureName(Texture* texture);
 
+// Uploads `channels` (1: GL_R8, 4: GL_RGBA8) of 8 bits a texel, rows top to
+// bottom, with mipmaps made on the CPU (platform/mipmap.h), not by the
+// driver, whose generator on a software renderer compiles and keeps a
+// shader per texture format; halfDepth keeps RGBA as RGB565, each level made
+// from the 5- and 6-bit values of the one above, as the GPU would.
+void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
+                     bool halfDepth = false);
+
 // A 1x1 white texture, so untextured draws share the textured shaders.
 GLuint whiteTexture();
 
@@ -38,5 +46,9 @@ void countFontAtlas(std::size_t bytes);
 void countMeshes(std::size_t bytes);
 // Deletes a texture made through textureName and drops it from the tally.
 void deleteTexture(GLuint name);
+
+// Sets the C library's allocator for a program that draws: called before the
+// window and its renderer threads exist. Nothing where there is no such knob.
+void settleAllocator();
 
 }  // namespace platform::gl

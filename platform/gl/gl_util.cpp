@@ -6,8 +6,13 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/gl/backend.h"
 #include "platform/gl/gl.h"
+#include "platform/mipmap.h"
 #include "platform/resources.h"
 
 namespace platform::gl {
@@ -73,6 +78,33 @@ void deleteTexture(GLuint name) {
     }
 }
 
+long peakResidentKb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) std::sscanf(line + 6, "%ld", &kb);
+    std::fclose(f);
+    return kb;
+}
+
+void settleAllocator() {
+#if defined(__GLIBC__)
+    // A software renderer runs a thread per core, and each thread that
+    // allocates gets its own arena, whose freed pages stay resident: one
+    // arena serves them all (they rarely allocate while drawing).
+    mallopt(M_ARENA_MAX, 1);
+    // The renderer frees and remakes large blocks every frame (binned
+    // commands, vertices, compiled shaders). Left to itself the allocator
+    // raises both thresholds after the first such free and then keeps those
+    // blocks in the heap; fixed here, large blocks are mapped and unmapped
+    // and a freed top of the heap goes back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+
 DrawMemory drawMemory() {
     const Tally& t = tally();
     return {t.textureBytes, t.textures.size(), t.fontAtlas, t.meshes};
@@ -118,6 +150,41 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource) {
     return p;
 }
 
+void uploadMipmapped(GLenum internalFormat, int width, int height, int channels, const unsigned char* px,
+                     bool halfDepth) {
+    // A level holds what the texture stores: bytes, or for a 16-bit picture
+    // its 5- and 6-bit values, so each level filters the one above as the
+    // GPU would. The first level is the caller's pixels, not a copy.
+    std::vector<unsigned char> held;
+    if (halfDepth) {
+        held.resize(std::size_t(width) * height * 4);
+        for (std::size_t i = 0; i < held.size(); ++i)
+            held[i] = static_cast<unsigned char>(px[i] >> (i % 4 == 1 ? 2 : i % 4 == 3 ? 0 : 3));
+        px = held.data();
+    }
+    const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
+    std::vector<std::uint16_t> packed;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int lod = 0, w = width, h = height;; ++lod) {
+        if (halfDepth) {
+            packed.resize(std::size_t(w) * h);
+            for (std::size_t i = 0; i < packed.size(); ++i)
+                packed[i] = std::uint16_t((px[i * 4] << 11) | (px[i * 4 + 1] << 5) | px[i * 4 + 2]);
+            glTexImage2D(GL_TEXTURE_2D, lod, GL_RGB565, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                         packed.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, lod, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE, px);
+        }
+        if (w == 1 && h == 1) break;
+        std::vector<unsigned char> next = mipLevelBelow(px, w, h, channels);
+        held.swap(next);
+        px = held.data();
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 // Opaque pictures at least this large are uploaded at 16 bits a texel.
 constexpr std::size_t kHalfDepthTexels = 200 * 1000;
 
@@ -134,21 +201,8 @@ GLuint textureName(Texture* t) {
     // is noise and its paint flat, so nobody sees the difference, and it is by
     // far the largest texture a match holds.
     const bool large = !t->seeThrough && std::size_t(t->width) * t->height >= kHalfDepthTexels;
-    int texelBytes = 4;
-    if (large) {
-        std::vector<std::uint16_t> packed(std::size_t(t->width) * t->height);
-        for (std::size_t i = 0; i < packed.size(); ++i) {
-            const unsigned char* p = &t->rgba[i * 4];
-            packed[i] = std::uint16_t(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
-        }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t->width, t->height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     packed.data());
-        texelBytes = 2;
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t->rgba.data());
-    }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int texelBytes = large ? 2 : 4;
+    uploadMipmapped(GL_RGBA8, t->width, t->height, 4, t->rgba.data(), large);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

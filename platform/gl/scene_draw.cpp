@@ -122,8 +122,7 @@ GLuint makeRadialTexture(float hardness, float peakAlpha, glm::vec3 rgb) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadMipmapped(GL_RGBA8, n, n, 4, px.data());
     countTexture(t, textureBytes(n, n, 4, true));
     // Sampled as the generated textures are, so every texture shares one
     // compiled shader on a software renderer.

@@ -198,6 +198,10 @@ void BM_StadiumHeldBytes(benchmark::State& state) {
     state.counters["meshes"] = bytes(drawn.meshes);
     state.counters["texturePixels"] = bytes(res.texturePixelBytes());
     state.counters["audio"] = bytes(res.clipBytes());
+    // The whole process, so it includes every benchmark run before this one.
+    state.counters["peakResident"] =
+        benchmark::Counter(1024.0 * double(platform::gl::peakResidentKb()), benchmark::Counter::kDefaults,
+                           benchmark::Counter::kIs1024);
 }
 BENCHMARK(BM_StadiumHeldBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

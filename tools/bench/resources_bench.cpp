@@ -3,10 +3,13 @@
 // frame (cached lookups).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/asset_paths.h"
+#include "platform/mipmap.h"
 #include "platform/resources.h"
 
 namespace {
@@ -57,5 +60,24 @@ void BM_ResourcesAllClipsFirstLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResourcesAllClipsFirstLoad)->Unit(benchmark::kMicrosecond);
+
+// The mipmaps of the field, the largest picture a match uploads, made on
+// the CPU level by level as the upload does: what its first frame pays.
+void BM_FieldMipmaps(benchmark::State& state) {
+    platform::Resources res(assetRoot());
+    platform::TextureRef field = res.texture(std::string(assets::kFieldTexture));
+    if (!field || field->pixels().empty()) {
+        state.SkipWithError("no generated field");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<unsigned char> level = field->rgba;
+        for (int w = field->width, h = field->height; w > 1 || h > 1;
+             w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+            level = platform::mipLevelBelow(level.data(), w, h, 4);
+        benchmark::DoNotOptimize(level.data());
+    }
+}
+BENCHMARK(BM_FieldMipmaps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "match/cameraScript.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -109,8 +109,11 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
     }
     const int count = int(points.size());
     ZoomSteps& z = zoomSteps_;
-    const auto compactBits = std::bit_cast<std::uint32_t>(compactFieldOfView);
-    const auto wideBits = std::bit_cast<std::uint32_t>(wideFieldOfView);
+    // Compared by their bits: the cache holds for exactly these two values. (memcpy, not
+    // std::bit_cast, which the browser build's library lacks.)
+    std::uint32_t compactBits, wideBits;
+    std::memcpy(&compactBits, &compactFieldOfView, sizeof compactBits);
+    std::memcpy(&wideBits, &wideFieldOfView, sizeof wideBits);
     if (!z.made || z.compact != compactBits || z.wide != wideBits) {
         z.fieldOfView.resize(kZoomSteps + 1);
         z.scaleY.resize(kZoomSteps + 1);

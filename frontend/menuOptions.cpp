@@ -60,3 +60,14 @@ void optionControl::refresh() {
     auto* b = object().get<platform::Button>();
     if (b && b->label != value) b->label = value;
 }
+
+void optionLine::describe(platform::ClassBuilder<optionLine>& c) { c.field("option", &optionLine::option); }
+GRIDIRON_DEFINE_COMPONENT(optionLine, platform::Component)
+
+void optionLine::refresh() {
+    const options::OptionRow* r = options::find(option);
+    platform::Text* t = object().get<platform::Text>();
+    if (!r || !t) return;
+    const std::string line = options::note(r->id, options::get(engine().settings(), r->id));
+    if (t->text != line) t->text = line;
+}

@@ -37,3 +37,15 @@ public:
     // refreshes its rows when it opens).
     void refresh();
 };
+
+// The line beside a choice's row that says what its value does (the rules'
+// one line, as the difficulty screen shows it); it follows the stored value.
+class optionLine : public platform::Component {
+    GRIDIRON_COMPONENT(optionLine)
+public:
+    std::string option;  // the option's script name ("rules")
+
+    void start() override { refresh(); }
+    void update() override { refresh(); }
+    void refresh();
+};

@@ -88,7 +88,7 @@ void windowGameOver::rematch() {
 }
 
 rematchSetup rematchSetup::take() {
-    return {G::teamNamePlayer, G::teamNameComputer, G::time, G::difficulty, G::maxStamina};
+    return {G::teamNamePlayer, G::teamNameComputer, G::time, G::difficulty, G::maxStamina, G::rules};
 }
 
 void rematchSetup::restore() const {
@@ -97,6 +97,7 @@ void rematchSetup::restore() const {
     G::time = time;
     G::difficulty = difficulty;
     G::maxStamina = maxStamina;
+    G::rules = rules;
 }
 
 void windowGameOver::goToPlayoffBracket() {

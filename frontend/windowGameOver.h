@@ -18,6 +18,7 @@ struct rematchSetup {
     float time = 300.0f;
     int difficulty = 1;
     float maxStamina = 200.0f;
+    int rules = 0;               // the match's rules, whatever the store says by now
     static rematchSetup take();  // from the match state now
     void restore() const;        // into the match state
 };

@@ -7,7 +7,10 @@
 namespace scenes::menu {
 
 // Builds the rows under `parent` (a panel, or a screen-wide rect), drawn at `layer`;
-// their names are "option" + the option's script name (+ "Lower"/"Raise").
-void addOptionRows(platform::Scene& scene, platform::SceneObject& parent, int layer);
+// their names are "option" + the option's script name (+ "Lower"/"Raise"; a
+// row's line beside it + "Line"). In a match (`inMatch`) the rows a match
+// takes only when it is set up (the rules) give way to a line saying where
+// they are chosen.
+void addOptionRows(platform::Scene& scene, platform::SceneObject& parent, int layer, bool inMatch = false);
 
 }  // namespace scenes::menu

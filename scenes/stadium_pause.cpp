@@ -62,7 +62,7 @@ void buildPauseControls(platform::Scene& scene, gameScript& game) {
     SceneObject& optionsBack =
         menu::addButton(scene, "buttonOptionsBack", &page, controller, "pauseMenu.hideOptions", "Back",
                         {{0.0f, 1.0f}, {105, -52}, {180, menu::kMinControl}}, 72);
-    menu::addOptionRows(scene, page, 72);
+    menu::addOptionRows(scene, page, 72, true);
     auto& pageFocus = page.add<platform::FocusGroup>();
     pageFocus.back = &optionsBack;
     pageFocus.modal = true;

@@ -9,6 +9,7 @@
 #include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/settings.h"
+#include "state/rules.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -41,6 +42,7 @@ const std::vector<OptionRow> kRows = {
     {O::TextSize,      "textSize",      "gridironTextSize",      "Text size",             "text size",             100, 150, 25, true,  100},
     {O::ReducedMotion, "reducedMotion", "gridironReducedMotion", "Reduced motion",        "reduced motion",        0,   1,   1,  true,  0},
     {O::Haptics,       "haptics",       "gridironHaptics",       "Vibration",             "vibration",             0,   1,   1,  true,  1},
+    {O::Rules,         "rules",         rules::kSettingsKey,     "Rules",                 "rules",                 0,   int(rules::kRuleSets.size()) - 1, 1, true, rules::Classic},
 };
 // clang-format on
 
@@ -86,6 +88,8 @@ void setSystemDefault(Option id, int value) {
 }
 
 int get(const platform::Settings& store, Option id) {
+    // Stored by name; a damaged name reads as Classic.
+    if (id == O::Rules) return rules::readStored(store);
     const OptionRow& r = row(id);
     const int fallback = defaultOf(id);
     // The sound switch off reads as a master level of 0.
@@ -99,6 +103,11 @@ bool on(const platform::Settings& store, Option id) { return get(store, id) != 0
 void set(platform::Engine& engine, Option id, int value) {
     platform::Settings& store = engine.settings();
     if (!accepts(row(id), value)) value = defaultOf(id);
+    if (id == O::Rules) {
+        // Only the stored choice: the match being played keeps its rules.
+        rules::store(store, rules::row(value).id);
+        return;
+    }
     {
         platform::Settings::Batch oneWrite(store);
         store.setInt(row(id).key, value);
@@ -116,14 +125,19 @@ int next(Option id, int value) {
 }
 
 std::string shown(Option id, int value) {
+    if (id == O::Rules) return rules::row(value).name;
     const OptionRow& r = row(id);
     if (r.most == 1) return value ? "On" : "Off";
     return std::to_string(value) + "%";
 }
 
+std::string note(Option id, int value) { return id == O::Rules ? rules::row(value).summary : ""; }
+
 std::vector<platform::StoredKey> storedKeys() {
     std::vector<platform::StoredKey> keys;
     for (const OptionRow& r : kRows) {
+        // The rules' stored name is read leniently where it is read (a damaged one is Classic).
+        if (r.id == O::Rules) continue;
         platform::StoredKey k{.key = r.key, .what = r.what, .least = r.least, .most = r.most};
         k.start = defaultOf(r.id);
         if (r.onSteps) k.acceptsInt = [&r](int v) { return accepts(r, v); };

@@ -1,8 +1,11 @@
 // The player's options: sound levels, the touch layout, the help panel,
-// colour-safe uniforms, text size, reduced motion and haptics. Each is an
-// integer stored under a key of its own ("gridironTextSize"...) beside the
-// game's other keys; a stored value outside an option's rule reads as its
-// default, and the check at launch repairs it in the store.
+// colour-safe uniforms, text size, reduced motion, haptics and the rules of
+// the next match. Each is an integer stored under a key of its own
+// ("gridironTextSize"...) beside the game's other keys; a stored value outside
+// an option's rule reads as its default, and the check at launch repairs it
+// in the store. The rules are the exception: they keep the key and the stored
+// name the difficulty screen uses ("gridironRules" = "Pro"), so both screens
+// show one choice; a match takes it when it is set up, never while it runs.
 //
 // Scripts reach them through the gameOptions component (on the options
 // screen's MENU and the match's PAUSE object), one field per option name.
@@ -33,6 +36,7 @@ enum class Option {
     TextSize,
     ReducedMotion,
     Haptics,
+    Rules,
 };
 
 struct OptionRow {
@@ -65,8 +69,10 @@ bool on(const platform::Settings& store, Option id);
 void set(platform::Engine& engine, Option id, int value);
 // The next value a press gives: the next step, wrapping past the last.
 int next(Option id, int value);
-// The row's value as the options screen shows it ("80%", "On", "125%").
+// The row's value as the options screen shows it ("80%", "On", "125%", "Pro").
 std::string shown(Option id, int value);
+// The line a choice shows beside its row (what the rules change); empty for most.
+std::string note(Option id, int value);
 
 // The rules for the store's check: each falls back to its default.
 std::vector<platform::StoredKey> storedKeys();
@@ -112,7 +118,8 @@ float textScale(const platform::Settings& store);
     X(colourSafe)             \
     X(textSize)               \
     X(reducedMotion)          \
-    X(haptics)
+    X(haptics)                \
+    X(rules)
 
 class gameOptions : public platform::Component {
     GRIDIRON_COMPONENT(gameOptions)

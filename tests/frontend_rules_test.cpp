@@ -1,10 +1,13 @@
-// The rules choice on the difficulty screen and the playoff bracket: what the
-// control shows, what a press switches and stores, and how a stored value
-// that is not a rule set's name reads.
+// The rules choice on the difficulty screen, the playoff bracket and the
+// options screen: what the control shows, what a press switches and stores,
+// how a stored value that is not a rule set's name reads, and that a choice
+// made during a match waits for the next one.
 #include "case_names.h"
 #include "frontend_fixture.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "platform/ui_system.h"
+#include "state/gameOptions.h"
 #include "state/rules.h"
 
 using platform::Button;
@@ -21,6 +24,13 @@ struct Rules : FrontEnd {
     std::string label() { return object("buttonRules").get<Button>()->label; }
     std::string line() { return object("rulesLine").get<Text>()->text; }
     std::string stored() { return engine->settings().getString(rules::kSettingsKey, "(none)"); }
+    std::string optionLabel() { return object("optionRules").get<Button>()->label; }
+    std::string optionLine() { return object("optionRulesLine").get<Text>()->text; }
+    gameOptions& fields() {
+        auto* g = static_cast<gameOptions*>(component("gameOptions"));
+        if (!g) throw std::runtime_error("no gameOptions");
+        return *g;
+    }
 };
 
 const char* const kScreens[] = {"menuDifficulty", "menuPlayoffBracket"};
@@ -79,6 +89,62 @@ INSTANTIATE_TEST_SUITE_P(Values, RulesStoredValue, ::testing::Range<std::size_t>
                          [](const auto& p) {
                              return caseName("case", int(p.index), std::string(kStoredCases[p.param].value));
                          });
+
+// One choice, one stored name: the options screen's row and the difficulty
+// screen's control each show what the other picked.
+TEST_F(Rules, TheOptionsRowAndTheDifficultyScreenShareOneStoredChoice) {
+    load("menuOptions");
+    EXPECT_EQ(optionLabel(), "Classic");
+    EXPECT_EQ(optionLine(), rules::row(rules::Classic).summary);
+    EXPECT_EQ(fields().rules, rules::Classic);
+    // Reached and pressed by keys, as every other row.
+    platform::UiSystem ui(*engine);
+    ui.refreshFocus(scene());
+    const Button* row = object("optionRules").get<Button>();
+    for (int i = 0; i < 30 && ui.focusedButton() != row; ++i) ASSERT_TRUE(ui.key(scene(), "Down"));
+    ASSERT_EQ(ui.focusedButton(), row);
+    ASSERT_TRUE(ui.key(scene(), "Enter"));
+    frames(1);
+    EXPECT_EQ(optionLabel(), "Pro");
+    EXPECT_EQ(optionLine(), rules::row(rules::Pro).summary);
+    EXPECT_EQ(stored(), "Pro");
+    EXPECT_FALSE(engine->settings().hasInt(rules::kSettingsKey)) << "stored as a name only";
+    EXPECT_EQ(fields().rules, rules::Pro);
+    const std::string shownInOptions = optionLine();
+
+    load("menuDifficulty");
+    EXPECT_EQ(label(), "Rules: Pro");
+    EXPECT_EQ(line(), shownInOptions) << "both screens explain the rules in the same words";
+    ASSERT_TRUE(object("buttonRules").get<Button>()->press());
+    load("menuOptions");
+    EXPECT_EQ(optionLabel(), "Classic");
+    EXPECT_EQ(optionLine(), rules::row(rules::Classic).summary);
+    // A script's write of the field is stored as the row's press is.
+    fields().rules = rules::Pro;
+    frames(1);
+    EXPECT_EQ(stored(), "Pro");
+    EXPECT_EQ(optionLabel(), "Pro");
+}
+
+// The match plays on under the rules it began with: its options page has no
+// rules row, only a word on where they are chosen, and a write of the stored
+// choice reaches the next match, not this one.
+TEST_F(Rules, AChoiceMadeDuringAMatchWaitsForTheNextMatch) {
+    load("StadiumPaused");
+    EXPECT_EQ(scene().findAny("optionRules"), nullptr);
+    const std::string note = object("optionRulesNote").get<Text>()->text;
+    EXPECT_NE(note.find("main menu"), std::string::npos) << note;
+    EXPECT_NE(scene().findAny("optionTextSize"), nullptr) << "the other rows stay";
+
+    globalScript::rules = rules::Classic;
+    load("Stadium");
+    fields().rules = rules::Pro;
+    frames(2);
+    EXPECT_EQ(stored(), "Pro");
+    EXPECT_EQ(globalScript::rules, rules::Classic);
+    load("menuDifficulty");
+    EXPECT_EQ(globalScript::rules, rules::Pro);
+}
 
 // A script may write any number into the field: anything but Pro plays Classic.
 TEST(RuleSets, ANumberNoRowHasIsClassic) {

@@ -1,6 +1,7 @@
 # An exhibition game played to its end and started again from the game-over
-# window: the same teams, length and difficulty, straight into the match's
-# opening panel; a lost game leaves round 1 stored as the main menu's way does.
+# window: the same teams, length, difficulty and rules, straight into the
+# match's opening panel; a lost game leaves round 1 stored as the main menu's
+# way does.
 scene menuMain
 call menuMain.nextScene
 seconds 1
@@ -11,10 +12,15 @@ call menuTeams.nextScene
 seconds 1
 call menuTime.setTime15minutes
 seconds 1
+call menuDifficulty.toggleRules
+expect globalScript.rules == 1
 call menuDifficulty.setDifficulty4
 seconds 1
 expect scene.name == "Stadium"
 expect globalScript.time == 900
+# The rules changed during the match (by this script): the rematch is played
+# under the ones the match began with.
+set globalScript.rules 0
 set globalScript.playoffRound 3
 set globalScript.scoreHome 3
 set globalScript.scoreVisitor 10
@@ -42,6 +48,7 @@ expect menuMain.active == true
 expect globalScript.time == 900
 expect globalScript.difficulty == 4
 expect globalScript.maxStamina == 100
+expect globalScript.rules == 1
 expect globalScript.teamNamePlayer == "Seahawks"
 expect globalScript.teamNameComputer == "Browns"
 expect globalScript.scoreHome == 0

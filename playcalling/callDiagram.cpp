@@ -1,12 +1,16 @@
 #include "playcalling/callDiagram.h"
 
+#include <map>
+
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "playcalling/callTables.h"
 
 namespace playcalling {
 
-std::optional<Diagram> diagramFor(std::string_view call) {
+namespace {
+
+std::optional<Diagram> buildDiagram(std::string_view call) {
     if (const FormationRow* f = findFormation(call)) return formationDiagram(*f);
     if (const PlayRow* p = findPlay(call)) return playDiagram(*p);
     if (const FrontRow* f = findFront(call)) return frontDiagram(*f);
@@ -14,6 +18,17 @@ std::optional<Diagram> diagramFor(std::string_view call) {
     if (const CoverageRow* c = findCoverage(call)) return coverageDiagram(*c, *findFront("front43"));
     if (const SpecialTeamsRow* s = findSpecialTeams(call)) return specialTeamsDiagram(*s);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Diagram> diagramFor(std::string_view call) {
+    // The call tables are fixed, so a name always fits to the same picture:
+    // each is fitted once and the windows that show it again get a copy.
+    static std::map<std::string, std::optional<Diagram>, std::less<>> fitted;
+    auto it = fitted.find(call);
+    if (it == fitted.end()) it = fitted.emplace(std::string(call), buildDiagram(call)).first;
+    return it->second;
 }
 
 }  // namespace playcalling

@@ -22,13 +22,22 @@ std::optional<Diagram> buildDiagram(std::string_view call) {
 
 }  // namespace
 
-std::optional<Diagram> diagramFor(std::string_view call) {
+std::shared_ptr<const Diagram> fittedDiagram(std::string_view call) {
     // The call tables are fixed, so a name always fits to the same picture:
-    // each is fitted once and the windows that show it again get a copy.
-    static std::map<std::string, std::optional<Diagram>, std::less<>> fitted;
+    // each is fitted once and shared by every window that shows it.
+    static std::map<std::string, std::shared_ptr<const Diagram>, std::less<>> fitted;
     auto it = fitted.find(call);
-    if (it == fitted.end()) it = fitted.emplace(std::string(call), buildDiagram(call)).first;
+    if (it == fitted.end()) {
+        std::shared_ptr<const Diagram> d;
+        if (auto built = buildDiagram(call)) d = std::make_shared<const Diagram>(std::move(*built));
+        it = fitted.emplace(std::string(call), std::move(d)).first;
+    }
     return it->second;
+}
+
+std::optional<Diagram> diagramFor(std::string_view call) {
+    if (auto d = fittedDiagram(call)) return *d;
+    return std::nullopt;
 }
 
 }  // namespace playcalling
@@ -37,10 +46,10 @@ void callDiagram::paint() {
     dropped_ = false;
     platform::Image* image = object().get<platform::Image>();
     if (!image) return;
-    if (auto d = playcalling::diagramFor(call)) {
+    if (auto d = playcalling::fittedDiagram(call)) {
         if (!painted_) blank_ = image->color;
         painted_ = true;
-        image->sprite = playcalling::renderDiagram(*d, width, height, "diagram:" + call);
+        image->sprite = playcalling::renderDiagram(std::move(d), width, height, "diagram:" + call);
         image->color = glm::vec4(1.0f);
     }
 }

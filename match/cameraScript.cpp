@@ -102,12 +102,26 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
     constexpr int kBackOffs = kBackSteps + kCloserSteps + 1;
     glm::vec3 eye[kBackOffs];
     glm::vec3 inCamera[kBackOffs][kMaxFramedPoints];
-    for (int j = 0; j < kBackOffs; ++j) {
-        eye[j] = {(minX + maxX) * 0.5f, kHeight, nearZ - nearOffset - backAt(j)};
+    // The back-offs differ in z alone, so each point's share of the turn from
+    // its x and y is the same for all of them and is made once. The product
+    // is summed as glm's matrix times vector sums it, (x + y) + (z + w), so
+    // every point comes out as the full product gives it.
+    const float eyeX = (minX + maxX) * 0.5f;
+    glm::vec4 fromXY[kMaxFramedPoints];
+    float pointZ[kMaxFramedPoints];
+    {
         int k = 0;
-        for (const glm::vec3& p : points) inCamera[j][k++] = glm::vec3(turn * glm::vec4(p - eye[j], 1.0f));
+        for (const glm::vec3& p : points) {
+            fromXY[k] = turn[0] * (p.x - eyeX) + turn[1] * (p.y - kHeight);
+            pointZ[k++] = p.z;
+        }
     }
     const int count = int(points.size());
+    for (int j = 0; j < kBackOffs; ++j) {
+        eye[j] = {eyeX, kHeight, nearZ - nearOffset - backAt(j)};
+        for (int k = 0; k < count; ++k)
+            inCamera[j][k] = glm::vec3(fromXY[k] + (turn[2] * (pointZ[k] - eye[j].z) + turn[3] * 1.0f));
+    }
     ZoomSteps& z = zoomSteps_;
     // Compared by their bits: the cache holds for exactly these two values. (memcpy, not
     // std::bit_cast, which the browser build's library lacks.)

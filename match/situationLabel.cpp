@@ -1,5 +1,7 @@
 #include "match/situationLabel.h"
 
+#include <bit>
+
 #include "match/gameScript.h"
 #include "match/playWatch.h"
 #include "platform/format.h"
@@ -143,13 +145,32 @@ void situationLabel::layOut(bool scrimmage) {
     t->align = platform::TextAlign::Center;
 }
 
+const std::string& situationLabel::labelNow() {
+    if (phase_ == matchPhase::Scrimmage) {
+        const auto spot = std::bit_cast<std::uint32_t>(G::lineOfScrimmage);
+        if (!labelOfSpot_ || spot != labelSpot_) {
+            label_ = labelFor(phase_);
+            labelSpot_ = spot;
+            labelOfSpot_ = true;
+        }
+        return label_;
+    }
+    labelOfSpot_ = false;
+    label_ = labelFor(phase_);
+    return label_;
+}
+
 void situationLabel::update() {
     phase_ = currentPhase(windowsNow());
-    if (auto* t = object().get<platform::Text>()) t->text = labelFor(phase_);
+    // The texts are written only where they differ: most frames they do not.
+    auto write = [](platform::Text& t, std::string_view text) {
+        if (t.text != text) t.text.assign(text);
+    };
+    if (auto* t = object().get<platform::Text>()) write(*t, labelNow());
     gameScript* g = gameLink_.of(game);
     if (!g || phase_ == matchPhase::None) return;
-    auto setText = [](const platform::ObjectRef& o, const std::string& text) {
-        if (auto* t = o ? o->get<platform::Text>() : nullptr) t->text = text;
+    auto setText = [&](const platform::ObjectRef& o, std::string_view text) {
+        if (auto* t = o ? o->get<platform::Text>() : nullptr) write(*t, text);
     };
     const bool scrimmage = phase_ == matchPhase::Scrimmage;
     layOut(scrimmage);

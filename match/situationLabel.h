@@ -7,6 +7,7 @@
 // the down and distance as designed, this only keeps them true in between.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -68,6 +69,12 @@ private:
     box downBox_, distanceBox_;
     platform::TextAlign downAlign_ = platform::TextAlign::Right;
     bool laidOut_ = false;
+    // The label as last written, and for a scrimmage down the spot it reads
+    // (bit for bit): the text is made again only when the spot moves.
+    const std::string& labelNow();
+    std::string label_;
+    std::uint32_t labelSpot_ = 0;
+    bool labelOfSpot_ = false;
 };
 
 // "Kick-off", "Kick return", "Extra point", "Two-point try", "Touchdown",

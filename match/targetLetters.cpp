@@ -33,6 +33,13 @@ void targetLetters::placeLeader(std::size_t i, bool up, glm::vec2 circle) {
         const glm::vec2 dir = len > 1e-3f ? d / len : glm::vec2(0.0f);
         start = from + dir * std::min(radius, len);
     }
+    // Dots put away stay away until something switches an object on (the
+    // structure epoch moves) or an object comes or goes (the membership one
+    // does): till then there is nothing to do.
+    const platform::Scene& s = scene();
+    if (!up && dotsDown_[i].made && dotsDown_[i].structure == s.structureEpoch() &&
+        dotsDown_[i].membership == s.membershipEpoch())
+        return;
     for (int k = 0; k < kLeaderDots; ++k) {
         platform::SceneObject* dot = leaders[i][k].get();
         if (!dot) continue;
@@ -43,6 +50,7 @@ void targetLetters::placeLeader(std::size_t i, bool up, glm::vec2 circle) {
             r->offset = start + (circle - start) * (float(k + 1) / float(kLeaderDots));
         }
     }
+    dotsDown_[i] = {!up, s.structureEpoch(), s.membershipEpoch()};
 }
 
 void targetLetters::update() {

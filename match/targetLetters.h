@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "platform/component.h"
@@ -28,6 +29,12 @@ public:
 
 private:
     void placeLeader(std::size_t i, bool up, glm::vec2 circle);
+    // When each leader's dots were last all put away, by the scene's epochs.
+    struct DotsDown {
+        bool made = false;
+        std::uint64_t structure = 0, membership = 0;
+    };
+    std::array<DotsDown, 3> dotsDown_{};
 };
 
 // Where a target's letter stands from the centre of its ring, canvas units.

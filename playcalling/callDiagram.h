@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,8 @@ namespace playcalling {
 // The diagram of a call by operation name; nullopt for a name with no spots
 // of its own to draw (the two-point choice) or no such call.
 std::optional<Diagram> diagramFor(std::string_view call);
+// The same diagram, fitted once per name and shared; null where diagramFor
+// gives nullopt.
+std::shared_ptr<const Diagram> fittedDiagram(std::string_view call);
 
 }  // namespace playcalling

@@ -556,12 +556,19 @@ std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) 
 }  // namespace
 
 platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std::string path) {
+    return renderDiagram(std::make_shared<const Diagram>(d), width, height, std::move(path));
+}
+
+platform::TextureRef renderDiagram(std::shared_ptr<const Diagram> d, int width, int height,
+                                   std::string path) {
     auto tex = std::make_shared<platform::Texture>();
     tex->path = std::move(path);
     tex->width = width;
     tex->height = height;
     // Drawn when first shown: a page that is never looked at costs nothing.
-    tex->makePixels = [d, width, height](platform::Texture& t) { t.rgba = drawDiagram(d, width, height); };
+    tex->makePixels = [d = std::move(d), width, height](platform::Texture& t) {
+        t.rgba = drawDiagram(*d, width, height);
+    };
     return tex;
 }
 

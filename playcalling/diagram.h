@@ -6,6 +6,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,7 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row);
 // Anti-aliased software raster of a diagram: field, line, paths, players.
 // The texture has its size at once and its pixels on the first pixels() call.
 platform::TextureRef renderDiagram(const Diagram& d, int width, int height, std::string path);
+// The same, drawing from a diagram shared with others rather than a copy.
+platform::TextureRef renderDiagram(std::shared_ptr<const Diagram> d, int width, int height, std::string path);
 
 }  // namespace playcalling

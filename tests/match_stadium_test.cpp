@@ -347,4 +347,10 @@ TEST_F(StadiumScene, PassControlsAwayFromTheirCirclesLeadBackToThem) {
     cam->position = {x->worldPosition().x, 20.0f, x->worldPosition().z - 12.0f};
     engine.stepFrame();
     EXPECT_FALSE(scene->findAny("circleLeaderX0")->activeInHierarchy());
+    // A dot switched on from outside while its leader is away is put away again.
+    SceneObject* dot = scene->findAny("circleLeaderX2");
+    engine.stepFrame();
+    dot->setActive(true);
+    engine.stepFrame();
+    EXPECT_FALSE(dot->activeInHierarchy());
 }

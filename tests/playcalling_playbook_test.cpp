@@ -353,6 +353,24 @@ TEST(PlaybookDiagrams, TheTwoPointChoiceShowsTheOffenseTakingTheBallOverTheGoalL
     EXPECT_NE(d->strokes, playcalling::diagramFor("extraPointKick")->strokes);
 }
 
+TEST(PlaybookDiagrams, SharedDiagramDrawsAsItsCopy) {
+    // The fitted diagram a window shares draws the picture a copy of it draws,
+    // and one name always gives the same diagram.
+    for (const char* call : {"pass99Go", "front43", "extraPointKick"}) {
+        SCOPED_TRACE(call);
+        auto shared = playcalling::fittedDiagram(call);
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(shared, playcalling::fittedDiagram(call));
+        const auto copy = playcalling::diagramFor(call);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->strokes, shared->strokes);
+        auto fromShared = playcalling::renderDiagram(shared, 128, 96, "a");
+        auto fromCopy = playcalling::renderDiagram(*copy, 128, 96, "b");
+        EXPECT_EQ(fromShared->pixels(), fromCopy->pixels());
+    }
+    EXPECT_FALSE(playcalling::fittedDiagram("noSuchCall"));
+}
+
 TEST(PlaybookDiagrams, RasterIsOpaqueAndKeepsItsInksApart) {
     // A pass play on a field: the route ink, the offense's dots and the field
     // green must all be present in the picture.

@@ -155,6 +155,13 @@ TEST(SimMatches, BrokenMatchesAreFailuresAndExitOne) {
                  e.scene()->findAny("playerTB")->position.x = std::numeric_limits<float>::quiet_NaN();
          },
          "is not a number"},
+        {"a player off to infinity",
+         [](platform::Engine& e) {
+             static int frames = 0;
+             if (++frames == 3000)
+                 e.scene()->findAny("playerTB")->position.z = -std::numeric_limits<float>::infinity();
+         },
+         "is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,12 +1,12 @@
 #include "match/cameraScript.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "platform/assert.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/render.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
@@ -123,11 +123,9 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
             inCamera[j][k] = glm::vec3(fromXY[k] + (turn[2] * (pointZ[k] - eye[j].z) + turn[3] * 1.0f));
     }
     ZoomSteps& z = zoomSteps_;
-    // Compared by their bits: the cache holds for exactly these two values. (memcpy, not
-    // std::bit_cast, which the browser build's library lacks.)
-    std::uint32_t compactBits, wideBits;
-    std::memcpy(&compactBits, &compactFieldOfView, sizeof compactBits);
-    std::memcpy(&wideBits, &wideFieldOfView, sizeof wideBits);
+    // Compared by their bits: the cache holds for exactly these two values.
+    const std::uint32_t compactBits = platform::floatBits(compactFieldOfView);
+    const std::uint32_t wideBits = platform::floatBits(wideFieldOfView);
     if (!z.made || z.compact != compactBits || z.wide != wideBits) {
         z.fieldOfView.resize(kZoomSteps + 1);
         z.scaleY.resize(kZoomSteps + 1);

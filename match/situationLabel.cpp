@@ -1,7 +1,5 @@
 #include "match/situationLabel.h"
 
-#include <bit>
-
 #include "match/gameScript.h"
 #include "match/playWatch.h"
 #include "platform/format.h"
@@ -147,7 +145,7 @@ void situationLabel::layOut(bool scrimmage) {
 
 const std::string& situationLabel::labelNow() {
     if (phase_ == matchPhase::Scrimmage) {
-        const auto spot = std::bit_cast<std::uint32_t>(G::lineOfScrimmage);
+        const auto spot = platform::floatBits(G::lineOfScrimmage);
         if (!labelOfSpot_ || spot != labelSpot_) {
             label_ = labelFor(phase_);
             labelSpot_ = spot;

@@ -3,6 +3,8 @@
 // integers and decimal parsing; and the rounding every whole yard is made by.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -24,5 +26,14 @@ std::string formatInt(int value);
 // A decimal integer with an optional sign and blanks around it (" -12 "),
 // in 32-bit range; anything else (empty, "1a", "+-1", "1 2", overflow) is none.
 std::optional<int> parseInt(const std::string& text);
+
+// A float's bits, for caches that must hold for exactly one value (0.0 and
+// -0.0 differ; a NaN equals itself). std::bit_cast would do, but the browser
+// build's library does not have it.
+inline std::uint32_t floatBits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 }  // namespace platform

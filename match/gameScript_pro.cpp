@@ -13,6 +13,8 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/vecmath.h"
+#include "players/healthComponent.h"
+#include "players/names.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
 #include "state/rules.h"
@@ -36,6 +38,12 @@ constexpr float kReadCoverYards = 2.0f;
 constexpr float kReadBreakUp = 25.0f;
 // A ball taken in the defender's own end zone comes out to his 20.
 constexpr float kTouchbackLine = 20.0f;
+// Sidelines of a run-back; a runner exactly on one is still in bounds.
+constexpr float kRunBackSideline = 24.6f;
+
+void tag(const ObjectRef& o, const char* t) {
+    if (o) o->tag = t;
+}
 
 bool chance(platform::Engine& e, int percent) { return percent > 0 && e.random().range(0, 100) < percent; }
 
@@ -169,4 +177,54 @@ bool gameScript::userFumbleLost() {
     if (!taker || ours <= theirs) return false;
     turnoverToComputer(taker->worldPosition().z, true);
     return true;
+}
+
+// --- Run-backs --------------------------------------------------------------------------------
+
+void gameScript::startRunBack(bool fumbled) {
+    SceneObject* lb = playerLB2.get();
+    if (!lb) return fumbled ? fumbleBall() : interception();
+    runBackFumble_ = fumbled;
+    G::runBack = true;
+    G::ballPassed = false;
+    ballPassedToBotX = ballPassedToBotZ = false;
+    for (ObjectRef* p : {&computerQB, &computerTB, &computerWR1, &computerWR3}) {
+        playerLink::setHasBall(p->get(), false);
+        tag(*p, tags::kEnemy);
+    }
+    if (auto* h = lb->get<healthComponent>()) h->health = 100;
+    playerLink::setHasBall(lb, true);
+    ballCarrier = playerLB2;
+    G::ballCarrier = playerLB2;
+    focusLB2();
+    // The computer's players bring down whoever carries the user's tag.
+    tag(playerLB2, tags::kPlayer);
+    liveSeconds = 0.0f;
+}
+
+void gameScript::runBackFrame() {
+    SceneObject* lb = playerLB2.get();
+    if (!lb) return endRunBack(G::lineOfScrimmage);
+    const glm::vec3 p = lb->worldPosition();
+    const auto* h = lb->get<healthComponent>();
+    if (p.z >= 100.0f || (h && h->health <= 0) || p.x < -kRunBackSideline || p.x > kRunBackSideline)
+        endRunBack(p.z);
+}
+
+void gameScript::endRunBack(float z) {
+    G::runBack = false;
+    tag(playerLB2, tags::kBlocker);
+    playerLink::setHasBall(playerLB2.get(), false);
+    const bool scored = z >= 100.0f;
+    // Downed where he stands; in his own end zone it is a touchback.
+    G::lineOfScrimmage = z <= 0.0f ? kTouchbackLine : std::clamp(z, 1.0f, 99.0f);
+    if (!scored) return turnoverToUser(runBackFumble_);
+    // The touchdown window opens the try's page when it closes; the try is
+    // played even when the clock has run out.
+    takeOverForUser(runBackFumble_);
+    show(playBook, false);
+    G::statsTouchdowns += 1;
+    award(userSide, 6);
+    setScoreboard();
+    G::showTouchdownOffense = true;
 }

@@ -227,6 +227,12 @@ void gameScript::incompletePass() {
 
 // An interception and a recovered fumble take the same steps.
 void gameScript::turnoverToUser(bool fumbled) {
+    takeOverForUser(fumbled);
+    show(fumbled ? windowFumble : windowInterception, true);
+    endCheck();
+}
+
+void gameScript::takeOverForUser(bool fumbled) {
     if (fumbled) {
         playSoundCrowd();
         G::statsFumbleRecoveries += 1;
@@ -254,8 +260,6 @@ void gameScript::turnoverToUser(bool fumbled) {
     newSeries(userSide);
     openPlaybookPage(userSide.playbookPage);
     changeToOffense();
-    show(fumbled ? windowFumble : windowInterception, true);
-    endCheck();
 }
 
 void gameScript::interception() { turnoverToUser(false); }

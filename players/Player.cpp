@@ -246,6 +246,7 @@ void Player::revUpSpeed() {
 // --- Dispatchers ---------------------------------------------------------------------
 
 void Player::runOffensivePlayer() {
+    if (globalScript::runBack && team == 2) return pursueRunBack();
     // Flags are read afresh at each step: a routine that changes one affects
     // the later steps of the same frame.
     if (globalScript::ballSnapped) {

@@ -113,6 +113,9 @@ public:
     // The base knows no assignment; every position class gives its own table.
     virtual void setPlay(std::string play);
     virtual void chase();
+    // The computer's offense after the user's defender took the ball: every
+    // man chases him down.
+    void pursueRunBack();
 
     // --- Called by the match controller -----------------------------------------
     // Virtual so that a test can record what the controller asks of a player.

@@ -164,6 +164,15 @@ void Player::chase() {
     }
 }
 
+void Player::pursueRunBack() {
+    if (globalScript::gamePaused) return;
+    revUpSpeed();
+    if (tackling)
+        tackle();
+    else
+        chase();
+}
+
 void Player::diveTackle() {
     for (animParams::Name p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
                                animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,

@@ -267,6 +267,12 @@ bool MatchSession::play(DownRecord& r) {
         r.yards = (after.los - r.spot) * dir;
         return true;
     }
+    if (defensePoints == 6) {
+        // Under Pro rules a turnover is run back, sometimes all the way.
+        r.result = "return touchdown";
+        r.points = 6;
+        return true;
+    }
     if (offensePoints != 0 || defensePoints != 0) {
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
              ": the score moved by " + std::to_string(offensePoints) + " / " + std::to_string(defensePoints) +
@@ -445,7 +451,7 @@ std::string MatchSession::playSeries(int index, bool userOffense, std::vector<Do
         if (!ok)
             end = r.result == "stalled" ? "stalled" : "broken";
         else if (r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
-                 r.result == "fumble")
+                 r.result == "fumble" || r.result == "return touchdown")
             end = r.result;
         else if (r.turnoverOnDowns)
             end = "turnover on downs";

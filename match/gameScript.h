@@ -293,7 +293,11 @@ public:
     void startRunBack(bool fumbled);
     // One frame of a run-back (frame routine, after the carrier's ball).
     void runBackFrame();
-    // The run-back is over at field z: the user's ball there, or his touchdown.
+    // The computer's defender `taker` has taken the ball from the user: he
+    // runs it back toward the user's goal and the user's offense pursues him.
+    void startComputerRunBack(platform::SceneObject* taker, bool fumbled);
+    // The run-back is over at field z: the ball there for the side that took
+    // it, or its touchdown.
     void endRunBack(float z);
 
     // --- Kicking game (gameScript_kicks.cpp) --------------------------------
@@ -330,6 +334,9 @@ private:
     bool computerThrowAway_ = false;  // this throw is thrown away
     bool hardHitPending_ = false;     // the user's carrier went down on a hard hit
     bool runBackFumble_ = false;      // the run-back follows a fumble, not an interception
+    bool runBackByUser_ = true;       // the user's linebacker runs it back, not a computer defender
+    void takeOverForComputer(float z, bool fumbled);
+    void scoreRunBack(const matchSide& s);
     // Pro: the draw after a hard hit; true when the computer recovered the fumble.
     bool userFumbleLost();
     void playClip(const platform::ClipRef& clip, float volume);

@@ -77,7 +77,7 @@ bool gameScript::contestUserPass(const glm::vec3& aim) {
     const int r = engine().random().range(0, 100);
     // A try's pass taken by the defense only ends the try.
     if (r < level.proInterception && !G::conversionAttempt) {
-        turnoverToComputer(defender->worldPosition().z, false);
+        startComputerRunBack(defender, false);
         return true;
     }
     if (r < level.proInterception + breakUp) {
@@ -138,6 +138,12 @@ bool gameScript::computerQuarterbackRead(bool mustThrow) {
 }
 
 void gameScript::turnoverToComputer(float z, bool fumbled) {
+    takeOverForComputer(z, fumbled);
+    show(fumbled ? windowFumble : windowInterception, true);
+    endCheck();
+}
+
+void gameScript::takeOverForComputer(float z, bool fumbled) {
     playSoundWhistle();
     if (fumbled)
         G::statsFumblesLost += 1;
@@ -157,8 +163,6 @@ void gameScript::turnoverToComputer(float z, bool fumbled) {
     newSeries(computerSide);
     openPlaybookPage(computerSide.playbookPage);
     changeToDefense();
-    show(fumbled ? windowFumble : windowInterception, true);
-    endCheck();
 }
 
 bool gameScript::userFumbleLost() {
@@ -175,7 +179,7 @@ bool gameScript::userFumbleLost() {
     }
     SceneObject* taker = nearestOf(computerDefense(), at, theirs);
     if (!taker || ours <= theirs) return false;
-    turnoverToComputer(taker->worldPosition().z, true);
+    startComputerRunBack(taker, true);
     return true;
 }
 
@@ -185,7 +189,10 @@ void gameScript::startRunBack(bool fumbled) {
     SceneObject* lb = playerLB2.get();
     if (!lb) return fumbled ? fumbleBall() : interception();
     runBackFumble_ = fumbled;
+    runBackByUser_ = true;
     G::runBack = true;
+    G::ballSnapped = true;
+    G::gameTackled = false;
     G::ballPassed = false;
     ballPassedToBotX = ballPassedToBotZ = false;
     for (ObjectRef* p : {&computerQB, &computerTB, &computerWR1, &computerWR3}) {
@@ -202,29 +209,64 @@ void gameScript::startRunBack(bool fumbled) {
     liveSeconds = 0.0f;
 }
 
+void gameScript::startComputerRunBack(SceneObject* taker, bool fumbled) {
+    runBackFumble_ = fumbled;
+    runBackByUser_ = false;
+    G::runBack = true;
+    G::ballSnapped = true;
+    G::gameTackled = false;
+    G::ballPassed = false;
+    ballPassedToX = ballPassedToY = ballPassedToZ = false;
+    controlsOffAll();
+    for (ObjectRef* p : userOffense()) {
+        playerLink::setHasBall(p->get(), false);
+        tag(*p, tags::kBlocker);
+    }
+    if (auto* h = taker->get<healthComponent>()) h->health = 100;
+    playerLink::setHasBall(taker, true);
+    // The user's players bring down whoever carries the computer's tag.
+    taker->tag = tags::kComputerPlayer;
+    ballCarrier = taker;
+    G::ballCarrier = taker;
+    liveSeconds = 0.0f;
+}
+
 void gameScript::runBackFrame() {
-    SceneObject* lb = playerLB2.get();
-    if (!lb) return endRunBack(G::lineOfScrimmage);
-    const glm::vec3 p = lb->worldPosition();
-    const auto* h = lb->get<healthComponent>();
-    if (p.z >= 100.0f || (h && h->health <= 0) || p.x < -kRunBackSideline || p.x > kRunBackSideline)
-        endRunBack(p.z);
+    SceneObject* carrier = ballCarrier.get();
+    if (!carrier) return endRunBack(G::lineOfScrimmage);
+    const glm::vec3 p = carrier->worldPosition();
+    const auto* h = carrier->get<healthComponent>();
+    const bool scored = runBackByUser_ ? p.z >= 100.0f : p.z <= 0.0f;
+    if (scored || (h && h->health <= 0) || p.x < -kRunBackSideline || p.x > kRunBackSideline) endRunBack(p.z);
 }
 
 void gameScript::endRunBack(float z) {
     G::runBack = false;
-    tag(playerLB2, tags::kBlocker);
-    playerLink::setHasBall(playerLB2.get(), false);
-    const bool scored = z >= 100.0f;
+    SceneObject* carrier = ballCarrier.get();
+    if (carrier) {
+        carrier->tag = runBackByUser_ ? tags::kBlocker : tags::kEnemy;
+        playerLink::setHasBall(carrier, false);
+    }
+    if (!runBackByUser_) {
+        if (z > 0.0f) return turnoverToComputer(z, runBackFumble_);
+        takeOverForComputer(z, runBackFumble_);
+        scoreRunBack(computerSide);
+        G::showTouchdownDefense = true;
+        return;
+    }
     // Downed where he stands; in his own end zone it is a touchback.
     G::lineOfScrimmage = z <= 0.0f ? kTouchbackLine : std::clamp(z, 1.0f, 99.0f);
-    if (!scored) return turnoverToUser(runBackFumble_);
-    // The touchdown window opens the try's page when it closes; the try is
-    // played even when the clock has run out.
+    if (z < 100.0f) return turnoverToUser(runBackFumble_);
     takeOverForUser(runBackFumble_);
-    show(playBook, false);
     G::statsTouchdowns += 1;
-    award(userSide, 6);
-    setScoreboard();
+    scoreRunBack(userSide);
     G::showTouchdownOffense = true;
+}
+
+// The touchdown window opens the try's page when it closes; the try is
+// played even when the clock has run out.
+void gameScript::scoreRunBack(const matchSide& s) {
+    show(playBook, false);
+    award(s, 6);
+    setScoreboard();
 }

@@ -12,6 +12,7 @@
 #include "playcalling/playBook.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -205,7 +206,11 @@ void gameScript::tackledComputer() {
             int r = engine().random().range(1, 10);
             if (r > difficulty::row(G::difficulty).bigHitFumbleAbove) {
                 G::fumble = true;
-                fumbleBall();
+                // Under Pro rules the linebacker who forced it picks it up and runs.
+                if (rules::pro())
+                    startRunBack(true);
+                else
+                    fumbleBall();
             } else {
                 show(windowBigHit, true);
             }

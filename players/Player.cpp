@@ -246,7 +246,8 @@ void Player::revUpSpeed() {
 // --- Dispatchers ---------------------------------------------------------------------
 
 void Player::runOffensivePlayer() {
-    if (globalScript::runBack && team == 2) return pursueRunBack();
+    // A turnover run back: the side that lost the ball chases its taker.
+    if (globalScript::runBack && team == (globalScript::onOffense ? 1 : 2)) return pursueRunBack();
     // Flags are read afresh at each step: a routine that changes one affects
     // the later steps of the same frame.
     if (globalScript::ballSnapped) {
@@ -270,6 +271,7 @@ void Player::runOffensivePlayer() {
 
 void Player::runDefensivePlayer() {
     if (globalScript::gamePaused) return;
+    if (globalScript::runBack && team == 2) return hasBall ? runBackBall() : Block();
     if (isControllable && !playStarted) startPlay();
     if (kicking) playKicker();
     if (manToMan) coverMan();

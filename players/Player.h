@@ -116,6 +116,8 @@ public:
     // The computer's offense after the user's defender took the ball: every
     // man chases him down.
     void pursueRunBack();
+    // A computer defender who took the ball runs for the user's goal.
+    void runBackBall();
 
     // --- Called by the match controller -----------------------------------------
     // Virtual so that a test can record what the controller asks of a player.

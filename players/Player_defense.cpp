@@ -173,6 +173,16 @@ void Player::pursueRunBack() {
         chase();
 }
 
+void Player::runBackBall() {
+    revUpSpeed();
+    setStances(false);
+    setAnim(animParams::kRunning, true);
+    const glm::vec3 p = object().position;
+    const glm::vec3 to(p.x, p.y, kDropLimitUser);
+    object().lookAt(to);
+    object().position = platform::moveTowards(p, to, speed * deltaTime());
+}
+
 void Player::diveTackle() {
     for (animParams::Name p : {animParams::kIsDead, animParams::kPreSnapQB, animParams::kPreSnapDB,
                                animParams::kPreSnapRB, animParams::kRunning, animParams::kKicking,
@@ -208,7 +218,7 @@ void Player::onContactBegin(platform::SceneObject& other) {
             speed = 0.0f;
             counterBlocked = counterBlockedMax;
         }
-        if (!globalScript::onOffense && tag == tags::kComputerPlayer) {
+        if ((!globalScript::onOffense || globalScript::runBack) && tag == tags::kComputerPlayer) {
             int* h = carrierHealth(other);
             bool big = isControllable && globalScript::bigHitPossible && !globalScript::safety &&
                        !globalScript::touchdown;

@@ -101,3 +101,69 @@ TEST_F(Field, ADefenderWhoReadTheCallRunsFasterAndIsStillBlocked) {
     for (int i = 0; i < 40; ++i) c.revUpSpeed();
     EXPECT_FLOAT_EQ(c.speed, 6.0f);
 }
+
+namespace {
+// A turnover run back under Pro rules: the side that lost the ball chases the
+// runner, and the runner of the computer heads for the user's goal.
+struct pursuitCase {
+    const char* what;
+    bool userRuns;       // the user's linebacker has the ball
+    const char* chaser;  // a player of the side that lost it
+    glm::vec3 chaserAt;
+};
+const pursuitCase kPursuitCases[] = {
+    {"the computer's receiver chases the user's linebacker", true, "computerWR1", {6.0f, 0.0f, 62.0f}},
+    {"the computer's quarterback chases from behind", true, "computerQB", {-3.0f, 0.0f, 44.0f}},
+    {"the user's receiver chases the computer's safety", false, "playerWR1", {6.0f, 0.0f, 38.0f}},
+    {"the user's quarterback chases from behind", false, "playerQB", {-3.0f, 0.0f, 58.0f}},
+};
+}  // namespace
+
+TEST_F(Field, TheSideThatLostTheBallChasesItsRunner) {
+    for (const pursuitCase& c : kPursuitCases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = rules::Pro;
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        globalScript::runBack = true;
+        globalScript::onOffense = !c.userRuns;
+        platform::SceneObject& runner = dummy(c.userRuns ? "playerLB2" : "computerSS",
+                                              c.userRuns ? tags::kPlayer : tags::kComputerPlayer, {0, 0, 50});
+        Player& p = add(c.chaser, c.chaserAt);
+        const float before = glm::distance(p.object().position, runner.position);
+        for (int i = 0; i < 30; ++i) p.runOffensivePlayer();
+        EXPECT_LT(glm::distance(p.object().position, runner.position), before - 1.0f) << c.what;
+        p.object().setActive(false);
+        runner.setActive(false);
+    }
+}
+
+TEST_F(Field, TheComputersRunnerHeadsForTheUsersGoal) {
+    globalScript::rules = rules::Pro;
+    globalScript::gamePaused = false;
+    globalScript::ballSnapped = true;
+    globalScript::runBack = true;
+    globalScript::onOffense = true;
+    Player& p = add("computerSS", {4, 0, 60});
+    p.hasBall = true;
+    for (int i = 0; i < 30; ++i) p.runDefensivePlayer();
+    EXPECT_LT(p.object().position.z, 59.0f);
+    EXPECT_FLOAT_EQ(p.object().position.x, 4.0f);
+}
+
+// The user's players tackle the computer's runner on contact during a
+// run-back, though the user is still on offense; not otherwise.
+TEST_F(Field, TheUsersPlayersTackleTheComputersRunnerOnlyInARunBack) {
+    for (bool runBack : {true, false}) {
+        globalScript::restoreStartValues();
+        globalScript::rules = rules::Pro;
+        globalScript::onOffense = true;
+        globalScript::runBack = runBack;
+        platform::SceneObject& runner = dummy("computerSS", tags::kComputerPlayer, {0, 0, 50});
+        Player& p = add("playerWR1", {0, 0, 51});
+        p.onContactBegin(runner);
+        EXPECT_EQ(healthOf(runner), runBack ? 100 - p.strength : 100) << runBack;
+        p.object().setActive(false);
+        runner.setActive(false);
+    }
+}

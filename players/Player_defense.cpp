@@ -2,13 +2,17 @@
 // players collide as football players do. There is no pairing of blockers
 // with defenders: a blocker drives at the nearest opponent found by tag anew
 // every frame, and a tackle is health lost on contact.
+#include <algorithm>
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "players/Player.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -156,7 +160,11 @@ void Player::chase() {
     object().lookAt(targetPos);
 
     const glm::vec3 me = object().position;
-    if (platform::distance(tp, me) < kDiveDistance && t->name != "FOOTBALL" && tp.z < me.z) {
+    // Under Pro rules a returner in the open (a kick or a turnover run back)
+    // can be brought down from any side, from behind as well.
+    const bool inTheOpen =
+        rules::pro() && (globalScript::kickReturn || globalScript::kickOff || globalScript::runBack);
+    if (platform::distance(tp, me) < kDiveDistance && t->name != "FOOTBALL" && (tp.z < me.z || inTheOpen)) {
         targetPostitionTackle = glm::vec3(tp.x, me.y, tp.z);
         setAnim(animParams::kRunning, false);
         diveTackle();
@@ -167,6 +175,8 @@ void Player::chase() {
 void Player::pursueRunBack() {
     if (globalScript::gamePaused) return;
     revUpSpeed();
+    // Everyone runs flat out after a turnover, linemen too.
+    speed = std::max(speed, difficulty::row(globalScript::difficulty).proChaseSpeed);
     if (tackling)
         tackle();
     else

@@ -167,3 +167,38 @@ TEST_F(Field, TheUsersPlayersTackleTheComputersRunnerOnlyInARunBack) {
         runner.setActive(false);
     }
 }
+
+namespace {
+// A chaser two yards behind the carrier dives at him only in the open under
+// Pro rules: on a kick return or a run-back, never on a scrimmage play.
+struct openCase {
+    const char* what;
+    rules::Set set;
+    bool kickReturn, runBack;
+    bool dives;
+};
+const openCase kOpenCases[] = {
+    {"pro kick return", rules::Pro, true, false, true},
+    {"pro run-back", rules::Pro, false, true, true},
+    {"pro scrimmage play", rules::Pro, false, false, false},
+    {"classic kick return", rules::Classic, true, false, false},
+};
+}  // namespace
+
+TEST_F(Field, AReturnerInTheOpenCanBeTackledFromBehindUnderProRules) {
+    for (const openCase& c : kOpenCases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = c.set;
+        globalScript::kickReturn = c.kickReturn;
+        globalScript::runBack = c.runBack;
+        globalScript::onOffense = true;
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        platform::SceneObject& carrier = dummy("playerTB", tags::kPlayer, {0, 0, 50});
+        Player& p = add("computerLB1", {0.5f, 0, 48});
+        p.chase();
+        EXPECT_EQ(p.tackling, c.dives) << c.what;
+        p.object().setActive(false);
+        carrier.setActive(false);
+    }
+}

@@ -233,4 +233,5 @@ private:
     int healthBefore_ = 100;                    // the carrier's health a frame ago
     float proBaseSpeed_ = 0.0f;                 // a computer player's speed before the play's spread (Pro)
     static constexpr int kProSpeedSpread = 10;  // per cent either way
+    float reactionLeft_ = 0.0f;  // seconds a computer defender still stands after the snap (Pro)
 };

@@ -202,3 +202,36 @@ TEST_F(Field, AReturnerInTheOpenCanBeTackledFromBehindUnderProRules) {
         carrier.setActive(false);
     }
 }
+
+// Under Pro rules a computer defender stands for his reaction time after the
+// snap, drawn at the huddle around his level's; the designed rules have none.
+TEST_F(Field, AComputerDefenderReactsToTheSnapAfterHisReactionTime) {
+    for (rules::Set set : {rules::Pro, rules::Classic}) {
+        globalScript::restoreStartValues();
+        globalScript::rules = set;
+        globalScript::difficulty = 1;
+        globalScript::onOffense = true;
+        Player& p = add("computerLB1", {0, 0, 50});
+        p.setSpeed();
+        engine.random().force(0);    // his speed for the play: no spread
+        engine.random().force(100);  // his reaction: exactly the level's
+        p.huddle(40.0f);
+        if (set == rules::Classic) engine.random().clearForced();
+        EXPECT_EQ(engine.random().forcedPending(), 0u);
+        platform::SceneObject& carrier = dummy("playerTB", tags::kPlayer, {0, 0, 40});
+        p.object().position = {0, 0, 50};
+        p.chasing = true;
+        globalScript::kickReturn = false;  // a scrimmage play
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        const float reaction = set == rules::Pro ? difficulty::row(1).proReaction : 0.0f;
+        int still = 0;
+        for (int i = 0; i < 60 && p.object().position.z == 50.0f; ++i) {
+            p.runDefensivePlayer();
+            if (p.object().position.z == 50.0f) ++still;
+        }
+        EXPECT_NEAR(still / 60.0f, reaction, 1.5f / 60.0f) << int(set);
+        p.object().setActive(false);
+        carrier.setActive(false);
+    }
+}

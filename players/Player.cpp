@@ -276,7 +276,8 @@ void Player::runOffensivePlayer() {
 void Player::runDefensivePlayer() {
     if (globalScript::gamePaused) return;
     if (globalScript::runBack && team == 2) return hasBall ? runBackBall() : Block();
-    if (reactionLeft_ > 0.0f && globalScript::ballSnapped && globalScript::onOffense &&
+    // Only the coverage is slow off the snap: the front reacts at once.
+    if (reactionLeft_ > 0.0f && manToMan && globalScript::ballSnapped && globalScript::onOffense &&
         !globalScript::kickReturn && !globalScript::kickOff) {
         reactionLeft_ -= deltaTime();
         return;

@@ -203,12 +203,20 @@ TEST_F(Field, AReturnerInTheOpenCanBeTackledFromBehindUnderProRules) {
     }
 }
 
-// Under Pro rules a computer defender stands for his reaction time after the
-// snap, drawn at the huddle around his level's; the designed rules have none.
-TEST_F(Field, AComputerDefenderReactsToTheSnapAfterHisReactionTime) {
-    for (rules::Set set : {rules::Pro, rules::Classic}) {
+// Under Pro rules a computer defender in coverage stands for his reaction
+// time after the snap, drawn at the huddle around his level's; the front
+// reacts at once, and the designed rules have no reaction time.
+TEST_F(Field, TheComputersCoverageReactsToTheSnapAfterItsReactionTime) {
+    struct Case {
+        rules::Set set;
+        bool coverage;
+        float reaction;
+    } cases[] = {{rules::Pro, true, difficulty::row(1).proReaction},
+                 {rules::Pro, false, 0.0f},
+                 {rules::Classic, true, 0.0f}};
+    for (const Case& c : cases) {
         globalScript::restoreStartValues();
-        globalScript::rules = set;
+        globalScript::rules = c.set;
         globalScript::difficulty = 1;
         globalScript::onOffense = true;
         Player& p = add("computerLB1", {0, 0, 50});
@@ -216,22 +224,26 @@ TEST_F(Field, AComputerDefenderReactsToTheSnapAfterHisReactionTime) {
         engine.random().force(0);    // his speed for the play: no spread
         engine.random().force(100);  // his reaction: exactly the level's
         p.huddle(40.0f);
-        if (set == rules::Classic) engine.random().clearForced();
+        if (c.set == rules::Classic) engine.random().clearForced();
         EXPECT_EQ(engine.random().forcedPending(), 0u);
         platform::SceneObject& carrier = dummy("playerTB", tags::kPlayer, {0, 0, 40});
-        p.object().position = {0, 0, 50};
-        p.chasing = true;
+        platform::SceneObject& man = dummy("playerWR1", tags::kBlocker, {5, 0, 40});
+        const glm::vec3 start(0, 0, 50);
+        p.object().position = start;
+        p.manToMan = c.coverage;
+        p.manToCover = &man;
+        p.chasing = !c.coverage;
         globalScript::kickReturn = false;  // a scrimmage play
         globalScript::gamePaused = false;
         globalScript::ballSnapped = true;
-        const float reaction = set == rules::Pro ? difficulty::row(1).proReaction : 0.0f;
         int still = 0;
-        for (int i = 0; i < 60 && p.object().position.z == 50.0f; ++i) {
+        for (int i = 0; i < 60 && p.object().position == start; ++i) {
             p.runDefensivePlayer();
-            if (p.object().position.z == 50.0f) ++still;
+            if (p.object().position == start) ++still;
         }
-        EXPECT_NEAR(still / 60.0f, reaction, 1.5f / 60.0f) << int(set);
+        EXPECT_NEAR(still / 60.0f, c.reaction, 1.5f / 60.0f) << int(c.set) << c.coverage;
         p.object().setActive(false);
         carrier.setActive(false);
+        man.setActive(false);
     }
 }

@@ -207,6 +207,9 @@ bool MatchSession::play(DownRecord& r) {
     // A pass caught in the end zone scores in the frame of the catch, so its
     // carrier is never seen holding the ball.
     bool inAir = false;
+    // Pro rules: the ball was taken and run back; where its carrier lost it.
+    bool runBack = false;
+    float lostAtZ = 0.0f;
     long frames = 0;
     bool ended = false;
     while (frames < kStallFrames) {
@@ -225,7 +228,13 @@ bool MatchSession::play(DownRecord& r) {
             ended = true;
             break;
         }
-        if (SceneObject* c = G::ballCarrier.get()) {
+        if (G::runBack && !runBack) {
+            runBack = true;
+            lostAtZ = sawCarrier ? carrierAt.z : r.spot;
+        }
+        if (runBack) {
+            // The run-back's yards are no gain or loss of the offense's play.
+        } else if (SceneObject* c = G::ballCarrier.get()) {
             carrierAt = c->worldPosition();
             sawCarrier = true;
             inAir = false;
@@ -284,7 +293,7 @@ bool MatchSession::play(DownRecord& r) {
     }
     if (after.fumbles > before.fumbles) {
         r.result = "fumble";
-        r.yards = (after.los - r.spot) * dir;
+        r.yards = ((runBack ? lostAtZ : after.los) - r.spot) * dir;
         return true;
     }
     // Under Pro rules the computer's passes can fall incomplete too: the play

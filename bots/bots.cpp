@@ -233,6 +233,8 @@ void SteerBot::frame() {
         steerToward({0.0f, 0.0f}, false);
         return;
     }
+    // A defender who took the ball runs it back as a carrier would.
+    if (!G::onOffense && holdsBall(match_, *me)) return carry(*me);
     if (!G::onOffense) return chase(*me);
     bool isQB = me->name == "playerQB";
     if (isQB && holdsBall(match_, *me)) {

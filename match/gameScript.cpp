@@ -236,6 +236,8 @@ void gameScript::update() {
         placeBall(p.x, 1.0f, p.z);
     }
 
+    if (G::runBack) runBackFrame();
+
     // 20. The carrier is down.
     if (G::gameTackled) {
         hapticEvents::tackled();
@@ -270,6 +272,11 @@ void gameScript::update() {
 void gameScript::whistleStalledPlay() {
     stalledPlays += 1;
     liveSeconds = 0.0f;
+    if (G::runBack) {
+        SceneObject* carrier = ballCarrier.get();
+        endRunBack(carrier ? carrier->worldPosition().z : G::lineOfScrimmage);
+        return;
+    }
     if (SceneObject* carrier = ballCarrier.get()) {
         // Down where he stands, as a tackle would leave him.
         G::lineOfScrimmage = carrier->worldPosition().z;

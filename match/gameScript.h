@@ -287,6 +287,18 @@ public:
     // holds on (false). Under the designed rules he always throws to WR1.
     bool computerQuarterbackRead(bool mustThrow) override;
     void hardHitOnCarrier() override { hardHitPending_ = true; }
+    // The user's linebacker has taken the ball from the computer (a fumble or
+    // an interception): he runs it back, steered by the user, and the
+    // computer's offense pursues him until he is down, out or scores.
+    void startRunBack(bool fumbled);
+    // One frame of a run-back (frame routine, after the carrier's ball).
+    void runBackFrame();
+    // The computer's defender `taker` has taken the ball from the user: he
+    // runs it back toward the user's goal and the user's offense pursues him.
+    void startComputerRunBack(platform::SceneObject* taker, bool fumbled);
+    // The run-back is over at field z: the ball there for the side that took
+    // it, or its touchdown.
+    void endRunBack(float z);
 
     // --- Kicking game (gameScript_kicks.cpp) --------------------------------
     void extraPointSnapped();
@@ -321,6 +333,10 @@ private:
     bool computerPassFails(const glm::vec3& aim);
     bool computerThrowAway_ = false;  // this throw is thrown away
     bool hardHitPending_ = false;     // the user's carrier went down on a hard hit
+    bool runBackFumble_ = false;      // the run-back follows a fumble, not an interception
+    bool runBackByUser_ = true;       // the user's linebacker runs it back, not a computer defender
+    void takeOverForComputer(float z, bool fumbled);
+    void scoreRunBack(const matchSide& s);
     // Pro: the draw after a hard hit; true when the computer recovered the fumble.
     bool userFumbleLost();
     void playClip(const platform::ClipRef& clip, float volume);
@@ -370,6 +386,8 @@ private:
     void controlsOffAll();
     void whistleStalledPlay();
     void turnoverToUser(bool fumbled);
+    // The user's ball after a turnover, its window not yet shown.
+    void takeOverForUser(bool fumbled);
     bool extraPointFromSlider() const;
 };
 

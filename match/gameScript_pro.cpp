@@ -13,6 +13,8 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/vecmath.h"
+#include "players/healthComponent.h"
+#include "players/names.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
 #include "state/rules.h"
@@ -36,6 +38,12 @@ constexpr float kReadCoverYards = 2.0f;
 constexpr float kReadBreakUp = 25.0f;
 // A ball taken in the defender's own end zone comes out to his 20.
 constexpr float kTouchbackLine = 20.0f;
+// Sidelines of a run-back; a runner exactly on one is still in bounds.
+constexpr float kRunBackSideline = 24.6f;
+
+void tag(const ObjectRef& o, const char* t) {
+    if (o) o->tag = t;
+}
 
 bool chance(platform::Engine& e, int percent) { return percent > 0 && e.random().range(0, 100) < percent; }
 
@@ -69,7 +77,7 @@ bool gameScript::contestUserPass(const glm::vec3& aim) {
     const int r = engine().random().range(0, 100);
     // A try's pass taken by the defense only ends the try.
     if (r < level.proInterception && !G::conversionAttempt) {
-        turnoverToComputer(defender->worldPosition().z, false);
+        startComputerRunBack(defender, false);
         return true;
     }
     if (r < level.proInterception + breakUp) {
@@ -130,6 +138,12 @@ bool gameScript::computerQuarterbackRead(bool mustThrow) {
 }
 
 void gameScript::turnoverToComputer(float z, bool fumbled) {
+    takeOverForComputer(z, fumbled);
+    show(fumbled ? windowFumble : windowInterception, true);
+    endCheck();
+}
+
+void gameScript::takeOverForComputer(float z, bool fumbled) {
     playSoundWhistle();
     if (fumbled)
         G::statsFumblesLost += 1;
@@ -149,8 +163,6 @@ void gameScript::turnoverToComputer(float z, bool fumbled) {
     newSeries(computerSide);
     openPlaybookPage(computerSide.playbookPage);
     changeToDefense();
-    show(fumbled ? windowFumble : windowInterception, true);
-    endCheck();
 }
 
 bool gameScript::userFumbleLost() {
@@ -167,6 +179,94 @@ bool gameScript::userFumbleLost() {
     }
     SceneObject* taker = nearestOf(computerDefense(), at, theirs);
     if (!taker || ours <= theirs) return false;
-    turnoverToComputer(taker->worldPosition().z, true);
+    startComputerRunBack(taker, true);
     return true;
+}
+
+// --- Run-backs --------------------------------------------------------------------------------
+
+void gameScript::startRunBack(bool fumbled) {
+    SceneObject* lb = playerLB2.get();
+    if (!lb) return fumbled ? fumbleBall() : interception();
+    runBackFumble_ = fumbled;
+    runBackByUser_ = true;
+    G::runBack = true;
+    G::ballSnapped = true;
+    G::gameTackled = false;
+    G::ballPassed = false;
+    ballPassedToBotX = ballPassedToBotZ = false;
+    for (ObjectRef* p : {&computerQB, &computerTB, &computerWR1, &computerWR3}) {
+        playerLink::setHasBall(p->get(), false);
+        tag(*p, tags::kEnemy);
+    }
+    if (auto* h = lb->get<healthComponent>()) h->health = 100;
+    playerLink::setHasBall(lb, true);
+    ballCarrier = playerLB2;
+    G::ballCarrier = playerLB2;
+    focusLB2();
+    // The computer's players bring down whoever carries the user's tag.
+    tag(playerLB2, tags::kPlayer);
+    liveSeconds = 0.0f;
+}
+
+void gameScript::startComputerRunBack(SceneObject* taker, bool fumbled) {
+    runBackFumble_ = fumbled;
+    runBackByUser_ = false;
+    G::runBack = true;
+    G::ballSnapped = true;
+    G::gameTackled = false;
+    G::ballPassed = false;
+    ballPassedToX = ballPassedToY = ballPassedToZ = false;
+    controlsOffAll();
+    for (ObjectRef* p : userOffense()) {
+        playerLink::setHasBall(p->get(), false);
+        tag(*p, tags::kBlocker);
+    }
+    if (auto* h = taker->get<healthComponent>()) h->health = 100;
+    playerLink::setHasBall(taker, true);
+    // The user's players bring down whoever carries the computer's tag.
+    taker->tag = tags::kComputerPlayer;
+    ballCarrier = taker;
+    G::ballCarrier = taker;
+    liveSeconds = 0.0f;
+}
+
+void gameScript::runBackFrame() {
+    SceneObject* carrier = ballCarrier.get();
+    if (!carrier) return endRunBack(G::lineOfScrimmage);
+    const glm::vec3 p = carrier->worldPosition();
+    const auto* h = carrier->get<healthComponent>();
+    const bool scored = runBackByUser_ ? p.z >= 100.0f : p.z <= 0.0f;
+    if (scored || (h && h->health <= 0) || p.x < -kRunBackSideline || p.x > kRunBackSideline) endRunBack(p.z);
+}
+
+void gameScript::endRunBack(float z) {
+    G::runBack = false;
+    SceneObject* carrier = ballCarrier.get();
+    if (carrier) {
+        carrier->tag = runBackByUser_ ? tags::kBlocker : tags::kEnemy;
+        playerLink::setHasBall(carrier, false);
+    }
+    if (!runBackByUser_) {
+        if (z > 0.0f) return turnoverToComputer(z, runBackFumble_);
+        takeOverForComputer(z, runBackFumble_);
+        scoreRunBack(computerSide);
+        G::showTouchdownDefense = true;
+        return;
+    }
+    // Downed where he stands; in his own end zone it is a touchback.
+    G::lineOfScrimmage = z <= 0.0f ? kTouchbackLine : std::clamp(z, 1.0f, 99.0f);
+    if (z < 100.0f) return turnoverToUser(runBackFumble_);
+    takeOverForUser(runBackFumble_);
+    G::statsTouchdowns += 1;
+    scoreRunBack(userSide);
+    G::showTouchdownOffense = true;
+}
+
+// The touchdown window opens the try's page when it closes; the try is
+// played even when the clock has run out.
+void gameScript::scoreRunBack(const matchSide& s) {
+    show(playBook, false);
+    award(s, 6);
+    setScoreboard();
 }

@@ -12,6 +12,7 @@
 #include "playcalling/playBook.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -205,7 +206,11 @@ void gameScript::tackledComputer() {
             int r = engine().random().range(1, 10);
             if (r > difficulty::row(G::difficulty).bigHitFumbleAbove) {
                 G::fumble = true;
-                fumbleBall();
+                // Under Pro rules the linebacker who forced it picks it up and runs.
+                if (rules::pro())
+                    startRunBack(true);
+                else
+                    fumbleBall();
             } else {
                 show(windowBigHit, true);
             }
@@ -227,6 +232,12 @@ void gameScript::incompletePass() {
 
 // An interception and a recovered fumble take the same steps.
 void gameScript::turnoverToUser(bool fumbled) {
+    takeOverForUser(fumbled);
+    show(fumbled ? windowFumble : windowInterception, true);
+    endCheck();
+}
+
+void gameScript::takeOverForUser(bool fumbled) {
     if (fumbled) {
         playSoundCrowd();
         G::statsFumbleRecoveries += 1;
@@ -254,8 +265,6 @@ void gameScript::turnoverToUser(bool fumbled) {
     newSeries(userSide);
     openPlaybookPage(userSide.playbookPage);
     changeToOffense();
-    show(fumbled ? windowFumble : windowInterception, true);
-    endCheck();
 }
 
 void gameScript::interception() { turnoverToUser(false); }

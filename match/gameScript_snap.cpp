@@ -277,7 +277,10 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
                     const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
                     if (r > (rules::pro() ? level.proLinebackerAbove : level.interceptionAbove)) {
                         G::interception = true;
-                        interception();
+                        if (rules::pro() && !G::conversionAttempt)
+                            startRunBack(false);
+                        else
+                            interception();
                         G::ballPassed = false;
                         playSoundCrowd();
                         return;

@@ -156,6 +156,10 @@ void Player::huddle(float z) {
         // play to play, so the same call does not end the same way each time.
         const int tenths = engine().random().range(-10 * kProSpeedSpread, 10 * kProSpeedSpread + 1);
         speedOriginal = proBaseSpeed_ * (1.0f + 0.001f * float(tenths));
+        // A defender's reaction to the snap: half to one and a half times his
+        // level's, drawn a play at a time.
+        const float reaction = difficulty::row(globalScript::difficulty).proReaction;
+        reactionLeft_ = reaction > 0.0f ? reaction * 0.01f * float(engine().random().range(50, 151)) : 0.0f;
     }
     speed = speedOriginal;
     scoreLatched_ = false;
@@ -246,6 +250,8 @@ void Player::revUpSpeed() {
 // --- Dispatchers ---------------------------------------------------------------------
 
 void Player::runOffensivePlayer() {
+    // A turnover run back: the side that lost the ball chases its taker.
+    if (globalScript::runBack && team == (globalScript::onOffense ? 1 : 2)) return pursueRunBack();
     // Flags are read afresh at each step: a routine that changes one affects
     // the later steps of the same frame.
     if (globalScript::ballSnapped) {
@@ -269,6 +275,13 @@ void Player::runOffensivePlayer() {
 
 void Player::runDefensivePlayer() {
     if (globalScript::gamePaused) return;
+    if (globalScript::runBack && team == 2) return hasBall ? runBackBall() : Block();
+    // Only the coverage is slow off the snap: the front reacts at once.
+    if (reactionLeft_ > 0.0f && manToMan && globalScript::ballSnapped && globalScript::onOffense &&
+        !globalScript::kickReturn && !globalScript::kickOff) {
+        reactionLeft_ -= deltaTime();
+        return;
+    }
     if (isControllable && !playStarted) startPlay();
     if (kicking) playKicker();
     if (manToMan) coverMan();

@@ -113,6 +113,11 @@ public:
     // The base knows no assignment; every position class gives its own table.
     virtual void setPlay(std::string play);
     virtual void chase();
+    // The computer's offense after the user's defender took the ball: every
+    // man chases him down.
+    void pursueRunBack();
+    // A computer defender who took the ball runs for the user's goal.
+    void runBackBall();
 
     // --- Called by the match controller -----------------------------------------
     // Virtual so that a test can record what the controller asks of a player.
@@ -228,4 +233,5 @@ private:
     int healthBefore_ = 100;                    // the carrier's health a frame ago
     float proBaseSpeed_ = 0.0f;                 // a computer player's speed before the play's spread (Pro)
     static constexpr int kProSpeedSpread = 10;  // per cent either way
+    float reactionLeft_ = 0.0f;  // seconds a computer defender still stands after the snap (Pro)
 };

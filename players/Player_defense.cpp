@@ -2,13 +2,17 @@
 // players collide as football players do. There is no pairing of blockers
 // with defenders: a blocker drives at the nearest opponent found by tag anew
 // every frame, and a tackle is health lost on contact.
+#include <algorithm>
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
 #include "players/Player.h"
 #include "players/healthComponent.h"
 #include "players/names.h"
+#include "state/difficultyTable.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -156,12 +160,37 @@ void Player::chase() {
     object().lookAt(targetPos);
 
     const glm::vec3 me = object().position;
-    if (platform::distance(tp, me) < kDiveDistance && t->name != "FOOTBALL" && tp.z < me.z) {
+    // Under Pro rules a returner in the open (a kick or a turnover run back)
+    // can be brought down from any side, from behind as well.
+    const bool inTheOpen =
+        rules::pro() && (globalScript::kickReturn || globalScript::kickOff || globalScript::runBack);
+    if (platform::distance(tp, me) < kDiveDistance && t->name != "FOOTBALL" && (tp.z < me.z || inTheOpen)) {
         targetPostitionTackle = glm::vec3(tp.x, me.y, tp.z);
         setAnim(animParams::kRunning, false);
         diveTackle();
         chasing = false;
     }
+}
+
+void Player::pursueRunBack() {
+    if (globalScript::gamePaused) return;
+    revUpSpeed();
+    // Everyone runs flat out after a turnover, linemen too.
+    speed = std::max(speed, difficulty::row(globalScript::difficulty).proChaseSpeed);
+    if (tackling)
+        tackle();
+    else
+        chase();
+}
+
+void Player::runBackBall() {
+    revUpSpeed();
+    setStances(false);
+    setAnim(animParams::kRunning, true);
+    const glm::vec3 p = object().position;
+    const glm::vec3 to(p.x, p.y, kDropLimitUser);
+    object().lookAt(to);
+    object().position = platform::moveTowards(p, to, speed * deltaTime());
 }
 
 void Player::diveTackle() {
@@ -199,7 +228,7 @@ void Player::onContactBegin(platform::SceneObject& other) {
             speed = 0.0f;
             counterBlocked = counterBlockedMax;
         }
-        if (!globalScript::onOffense && tag == tags::kComputerPlayer) {
+        if ((!globalScript::onOffense || globalScript::runBack) && tag == tags::kComputerPlayer) {
             int* h = carrierHealth(other);
             bool big = isControllable && globalScript::bigHitPossible && !globalScript::safety &&
                        !globalScript::touchdown;

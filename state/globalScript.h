@@ -80,6 +80,7 @@ constexpr const char* kDefaultTeamName = "Enter Name";
     X(bool, bigHit, false, reset)                              \
     X(OptionalText, formation, std::nullopt, reset)            \
     X(float, proReadSpeed, 0.0f, reset)                        \
+    X(bool, runBack, false, reset)                             \
     /* Special-teams flags */                                  \
     X(bool, kickReturn, true, reset)                           \
     X(bool, kickReturnKicked, false, reset)                    \

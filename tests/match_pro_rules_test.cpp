@@ -4,6 +4,7 @@
 // over to the computer. Under the designed rules none of them draws at all.
 #include "case_names.h"
 #include "match_fixture.h"
+#include "players/healthComponent.h"
 #include "state/difficultyTable.h"
 #include "state/rules.h"
 
@@ -47,6 +48,15 @@ struct ProRules : MatchFixture {
         game->ballPassedToBotX = true;
         game->ball->setWorldPosition({0.0f, 1.0f, z + 0.5f});
     }
+    // A run-back's carrier brought down where he stands, at (x, z).
+    void downRunner(const std::string& name, float x, float z) {
+        platform::SceneObject& o = obj(name);
+        auto* h = o.get<healthComponent>();
+        if (!h) h = &o.add<healthComponent>();
+        place(name, x, z);
+        h->health = 0;
+        frames(1);
+    }
     void TearDown() override {
         engine.random().clearForced();
         MatchFixture::TearDown();
@@ -89,7 +99,9 @@ TEST_P(ProRulesUserPass, TheNearestDefenderContestsTheUsersPass) {
     const bool drawn = c.set == rules::Pro && c.defenderYards < kLevel1.proCoverRadius;
     EXPECT_EQ(engine.random().forcedPending(), drawn ? 0u : 1u) << c.what;
     EXPECT_EQ(G::statsCompletions, outcome == "caught" ? 1 : 0) << c.what;
-    EXPECT_EQ(G::statsInterceptionsThrown, outcome == "intercepted" ? 1 : 0) << c.what;
+    // The defender who took it runs it back: the play stays live.
+    EXPECT_EQ(G::runBack, outcome == "intercepted") << c.what;
+    EXPECT_EQ(G::statsInterceptionsThrown, 0) << c.what;
     if (outcome == "caught") EXPECT_EQ(game->ballCarrier, game->playerWR1) << c.what;
     if (outcome == "broken up") {
         EXPECT_TRUE(G::onOffense) << c.what;
@@ -97,11 +109,16 @@ TEST_P(ProRulesUserPass, TheNearestDefenderContestsTheUsersPass) {
         EXPECT_FLOAT_EQ(G::lineOfScrimmage, 50.0f) << c.what;
     }
     if (outcome == "intercepted") {
-        // The computer's ball, first and ten where its defender took it.
+        EXPECT_EQ(game->ballCarrier.get(), &obj("computerSS")) << c.what;
+        EXPECT_TRUE(G::ballSnapped) << c.what;
+        // The computer's ball, first and ten where its defender went down.
+        downRunner("computerSS", 3.0f, 47.0f);
+        EXPECT_EQ(G::statsInterceptionsThrown, 1) << c.what;
+        EXPECT_FALSE(G::runBack) << c.what;
         EXPECT_FALSE(G::onOffense) << c.what;
         EXPECT_EQ(G::down, 1) << c.what;
-        EXPECT_FLOAT_EQ(G::lineOfScrimmage, 60.0f) << c.what;
-        EXPECT_FLOAT_EQ(G::lineToGain, 50.0f) << c.what;
+        EXPECT_FLOAT_EQ(G::lineOfScrimmage, 47.0f) << c.what;
+        EXPECT_FLOAT_EQ(G::lineToGain, 37.0f) << c.what;
         EXPECT_TRUE(shown("windowInterception")) << c.what;
         EXPECT_FALSE(G::ballSnapped) << c.what;
     }
@@ -109,18 +126,6 @@ TEST_P(ProRulesUserPass, TheNearestDefenderContestsTheUsersPass) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProRulesUserPass, ::testing::Range<std::size_t>(0, std::size(kUserPassCases)),
                          [](const auto& p) { return caseName(kUserPassCases[p.param].what); });
-
-// A pass taken in the defender's own end zone comes out to his 20.
-TEST_F(ProRules, AnInterceptionInTheEndZoneComesOutToTheTwenty) {
-    G::rules = rules::Pro;
-    G::difficulty = 1;
-    liveUserPass(103.0f);
-    place("computerSS", 0.5f, 103.0f);
-    engine.random().force(0);
-    frames(1);
-    EXPECT_FALSE(G::onOffense);
-    EXPECT_FLOAT_EQ(G::lineOfScrimmage, 80.0f);
-}
 
 // A try's pass taken by the defense only ends the try.
 TEST_F(ProRules, AnInterceptionOnATryEndsTheTry) {
@@ -279,6 +284,13 @@ TEST_P(ProRulesFumble, AHardHitCanCostTheUserTheBall) {
     engine.random().force(c.draw);
     frames(1);
     EXPECT_EQ(engine.random().forcedPending(), c.set == rules::Classic ? 1u : 0u) << c.what;
+    // The defender who has the ball runs it back; he goes down short of the line.
+    EXPECT_EQ(G::runBack, c.lost) << c.what;
+    if (c.lost) {
+        EXPECT_EQ(game->ballCarrier.get(), &obj("computerLB2")) << c.what;
+        downRunner("computerLB2", 0.0f, 44.0f);
+        EXPECT_FLOAT_EQ(G::lineOfScrimmage, 44.0f) << c.what;
+    }
     EXPECT_EQ(G::statsFumblesLost, c.lost ? 1 : 0) << c.what;
     EXPECT_EQ(G::onOffense, !c.lost) << c.what;
     EXPECT_EQ(G::down, c.lost ? 1 : 2) << c.what;
@@ -333,7 +345,119 @@ TEST_F(ProRules, AReadCallIsContestedFromFurtherAway) {
         place("computerSS", kLevel1.proCoverRadius + 1.0f, 60.0f);
         engine.random().force(0);
         frames(1);
-        EXPECT_EQ(G::statsInterceptionsThrown, read > 0.0f ? 1 : 0) << read;
+        EXPECT_EQ(G::runBack, read > 0.0f) << read;
+        engine.random().clearForced();
+    }
+}
+
+namespace {
+// A turnover run back to where its runner is stopped: the user's linebacker
+// with a computer pass, or the computer's safety with a user pass.
+struct runBackCase {
+    const char* what;
+    rules::Set set;
+    bool user;        // the user's linebacker took the ball
+    const char* end;  // "downed", "out", "scores"
+    float x, z;       // where the runner is stopped
+    float spot;       // the next line of scrimmage, when nobody scored
+};
+const runBackCase kRunBackCases[] = {
+    {"classic: the user's ball at once", rules::Classic, true, "none", 0.0f, 0.0f, 50.0f},
+    {"user: downed upfield", rules::Pro, true, "downed", 0.0f, 55.0f, 55.0f},
+    {"user: out of bounds", rules::Pro, true, "out", 25.5f, 48.0f, 48.0f},
+    {"user: downed in his own end zone", rules::Pro, true, "downed", 0.0f, -2.0f, 20.0f},
+    {"user: into the end zone", rules::Pro, true, "scores", 0.0f, 100.5f, 0.0f},
+    {"computer: downed upfield", rules::Pro, false, "downed", 0.0f, 45.0f, 45.0f},
+    {"computer: out of bounds", rules::Pro, false, "out", -25.5f, 52.0f, 52.0f},
+    {"computer: downed in his own end zone", rules::Pro, false, "downed", 0.0f, 103.0f, 80.0f},
+    {"computer: into the end zone", rules::Pro, false, "scores", 0.0f, -0.5f, 0.0f},
+};
+}  // namespace
+
+class ProRulesRunBack : public ProRules, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ProRulesRunBack, TheTakerRunsItBackToWhereHeIsStopped) {
+    const runBackCase& c = kRunBackCases[GetParam()];
+    G::rules = c.set;
+    G::difficulty = 1;
+    const std::string runner = c.user ? "playerLB2" : "computerSS";
+    if (c.user) {
+        liveComputerPass(40.0f);
+        place(runner, 1.0f, 40.0f);
+        const int above = c.set == rules::Pro ? kLevel1.proLinebackerAbove : kLevel1.interceptionAbove;
+        ASSERT_LT(above, 9);
+        engine.random().force(above + 1);
+    } else {
+        liveUserPass(60.0f);
+        place(runner, 0.5f, 60.0f);
+        engine.random().force(0);
+    }
+    frames(1);
+    const std::string end(c.end);
+    const std::string window = "windowInterception";
+    if (end != "none") {
+        // Live, the ball in the runner's hands, tagged as the carrier the other side tackles.
+        ASSERT_TRUE(G::runBack) << c.what;
+        EXPECT_TRUE(G::ballSnapped) << c.what;
+        EXPECT_EQ(G::onOffense, !c.user) << c.what;
+        EXPECT_EQ(game->ballCarrier.get(), &obj(runner)) << c.what;
+        EXPECT_EQ(obj(runner).tag, c.user ? tags::kPlayer : tags::kComputerPlayer) << c.what;
+        EXPECT_FALSE(shown(window)) << c.what;
+        if (end == "downed") {
+            downRunner(runner, c.x, c.z);
+        } else {
+            place(runner, c.x, c.z);
+            frames(1);
+        }
+        EXPECT_FALSE(G::runBack) << c.what;
+    }
+    EXPECT_EQ(G::onOffense, c.user) << c.what;
+    EXPECT_EQ(c.user ? G::statsInterceptions : G::statsInterceptionsThrown, 1) << c.what;
+    EXPECT_NE(obj(runner).tag, c.user ? tags::kPlayer : tags::kComputerPlayer) << c.what;
+    if (end == "scores") {
+        EXPECT_EQ(c.user ? G::scoreHome : G::scoreVisitor, 6) << c.what;
+        EXPECT_FALSE(shown(window)) << c.what;
+        EXPECT_FALSE(shown("playBook")) << c.what;
+        frames(1);
+        EXPECT_TRUE(shown(c.user ? "windowTouchdownOffense" : "windowTouchdownDefense")) << c.what;
+        return;
+    }
+    EXPECT_EQ(G::scoreHome + G::scoreVisitor, 0) << c.what;
+    EXPECT_FALSE(G::ballSnapped) << c.what;
+    EXPECT_EQ(G::down, 1) << c.what;
+    EXPECT_FLOAT_EQ(G::lineOfScrimmage, c.spot) << c.what;
+    EXPECT_TRUE(shown(window)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProRulesRunBack, ::testing::Range<std::size_t>(0, std::size(kRunBackCases)),
+                         [](const auto& p) { return caseName(kRunBackCases[p.param].what); });
+
+// A big hit that knocks the ball loose under Pro rules: the linebacker who
+// made it picks it up and runs, steered by the user.
+TEST_F(ProRules, TheLinebackerRunsBackTheFumbleHisBigHitForced) {
+    for (rules::Set set : {rules::Pro, rules::Classic}) {
+        G::restoreStartValues();
+        G::rules = set;
+        G::difficulty = 1;
+        G::onOffense = false;
+        G::gamePaused = false;
+        G::lineOfScrimmage = 50.0f;
+        G::bigHit = true;
+        place("computerTB", 0.0f, 45.0f);
+        place("playerLB2", 0.0f, 44.0f);
+        game->ballCarrier = game->computerTB;
+        G::gameTackled = true;
+        engine.random().force(9);  // above every level's fumble line
+        frames(1);
+        EXPECT_EQ(G::runBack, set == rules::Pro) << int(set);
+        if (set == rules::Pro) {
+            EXPECT_EQ(game->ballCarrier, game->playerLB2);
+            EXPECT_TRUE(steered("playerLB2"));
+            downRunner("playerLB2", 0.0f, 58.0f);
+        }
+        EXPECT_EQ(G::statsFumbleRecoveries, 1) << int(set);
+        EXPECT_TRUE(G::onOffense) << int(set);
+        EXPECT_FLOAT_EQ(G::lineOfScrimmage, set == rules::Pro ? 58.0f : 50.0f) << int(set);
         engine.random().clearForced();
     }
 }

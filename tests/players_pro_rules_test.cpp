@@ -101,3 +101,149 @@ TEST_F(Field, ADefenderWhoReadTheCallRunsFasterAndIsStillBlocked) {
     for (int i = 0; i < 40; ++i) c.revUpSpeed();
     EXPECT_FLOAT_EQ(c.speed, 6.0f);
 }
+
+namespace {
+// A turnover run back under Pro rules: the side that lost the ball chases the
+// runner, and the runner of the computer heads for the user's goal.
+struct pursuitCase {
+    const char* what;
+    bool userRuns;       // the user's linebacker has the ball
+    const char* chaser;  // a player of the side that lost it
+    glm::vec3 chaserAt;
+};
+const pursuitCase kPursuitCases[] = {
+    {"the computer's receiver chases the user's linebacker", true, "computerWR1", {6.0f, 0.0f, 62.0f}},
+    {"the computer's quarterback chases from behind", true, "computerQB", {-3.0f, 0.0f, 44.0f}},
+    {"the user's receiver chases the computer's safety", false, "playerWR1", {6.0f, 0.0f, 38.0f}},
+    {"the user's quarterback chases from behind", false, "playerQB", {-3.0f, 0.0f, 58.0f}},
+};
+}  // namespace
+
+TEST_F(Field, TheSideThatLostTheBallChasesItsRunner) {
+    for (const pursuitCase& c : kPursuitCases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = rules::Pro;
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        globalScript::runBack = true;
+        globalScript::onOffense = !c.userRuns;
+        platform::SceneObject& runner = dummy(c.userRuns ? "playerLB2" : "computerSS",
+                                              c.userRuns ? tags::kPlayer : tags::kComputerPlayer, {0, 0, 50});
+        Player& p = add(c.chaser, c.chaserAt);
+        const float before = glm::distance(p.object().position, runner.position);
+        for (int i = 0; i < 30; ++i) p.runOffensivePlayer();
+        EXPECT_LT(glm::distance(p.object().position, runner.position), before - 1.0f) << c.what;
+        p.object().setActive(false);
+        runner.setActive(false);
+    }
+}
+
+TEST_F(Field, TheComputersRunnerHeadsForTheUsersGoal) {
+    globalScript::rules = rules::Pro;
+    globalScript::gamePaused = false;
+    globalScript::ballSnapped = true;
+    globalScript::runBack = true;
+    globalScript::onOffense = true;
+    Player& p = add("computerSS", {4, 0, 60});
+    p.hasBall = true;
+    for (int i = 0; i < 30; ++i) p.runDefensivePlayer();
+    EXPECT_LT(p.object().position.z, 59.0f);
+    EXPECT_FLOAT_EQ(p.object().position.x, 4.0f);
+}
+
+// The user's players tackle the computer's runner on contact during a
+// run-back, though the user is still on offense; not otherwise.
+TEST_F(Field, TheUsersPlayersTackleTheComputersRunnerOnlyInARunBack) {
+    for (bool runBack : {true, false}) {
+        globalScript::restoreStartValues();
+        globalScript::rules = rules::Pro;
+        globalScript::onOffense = true;
+        globalScript::runBack = runBack;
+        platform::SceneObject& runner = dummy("computerSS", tags::kComputerPlayer, {0, 0, 50});
+        Player& p = add("playerWR1", {0, 0, 51});
+        p.onContactBegin(runner);
+        EXPECT_EQ(healthOf(runner), runBack ? 100 - p.strength : 100) << runBack;
+        p.object().setActive(false);
+        runner.setActive(false);
+    }
+}
+
+namespace {
+// A chaser two yards behind the carrier dives at him only in the open under
+// Pro rules: on a kick return or a run-back, never on a scrimmage play.
+struct openCase {
+    const char* what;
+    rules::Set set;
+    bool kickReturn, runBack;
+    bool dives;
+};
+const openCase kOpenCases[] = {
+    {"pro kick return", rules::Pro, true, false, true},
+    {"pro run-back", rules::Pro, false, true, true},
+    {"pro scrimmage play", rules::Pro, false, false, false},
+    {"classic kick return", rules::Classic, true, false, false},
+};
+}  // namespace
+
+TEST_F(Field, AReturnerInTheOpenCanBeTackledFromBehindUnderProRules) {
+    for (const openCase& c : kOpenCases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = c.set;
+        globalScript::kickReturn = c.kickReturn;
+        globalScript::runBack = c.runBack;
+        globalScript::onOffense = true;
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        platform::SceneObject& carrier = dummy("playerTB", tags::kPlayer, {0, 0, 50});
+        Player& p = add("computerLB1", {0.5f, 0, 48});
+        p.chase();
+        EXPECT_EQ(p.tackling, c.dives) << c.what;
+        p.object().setActive(false);
+        carrier.setActive(false);
+    }
+}
+
+// Under Pro rules a computer defender in coverage stands for his reaction
+// time after the snap, drawn at the huddle around his level's; the front
+// reacts at once, and the designed rules have no reaction time.
+TEST_F(Field, TheComputersCoverageReactsToTheSnapAfterItsReactionTime) {
+    struct Case {
+        rules::Set set;
+        bool coverage;
+        float reaction;
+    } cases[] = {{rules::Pro, true, difficulty::row(1).proReaction},
+                 {rules::Pro, false, 0.0f},
+                 {rules::Classic, true, 0.0f}};
+    for (const Case& c : cases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = c.set;
+        globalScript::difficulty = 1;
+        globalScript::onOffense = true;
+        Player& p = add("computerLB1", {0, 0, 50});
+        p.setSpeed();
+        engine.random().force(0);    // his speed for the play: no spread
+        engine.random().force(100);  // his reaction: exactly the level's
+        p.huddle(40.0f);
+        if (c.set == rules::Classic) engine.random().clearForced();
+        EXPECT_EQ(engine.random().forcedPending(), 0u);
+        platform::SceneObject& carrier = dummy("playerTB", tags::kPlayer, {0, 0, 40});
+        platform::SceneObject& man = dummy("playerWR1", tags::kBlocker, {5, 0, 40});
+        const glm::vec3 start(0, 0, 50);
+        p.object().position = start;
+        p.manToMan = c.coverage;
+        p.manToCover = &man;
+        p.chasing = !c.coverage;
+        globalScript::kickReturn = false;  // a scrimmage play
+        globalScript::gamePaused = false;
+        globalScript::ballSnapped = true;
+        int still = 0;
+        for (int i = 0; i < 60 && p.object().position == start; ++i) {
+            p.runDefensivePlayer();
+            if (p.object().position == start) ++still;
+        }
+        EXPECT_NEAR(still / 60.0f, c.reaction, 1.5f / 60.0f) << int(c.set) << c.coverage;
+        p.object().setActive(false);
+        carrier.setActive(false);
+        man.setActive(false);
+    }
+}

@@ -207,6 +207,9 @@ bool MatchSession::play(DownRecord& r) {
     // A pass caught in the end zone scores in the frame of the catch, so its
     // carrier is never seen holding the ball.
     bool inAir = false;
+    // Pro rules: the ball was taken and run back; where its carrier lost it.
+    bool runBack = false;
+    float lostAtZ = 0.0f;
     long frames = 0;
     bool ended = false;
     while (frames < kStallFrames) {
@@ -225,7 +228,13 @@ bool MatchSession::play(DownRecord& r) {
             ended = true;
             break;
         }
-        if (SceneObject* c = G::ballCarrier.get()) {
+        if (G::runBack && !runBack) {
+            runBack = true;
+            lostAtZ = sawCarrier ? carrierAt.z : r.spot;
+        }
+        if (runBack) {
+            // The run-back's yards are no gain or loss of the offense's play.
+        } else if (SceneObject* c = G::ballCarrier.get()) {
             carrierAt = c->worldPosition();
             sawCarrier = true;
             inAir = false;
@@ -267,6 +276,12 @@ bool MatchSession::play(DownRecord& r) {
         r.yards = (after.los - r.spot) * dir;
         return true;
     }
+    if (defensePoints == 6) {
+        // Under Pro rules a turnover is run back, sometimes all the way.
+        r.result = "return touchdown";
+        r.points = 6;
+        return true;
+    }
     if (offensePoints != 0 || defensePoints != 0) {
         fail("series " + std::to_string(r.series) + " down " + std::to_string(r.down) +
              ": the score moved by " + std::to_string(offensePoints) + " / " + std::to_string(defensePoints) +
@@ -278,7 +293,7 @@ bool MatchSession::play(DownRecord& r) {
     }
     if (after.fumbles > before.fumbles) {
         r.result = "fumble";
-        r.yards = (after.los - r.spot) * dir;
+        r.yards = ((runBack ? lostAtZ : after.los) - r.spot) * dir;
         return true;
     }
     // Under Pro rules the computer's passes can fall incomplete too: the play
@@ -445,7 +460,7 @@ std::string MatchSession::playSeries(int index, bool userOffense, std::vector<Do
         if (!ok)
             end = r.result == "stalled" ? "stalled" : "broken";
         else if (r.result == "touchdown" || r.result == "safety" || r.result == "interception" ||
-                 r.result == "fumble")
+                 r.result == "fumble" || r.result == "return touchdown")
             end = r.result;
         else if (r.turnoverOnDowns)
             end = "turnover on downs";

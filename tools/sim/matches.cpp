@@ -112,6 +112,9 @@ struct MatchRunner::Down {
     std::string calls, computerCall;
     const SceneObject* carrier = nullptr;
     glm::vec3 carrierAt{0.0f};
+    // Pro rules: the ball was taken and run back; where its carrier lost it.
+    bool runBack = false;
+    float lostAtZ = 0.0f;
 };
 
 struct MatchRunner::Match {
@@ -461,7 +464,13 @@ void MatchRunner::watchDown(Match& m) {
         d.passPlay = std::holds_alternative<bool>(v) && std::get<bool>(v);
     }
     if (G::ballPassed) d.thrown = true;
-    if (SceneObject* c = G::ballCarrier.get()) {
+    if (G::runBack && !d.runBack) {
+        d.runBack = true;
+        d.lostAtZ = d.carrier ? d.carrierAt.z : d.spot;
+    }
+    if (d.runBack) {
+        // The run-back's yards are no gain or loss of the offense's play.
+    } else if (SceneObject* c = G::ballCarrier.get()) {
         d.carrier = c;
         d.carrierAt = c->worldPosition();
         if (d.thrown) d.caught = true;
@@ -510,7 +519,7 @@ void MatchRunner::endDown(Match& m) {
             result = "interception";
         } else if (G::statsFumbleRecoveries > d.fumbles || G::statsFumblesLost > d.fumblesLost) {
             result = "fumble";
-            yards = (G::lineOfScrimmage - d.spot) * dir;
+            yards = ((d.runBack ? d.lostAtZ : G::lineOfScrimmage) - d.spot) * dir;
             ++side.fumbles;
         } else if (d.thrown && !completed) {
             result = "incomplete";

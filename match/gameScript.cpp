@@ -291,8 +291,10 @@ void gameScript::whistleStalledPlay() {
     }
 }
 
-// Canvas height kept clear for the scoreboard along the top edge.
-constexpr float kScoreboardBand = 100.0f;
+// Canvas height kept clear along the top edge: the scoreboard's backdrop (104
+// units with its situation line) and the letter that stands above a pass
+// control's ring (16 more), so a control held under it covers neither.
+constexpr float kScoreboardBand = 120.0f;
 
 // The X, Y and Z controls ride on their target circles as the main camera sees them.
 void gameScript::placePassButtons() {

@@ -57,6 +57,24 @@ struct Ads : FrontEnd {
         (game->*window)->setActive(true);
         frames(130);
     }
+    // The first card comes with the try's window, which loads the ad; it is
+    // left to show out, so the next call shows a card at once.
+    void showFirstCard() {
+        card = engine->scene()->findAny("houseAdCard");
+        runWindow(&gameScript::extraPointGoodWindow);
+        frames(1);
+        ASSERT_TRUE(card->activeSelf());
+        frames(130);
+    }
+    // Shows the next card, reads its tip and lets it show out (the next ad loads).
+    void nextTip(std::string& tip) {
+        game->ShowInterstitialAd();
+        frames(1);
+        ASSERT_TRUE(card->activeSelf());
+        tip = card->findChild("houseAdTip")->get<Text>()->text;
+        frames(130);
+    }
+    SceneObject* card = nullptr;
 };
 
 TEST_F(Ads, EveryTryWindowAsksForOneAdAndASafetyForNone) {
@@ -149,7 +167,7 @@ TEST_F(Ads, AFailedAdLeavesALogLineAndTheNextCallOpen) {
 
 TEST_F(Ads, TheHouseCardCoversTheGameUntilItEndsOrIsTapped) {
     start();
-    auto* card = engine->scene()->findAny("houseAdCard");
+    card = engine->scene()->findAny("houseAdCard");
     runWindow(&gameScript::extraPointGoodWindow);
     frames(1);
     EXPECT_TRUE(card->activeSelf());
@@ -180,22 +198,15 @@ TEST_F(Ads, TheHouseCardsTipsNameTheControlsOfTheInputInUse) {
         {Input::Device::Gamepad, {"tap", "Shift", "Q ", "press E", "Escape"}, "RB"},
     };
     start();
-    auto* card = engine->scene()->findAny("houseAdCard");
-    // The first card comes with the try's window, which loads the ad.
-    runWindow(&gameScript::extraPointGoodWindow);
-    frames(1);
-    ASSERT_TRUE(card->activeSelf());
-    frames(130);
+    ASSERT_NO_FATAL_FAILURE(showFirstCard());
     for (const row& r : rows) {
         SCOPED_TRACE(int(r.device));
         engine->input().device = r.device;
         std::string all;
         for (int i = 0; i < 6; ++i) {
-            game->ShowInterstitialAd();
-            frames(1);
-            ASSERT_TRUE(card->activeSelf());
-            all += card->findChild("houseAdTip")->get<Text>()->text + "\n";
-            frames(130);  // shown out, and the next ad loaded
+            std::string tip;
+            ASSERT_NO_FATAL_FAILURE(nextTip(tip));
+            all += tip + "\n";
         }
         for (const std::string& word : r.never)
             EXPECT_EQ(all.find(word), std::string::npos) << word << " in\n" << all;
@@ -207,19 +218,12 @@ TEST_F(Ads, TheHouseCardsTipsNameTheControlsOfTheInputInUse) {
 // two-point try's line is where the game sets the ball after a touchdown.
 TEST_F(Ads, TheHouseCardsTryTipNamesTheTrysYardLine) {
     start();
-    auto* card = engine->scene()->findAny("houseAdCard");
-    runWindow(&gameScript::extraPointGoodWindow);
-    frames(1);
-    ASSERT_TRUE(card->activeSelf());
-    frames(130);
+    ASSERT_NO_FATAL_FAILURE(showFirstCard());
     std::string tryTip;
     for (int i = 0; i < 6 && tryTip.empty(); ++i) {
-        game->ShowInterstitialAd();
-        frames(1);
-        ASSERT_TRUE(card->activeSelf());
-        const std::string t = card->findChild("houseAdTip")->get<Text>()->text;
+        std::string t;
+        ASSERT_NO_FATAL_FAILURE(nextTip(t));
         if (t.find("Go For Two") != std::string::npos) tryTip = t;
-        frames(130);
     }
     ASSERT_FALSE(tryTip.empty());
     const std::size_t at = tryTip.find("from the ");

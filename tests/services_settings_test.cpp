@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,11 +21,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fresh folder per test, removed afterwards.
+// The cases that drop to nobody need a folder nobody can reach; a build tree
+// inside a private folder (a clone in `mktemp -d`) is not, so those fall back
+// to /tmp.
+fs::path reachableTempDir() {
+    const fs::path base = fs::absolute(::testing::TempDir());
+    for (fs::path p = base;; p = p.parent_path()) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return "/tmp";
+        if (p == p.root_path()) return base;
+    }
+}
+
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         static int counter = 0;
-        dir = fs::path(::testing::TempDir()) /
+        dir = reachableTempDir() /
               ("gridiron-settings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -28,6 +28,7 @@
 #include "scenes/registry.h"
 #include "state/globalScript.h"
 #include "tests/case_names.h"
+#include "tests/child_process.h"
 #include "tests/game_on_store.h"
 
 using G = globalScript;
@@ -179,9 +180,7 @@ TEST_F(StoreFolder, AStoreThatCannotBeSetAsideIsStillRepairedAndSaved) {
     // fit under the limit, the repaired store does.
     writeFile(path,
               storeWith({{"savedSkinTone1", "7"}}, {{"junk", "\"base64:" + std::string(40000, '%') + "\""}}));
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    int status = testing_support::inChild(10, [&] {
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit small{20000, 20000};
         ::setrlimit(RLIMIT_FSIZE, &small);
@@ -189,11 +188,9 @@ TEST_F(StoreFolder, AStoreThatCannotBeSetAsideIsStillRepairedAndSaved) {
         quiet.echo = false;
         Settings s(path, &quiet);
         frontend::checkStoredSettings(s);
-        ::_exit(s.persistent() && s.setAside().empty() && s.takeNotice() == kTonesReset ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return s.persistent() && s.setAside().empty() && s.takeNotice() == kTonesReset ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << (status == -1 ? "the repair hung or crashed" : "wrong behaviour");
     json file = stored();
     EXPECT_EQ(file["ints"]["savedSkinTone1"], 1);
     EXPECT_EQ(file["ints"]["savedNum2"], 44);

@@ -14,9 +14,11 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "tests/child_process.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
+using testing_support::inChild;
 
 namespace {
 
@@ -440,20 +442,6 @@ TEST_F(SettingsFile, WriterKilledWhileWritingInALoop) {
 #include "state/globalScript.h"
 
 namespace {
-
-// Runs `body` in a child process that is stopped after `seconds`; returns
-// its exit status, or -1 when it had to be stopped (it hung).
-int inChild(int seconds, const std::function<int()>& body) {
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(static_cast<unsigned>(seconds));
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 // The settings of one editor operation: number i in every slot, tone i % 3 + 1.
 void storeRound(Settings& s, int i) {

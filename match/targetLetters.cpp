@@ -1,6 +1,8 @@
 #include "match/targetLetters.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -15,23 +17,34 @@ namespace {
 constexpr float kTopBand = 112.0f;  // canvas units the scoreboard and the situation line take
 }  // namespace
 
+std::optional<glm::vec2> targetLetters::leaderStart(glm::vec2 ring, glm::vec2 ringSize, glm::vec2 circle) {
+    const glm::vec2 d = circle - ring;
+    const float len = glm::length(d);
+    if (len < 1e-3f) return std::nullopt;
+    const glm::vec2 dir = d / len;
+    // Along dir, the ring's square ends where the first of its sides is met.
+    const glm::vec2 half = ringSize * 0.5f;
+    float edge = std::numeric_limits<float>::max();
+    if (std::abs(dir.x) > 1e-6f) edge = std::min(edge, half.x / std::abs(dir.x));
+    if (std::abs(dir.y) > 1e-6f) edge = std::min(edge, half.y / std::abs(dir.y));
+    // Dots a side apart along a diagonal still touch: give them that much more.
+    constexpr float kRoom = float(kLeaderDots) * kLeaderDotSize * 1.415f;
+    if (len - edge < kRoom) return std::nullopt;
+    return ring + dir * edge;
+}
+
 void targetLetters::placeLeader(std::size_t i, bool up, glm::vec2 circle) {
-    glm::vec2 from(0.0f);
-    float radius = 0.0f;
-    if (up) {
-        const platform::UiRect* r = buttons[i]->get<platform::UiRect>();
-        from = r ? r->offset : circle;
-        radius = r ? r->size.x * 0.5f : 0.0f;
-        up = glm::length(circle - from) > kTargetRingSlack;
-    }
-    // From the ring's edge to the circle's centre, the dots evenly spaced
-    // (worked out only when they show).
+    // From where the line leaves the ring's square to the circle's centre, the
+    // dots evenly spaced (worked out only when they show). A circle closer to
+    // the ring than a leader's room is plain to see without one, and a
+    // shorter leader would heap its dots on each other and on the ring.
     glm::vec2 start(0.0f);
     if (up) {
-        const glm::vec2 d = circle - from;
-        const float len = glm::length(d);
-        const glm::vec2 dir = len > 1e-3f ? d / len : glm::vec2(0.0f);
-        start = from + dir * std::min(radius, len);
+        const platform::UiRect* r = buttons[i]->get<platform::UiRect>();
+        const std::optional<glm::vec2> from =
+            r ? leaderStart(r->offset, r->size, circle) : std::optional<glm::vec2>{};
+        up = from.has_value();
+        if (up) start = *from;
     }
     // Dots put away stay away until something switches an object on (the
     // structure epoch moves) or an object comes or goes (the membership one

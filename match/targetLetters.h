@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "platform/component.h"
 #include "platform/scene_object.h"
@@ -26,6 +27,10 @@ public:
 
     void start() override { update(); }
     void update() override;
+
+    // Where a leader from a ring (centre and size, canvas units) to its
+    // circle starts, or nothing when the circle is too near to need one.
+    static std::optional<glm::vec2> leaderStart(glm::vec2 ring, glm::vec2 ringSize, glm::vec2 circle);
 
 private:
     void placeLeader(std::size_t i, bool up, glm::vec2 circle);
@@ -43,3 +48,5 @@ inline constexpr float kTargetLetterOffsetY = 41.0f;
 // A control further than this (canvas units) from its circle's centre no
 // longer rings it: the ring's inner edge is about 30 from its centre.
 inline constexpr float kTargetRingSlack = 16.0f;
+// A leader dot's side, canvas units.
+inline constexpr float kLeaderDotSize = 9.0f;

@@ -26,6 +26,9 @@ public:
     glm::vec2 size{100.0f, 40.0f};
     glm::vec2 pivot{0.5f, 0.5f};
     int layer = 0;  // higher draws above and takes pointer hits first
+    // Placed beside its parent on purpose (a badge or a letter by a ring), so
+    // it is not expected to lie within the parent's plate.
+    bool standsOutside = false;
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -177,6 +177,8 @@ std::string layoutJson(const Scene& scene, const UiSystem& ui, bool touchScreen,
             const Text& t = *e.object->get<Text>();
             block = measure(t, t.shown(touchScreen), e.rect.size.x - 2.0f * border);
         }
+        const UiRect* own = e.object->get<UiRect>();
+        out += own && own->standsOutside ? ",\"outside\":true" : ",\"outside\":false";
         std::snprintf(num, sizeof num,
                       ",\"text\":%s,\"image\":%s,\"framed\":%s,\"button\":%s,\"opaque\":%s,\"modal\":%s,"
                       "\"border\":%.1f,\"textW\":%.1f,\"textH\":%.1f}",

@@ -154,8 +154,9 @@ void buildPresentation(platform::Scene& scene, gameScript& game) {
         tl.buttons[i] = game.*targets[i][1];
         tl.letters[i] = &l;
         for (int k = 0; k < targetLetters::kLeaderDots; ++k) {
-            SceneObject& dot = uiObject(scene, std::string("circleLeader") + kLetters[i] + std::to_string(k),
-                                        nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, {9.0f, 9.0f}, 9);
+            SceneObject& dot =
+                uiObject(scene, std::string("circleLeader") + kLetters[i] + std::to_string(k), nullptr,
+                         {0.0f, 0.0f}, {0.0f, 0.0f}, {kLeaderDotSize, kLeaderDotSize}, 9);
             auto& img = dot.add<platform::Image>();
             img.sprite = res.sprite(std::string(assets::kGlowball));
             img.color = {1.0f, 0.86f, 0.16f, 1.0f};

@@ -191,6 +191,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
             addText(scene, button.name + "Letter", &button,
                     {{0.5f, 0.5f}, {kTargetLetterOffsetX, kTargetLetterOffsetY}, {40, 40}}, letter, 34, 11);
         l.get<platform::Text>()->color = {1.0f, 0.86f, 0.16f, 1.0f};
+        l.get<platform::UiRect>()->standsOutside = true;
     }
     // The pass targets, sprint and spin wait for a play that uses them.
     for (ref r : {&gameScript::buttonX, &gameScript::buttonY, &gameScript::buttonZ, &gameScript::buttonSprint,

@@ -55,6 +55,7 @@ constexpr stateRow kStates[] = {
     {"PreSnap", "StadiumFormation", 10},
     {"LivePlay", "StadiumRun", 60},
     {"Pass", "StadiumPass", 110},
+    {"PassRings", "StadiumPass", 60},
     {"Defense", "StadiumDefense", 90},
     {"Kick", "StadiumKickReturn", 30},
     {"DefenseLate", "StadiumDefense", 200},
@@ -207,6 +208,7 @@ TEST_P(MatchLayout, EveryTextFitsItsBox) {
         EXPECT_LE(block.x, room.x + 1.0f) << describe(e) << " is too narrow for its text";
         EXPECT_LE(block.y, room.y + 1.0f) << describe(e) << " is too low for its text";
         // A text on a plate keeps inside the plate.
+        if (e.object->get<UiRect>()->standsOutside) continue;
         for (const SceneObject* p = e.object->parent(); p; p = p->parent())
             if (const Image* im = p->get<Image>(); im && im->enabled() && im->color.a > 0.05f)
                 EXPECT_TRUE(holds(ui->screenRect(*p), e.rect)) << describe(e) << " runs out of " << p->name;

@@ -308,8 +308,9 @@ TEST_F(StadiumScene, PassTargetsShowTheirLettersFromTheCallAndRingsAfterTheSnap)
         SceneObject* last = scene->findAny(std::string("circleLeader") + letters[i] +
                                            std::to_string(targetLetters::kLeaderDots - 1));
         ASSERT_NE(last, nullptr);
-        if (apart <= kTargetRingSlack) {
-            EXPECT_FALSE(last->activeInHierarchy());
+        const UiRect& control = *button->get<UiRect>();
+        if (!targetLetters::leaderStart(control.offset, control.size, c)) {
+            EXPECT_FALSE(last->activeInHierarchy()) << apart;
         } else {
             ++held;
             EXPECT_TRUE(last->activeInHierarchy());
@@ -317,6 +318,40 @@ TEST_F(StadiumScene, PassTargetsShowTheirLettersFromTheCallAndRingsAfterTheSnap)
         }
     }
     RecordProperty("heldAwayFromTheirCircles", held);
+}
+
+// A leader shows only where it has room: clear of the ring's square by five
+// dots that touch neither the ring nor each other, even on a diagonal.
+TEST(TargetLeader, StartsAtTheRingsEdgeAndOnlyWithRoomForItsDots) {
+    struct Case {
+        const char* what;
+        glm::vec2 circle;  // from the ring's centre; the ring is 90 x 90
+        bool leads;
+    };
+    const Case cases[] = {
+        {"on the ring", {0, 0}, false},
+        {"inside the ring, off centre", {30, 0}, false},
+        {"just past the ring's edge", {60, 0}, false},
+        {"a leader's room below", {0, -45 - 70}, true},
+        {"on a diagonal, as far as straight needs", {80, 80}, false},
+        {"far on a diagonal", {120, 120}, true},
+    };
+    const glm::vec2 ring{400, 300}, size{90, 90};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<glm::vec2> start = targetLetters::leaderStart(ring, size, ring + c.circle);
+        ASSERT_EQ(start.has_value(), c.leads);
+        if (!start) continue;
+        // On the square's edge, on the way to the circle.
+        const glm::vec2 off = *start - ring;
+        EXPECT_NEAR(std::max(std::abs(off.x), std::abs(off.y)), 45.0f, 1e-3f);
+        EXPECT_NEAR(off.x * c.circle.y - off.y * c.circle.x, 0.0f, 1e-2f);
+        // The first dot keeps off the ring's square; neighbours keep apart.
+        const glm::vec2 step = (ring + c.circle - *start) / float(targetLetters::kLeaderDots);
+        const glm::vec2 first = *start + step - ring;
+        EXPECT_GE(std::max(std::abs(first.x), std::abs(first.y)), 45.0f + kLeaderDotSize * 0.5f);
+        EXPECT_GE(std::max(std::abs(step.x), std::abs(step.y)), kLeaderDotSize);
+    }
 }
 
 // The pass controls held on screen away from circles high up the field lead

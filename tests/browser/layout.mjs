@@ -3,7 +3,8 @@
 // viewports. The page hands out the rectangles of every visible UI element
 // (Module._gridiron_layout, the texts measured with the drawn font); the
 // check fails on two elements that overlap, unless one dims the whole screen
-// behind the other, and on a text that runs out of its box or its plate.
+// behind the other, and on a text that runs out of its box or its plate
+// (unless it is placed beside its parent on purpose, as a ring's letter is).
 // The phone is laid out again with the text at 150% and the left-handed
 // controls. Screenshots go to build/screenshots/layout-*.png.
 //   node layout.mjs [BIN_DIR]    (default: build/web/bin of the repository)
@@ -77,7 +78,7 @@ function faults(layout) {
     if (e.textW > e.w - 2 * e.border + 1 || e.textH > e.h - 2 * e.border + 1)
       out.push(`${label(e)} cuts its text (${e.textW.toFixed(0)}x${e.textH.toFixed(0)})`);
     for (const k of e.ancestors)
-      if (els[k].image && !holds(els[k], e)) out.push(`${label(e)} runs out of ${els[k].name}`);
+      if (els[k].image && !e.outside && !holds(els[k], e)) out.push(`${label(e)} runs out of ${els[k].name}`);
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #include "platform/audio.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace platform {
@@ -8,6 +10,29 @@ float AudioDevice::levelOf(const AudioClip& clip) const {
     for (const std::string& path : crowdClips_)
         if (clip.path == path) return levels_.master * levels_.crowd;
     return levels_.master * levels_.effects;
+}
+
+float AudioDevice::mixGainOf(const AudioClip& clip) const {
+    for (const auto& [path, gain] : mixGains_)
+        if (clip.path == path) return std::min(gain, kMaxMixGain);
+    return 1.0f;
+}
+
+void AudioDevice::setLevels(const AudioLevels& levels) {
+    levels_ = levels;
+    loopChanged();
+}
+
+void AudioDevice::setMuted(bool muted) {
+    muted_ = muted;
+    loopChanged();
+}
+
+void AudioDevice::setLoop(const ClipRef& clip, float volume) {
+    if (clip == loop_ && volume == loopVolume_) return;
+    loop_ = clip;
+    loopVolume_ = clip ? volume : 0.0f;
+    loopChanged();
 }
 
 void HeadlessAudio::play(const AudioClip& clip, float volume) {

@@ -32,22 +32,54 @@ public:
     virtual ~AudioDevice() = default;
     virtual void play(const AudioClip& clip, float volume) = 0;
     // What the game's sources call: play at the volume times the clip's level.
-    void playAtLevel(const AudioClip& clip, float volume) { play(clip, volume * levelOf(clip)); }
-    void setLevels(const AudioLevels& levels) { levels_ = levels; }
+    void playAtLevel(const AudioClip& clip, float volume) {
+        ++plays_;
+        play(clip, volume * levelOf(clip));
+    }
+    // Every playAtLevel so far (it never wraps, unlike `played`).
+    std::uint64_t plays() const { return plays_; }
+    void setLevels(const AudioLevels& levels);
     const AudioLevels& levels() const { return levels_; }
     // Clips on the crowd's level, by path.
     void setCrowdClips(std::vector<std::string> paths) { crowdClips_ = std::move(paths); }
     float levelOf(const AudioClip& clip) const;
+    // The mix: how much louder than its volume a clip comes out (by path; 1
+    // for any other), so clips called at different volumes peak alike. The
+    // volumes in `played` are the ones asked for, before this gain.
+    void setMixGains(std::vector<std::pair<std::string, float>> gains) { mixGains_ = std::move(gains); }
+    float mixGainOf(const AudioClip& clip) const;
+    // The loudest mix gain a device must be able to give.
+    static constexpr float kMaxMixGain = 5.0f;
+
+    // One clip looping under everything (the crowd), at a volume times its
+    // level; the same clip again only changes the volume, null stops it.
+    void setLoop(const ClipRef& clip, float volume);
+    const ClipRef& loopClip() const { return loop_; }
+    // The loop's volume as asked for and as it plays (times its level).
+    float loopVolume() const { return loopVolume_; }
+    float loopLevelVolume() const { return loop_ ? loopVolume_ * levelOf(*loop_) : 0.0f; }
+
+    // Time passing for the sound (the engine calls it once a logic frame).
+    virtual void advance(float /*seconds*/) {}
+
     // The master switch: a muted device plays nothing and stops what plays.
-    virtual void setMuted(bool muted) { muted_ = muted; }
+    virtual void setMuted(bool muted);
     bool muted() const { return muted_; }
     // Plays so far (headless keeps a count so tests can see sounds).
     std::vector<std::pair<std::string, float>> played;
+
+protected:
+    // The loop or its volume changed (or the levels or the switch did).
+    virtual void loopChanged() {}
 
 private:
     bool muted_ = false;
     AudioLevels levels_;
     std::vector<std::string> crowdClips_;
+    std::vector<std::pair<std::string, float>> mixGains_;
+    ClipRef loop_;
+    float loopVolume_ = 0.0f;
+    std::uint64_t plays_ = 0;
 };
 
 // The device with no sound card: remembers what it was asked to play.

@@ -93,6 +93,8 @@ void Engine::completePendingLoad() {
 
 void Engine::stepFrame() {
     completePendingLoad();
+    // Sound goes on through a pause (the crowd murmurs under the panel).
+    audio_->advance(kFrameSeconds);
     if (paused_) {
         ads_->tick(kFrameSeconds);
         return;

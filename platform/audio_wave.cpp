@@ -61,9 +61,12 @@ void WaveAudio::play(const AudioClip& clip, float volume) {
     played.emplace_back(clip.path, volume);
     if (muted() || clip.samples.empty() || volume <= 0.0f) return;
     const float gain = volume * mixGainOf(clip);
-    if (list_)
-        std::fprintf(list_, "%.3f %s %.4f %.4f %.3f\n", seconds_, clip.path.c_str(), volume, gain,
-                     clip.length());
+    if (list_) {
+        int top = 0;
+        for (std::int16_t v : clip.samples) top = std::max(top, std::abs(int(v)));
+        std::fprintf(list_, "%.3f %s %.4f %.4f %.3f %.4f\n", seconds_, clip.path.c_str(), volume, gain,
+                     clip.length(), top / 32768.0f * gain);
+    }
     mixer_.start(clip, gain);
 }
 

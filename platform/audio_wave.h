@@ -3,7 +3,7 @@
 // every sample of time that passes on the engine's clock (so a match played
 // faster than real time still comes out at its own pace). Beside it,
 // FILE.txt lists every sound started: seconds, path, volume, gain in the mix,
-// length in seconds.
+// length in seconds and the peak it plays at (its own, before the limiter).
 #pragma once
 
 #include <cstdio>

@@ -5,12 +5,14 @@
 #include "scenes/menus.h"
 #include "scenes/stadium.h"
 #include "scenes/wiring.h"
+#include "state/soundMix.h"
 
 namespace scenes {
 
 // One line per scene; each builder lives in its own file under scenes/.
 void registerAll(platform::Engine& engine) {
     engine.setOptionalReferences(optionalReferences());
+    soundMix::apply(engine.audio());
     registerMenus(engine);
     engine.registerScene(frontend::sceneNames::kStadium, buildStadium);
     registerStadiumDemos(engine);

@@ -306,11 +306,59 @@ TEST(GeneratedSounds, EveryClipIsAudibleAndStartsAndEndsQuietly) {
         int peak = 0;
         for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(int(s)));
         EXPECT_GT(peak, 32767 / 3);
-        // No click where it starts or stops over other sounds.
-        EXPECT_LT(std::abs(int(clip->samples.front())), 1000);
-        EXPECT_LT(std::abs(int(clip->samples.back())), 100);
+        // No click where it starts or stops over other sounds (the loop runs
+        // on into its own start instead: GeneratedSounds.TheLoopHasNoSeam).
+        if (path != assets::kSoundCrowdAmbience) {
+            EXPECT_LT(std::abs(int(clip->samples.front())), 1000);
+            EXPECT_LT(std::abs(int(clip->samples.back())), 100);
+        }
         EXPECT_TRUE(seen.insert(clip->samples).second);
     }
     // A menu waits for the button sound before it changes scene.
     EXPECT_LT(generated().clip(std::string(assets::kSoundButton))->length(), 0.3f);
+}
+
+// Every clip peaks at -3 dBFS, so the mixer alone sets how loud each plays,
+// and none reaches full scale (a clipped clip is flattened at +-32767).
+TEST(GeneratedSounds, EveryClipPeaksAtMinusThreeDecibelsWithoutClipping) {
+    for (std::string_view path : assets::kSounds) {
+        SCOPED_TRACE(std::string(path));
+        auto clip = generated().clip(std::string(path));
+        ASSERT_TRUE(clip);
+        int peak = 0, atPeak = 0;
+        for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(int(s)));
+        for (std::int16_t s : clip->samples) atPeak += std::abs(int(s)) >= peak - 1;
+        EXPECT_NEAR(peak / 32768.0, 0.71, 0.005);
+        // A flattened top shows as a run of samples at the peak.
+        EXPECT_LT(atPeak, 4);
+    }
+}
+
+// The crowd's loop plays end to start for a whole match: the step from its
+// last sample to its first is no larger than the clip's own steps between
+// neighbours, and its level does not dip or bump at either end.
+TEST(GeneratedSounds, TheLoopHasNoSeam) {
+    auto clip = generated().clip(std::string(assets::kSoundCrowdAmbience));
+    ASSERT_TRUE(clip);
+    const std::vector<std::int16_t>& s = clip->samples;
+    // Short enough to hold in memory the whole match, long enough not to be heard repeating.
+    EXPECT_GE(clip->length(), 3.0f);
+    EXPECT_LE(clip->length(), 5.0f);
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::sort(steps.begin(), steps.end());
+    const int seam = std::abs(s.front() - s.back());
+    EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << "the loop clicks where it starts again";
+    auto rms = [&](std::size_t from, std::size_t n) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + n; ++i) sum += double(s[i]) * s[i];
+        return std::sqrt(sum / double(n));
+    };
+    const std::size_t tenth = s.size() / 10;
+    const double whole = rms(0, s.size());
+    for (std::size_t from : {std::size_t(0), s.size() - tenth}) {
+        SCOPED_TRACE(from);
+        EXPECT_GT(rms(from, tenth), whole * 0.7);
+        EXPECT_LT(rms(from, tenth), whole * 1.4);
+    }
 }

@@ -1,17 +1,21 @@
 // gridiron-wavestat FILE.wav: how much of a recorded session has sound in it
 // and how loud each sound came out. Reads a 16-bit PCM wave (the first
 // channel) and, when it is there, FILE.wav.txt, the list of sounds the
-// wave-writing device started (seconds, path, volume, gain, length).
+// wave-writing device started (seconds, path, volume, gain, length, peak).
 //
 // Prints the share of 50 ms windows whose RMS level is above -50 dBFS (and
 // the share by each window's peak), the whole file's peak, and for each
-// sound the number of plays, the loudest gain it was started at and the
-// highest peak the output reached while it sounded (which includes whatever
-// played over it).
+// sound the number of plays, the loudest gain it was started at, the peak
+// it plays at on its own and the highest peak of the output while it
+// sounded (which includes whatever played over it, after the limiter).
+//
+// gridiron-wavestat --clips DIR: the length and peak of every clip (.pcm,
+// 16-bit mono at 22050 Hz) in a folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -65,14 +69,33 @@ double dbfs(double level) { return level > 0 ? 20.0 * std::log10(level) : -999.0
 struct Sound {
     int plays = 0;
     float gain = 0.0f;
+    float own = 0.0f;
     float peak = 0.0f;
 };
+
+int clips(const std::string& dir) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".pcm") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::printf("%-24s %7s %7s %8s\n", "clip", "seconds", "peak", "dBFS");
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        float peak = 0.0f;
+        for (std::size_t i = 0; i + 1 < b.size(); i += 2)
+            peak = std::max(peak, std::fabs(std::int16_t(le(&b[i], 2)) / 32768.0f));
+        std::printf("%-24s %7.2f %7.3f %8.1f\n", f.stem().c_str(), b.size() / 2 / 22050.0, peak, dbfs(peak));
+    }
+    return files.empty() ? 1 : 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--clips") return clips(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: gridiron-wavestat FILE.wav\n");
+        std::fprintf(stderr, "usage: gridiron-wavestat FILE.wav | --clips DIR\n");
         return 2;
     }
     Wave w;
@@ -109,18 +132,20 @@ int main(int argc, char** argv) {
     while (std::getline(list, line)) {
         std::istringstream in(line);
         double at = 0, length = 0;
-        float volume = 0, gain = 0;
+        float volume = 0, gain = 0, own = 0;
         std::string path;
-        if (!(in >> at >> path >> volume >> gain >> length)) continue;
+        if (!(in >> at >> path >> volume >> gain >> length >> own)) continue;
         Sound& s = sounds[path];
         ++s.plays;
         s.gain = std::max(s.gain, gain);
+        s.own = std::max(s.own, own);
         const auto from = std::size_t(std::max(0.0, at * w.rate));
         const auto to = std::min(w.samples.size(), std::size_t((at + length) * w.rate));
         for (std::size_t i = from; i < to; ++i) s.peak = std::max(s.peak, std::fabs(w.samples[i]));
     }
-    std::printf("%-24s %6s %6s %7s %8s\n", "sound", "plays", "gain", "peak", "dBFS");
+    std::printf("%-24s %6s %6s %7s %8s %9s\n", "sound", "plays", "gain", "own", "own dBFS", "with mix");
     for (const auto& [path, s] : sounds)
-        std::printf("%-24s %6d %6.3f %7.3f %8.1f\n", path.c_str(), s.plays, s.gain, s.peak, dbfs(s.peak));
+        std::printf("%-24s %6d %6.3f %7.3f %8.1f %9.3f\n", path.c_str(), s.plays, s.gain, s.own, dbfs(s.own),
+                    s.peak);
     return 0;
 }

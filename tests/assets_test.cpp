@@ -334,9 +334,10 @@ TEST(GeneratedSounds, EveryClipPeaksAtMinusThreeDecibelsWithoutClipping) {
     }
 }
 
-// The crowd's loop plays end to start for a whole match: the step from its
-// last sample to its first is no larger than the clip's own steps between
-// neighbours, and its level does not dip or bump at either end.
+// The crowd's loop plays end to start for a whole match: across the seam the
+// wave goes on as it does anywhere inside (each sample as near to the line
+// through the two before it as nine in ten of the clip's own samples are),
+// and its level does not dip or bump at either end.
 TEST(GeneratedSounds, TheLoopHasNoSeam) {
     auto clip = generated().clip(std::string(assets::kSoundCrowdAmbience));
     ASSERT_TRUE(clip);
@@ -344,15 +345,21 @@ TEST(GeneratedSounds, TheLoopHasNoSeam) {
     // Short enough to hold in memory the whole match, long enough not to be heard repeating.
     EXPECT_GE(clip->length(), 3.0f);
     EXPECT_LE(clip->length(), 5.0f);
-    std::vector<int> steps;
-    for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-    std::sort(steps.begin(), steps.end());
-    const int seam = std::abs(s.front() - s.back());
-    EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << "the loop clicks where it starts again";
-    auto rms = [&](std::size_t from, std::size_t n) {
+    const std::size_t n = s.size();
+    auto miss = [&](std::size_t i) {  // i counts on past the end into the start
+        auto at = [&](std::size_t k) { return int(s[k % n]); };
+        return std::abs(at(i) - (2 * at(i - 1) - at(i - 2)));
+    };
+    std::vector<int> misses;
+    for (std::size_t i = 2; i < n; ++i) misses.push_back(miss(i));
+    std::sort(misses.begin(), misses.end());
+    const int usual = misses[misses.size() * 9 / 10];
+    EXPECT_LE(miss(n), usual) << "the loop clicks where it starts again";
+    EXPECT_LE(miss(n + 1), usual) << "the loop clicks where it starts again";
+    auto rms = [&](std::size_t from, std::size_t count) {
         double sum = 0;
-        for (std::size_t i = from; i < from + n; ++i) sum += double(s[i]) * s[i];
-        return std::sqrt(sum / double(n));
+        for (std::size_t i = from; i < from + count; ++i) sum += double(s[i]) * s[i];
+        return std::sqrt(sum / double(count));
     };
     const std::size_t tenth = s.size() / 10;
     const double whole = rms(0, s.size());

@@ -18,7 +18,8 @@
 // every third frame, and prints the program's peak resident memory
 // (whole-match figure for the desktop); "--match-paced" plays it so at a
 // person's pace: each call, window and snap waits kThinkFrames after the
-// last, as someone reading the screen would. Native only; under
+// last, as someone reading the screen would, and the game-over window stays
+// up 4 s (not counted in the frames). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +165,14 @@ int main(int argc, char** argv) {
             }
             engine->stepFrame();
             if (frames % 3 == 0) {
+                backend.render(*engine, 1.0f / 20.0f);
+                backend.swap();
+            }
+        }
+        // A person sees the final score and hears the final whistle out.
+        for (int i = 0; paced && i < 4 * 60; ++i) {
+            engine->stepFrame();
+            if (i % 3 == 0) {
                 backend.render(*engine, 1.0f / 20.0f);
                 backend.swap();
             }

@@ -224,10 +224,13 @@ std::unique_ptr<AudioDevice> makeOpenALAudio(Log* log) {
 }
 
 std::unique_ptr<AudioDevice> makeAudioDevice(Log* log) {
+#ifndef __EMSCRIPTEN__
+    // The browser has no files to write to: its build leaves the device out.
     if (const char* wave = std::getenv("GRIDIRON_AUDIO_WAVE"); wave && *wave) {
         if (auto device = WaveAudio::open(wave)) return device;
         note(log, std::string("Audio: cannot write ") + wave + "; playing through the sound device.");
     }
+#endif
     return makeOpenALAudio(log);
 }
 

@@ -341,6 +341,58 @@ Clip footstep() {
     return finish(out);
 }
 
+// One voice in a crowd: a sawtooth at `base` hertz, its pitch bent over
+// time, through two formants, fading in over its kind's `attack` seconds and
+// out from `release` of its length.
+struct CrowdVoice {
+    float dur, base, formant1, formant2;
+    const struct VoiceKind* kind;
+};
+
+// Speech wavers; a groan rises a few per cent, then falls by a third.
+float talking(float t, float) { return 1.0f + 0.08f * std::sin(kTwoPi * 3.0f * t); }
+float sinking(float t, float dur) {
+    return 1.0f + 0.05f * smoothstep(0, 0.2f, t) - 0.35f * smoothstep(0.2f, dur, t);
+}
+
+// The kinds of voice: each drawn value is `from` plus a uniform share of `span`.
+struct VoiceKind {
+    float durFrom, durSpan, baseFrom, baseSpan, f1From, f1Span, f2From, f2Span;
+    float q1, q2, second, attack, release;  // second: the second formant's share
+    float (*bend)(float t, float dur);
+};
+// clang-format off
+constexpr VoiceKind kTalk  = {0.25f, 0.5f, 110, 200, 500, 300, 1300, 500, 4, 5, 0.5f, 0.06f, 0.5f,  talking};
+constexpr VoiceKind kGroan = {1.2f,  0.7f, 140, 160, 480, 80,  820,  120, 6, 7, 0.6f, 0.12f, 0.45f, sinking};
+// clang-format on
+
+// Drawn in this order: length, pitch, the two formants.
+CrowdVoice drawVoice(const VoiceKind& k, Rng& rng) {
+    CrowdVoice v{};
+    v.kind = &k;
+    v.dur = k.durFrom + rng.uniform() * k.durSpan;
+    v.base = k.baseFrom + rng.uniform() * k.baseSpan;
+    v.formant1 = k.f1From + rng.uniform() * k.f1Span;
+    v.formant2 = k.f2From + rng.uniform() * k.f2Span;
+    return v;
+}
+
+Clip crowdVoice(const CrowdVoice& v) {
+    const VoiceKind& k = *v.kind;
+    Biquad f1 = Biquad::bandPass(v.formant1, k.q1), f2 = Biquad::bandPass(v.formant2, k.q2);
+    Clip out = silence(v.dur);
+    float phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        phase += v.base * k.bend(t, v.dur) / kRate;
+        if (phase >= 1) phase -= 1;
+        const float src = 1.0f - 2.0f * phase;
+        out[i] = (f1(src) + f2(src) * k.second) * smoothstep(0, k.attack, t) *
+                 (1.0f - smoothstep(v.dur * k.release, v.dur, t));
+    }
+    return out;
+}
+
 // The stands between the big moments: a low roar of many people talking,
 // single voices rising out of it and dying away, now and then a clap. The
 // clip is made longer than it lasts and its overhang is faded into its start,
@@ -364,20 +416,7 @@ Clip crowdAmbience() {
     // Voices: a vowel at a speaking pitch, each starting and stopping softly.
     for (int v = 0; v < 70; ++v) {
         const float at = rng.uniform() * (len + overlap - 0.6f);
-        const float dur = 0.25f + rng.uniform() * 0.5f;
-        const float base = 110.0f + rng.uniform() * 200.0f;
-        Biquad f1 = Biquad::bandPass(500 + rng.uniform() * 300, 4),
-               f2 = Biquad::bandPass(1300 + rng.uniform() * 500, 5);
-        Clip talk = silence(dur);
-        float phase = 0;
-        for (std::size_t i = 0; i < talk.size(); ++i) {
-            const float t = timeOf(i);
-            phase += base * (1.0f + 0.08f * std::sin(kTwoPi * 3.0f * t)) / kRate;
-            if (phase >= 1) phase -= 1;
-            const float src = 1.0f - 2.0f * phase;
-            talk[i] = (f1(src) + f2(src) * 0.5f) * smoothstep(0, 0.06f, t) *
-                      (1.0f - smoothstep(dur * 0.5f, dur, t));
-        }
+        const Clip talk = crowdVoice(drawVoice(kTalk, rng));
         mixInto(out, talk, at, 0.05f + rng.uniform() * 0.08f);
     }
     for (int c = 0; c < 14; ++c) {
@@ -410,22 +449,8 @@ Clip crowdGroan() {
         out[i] = roar(rng.signedUnit()) * smoothstep(0, 0.25f, t) * (1.0f - smoothstep(0.6f, len, t)) * 0.9f;
     }
     for (int v = 0; v < 30; ++v) {
-        const float at = rng.uniform() * 0.3f, dur = 1.2f + rng.uniform() * 0.7f;
-        const float base = 140.0f + rng.uniform() * 160.0f;
-        Biquad f1 = Biquad::bandPass(480 + rng.uniform() * 80, 6),
-               f2 = Biquad::bandPass(820 + rng.uniform() * 120, 7);
-        Clip oh = silence(dur);
-        float phase = 0;
-        for (std::size_t i = 0; i < oh.size(); ++i) {
-            const float t = timeOf(i);
-            // A rise of a few per cent, then a long fall by a third.
-            phase +=
-                base * (1.0f + 0.05f * smoothstep(0, 0.2f, t) - 0.35f * smoothstep(0.2f, dur, t)) / kRate;
-            if (phase >= 1) phase -= 1;
-            const float src = 1.0f - 2.0f * phase;
-            oh[i] = (f1(src) + f2(src) * 0.6f) * smoothstep(0, 0.12f, t) *
-                    (1.0f - smoothstep(dur * 0.45f, dur, t));
-        }
+        const float at = rng.uniform() * 0.3f;
+        const Clip oh = crowdVoice(drawVoice(kGroan, rng));
         mixInto(out, oh, at, 0.3f + rng.uniform() * 0.2f);
     }
     return finish(out);

@@ -93,10 +93,7 @@ void crowdMood::step(const crowdMoment& m, float dt) {
     level_ = std::clamp(base_ * wander(dt), 0.0f, 1.0f);
 }
 
-void crowdAmbience::describe(platform::ClassBuilder<crowdAmbience>& c) {
-    c.readOnly("level", platform::ValueType::Float,
-               [](const crowdAmbience& a) { return platform::Value(a.mood_.level()); });
-}
+void crowdAmbience::describe(platform::ClassBuilder<crowdAmbience>&) {}
 GRIDIRON_DEFINE_COMPONENT(crowdAmbience, platform::Component)
 
 crowdAmbience::~crowdAmbience() {

@@ -6,16 +6,20 @@
 
 namespace platform {
 
+const ClipMix* AudioDevice::mixOf(const AudioClip& clip) const {
+    for (const ClipMix& m : mix_)
+        if (clip.path == m.path) return &m;
+    return nullptr;
+}
+
 float AudioDevice::levelOf(const AudioClip& clip) const {
-    for (const std::string& path : crowdClips_)
-        if (clip.path == path) return levels_.master * levels_.crowd;
-    return levels_.master * levels_.effects;
+    const ClipMix* m = mixOf(clip);
+    return levels_.master * (m && m->crowd ? levels_.crowd : levels_.effects);
 }
 
 float AudioDevice::mixGainOf(const AudioClip& clip) const {
-    for (const auto& [path, gain] : mixGains_)
-        if (clip.path == path) return std::min(gain, kMaxMixGain);
-    return 1.0f;
+    const ClipMix* m = mixOf(clip);
+    return m ? std::min(m->gain, kMaxMixGain) : 1.0f;
 }
 
 void AudioDevice::setLevels(const AudioLevels& levels) {

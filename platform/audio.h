@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -20,6 +22,12 @@ struct AudioClip {
     }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
+
+struct ClipMix {
+    std::string_view path;
+    float gain;
+    bool crowd;
+};
 
 // The player's levels, 0..1: master over everything, then the crowd's clips
 // or the effects (every other clip).
@@ -40,13 +48,13 @@ public:
     std::uint64_t plays() const { return plays_; }
     void setLevels(const AudioLevels& levels);
     const AudioLevels& levels() const { return levels_; }
-    // Clips on the crowd's level, by path.
-    void setCrowdClips(std::vector<std::string> paths) { crowdClips_ = std::move(paths); }
     float levelOf(const AudioClip& clip) const;
-    // The mix: how much louder than its volume a clip comes out (by path; 1
-    // for any other), so clips called at different volumes peak alike. The
-    // volumes in `played` are the ones asked for, before this gain.
-    void setMixGains(std::vector<std::pair<std::string, float>> gains) { mixGains_ = std::move(gains); }
+    // The mix, by clip path: how much louder than its volume a clip comes
+    // out (so clips called at different volumes peak alike) and whether the
+    // crowd's level sets it rather than the effects'. A clip not in it plays
+    // at its volume on the effects' level. The volumes in `played` are the
+    // ones asked for, before the gain. The table outlives the device.
+    void setMix(std::span<const ClipMix> mix) { mix_ = mix; }
     float mixGainOf(const AudioClip& clip) const;
     // The loudest mix gain a device must be able to give.
     static constexpr float kMaxMixGain = 5.0f;
@@ -75,8 +83,8 @@ protected:
 private:
     bool muted_ = false;
     AudioLevels levels_;
-    std::vector<std::string> crowdClips_;
-    std::vector<std::pair<std::string, float>> mixGains_;
+    std::span<const ClipMix> mix_;
+    const ClipMix* mixOf(const AudioClip& clip) const;
     ClipRef loop_;
     float loopVolume_ = 0.0f;
     std::uint64_t plays_ = 0;

@@ -152,7 +152,8 @@ TEST_F(WaveFile, WritesTheMixAsTimePassesAndListsEachSound) {
     {
         auto device = platform::WaveAudio::open(path);
         ASSERT_TRUE(device);
-        device->setMixGains({{"Sounds/kick", 2.0f}});
+        static constexpr platform::ClipMix kMix[] = {{"Sounds/kick", 2.0f, false}};
+        device->setMix(kMix);
         for (int frame = 0; frame < 30; ++frame) device->advance(1.0f / 60.0f);
         device->playAtLevel(kick, 0.5f);
         for (int frame = 0; frame < 90; ++frame) device->advance(1.0f / 60.0f);
@@ -188,7 +189,8 @@ TEST_F(WaveFile, TheLoopFollowsItsLevelAndTheSwitch) {
     auto shared = std::make_shared<AudioClip>(bed);
     auto device = platform::WaveAudio::open(path);
     ASSERT_TRUE(device);
-    device->setCrowdClips({"Sounds/bed"});
+    static constexpr platform::ClipMix kMix[] = {{"Sounds/bed", 1.0f, true}};
+    device->setMix(kMix);
     device->setLevels({1.0f, 1.0f, 0.5f});
     device->setLoop(shared, 0.8f);
     EXPECT_FLOAT_EQ(device->loopLevelVolume(), 0.4f) << "the crowd's level sets the loop";

@@ -1,6 +1,6 @@
 // gridiron-wavestat FILE.wav: how much of a recorded session has sound in it
-// and how loud each sound came out. Reads a 16-bit PCM wave (the first
-// channel) and, when it is there, FILE.wav.txt, the list of sounds the
+// and how loud each sound came out. Reads a 16-bit PCM or 32-bit float wave
+// (the first channel) and, when it is there, FILE.wav.txt, the list of sounds the
 // wave-writing device started (seconds, path, volume, gain, length, peak).
 //
 // Prints the share of 50 ms windows whose RMS level is above -50 dBFS (and
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -51,12 +52,22 @@ bool readWave(const std::string& path, Wave& out) {
             out.rate = int(le(&b[body + 4], 4));
             bits = int(le(&b[body + 14], 2));
         } else if (id == "data") {
-            if (bits != 16 || channels < 1) return false;
+            // 16-bit integers, or 32-bit floats (what OpenAL Soft's own wave
+            // writer makes).
+            if ((bits != 16 && bits != 32) || channels < 1) return false;
             // A file still being written may claim less than it holds, or more.
             size = b.size() - body;
-            const std::size_t frame = 2 * std::size_t(channels);
-            for (std::size_t i = body; i + frame <= body + size; i += frame)
-                out.samples.push_back(std::int16_t(le(&b[i], 2)) / 32768.0f);
+            const std::size_t frame = bits / 8 * std::size_t(channels);
+            for (std::size_t i = body; i + frame <= body + size; i += frame) {
+                if (bits == 16) {
+                    out.samples.push_back(std::int16_t(le(&b[i], 2)) / 32768.0f);
+                } else {
+                    const std::uint32_t u = le(&b[i], 4);
+                    float f;
+                    std::memcpy(&f, &u, 4);
+                    out.samples.push_back(f);
+                }
+            }
             return out.rate > 0;
         }
         at = body + size + (size & 1);
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
     }
     Wave w;
     if (!readWave(argv[1], w)) {
-        std::fprintf(stderr, "gridiron-wavestat: %s is not a 16-bit PCM wave\n", argv[1]);
+        std::fprintf(stderr, "gridiron-wavestat: %s is not a 16-bit or float wave\n", argv[1]);
         return 1;
     }
     const std::size_t window = std::size_t(w.rate) / 20;

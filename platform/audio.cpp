@@ -32,6 +32,12 @@ void AudioDevice::setMuted(bool muted) {
     loopChanged();
 }
 
+void AudioDevice::setHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    loopChanged();
+}
+
 void AudioDevice::setLoop(const ClipRef& clip, float volume) {
     if (clip == loop_ && volume == loopVolume_) return;
     loop_ = clip;

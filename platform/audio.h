@@ -67,6 +67,13 @@ public:
     float loopVolume() const { return loopVolume_; }
     float loopLevelVolume() const { return loop_ ? loopVolume_ * levelOf(*loop_) : 0.0f; }
 
+    // A paused game: the loop rests until it goes on (sounds already
+    // started play out). The engine sets it with its own pause.
+    void setHeld(bool held);
+    bool held() const { return held_; }
+    // Whether the loop should sound now (not muted, not held, a clip set).
+    bool loopSounds() const { return loop_ && !muted_ && !held_; }
+
     // Time passing for the sound (the engine calls it once a logic frame).
     virtual void advance(float /*seconds*/) {}
 
@@ -82,6 +89,7 @@ protected:
 
 private:
     bool muted_ = false;
+    bool held_ = false;
     AudioLevels levels_;
     std::span<const ClipMix> mix_;
     const ClipMix* mixOf(const AudioClip& clip) const;

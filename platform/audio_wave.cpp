@@ -77,7 +77,7 @@ void WaveAudio::setMuted(bool muted) {
 }
 
 void WaveAudio::loopChanged() {
-    const AudioClip* clip = muted() ? nullptr : loopClip().get();
+    const AudioClip* clip = loopSounds() ? loopClip().get() : nullptr;
     const float gain = clip ? loopLevelVolume() * mixGainOf(*clip) : 0.0f;
     mixer_.setLoop(gain > 0.0f ? clip : nullptr, gain);
 }

@@ -93,7 +93,9 @@ void Engine::completePendingLoad() {
 
 void Engine::stepFrame() {
     completePendingLoad();
-    // Sound goes on through a pause (the crowd murmurs under the panel).
+    // Sounds play out through a pause; the loop rests (a paused match may be
+    // a page out of sight).
+    audio_->setHeld(paused_);
     audio_->advance(kFrameSeconds);
     if (paused_) {
         ads_->tick(kFrameSeconds);

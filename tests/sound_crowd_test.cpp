@@ -184,6 +184,13 @@ TEST_F(StadiumCrowd, TheStandsLoopUnderTheMatchReactToScoresAndFallSilentWithIt)
     engine->stepFrame();
     EXPECT_TRUE(playedSince(from, assets::kSoundCrowdGroan));
     EXPECT_FALSE(playedSince(from, assets::kSoundStingTouchdown)) << "a field goal is no touchdown";
+    // A paused match rests the loop (the page may be out of sight).
+    engine->setPaused(true);
+    engine->stepFrame();
+    EXPECT_FALSE(audio.loopSounds());
+    engine->setPaused(false);
+    engine->stepFrame();
+    EXPECT_TRUE(audio.loopSounds());
     // The match's sound gate silences the stands too.
     G::soundFX = false;
     engine->stepFrame();

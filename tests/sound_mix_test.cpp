@@ -184,7 +184,7 @@ TEST_F(WaveFile, WritesTheMixAsTimePassesAndListsEachSound) {
     EXPECT_EQ(line, "0.500 Sounds/kick 0.5000 1.0000 0.100 0.2000");
 }
 
-TEST_F(WaveFile, TheLoopFollowsItsLevelAndTheSwitch) {
+TEST_F(WaveFile, TheLoopFollowsItsLevelTheSwitchAndAPause) {
     AudioClip bed = tone(0.5f, 220.0f, 0.5f, "Sounds/bed");
     auto shared = std::make_shared<AudioClip>(bed);
     auto device = platform::WaveAudio::open(path);
@@ -209,6 +209,10 @@ TEST_F(WaveFile, TheLoopFollowsItsLevelAndTheSwitch) {
     EXPECT_EQ(peakOver(1.0f), 0.0f);
     device->setMuted(false);
     EXPECT_NEAR(peakOver(1.0f), 0.2f, 0.01f) << "the loop comes back with the sound";
+    device->setHeld(true);  // a paused game
+    EXPECT_EQ(peakOver(1.0f), 0.0f);
+    device->setHeld(false);
+    EXPECT_NEAR(peakOver(1.0f), 0.2f, 0.01f);
     device->setLoop(nullptr, 0.0f);
     EXPECT_EQ(peakOver(1.0f), 0.0f);
 }

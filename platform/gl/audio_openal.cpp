@@ -93,7 +93,7 @@ public:
 private:
     void loopChanged() override {
         if (!loopSource_) return;
-        const AudioClip* clip = muted() ? nullptr : loopClip().get();
+        const AudioClip* clip = loopSounds() ? loopClip().get() : nullptr;
         const float gain = clip ? loopLevelVolume() * mixGainOf(*clip) : 0.0f;
         const ALuint buffer = clip && gain > 0.0f ? bufferFor(*clip) : 0;
         if (!buffer) {

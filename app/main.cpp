@@ -15,6 +15,8 @@
 //   GRIDIRON_SCENE_SCALE=F       draw the 3D scene at this fraction of the
 //                                window per side (0.1 to 1; ?sceneScale=F in
 //                                the browser) instead of the measured choice
+//   GRIDIRON_AUDIO_WAVE=FILE.wav write the sound into this file instead of
+//                                playing it (desktop; see platform/audio_wave.h)
 //
 // The loop draws a frame only when it shows something new (see
 // Backend::render) and, on the desktop, sleeps until the next 1/60 s when
@@ -185,7 +187,7 @@ void start(App& app) {
     desc.settingsPath = settingsPath();
     desc.platformName = platform::hostPlatformName();
     // One device for the whole run: a second open may find the first holding it.
-    desc.audio = platform::makeOpenALAudio();
+    desc.audio = platform::makeAudioDevice();
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
     platform::Engine& engine = *app.engine;

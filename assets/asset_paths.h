@@ -183,8 +183,21 @@ inline constexpr std::string_view kSoundButton = "Sounds/button";
 // One cleat on turf, for the steered player's footstep part.
 inline constexpr std::string_view kSoundFootstep = "Sounds/footstep";
 
-inline constexpr std::array<std::string_view, 10> kSounds{
-    kSoundCrowdCheer, kSoundFootballKick, kSoundQbHut,  kSoundTackled, kSoundWhistle,
-    kSoundCatch,      kSoundBlock,        kSoundBigHit, kSoundButton,  kSoundFootstep};
+// The stands' murmur, looped under a whole match (its end runs into its start).
+inline constexpr std::string_view kSoundCrowdAmbience = "Sounds/crowdAmbience";
+// The home crowd's groan at the computer's scores.
+inline constexpr std::string_view kSoundCrowdGroan = "Sounds/crowdGroan";
+inline constexpr std::string_view kSoundStingTouchdown = "Sounds/stingTouchdown";
+inline constexpr std::string_view kSoundStingFinal = "Sounds/stingFinal";
+// The menus: the focus moving, a pick, a start.
+inline constexpr std::string_view kSoundUiFocus = "Sounds/uiFocus";
+inline constexpr std::string_view kSoundUiPick = "Sounds/uiPick";
+inline constexpr std::string_view kSoundUiStart = "Sounds/uiStart";
+
+inline constexpr std::array<std::string_view, 17> kSounds{
+    kSoundCrowdCheer,    kSoundFootballKick, kSoundQbHut,          kSoundTackled,    kSoundWhistle,
+    kSoundCatch,         kSoundBlock,        kSoundBigHit,         kSoundButton,     kSoundFootstep,
+    kSoundCrowdAmbience, kSoundCrowdGroan,   kSoundStingTouchdown, kSoundStingFinal, kSoundUiFocus,
+    kSoundUiPick,        kSoundUiStart};
 
 }  // namespace assets

@@ -1,8 +1,11 @@
-// The match's sound effects, synthesised: crowd, kick, the quarterback's
-// call, tackles, the whistle, catches, blocks, big hits, the button click
-// and a footstep.
-// Every clip is mono at 22050 Hz, peak-normalised, and starts and ends at
-// silence so it can be laid over whatever plays.
+// The game's sounds, synthesised: the crowd (its cheer, its groan and the
+// murmur of the stands that loops under a match), kick, the quarterback's
+// call, tackles, the whistle, catches, blocks, big hits, the button click, a
+// footstep, the stings of a touchdown and of the final whistle, and the
+// menus' focus, pick and start sounds.
+// Every clip is mono at 22050 Hz with its peak at -3 dBFS (the mixer sets
+// how loud each plays); all but the loop start and end at silence so they can
+// be laid over whatever plays, and the loop's end runs on into its start.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,6 +21,8 @@ using namespace assets;
 
 constexpr float kRate = 22050.0f;
 constexpr float kTwoPi = 6.28318531f;
+// Every clip's peak: -3 dBFS.
+constexpr float kPeak = 0.71f;
 
 using Clip = std::vector<float>;
 
@@ -91,15 +96,36 @@ void mixInto(Clip& dst, const Clip& src, float at, float gain = 1.0f) {
     for (std::size_t i = 0; i < src.size() && start + i < dst.size(); ++i) dst[start + i] += src[i] * gain;
 }
 
-// Scale to the given peak and fade the last few milliseconds to silence.
-Clip finish(Clip c, float peak) {
+void normalise(Clip& c, float peak) {
     float m = 0;
     for (float s : c) m = std::max(m, std::fabs(s));
     if (m > 0)
         for (float& s : c) s *= peak / m;
+}
+
+// Scale to the clips' peak and fade the last few milliseconds to silence.
+Clip finish(Clip c) {
+    normalise(c, kPeak);
     std::size_t fade = std::min<std::size_t>(c.size(), static_cast<std::size_t>(0.005f * kRate));
     for (std::size_t i = 0; i < fade; ++i) c[c.size() - 1 - i] *= float(i) / fade;
     return c;
+}
+
+// A tone with a few harmonics (1/n loud, up to `harmonics`) under an
+// attack-release envelope, mixed in at `at`: the stings' and menus' notes.
+void note(Clip& out, float at, float freq, float dur, int harmonics, float gain, float vibrato = 0.0f) {
+    const auto start = static_cast<std::size_t>(at * kRate);
+    const auto len = static_cast<std::size_t>(dur * kRate);
+    float phase = 0;
+    for (std::size_t i = 0; i < len && start + i < out.size(); ++i) {
+        const float t = timeOf(i);
+        phase += freq * (1.0f + vibrato * std::sin(kTwoPi * 5.5f * t)) / kRate;
+        if (phase >= 1) phase -= 1;
+        float s = 0;
+        for (int h = 1; h <= harmonics; ++h) s += std::sin(kTwoPi * phase * h) / h;
+        const float env = smoothstep(0, 0.012f, t) * (1.0f - smoothstep(dur * 0.55f, dur, t));
+        out[start + i] += s * env * gain;
+    }
 }
 
 // --- The clips -----------------------------------------------------------------
@@ -149,7 +175,7 @@ Clip crowdCheer() {
             clap[i] = bp(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.006f);
         mixInto(out, clap, at, 0.5f);
     }
-    return finish(out, 0.85f);
+    return finish(out);
 }
 
 Clip footballKick() {
@@ -167,7 +193,7 @@ Clip footballKick() {
         float click = hp(rng.signedUnit()) * hit(t, 0.0005f, 0.004f);
         out[i] = thump * 0.9f + smack * 0.8f + click * 0.5f;
     }
-    return finish(out, 0.9f);
+    return finish(out);
 }
 
 float hutPitch(float t) { return 135.0f - 25.0f * t / 0.2f; }
@@ -194,7 +220,7 @@ Clip qbHut() {
     for (std::size_t i = 0; i < tee.size(); ++i)
         tee[i] = burst(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.008f);
     mixInto(out, tee, 0.25f, 0.4f);
-    return finish(out, 0.9f);
+    return finish(out);
 }
 
 float gruntPitch(float t) { return 110.0f - 30.0f * t; }
@@ -222,7 +248,7 @@ Clip tackled() {
         bump[i] = land(rng.signedUnit()) * hit(timeOf(i), 0.002f, 0.05f) *
                   (1.0f - smoothstep(0.09f, 0.15f, timeOf(i)));
     mixInto(out, bump, 0.22f, 1.5f);
-    return finish(out, 0.9f);
+    return finish(out);
 }
 
 Clip whistle() {
@@ -243,7 +269,7 @@ Clip whistle() {
         float tone = std::sin(kTwoPi * phase) * (0.75f + 0.25f * rattle);
         out[i] = (tone + breath(rng.signedUnit()) * 0.6f) * env;
     }
-    return finish(out, 0.7f);
+    return finish(out);
 }
 
 Clip catchSound() {
@@ -257,7 +283,7 @@ Clip catchSound() {
         out[i] = slap(rng.signedUnit()) * hit(t, 0.0008f, 0.018f) * 1.4f +
                  std::sin(kTwoPi * phase) * hit(t, 0.002f, 0.035f) * 0.5f;
     }
-    return finish(out, 0.85f);
+    return finish(out);
 }
 
 Clip block() {
@@ -271,7 +297,7 @@ Clip block() {
         out[i] = pads(rng.signedUnit()) * hit(t, 0.001f, 0.05f) +
                  low(rng.signedUnit()) * hit(t, 0.003f, 0.08f) * 2.5f + crackle * 0.6f;
     }
-    return finish(out, 0.85f);
+    return finish(out);
 }
 
 Clip bigHit() {
@@ -288,7 +314,7 @@ Clip bigHit() {
                   crack(rng.signedUnit()) * hit(t, 0.0005f, 0.01f) * 0.8f;
         out[i] = std::tanh(s * 1.8f);  // a little drive makes it heavy
     }
-    return finish(out, 0.95f);
+    return finish(out);
 }
 
 Clip buttonClick() {
@@ -300,7 +326,7 @@ Clip buttonClick() {
         phase += f / kRate;
         out[i] = std::sin(kTwoPi * phase) * hit(t, 0.002f, 0.025f);
     }
-    return finish(out, 0.6f);
+    return finish(out);
 }
 
 Clip footstep() {
@@ -312,7 +338,180 @@ Clip footstep() {
         out[i] = turf(rng.signedUnit()) * hit(t, 0.004f, 0.02f) +
                  cleat(rng.signedUnit()) * hit(t, 0.001f, 0.004f) * 0.3f;
     }
-    return finish(out, 0.5f);
+    return finish(out);
+}
+
+// One voice in a crowd: a sawtooth at `base` hertz, its pitch bent over
+// time, through two formants, fading in over its kind's `attack` seconds and
+// out from `release` of its length.
+struct CrowdVoice {
+    float dur, base, formant1, formant2;
+    const struct VoiceKind* kind;
+};
+
+// Speech wavers; a groan rises a few per cent, then falls by a third.
+float talking(float t, float) { return 1.0f + 0.08f * std::sin(kTwoPi * 3.0f * t); }
+float sinking(float t, float dur) {
+    return 1.0f + 0.05f * smoothstep(0, 0.2f, t) - 0.35f * smoothstep(0.2f, dur, t);
+}
+
+// The kinds of voice: each drawn value is `from` plus a uniform share of `span`.
+struct VoiceKind {
+    float durFrom, durSpan, baseFrom, baseSpan, f1From, f1Span, f2From, f2Span;
+    float q1, q2, second, attack, release;  // second: the second formant's share
+    float (*bend)(float t, float dur);
+};
+// clang-format off
+constexpr VoiceKind kTalk  = {0.25f, 0.5f, 110, 200, 500, 300, 1300, 500, 4, 5, 0.5f, 0.06f, 0.5f,  talking};
+constexpr VoiceKind kGroan = {1.2f,  0.7f, 140, 160, 480, 80,  820,  120, 6, 7, 0.6f, 0.12f, 0.45f, sinking};
+// clang-format on
+
+// Drawn in this order: length, pitch, the two formants.
+CrowdVoice drawVoice(const VoiceKind& k, Rng& rng) {
+    CrowdVoice v{};
+    v.kind = &k;
+    v.dur = k.durFrom + rng.uniform() * k.durSpan;
+    v.base = k.baseFrom + rng.uniform() * k.baseSpan;
+    v.formant1 = k.f1From + rng.uniform() * k.f1Span;
+    v.formant2 = k.f2From + rng.uniform() * k.f2Span;
+    return v;
+}
+
+Clip crowdVoice(const CrowdVoice& v) {
+    const VoiceKind& k = *v.kind;
+    Biquad f1 = Biquad::bandPass(v.formant1, k.q1), f2 = Biquad::bandPass(v.formant2, k.q2);
+    Clip out = silence(v.dur);
+    float phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        phase += v.base * k.bend(t, v.dur) / kRate;
+        if (phase >= 1) phase -= 1;
+        const float src = 1.0f - 2.0f * phase;
+        out[i] = (f1(src) + f2(src) * k.second) * smoothstep(0, k.attack, t) *
+                 (1.0f - smoothstep(v.dur * k.release, v.dur, t));
+    }
+    return out;
+}
+
+// The stands between the big moments: a low roar of many people talking,
+// single voices rising out of it and dying away, now and then a clap. The
+// clip is made longer than it lasts and its overhang is faded into its start,
+// so the loop runs on without a seam.
+Clip crowdAmbience() {
+    Rng rng(110);
+    const float len = 4.5f, overlap = 0.5f;
+    Clip out = silence(len + overlap);
+    Biquad body = Biquad::bandPass(380, 0.7f), chatter = Biquad::bandPass(1200, 1.1f);
+    Biquad lowCut = Biquad::highPass(120);
+    float drift = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        drift += rng.signedUnit() * 0.004f - drift * 0.0004f;
+        const float n = rng.signedUnit();
+        // Slow swells of the room at two rates that do not line up.
+        const float swell =
+            0.8f + 0.12f * std::sin(kTwoPi * 0.37f * t) + 0.08f * std::sin(kTwoPi * 0.9f * t + 1);
+        out[i] = lowCut(body(n) * 1.0f + chatter(n) * 0.35f) * swell * (1.0f + drift);
+    }
+    // Voices: a vowel at a speaking pitch, each starting and stopping softly.
+    for (int v = 0; v < 70; ++v) {
+        const float at = rng.uniform() * (len + overlap - 0.6f);
+        const Clip talk = crowdVoice(drawVoice(kTalk, rng));
+        mixInto(out, talk, at, 0.05f + rng.uniform() * 0.08f);
+    }
+    for (int c = 0; c < 14; ++c) {
+        Biquad bp = Biquad::bandPass(1400 + rng.uniform() * 900, 1.5f);
+        Clip clap = silence(0.03f);
+        for (std::size_t i = 0; i < clap.size(); ++i)
+            clap[i] = bp(rng.signedUnit()) * hit(timeOf(i), 0.001f, 0.006f);
+        mixInto(out, clap, rng.uniform() * (len + overlap - 0.05f), 0.12f);
+    }
+    const auto n = static_cast<std::size_t>(len * kRate), fade = out.size() - n;
+    Clip loop(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i < fade; ++i) {
+        // Equal power, as the two ends are unrelated noise.
+        const float a = float(i) / fade;
+        loop[i] = loop[i] * std::sqrt(a) + out[n + i] * std::sqrt(1.0f - a);
+    }
+    normalise(loop, kPeak);
+    return loop;
+}
+
+// The home crowd let down: many voices on a falling "oh", and the roar under
+// them sinking away.
+Clip crowdGroan() {
+    Rng rng(111);
+    const float len = 2.2f;
+    Clip out = silence(len);
+    Biquad roar = Biquad::bandPass(420, 0.8f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = timeOf(i);
+        out[i] = roar(rng.signedUnit()) * smoothstep(0, 0.25f, t) * (1.0f - smoothstep(0.6f, len, t)) * 0.9f;
+    }
+    for (int v = 0; v < 30; ++v) {
+        const float at = rng.uniform() * 0.3f;
+        const Clip oh = crowdVoice(drawVoice(kGroan, rng));
+        mixInto(out, oh, at, 0.3f + rng.uniform() * 0.2f);
+    }
+    return finish(out);
+}
+
+// A short brass call on a touchdown: up a major arpeggio to a held top note.
+Clip stingTouchdown() {
+    Clip out = silence(1.5f);
+    // clang-format off
+    static constexpr struct { float at, freq, dur; } kNotes[] = {
+        {0.00f, 392.00f, 0.16f}, {0.14f, 523.25f, 0.16f}, {0.28f, 659.26f, 0.16f}, {0.42f, 783.99f, 1.05f},
+    };
+    // clang-format on
+    for (const auto& n : kNotes) {
+        note(out, n.at, n.freq, n.dur, 6, 1.0f, n.dur > 0.5f ? 0.006f : 0.0f);
+        note(out, n.at, n.freq * 0.5f, n.dur, 4, 0.5f);  // the octave below for body
+    }
+    Biquad soften = Biquad::lowPass(3200);
+    for (float& x : out) x = soften(x);
+    return finish(out);
+}
+
+// The end of the match: the stadium horn's two long notes falling a fourth.
+Clip stingFinal() {
+    Clip out = silence(2.2f);
+    // clang-format off
+    static constexpr struct { float at, freq, dur; } kNotes[] = {
+        {0.00f, 261.63f, 0.85f}, {0.00f, 329.63f, 0.85f}, {0.80f, 196.00f, 1.4f}, {0.80f, 246.94f, 1.4f},
+    };
+    // clang-format on
+    for (const auto& n : kNotes) note(out, n.at, n.freq, n.dur, 7, 1.0f, 0.003f);
+    Biquad soften = Biquad::lowPass(2400);
+    for (float& x : out) x = soften(x);
+    return finish(out);
+}
+
+// The menus: a soft tick as the focus moves, a bright blip on a pick, a
+// rising three-note call on a start.
+Clip uiFocus() {
+    Clip out = silence(0.06f);
+    float phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        phase += 1750.0f / kRate;
+        out[i] = std::sin(kTwoPi * phase) * hit(timeOf(i), 0.001f, 0.008f);
+    }
+    return finish(out);
+}
+
+Clip uiPick() {
+    Clip out = silence(0.14f);
+    note(out, 0.0f, 880.0f, 0.06f, 3, 0.8f);
+    note(out, 0.05f, 1318.5f, 0.09f, 3, 1.0f);
+    return finish(out);
+}
+
+Clip uiStart() {
+    Clip out = silence(0.42f);
+    note(out, 0.0f, 523.25f, 0.1f, 4, 0.8f);
+    note(out, 0.08f, 659.26f, 0.1f, 4, 0.9f);
+    note(out, 0.16f, 1046.5f, 0.26f, 4, 1.0f);
+    return finish(out);
 }
 
 }  // namespace
@@ -333,6 +532,13 @@ void makeSounds(Output& out) {
         {kSoundBigHit,       bigHit},
         {kSoundButton,       buttonClick},
         {kSoundFootstep,     footstep},
+        {kSoundCrowdAmbience, crowdAmbience},
+        {kSoundCrowdGroan,   crowdGroan},
+        {kSoundStingTouchdown, stingTouchdown},
+        {kSoundStingFinal,   stingFinal},
+        {kSoundUiFocus,      uiFocus},
+        {kSoundUiPick,       uiPick},
+        {kSoundUiStart,      uiStart},
     };
     // clang-format on
     // Each clip has its own random stream, so one made alone comes out as

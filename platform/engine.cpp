@@ -93,6 +93,10 @@ void Engine::completePendingLoad() {
 
 void Engine::stepFrame() {
     completePendingLoad();
+    // Sounds play out through a pause; the loop rests (a paused match may be
+    // a page out of sight).
+    audio_->setHeld(paused_);
+    audio_->advance(kFrameSeconds);
     if (paused_) {
         ads_->tick(kFrameSeconds);
         return;

@@ -24,6 +24,7 @@ class Input;
 class Log;
 class AdsService;
 class UiSystem;
+struct UiEvent;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -135,6 +136,13 @@ public:
     void setOnHidden(std::function<bool()> hook) { onHidden_ = std::move(hook); }
     bool hidden() { return onHidden_ && onHidden_(); }
 
+    // What a person does to the controls (UiSystem tells it; the game hangs
+    // the menus' sounds here). No hook: nothing happens.
+    void setUiHook(std::function<void(const UiEvent&)> hook) { uiHook_ = std::move(hook); }
+    void uiEvent(const UiEvent& e) {
+        if (uiHook_) uiHook_(e);
+    }
+
 private:
     friend class Scene;
     void completePendingLoad();
@@ -157,6 +165,7 @@ private:
     std::unique_ptr<AdsService> ads_;
     std::string platformName_;
     std::function<bool()> onHidden_;
+    std::function<void(const UiEvent&)> uiHook_;
 
     std::uint64_t frames_ = 0;
     std::uint64_t physicsSteps_ = 0;

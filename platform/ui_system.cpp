@@ -291,7 +291,7 @@ bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
     if (modal && modal->opener && modal->opener->activeInHierarchy() &&
         targetRect(*modal->opener).contains(p) && !(b && screenRect(b->object()).contains(p))) {
         // The control that opened the overlay closes it.
-        if (Button* back = backOf(scene, *modal)) back->press();
+        if (Button* back = backOf(scene, *modal)) press(scene, *back);
         return true;
     }
     // Whichever of the two is drawn on top takes the press.
@@ -316,7 +316,7 @@ bool UiSystem::pointerDown(Scene& scene, glm::vec2 p) {
         return true;
     }
     if (b) {
-        b->press();
+        press(scene, *b);
         return true;
     }
     // An overlay holds the taps beside it too.
@@ -451,13 +451,13 @@ bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
     if (keyName == "Escape" || keyName == "Back") {
         Button* b = backOf(scene, *g);
         if (!b) return false;
-        b->press();
+        press(scene, *b);
         return true;
     }
     if (keyName == "Enter" || keyName == "Space") {
         Button* b = focusedButton();
         if (!b) return false;
-        b->press();
+        press(scene, *b);
         return true;
     }
     glm::vec2 dir{0.0f};
@@ -491,8 +491,37 @@ bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
             bestScore = score;
         }
     }
-    if (best) focused_ = &best->object();
+    if (best) {
+        focused_ = &best->object();
+        tell(scene, UiEvent::Kind::Focus, *best, false);
+    }
     return true;
+}
+
+void UiSystem::press(Scene& scene, Button& button) {
+    const std::uint64_t before = scene.engine().audio().plays();
+    // Told what the control was before the press, which may hide or move it.
+    UiEvent e;
+    e.name = button.object().name;
+    FocusGroup* g = activeGroup(scene);
+    e.inMenu = g && (g->wholeScene || isUnder(&button.object(), &g->object()));
+    e.label = button.label;
+    for (SceneObject* child : button.object().children())
+        if (const Text* t = child->get<Text>(); t && e.label.empty()) e.label = t->text;
+    button.press();
+    e.sounded = scene.engine().audio().plays() != before;
+    e.kind = UiEvent::Kind::Press;
+    scene.engine().uiEvent(e);
+}
+
+void UiSystem::tell(Scene& scene, UiEvent::Kind kind, const Button& button, bool sounded) {
+    UiEvent e;
+    e.kind = kind;
+    e.name = button.object().name;
+    e.label = button.label;
+    e.inMenu = true;
+    e.sounded = sounded;
+    scene.engine().uiEvent(e);
 }
 
 bool UiSystem::key(Scene& scene, const std::string& keyName) {
@@ -522,11 +551,11 @@ bool UiSystem::key(Scene& scene, const std::string& keyName) {
             continue;
         if (modal && modal->opener.get() == *it) {
             Button* back = backOf(scene, *modal);
-            if (back) back->press();
+            if (back) press(scene, *back);
             return back != nullptr;
         }
         if (!reachable(**it, modal)) continue;
-        b->press();
+        press(scene, *b);
         return true;
     }
     return false;

@@ -59,6 +59,18 @@ struct TextRun {
 // a closing tag with nothing open is dropped.
 std::vector<TextRun> parseRichText(const std::string& text, float size, glm::vec4 color);
 
+// What a person did to the controls, told to the engine's UI hook (the
+// menus' sounds): the focus moved by the keys or the pad, or a control was
+// pressed by a tap, a key or the pad. Presses that scripts and bots make
+// through Button::press are not told.
+struct UiEvent {
+    enum class Kind { Focus, Press } kind = Kind::Press;
+    std::string name;      // the control's object name
+    std::string label;     // its label, or its Text child's text
+    bool inMenu = false;   // the control belongs to the focus group that is up
+    bool sounded = false;  // the press played a sound of its own
+};
+
 class UiSystem {
 public:
     UiSystem(int screenWidth, int screenHeight) { setScreen(screenWidth, screenHeight); }
@@ -165,6 +177,9 @@ private:
     bool tracking_ = false;
     bool reachable(const SceneObject& widget, const FocusGroup* modal) const;
     bool navigate(Scene& scene, const std::string& keyName);
+    // Presses the button and tells the engine's UI hook.
+    void press(Scene& scene, Button& button);
+    void tell(Scene& scene, UiEvent::Kind kind, const Button& button, bool sounded);
     float scale_ = 1.0f;
     glm::vec2 root_{1280.0f, 720.0f};
     void endEdit(InputField& field) const;

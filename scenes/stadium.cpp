@@ -7,6 +7,7 @@
 #include "frontend/uniformScript.h"
 #include "match/bigHitCollider.h"
 #include "match/cameraScript.h"
+#include "match/crowdAmbience.h"
 #include "match/extraPointSlider.h"
 #include "match/fieldEffects.h"
 #include "match/fieldMarkers.h"
@@ -56,6 +57,14 @@ void addSounds(platform::Resources& res, gameScript& g) {
     g.soundBlock = clip(assets::kSoundBlock);
     g.bigHitSound = clip(assets::kSoundBigHit);
     g.buttonSound = clip(assets::kSoundButton);
+}
+
+void addCrowd(platform::Resources& res, crowdAmbience& crowd) {
+    auto clip = [&res](std::string_view path) { return res.clip(std::string(path)); };
+    crowd.loop = clip(assets::kSoundCrowdAmbience);
+    crowd.groan = clip(assets::kSoundCrowdGroan);
+    crowd.stingTouchdown = clip(assets::kSoundStingTouchdown);
+    crowd.stingFinal = clip(assets::kSoundStingFinal);
 }
 
 SceneObject& addEmpty(platform::Scene& scene, const std::string& name, bool active) {
@@ -226,6 +235,7 @@ void buildStadium(platform::Scene& scene) {
     controllerObject.add<platform::AudioSource>();
     gameScript& g = controllerObject.add<gameScript>();
     addSounds(scene.engine().resources(), g);
+    addCrowd(scene.engine().resources(), controllerObject.add<crowdAmbience>());
 
     buildField(scene, g);
     buildPlayers(scene, g);

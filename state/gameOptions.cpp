@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "state/rules.h"
+#include "state/soundMix.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -149,7 +150,7 @@ std::vector<platform::StoredKey> storedKeys() {
 void applyStored(platform::Engine& engine) {
     const platform::Settings& store = engine.settings();
     auto level = [&](Option id) { return float(get(store, id)) / 100.0f; };
-    engine.audio().setCrowdClips({std::string(assets::kSoundCrowdCheer)});
+    soundMix::apply(engine.audio());
     engine.audio().setLevels({level(O::MasterLevel), level(O::EffectsLevel), level(O::CrowdLevel)});
     engine.input().mirrored = on(store, O::LeftHanded);
     platform::haptics::setEnabled(on(store, O::Haptics));

@@ -306,11 +306,66 @@ TEST(GeneratedSounds, EveryClipIsAudibleAndStartsAndEndsQuietly) {
         int peak = 0;
         for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(int(s)));
         EXPECT_GT(peak, 32767 / 3);
-        // No click where it starts or stops over other sounds.
-        EXPECT_LT(std::abs(int(clip->samples.front())), 1000);
-        EXPECT_LT(std::abs(int(clip->samples.back())), 100);
+        // No click where it starts or stops over other sounds (the loop runs
+        // on into its own start instead: GeneratedSounds.TheLoopHasNoSeam).
+        if (path != assets::kSoundCrowdAmbience) {
+            EXPECT_LT(std::abs(int(clip->samples.front())), 1000);
+            EXPECT_LT(std::abs(int(clip->samples.back())), 100);
+        }
         EXPECT_TRUE(seen.insert(clip->samples).second);
     }
     // A menu waits for the button sound before it changes scene.
     EXPECT_LT(generated().clip(std::string(assets::kSoundButton))->length(), 0.3f);
+}
+
+// Every clip peaks at -3 dBFS, so the mixer alone sets how loud each plays,
+// and none reaches full scale (a clipped clip is flattened at +-32767).
+TEST(GeneratedSounds, EveryClipPeaksAtMinusThreeDecibelsWithoutClipping) {
+    for (std::string_view path : assets::kSounds) {
+        SCOPED_TRACE(std::string(path));
+        auto clip = generated().clip(std::string(path));
+        ASSERT_TRUE(clip);
+        int peak = 0, atPeak = 0;
+        for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(int(s)));
+        for (std::int16_t s : clip->samples) atPeak += std::abs(int(s)) >= peak - 1;
+        EXPECT_NEAR(peak / 32768.0, 0.71, 0.005);
+        // A flattened top shows as a run of samples at the peak.
+        EXPECT_LT(atPeak, 4);
+    }
+}
+
+// The crowd's loop plays end to start for a whole match: across the seam the
+// wave goes on as it does anywhere inside (each sample as near to the line
+// through the two before it as nine in ten of the clip's own samples are),
+// and its level does not dip or bump at either end.
+TEST(GeneratedSounds, TheLoopHasNoSeam) {
+    auto clip = generated().clip(std::string(assets::kSoundCrowdAmbience));
+    ASSERT_TRUE(clip);
+    const std::vector<std::int16_t>& s = clip->samples;
+    // Short enough to hold in memory the whole match, long enough not to be heard repeating.
+    EXPECT_GE(clip->length(), 3.0f);
+    EXPECT_LE(clip->length(), 5.0f);
+    const std::size_t n = s.size();
+    auto miss = [&](std::size_t i) {  // i counts on past the end into the start
+        auto at = [&](std::size_t k) { return int(s[k % n]); };
+        return std::abs(at(i) - (2 * at(i - 1) - at(i - 2)));
+    };
+    std::vector<int> misses;
+    for (std::size_t i = 2; i < n; ++i) misses.push_back(miss(i));
+    std::sort(misses.begin(), misses.end());
+    const int usual = misses[misses.size() * 9 / 10];
+    EXPECT_LE(miss(n), usual) << "the loop clicks where it starts again";
+    EXPECT_LE(miss(n + 1), usual) << "the loop clicks where it starts again";
+    auto rms = [&](std::size_t from, std::size_t count) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + count; ++i) sum += double(s[i]) * s[i];
+        return std::sqrt(sum / double(count));
+    };
+    const std::size_t tenth = s.size() / 10;
+    const double whole = rms(0, s.size());
+    for (std::size_t from : {std::size_t(0), s.size() - tenth}) {
+        SCOPED_TRACE(from);
+        EXPECT_GT(rms(from, tenth), whole * 0.7);
+        EXPECT_LT(rms(from, tenth), whole * 1.4);
+    }
 }

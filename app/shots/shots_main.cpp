@@ -16,7 +16,10 @@
 // PLAY restricts the bot to one playbook call by name; PLAY "--match"
 // instead plays a whole match of a 90-second clock with the bots, drawing
 // every third frame, and prints the program's peak resident memory
-// (whole-match figure for the desktop). Native only; under
+// (whole-match figure for the desktop); "--match-paced" plays it so at a
+// person's pace: each call, window and snap waits kThinkFrames after the
+// last, as someone reading the screen would, and the game-over window stays
+// up 4 s (not counted in the frames). Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include <cstdio>
 #include <cstdlib>
@@ -95,11 +98,12 @@ int main(int argc, char** argv) {
     desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
     if (!backend.open(desc)) return 1;
 
-    const bool wholeMatch = argc > 3 && std::string(argv[3]) == "--match";
+    const bool paced = argc > 3 && std::string(argv[3]) == "--match-paced";
+    const bool wholeMatch = paced || (argc > 3 && std::string(argv[3]) == "--match");
     // A whole match plays through the sound device as the game does, so its
     // memory is the game's.
     auto engine =
-        gridiron::bots::makeEngine(seed, assets, {}, wholeMatch ? platform::makeOpenALAudio() : nullptr);
+        gridiron::bots::makeEngine(seed, assets, {}, wholeMatch ? platform::makeAudioDevice() : nullptr);
     gridiron::bots::MatchView view(*engine);
     gridiron::bots::CallerBot caller(view, seed);
     gridiron::bots::SteerBot steer(view, seed);
@@ -137,28 +141,45 @@ int main(int argc, char** argv) {
         long frames = 0;
         bool live = false;
         platform::SceneObject* over = view.object("windowGameOver");
+        // A person reads a window or a playbook page for about a second and
+        // a half before pressing anything.
+        constexpr long kThinkFrames = 90;
+        long lastAct = 0;
+        auto ready = [&] { return !paced || frames - lastAct >= kThinkFrames; };
         for (; frames < 60L * 60 * 20 && !(over && over->activeInHierarchy()); ++frames) {
             backend.pollEvents(*engine);
             auto* book = view.object("playBook");
             platform::Button* snap = view.visibleButton("buttonSnap");
-            if (!G::ballSnapped && snap && !(book && book->activeInHierarchy()) && !G::gamePaused) {
+            if (!G::ballSnapped && snap && !(book && book->activeInHierarchy()) && !G::gamePaused &&
+                ready()) {
                 view.press(*snap);
                 steer.beginDown();
+                lastAct = frames;
             }
             live = G::ballSnapped;
-            if (live)
+            if (live) {
                 steer.frame();
-            else
-                caller.act();
+                lastAct = frames;
+            } else if (ready() && !caller.act().empty()) {
+                lastAct = frames;
+            }
             engine->stepFrame();
             if (frames % 3 == 0) {
                 backend.render(*engine, 1.0f / 20.0f);
                 backend.swap();
             }
         }
-        std::printf("whole match: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n", frames,
-                    G::scoreHome, G::scoreVisitor, over && over->activeInHierarchy() ? "yes" : "no",
-                    platform::gl::peakResidentKb());
+        // A person sees the final score and hears the final whistle out.
+        for (int i = 0; paced && i < 4 * 60; ++i) {
+            engine->stepFrame();
+            if (i % 3 == 0) {
+                backend.render(*engine, 1.0f / 20.0f);
+                backend.swap();
+            }
+        }
+        std::printf("whole match%s: %ld frames, score %d-%d, game over %s, peak resident %ld kB\n",
+                    paced ? " at a person's pace" : "", frames, G::scoreHome, G::scoreVisitor,
+                    over && over->activeInHierarchy() ? "yes" : "no", platform::gl::peakResidentKb());
         const Resident now = residentNow();
         const platform::gl::DrawMemory drawn = platform::gl::drawMemory();
         const platform::Resources& res = engine->resources();

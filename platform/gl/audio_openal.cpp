@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/audio_mix.h"
+#include "platform/audio_wave.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -25,11 +28,21 @@ constexpr int kSources = 16;
 
 class OpenALAudio : public AudioDevice {
 public:
-    OpenALAudio(ALCdevice* device, ALCcontext* context, std::vector<ALuint> sources)
-        : device_(device), context_(context), sources_(std::move(sources)), startedAt_(sources_.size(), 0) {}
+    OpenALAudio(ALCdevice* device, ALCcontext* context, std::vector<ALuint> sources, ALuint loop)
+        : device_(device),
+          context_(context),
+          sources_(std::move(sources)),
+          startedAt_(sources_.size(), 0),
+          loopSource_(loop) {
+        alListenerf(AL_GAIN, kMaxMixGain);
+    }
 
     ~OpenALAudio() override {
         for (ALuint s : sources_) alSourceStop(s);
+        if (loopSource_) {
+            alSourceStop(loopSource_);
+            alDeleteSources(1, &loopSource_);
+        }
         alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
         for (auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
@@ -46,17 +59,59 @@ public:
         ALuint source = freeSource();
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(source, AL_GAIN, std::min(volume, 1.0f));
+        // The listener's gain lifts the whole mix by kMaxMixGain, so each
+        // source's own gain stays within the 0..1 every OpenAL allows.
+        const float gain = volume * mixGainOf(clip);
+        alSourcef(source, AL_GAIN, std::min(gain / kMaxMixGain, 1.0f));
         alSourcePlay(source);
+        mixer_.start(clip, gain);
+    }
+
+    // The same mix follows along without its samples, and the whole mix is
+    // turned down by as much as the limiter says it would need.
+    void advance(float seconds) override {
+        due_ += double(seconds) * Mixer::kRate;
+        const auto n = static_cast<int>(due_);
+        if (n <= 0) return;
+        due_ -= n;
+        const float limit = mixer_.advance(n);
+        if (limit != listenerLimit_) {
+            alListenerf(AL_GAIN, kMaxMixGain * limit);
+            listenerLimit_ = limit;
+        }
     }
 
     void setMuted(bool muted) override {
         AudioDevice::setMuted(muted);
-        if (muted)
+        if (muted) {
             for (ALuint s : sources_) alSourceStop(s);
+            mixer_.stopAll();
+        }
+        loopChanged();
     }
 
 private:
+    void loopChanged() override {
+        if (!loopSource_) return;
+        const AudioClip* clip = loopSounds() ? loopClip().get() : nullptr;
+        const float gain = clip ? loopLevelVolume() * mixGainOf(*clip) : 0.0f;
+        const ALuint buffer = clip && gain > 0.0f ? bufferFor(*clip) : 0;
+        if (!buffer) {
+            if (loopBuffer_) alSourceStop(loopSource_);
+            loopBuffer_ = 0;
+            mixer_.setLoop(nullptr, 0.0f);
+            return;
+        }
+        alSourcef(loopSource_, AL_GAIN, std::min(gain / kMaxMixGain, 1.0f));
+        if (buffer != loopBuffer_) {
+            alSourceStop(loopSource_);
+            alSourcei(loopSource_, AL_BUFFER, static_cast<ALint>(buffer));
+            alSourcePlay(loopSource_);
+            loopBuffer_ = buffer;
+        }
+        mixer_.setLoop(clip, gain);
+    }
+
     // Clips live as long as the resources that loaded them, which outlive
     // every sound; a clip is known by its path, or by its address if it has none.
     std::string keyOf(const AudioClip& clip) const {
@@ -105,6 +160,11 @@ private:
     std::vector<unsigned long> startedAt_;
     unsigned long clock_ = 0;
     std::map<std::string, ALuint> buffers_;
+    ALuint loopSource_ = 0;
+    ALuint loopBuffer_ = 0;
+    Mixer mixer_;
+    double due_ = 0.0;  // samples of time not yet handed to the mixer
+    float listenerLimit_ = 1.0f;
 };
 
 void note(Log* log, const std::string& line) {
@@ -135,7 +195,8 @@ std::unique_ptr<AudioDevice> makeOpenALAudio(Log* log) {
         return std::make_unique<HeadlessAudio>();
     }
     std::vector<ALuint> sources;
-    for (int i = 0; i < kSources; ++i) {
+    // One more source than the pool: the loop, which nothing steals.
+    for (int i = 0; i <= kSources; ++i) {
         ALuint s = 0;
         alGetError();
         alGenSources(1, &s);
@@ -153,7 +214,24 @@ std::unique_ptr<AudioDevice> makeOpenALAudio(Log* log) {
         note(log, "Audio: the sound device has no voices; playing without sound.");
         return std::make_unique<HeadlessAudio>();
     }
-    return std::make_unique<OpenALAudio>(device, context, std::move(sources));
+    ALuint loop = 0;
+    if (sources.size() > 1) {
+        loop = sources.back();
+        sources.pop_back();
+        alSourcei(loop, AL_LOOPING, AL_TRUE);
+    }
+    return std::make_unique<OpenALAudio>(device, context, std::move(sources), loop);
+}
+
+std::unique_ptr<AudioDevice> makeAudioDevice(Log* log) {
+#ifndef __EMSCRIPTEN__
+    // The browser has no files to write to: its build leaves the device out.
+    if (const char* wave = std::getenv("GRIDIRON_AUDIO_WAVE"); wave && *wave) {
+        if (auto device = WaveAudio::open(wave)) return device;
+        note(log, std::string("Audio: cannot write ") + wave + "; playing through the sound device.");
+    }
+#endif
+    return makeOpenALAudio(log);
 }
 
 }  // namespace platform

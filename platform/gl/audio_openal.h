@@ -16,4 +16,9 @@ class Log;
 // returns a silent device, so the game runs on.
 std::unique_ptr<AudioDevice> makeOpenALAudio(Log* log = nullptr);
 
+// The game's device: the sound card, or with GRIDIRON_AUDIO_WAVE=FILE.wav set
+// a device that writes the mix into that file instead (platform/audio_wave.h),
+// for measuring what a player hears.
+std::unique_ptr<AudioDevice> makeAudioDevice(Log* log = nullptr);
+
 }  // namespace platform

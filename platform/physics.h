@@ -35,6 +35,16 @@ public:
     void forget(class Scene& scene, const SceneObject& object);
     std::size_t contactCount() const { return contacts_.size(); }
     bool touching(const SceneObject& a, const SceneObject& b) const;
+    // Whether a touches an object that `accept` takes: one pass over the
+    // contacts, where asking touching of each candidate makes one per candidate.
+    template <class Accept>
+    bool touchingAny(const SceneObject& a, Accept accept) const {
+        for (const Contact& c : contacts_) {
+            const SceneObject* other = c.a == &a ? c.b : c.b == &a ? c.a : nullptr;
+            if (other && accept(*other)) return true;
+        }
+        return false;
+    }
 
 private:
     struct Contact {

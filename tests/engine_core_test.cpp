@@ -684,6 +684,38 @@ TEST(Physics, DeactivatingEndsContacts) {
     EXPECT_EQ(journal.back(), "a: end b");
 }
 
+TEST(Physics, TouchingAnyFindsAContactFromEitherEnd) {
+    // a - b - c in a row, b overlapping both, a and c apart; made in that
+    // order, so b is the later of its pair with a and the earlier with c.
+    Engine engine;
+    SceneObject *a = nullptr, *b = nullptr, *c = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        a = &s.create("a");
+        b = &s.create("b");
+        c = &s.create("c");
+        b->position = {0.6f, 0, 0};
+        c->position = {1.2f, 0, 0};
+        for (SceneObject* o : {a, b, c}) o->add<Body>().trigger = true;  // stay where put
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    engine.stepFrame();
+    auto named = [](const char* name) { return [name](const SceneObject& o) { return o.name == name; }; };
+    const Physics& p = engine.scene()->physics();
+    struct Case {
+        SceneObject* self;
+        const char* other;
+        bool expect;
+    };
+    const Case cases[] = {
+        {b, "a", true},  {b, "c", true}, {a, "b", true}, {c, "b", true}, {a, "c", false},  // not in contact
+        {b, "b", false},  // never its own contact
+        {b, "z", false},  // in contact, but none accepted
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(p.touchingAny(*k.self, named(k.other)), k.expect) << k.self->name << " " << k.other;
+}
+
 TEST(Registry, CallsOperationsWithTypedArguments) {
     Engine engine;
     std::vector<std::string> journal;

@@ -72,7 +72,7 @@ platform::SceneObject* Player::FindClosestEnemy() {
 
 void Player::Block() {
     platform::SceneObject* t = FindClosestEnemy();
-    blockingTarget = t;
+    if (!t) blockingTarget = nullptr;  // found, it is set already
     if (t) {
         object().lookAt(t->position);
         object().position = platform::moveTowards(object().position, t->position, speed * deltaTime());

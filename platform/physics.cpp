@@ -98,8 +98,11 @@ void Physics::step(Scene& scene, float dt) {
             if (!(pa.y < pb.y + ib.height && pb.y < pa.y + ia.height)) continue;
             SceneObject& oa = ia.body->object();
             SceneObject& ob = ib.body->object();
-            Contact key = oa.serial() < ob.serial() ? Contact{oa.serial(), ob.serial(), &oa, &ob}
-                                                    : Contact{ob.serial(), oa.serial(), &ob, &oa};
+            auto pair = [](const SceneObject& lo, const SceneObject& hi) {
+                return std::uint64_t(lo.serial()) << 32 | hi.serial();
+            };
+            Contact key =
+                oa.serial() < ob.serial() ? Contact{pair(oa, ob), &oa, &ob} : Contact{pair(ob, oa), &ob, &oa};
             bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
             if (!was && d2 >= r * r) continue;
             scratch_.push_back(key);

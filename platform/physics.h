@@ -48,11 +48,13 @@ public:
 
 private:
     struct Contact {
-        std::uint32_t lo, hi;  // creation serials, smaller first: a deterministic order
+        // The creation serials, smaller in the high half: one compare orders
+        // pairs as the smaller serial, then the larger, would.
+        std::uint64_t serials;
         SceneObject* a;
         SceneObject* b;
-        bool operator<(const Contact& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
-        bool operator==(const Contact& o) const { return lo == o.lo && hi == o.hi; }
+        bool operator<(const Contact& o) const { return serials < o.serials; }
+        bool operator==(const Contact& o) const { return serials == o.serials; }
     };
     std::vector<Contact> contacts_;  // sorted
     std::vector<Contact> scratch_;

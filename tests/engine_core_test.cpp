@@ -684,6 +684,33 @@ TEST(Physics, DeactivatingEndsContacts) {
     EXPECT_EQ(journal.back(), "a: end b");
 }
 
+TEST(Physics, ContactsBegunTogetherComeInPairOrder) {
+    // Three pairs start touching in one step: they are told by the earlier
+    // made body of each pair, then the later one (a-c, a-d, b-c), whatever
+    // order the sweep along x meets them in.
+    Engine engine;
+    std::vector<std::string> journal;
+    std::vector<SceneObject*> made;
+    engine.registerScene("t", [&](Scene& s) {
+        for (const char* name : {"a", "b", "c", "d"}) {
+            SceneObject& o = s.create(name);
+            o.position = {10.0f * float(made.size()), 0, 0};
+            o.add<Body>().trigger = true;
+            o.add<Probe>().journal = &journal;
+            made.push_back(&o);
+        }
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    journal.clear();
+    const glm::vec3 at[] = {{0, 0, 0}, {1.6f, 0, 0}, {0.8f, 0, 0}, {0, 0, 0.8f}};
+    for (std::size_t k = 0; k < made.size(); ++k) made[k]->position = at[k];
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: begin c", "c: begin a", "a: begin d", "d: begin a",
+                                                 "b: begin c", "c: begin b"}));
+}
+
 TEST(Physics, TouchingAnyFindsAContactFromEitherEnd) {
     // a - b - c in a row, b overlapping both, a and c apart; made in that
     // order, so b is the later of its pair with a and the earlier with c.

@@ -80,7 +80,6 @@ void Physics::step(Scene& scene, float dt) {
     for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
 
     scratch_.clear();
-    begun_.clear();
     const Item* items = sorted_.data();
     const std::size_t count = sorted_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -103,10 +102,10 @@ void Physics::step(Scene& scene, float dt) {
             };
             Contact key =
                 oa.serial() < ob.serial() ? Contact{pair(oa, ob), &oa, &ob} : Contact{pair(ob, oa), &ob, &oa};
-            bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
-            if (!was && d2 >= r * r) continue;
+            // Only a pair in the skin, not overlapping, needs to have touched
+            // before to stay in contact; which pairs begin is found below.
+            if (d2 >= r * r && !std::binary_search(contacts_.begin(), contacts_.end(), key)) continue;
             scratch_.push_back(key);
-            if (!was) begun_.push_back(key);
             if (ia.trigger || ib.trigger) continue;
             // Push apart along the ground, half each.
             float d = std::sqrt(d2);
@@ -123,9 +122,11 @@ void Physics::step(Scene& scene, float dt) {
         }
     }
     std::sort(scratch_.begin(), scratch_.end());
-    std::sort(begun_.begin(), begun_.end());
 
     // Ends first (pairs that stopped touching), then begins, both in pair order.
+    begun_.clear();
+    std::set_difference(scratch_.begin(), scratch_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(begun_));
     ended_.clear();
     std::set_difference(contacts_.begin(), contacts_.end(), scratch_.begin(), scratch_.end(),
                         std::back_inserter(ended_));

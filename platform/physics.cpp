@@ -43,11 +43,11 @@ void Physics::step(Scene& scene, float dt) {
         bodiesScene_ = scene.instance();
         bodiesEpoch_ = scene.structureEpoch();
     }
+    // Each moved by its own velocity alone: moved as it is listed.
     bodies_.clear();
-    for (Body* b : activeBodies_)
-        if (b->enabled()) bodies_.push_back(b);
-
-    for (Body* b : bodies_) {
+    for (Body* b : activeBodies_) {
+        if (!b->enabled()) continue;
+        bodies_.push_back(b);
         if (b->kinematic) continue;
         glm::vec3 v = b->velocity;
         if (b->freezeVertical) v.y = 0.0f;
@@ -58,8 +58,13 @@ void Physics::step(Scene& scene, float dt) {
     float maxRadius = 0.0f;
     // Filled in place: an Item built whole and then copied in stalls on the
     // partial stores it is made of.
-    items_.resize(bodies_.size());
-    for (std::size_t k = 0; k < bodies_.size(); ++k) {
+    // Sorted as small keys, then gathered: the sort makes the same moves
+    // whatever it moves, so the order (ties included) is the one sorting the
+    // entries themselves gives.
+    const std::size_t bodyCount = bodies_.size();
+    items_.resize(bodyCount);
+    keys_.resize(bodyCount);
+    for (std::size_t k = 0; k < bodyCount; ++k) {
         Body* b = bodies_[k];
         Item& it = items_[k];
         it.body = b;
@@ -68,13 +73,8 @@ void Physics::step(Scene& scene, float dt) {
         it.height = b->height;
         it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
+        keys_[k] = {it.pos.x, static_cast<std::uint32_t>(k)};
     }
-    // Sorted as small keys, then gathered: the sort makes the same moves
-    // whatever it moves, so the order (ties included) is the one sorting the
-    // entries themselves gives.
-    keys_.resize(items_.size());
-    for (std::size_t k = 0; k < items_.size(); ++k)
-        keys_[k] = {items_[k].pos.x, static_cast<std::uint32_t>(k)};
     std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
     sorted_.resize(items_.size());
     for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];

@@ -24,6 +24,13 @@ ObjectRef::ObjectRef(const SceneObject* object) {
     generation_ = t->slots[object->slot_].generation;
 }
 
+ObjectRef& ObjectRef::operator=(const SceneObject* object) {
+    if (object && table_ == object->scene().table_ && index_ == object->slot_ &&
+        generation_ == table_->slots[object->slot_].generation)
+        return *this;
+    return *this = ObjectRef(object);
+}
+
 Tag& Tag::operator=(const std::string& value) {
     if (value == value_) return *this;
     value_ = value;

@@ -108,6 +108,24 @@ TEST(Handles, DestroyedObjectReadsAbsent) {
     EXPECT_FALSE(ref);
 }
 
+TEST(Handles, SetToAnObjectNamesThatObjectEvenInAReusedSlot) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) { s.create("x"); });
+    Scene& s = engine.loadSceneNow("t");
+    SceneObject* x = s.find("x");
+    ObjectRef ref;
+    ref = x;
+    ref = x;  // again, as code run every frame sets it
+    EXPECT_EQ(ref.get(), x);
+    s.destroy(*x);
+    engine.stepFrame();
+    SceneObject& y = s.create("y");  // takes the slot x left
+    ref = &y;
+    EXPECT_EQ(ref.get(), &y);
+    ref = nullptr;
+    EXPECT_FALSE(ref);
+}
+
 // References share their table with the scene: copies and moves made after
 // the scene is gone still read absent, and the last one frees the table.
 TEST(Handles, ReferencesOutlivingTheirSceneReadAbsent) {

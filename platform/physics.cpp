@@ -58,9 +58,8 @@ void Physics::step(Scene& scene, float dt) {
     float maxRadius = 0.0f;
     // Filled in place: an Item built whole and then copied in stalls on the
     // partial stores it is made of.
-    // Sorted as small keys, then gathered: the sort makes the same moves
-    // whatever it moves, so the order (ties included) is the one sorting the
-    // entries themselves gives.
+    // Sorted as small keys: the sort makes the same moves whatever it moves,
+    // so the order (ties included) is the one sorting the entries themselves gives.
     const std::size_t bodyCount = bodies_.size();
     items_.resize(bodyCount);
     keys_.resize(bodyCount);
@@ -76,19 +75,20 @@ void Physics::step(Scene& scene, float dt) {
         keys_[k] = {it.pos.x, static_cast<std::uint32_t>(k)};
     }
     std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
-    sorted_.resize(items_.size());
-    for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
 
+    // The sweep runs along the keys, which hold each x; an item is read only
+    // for a pair within reach.
     scratch_.clear();
-    const Item* items = sorted_.data();
-    const std::size_t count = sorted_.size();
+    const Item* items = items_.data();
+    const Key* keys = keys_.data();
+    const std::size_t count = keys_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Item& ia = items[i];
+        const Item& ia = items[keys[i].index];
         // No body is wider than maxRadius, so a pair this far apart along x
         // fails the distance test below: rounding keeps every step of it in order.
         const float reach = ia.radius + maxRadius + kContactSkin;
-        for (std::size_t j = i + 1; j < count && items[j].pos.x - ia.pos.x < reach; ++j) {
-            const Item& ib = items[j];
+        for (std::size_t j = i + 1; j < count && keys[j].x - ia.pos.x < reach; ++j) {
+            const Item& ib = items[keys[j].index];
             const glm::vec3& pa = ia.pos;
             const glm::vec3& pb = ib.pos;
             float dx = pa.x - pb.x, dz = pa.z - pb.z, r = ia.radius + ib.radius;

@@ -73,7 +73,7 @@ private:
         float radius, height;
         bool trigger;
     };
-    std::vector<Item> items_, sorted_;
+    std::vector<Item> items_;
     struct Key {
         float x;
         std::uint32_t index;  // into items_

@@ -320,11 +320,10 @@ void Scene::runFrameTicks() {
     }
     const std::uint64_t changes = changes_;
     // The list stays as it is while the walk goes on here: it is only remade above.
-    const FrameTick* entries = l.entries.data();
-    const std::size_t n = l.entries.size();
+    const FrameTick* const end = l.entries.data() + l.entries.size();
     bool quiet = false;
-    for (std::size_t e = 0; e < n; ++e) {
-        const FrameTick& t = entries[e];
+    for (const FrameTick* at = l.entries.data(); at != end; ++at) {
+        const FrameTick& t = *at;
         passAt_ = t.at;
         Component* c = t.component;
         if (c->enabled_) {

@@ -488,9 +488,10 @@ void Scene::dispatchContact(SceneObject& a, SceneObject& b, bool begin) {
     ObjectRef ra(&a), rb(&b);
     auto send = [begin](SceneObject& self, const ObjectRef& otherRef) {
         for (std::size_t k = 0; k < self.components_.size(); ++k) {
+            Component* c = self.components_[k].get();
+            if (!c->hearsContacts_) continue;  // the base hooks do nothing
             SceneObject* other = otherRef.get();
             if (!other) return;
-            Component* c = self.components_[k].get();
             if (begin)
                 c->onContactBegin(*other);
             else

@@ -143,8 +143,9 @@ Component* SceneObject::getByClass(const std::string& className) const {
     return nullptr;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
+void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks, bool contacts) {
     c->object_ = this;
+    c->hearsContacts_ = contacts;
     c->inPhysics_ = &scene_->engine().inPhysicsFlag();
     scene_->touchMembership();
     const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();

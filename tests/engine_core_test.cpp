@@ -729,6 +729,46 @@ TEST(Physics, ContactsBegunTogetherComeInPairOrder) {
                                                  "b: begin c", "c: begin b"}));
 }
 
+namespace {
+// Hears only the ends of contacts; a body alone hears nothing.
+class EndsOnly : public Component {
+    GRIDIRON_COMPONENT(EndsOnly)
+public:
+    std::vector<std::string> heard;
+    void onContactEnd(SceneObject& other) override { heard.push_back(other.name); }
+};
+void EndsOnly::describe(ClassBuilder<EndsOnly>&) {}
+GRIDIRON_DEFINE_COMPONENT(EndsOnly, Component)
+}  // namespace
+
+TEST(Physics, ContactsReachEveryClassWithAHookOfItsOwn) {
+    EXPECT_FALSE(Component::ownsContacts<Body>());
+    EXPECT_TRUE(Component::ownsContacts<Probe>());
+    EXPECT_TRUE(Component::ownsContacts<EndsOnly>());
+    // Told past the components that have no hooks, and in attach order.
+    Engine engine;
+    std::vector<std::string> journal;
+    EndsOnly* ends = nullptr;
+    SceneObject* b = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        SceneObject& a = s.create("a");
+        a.add<Body>().trigger = true;
+        ends = &a.add<EndsOnly>();
+        a.add<Probe>().journal = &journal;
+        b = &s.create("b");
+        b->position = {0.5f, 0, 0};
+        b->add<Body>().trigger = true;
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    engine.stepFrame();
+    b->position = {5, 0, 0};
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: start", "a: begin b", "a: end b"}));
+    EXPECT_EQ(ends->heard, (std::vector<std::string>{"b"}));
+}
+
 TEST(Physics, TouchingAnyFindsAContactFromEitherEnd) {
     // a - b - c in a row, b overlapping both, a and c apart; made in that
     // order, so b is the later of its pair with a and the earlier with c.

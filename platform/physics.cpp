@@ -80,15 +80,15 @@ void Physics::step(Scene& scene, float dt) {
     // for a pair within reach.
     scratch_.clear();
     const Item* items = items_.data();
-    const Key* keys = keys_.data();
-    const std::size_t count = keys_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Item& ia = items[keys[i].index];
+    const Key* const end = keys_.data() + keys_.size();
+    for (const Key* ki = keys_.data(); ki != end; ++ki) {
+        const Item& ia = items[ki->index];
         // No body is wider than maxRadius, so a pair this far apart along x
         // fails the distance test below: rounding keeps every step of it in order.
         const float reach = ia.radius + maxRadius + kContactSkin;
-        for (std::size_t j = i + 1; j < count && keys[j].x - ia.pos.x < reach; ++j) {
-            const Item& ib = items[keys[j].index];
+        const float x = ki->x;  // ia's, held apart from the pushes' stores
+        for (const Key* kj = ki + 1; kj != end && kj->x - x < reach; ++kj) {
+            const Item& ib = items[kj->index];
             const glm::vec3& pa = ia.pos;
             const glm::vec3& pb = ib.pos;
             float dx = pa.x - pb.x, dz = pa.z - pb.z, r = ia.radius + ib.radius;

@@ -3,7 +3,6 @@
 #include "match/gameScript.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -183,7 +182,7 @@ void gameScript::update() {
     float seconds = std::floor(std::fmod(G::time, 60.0f));
     // The text changes once a second: formatted again only then (bit for bit, so -0 and NaN too).
     const std::uint64_t clock =
-        std::uint64_t(std::bit_cast<std::uint32_t>(minutes)) << 32 | std::bit_cast<std::uint32_t>(seconds);
+        std::uint64_t(platform::floatBits(minutes)) << 32 | platform::floatBits(seconds);
     if (clockText_.empty() || clock != clockShown_) {
         clockText_ = platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00");
         clockShown_ = clock;

@@ -45,9 +45,7 @@ constexpr std::array<adTip, 6> kTips{{
 }};
 // clang-format on
 
-platform::LocalAds* localAds(platform::Engine& engine) {
-    return dynamic_cast<platform::LocalAds*>(&engine.ads());
-}
+platform::LocalAds* localAds(platform::Engine& engine) { return engine.ads().asLocal(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ads/promoAds.h"
 #include "match/fieldEffects.h"
@@ -179,7 +180,14 @@ void gameScript::update() {
     }
     float minutes = std::floor(G::time / 60.0f);
     float seconds = std::floor(std::fmod(G::time, 60.0f));
-    setText(scoreboardTime, platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00"));
+    // The text changes once a second: formatted again only then (bit for bit, so -0 and NaN too).
+    const std::uint64_t clock =
+        std::uint64_t(platform::floatBits(minutes)) << 32 | platform::floatBits(seconds);
+    if (clockText_.empty() || clock != clockShown_) {
+        clockText_ = platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00");
+        clockShown_ = clock;
+    }
+    setText(scoreboardTime, clockText_);
 
     // 3-5. Scores.
     if (G::onOffense && G::conversionGood && G::ballSnapped) conversionGoodPlayer();

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/animator.h"
@@ -362,6 +363,9 @@ private:
     void setDistanceText(const std::string& text);
     std::string distanceText_ = "";
     bool celebratingTouchdown_ = false;
+    // The clock's text and the minutes and seconds it was made from.
+    std::string clockText_;
+    std::uint64_t clockShown_ = 0;
     void endCheck();
     // Scores and their windows, once for a side.
     void award(const matchSide& s, int points);

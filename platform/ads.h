@@ -30,6 +30,8 @@ struct AdsListener {
     std::function<void(const std::string& unit)> onShowComplete;
 };
 
+class LocalAds;
+
 class AdsService {
 public:
     virtual ~AdsService() = default;
@@ -45,6 +47,8 @@ public:
     void showDefault() { show(defaultUnit(), {}); }
     // Called by the engine once per logic frame (1/60 s).
     virtual void tick(float /*dt*/) {}
+    // The house ads, where they serve: asked every frame, so no dynamic_cast.
+    virtual LocalAds* asLocal() { return nullptr; }
 };
 
 }  // namespace platform

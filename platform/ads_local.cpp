@@ -129,6 +129,8 @@ void LocalAds::tick(float) {
         showing_.reset();
     }
     // Requests made from inside a callback are answered on the next frame.
+    // Most frames have none: an empty deque still costs two allocations.
+    if (events_.empty()) return;
     std::deque<std::function<void()>> now;
     now.swap(events_);
     for (auto& e : now) e();

@@ -19,6 +19,7 @@ namespace platform {
 
 class LocalAds : public AdsService {
 public:
+    LocalAds* asLocal() override { return this; }
     int loadFrames = 30;
     int showFrames = 120;
     // House ads are on hand: every unit is ready from the initialisation on,

@@ -69,6 +69,20 @@ public:
         else
             return true;
     }
+    // Whether class T hears contacts: a class with only the base hooks is
+    // passed by when contacts are told (they would do nothing).
+    template <class T>
+    static constexpr bool ownsContacts() {
+        using Hook = void (Component::*)(SceneObject&);
+        if constexpr (requires {
+                          &T::onContactBegin;
+                          &T::onContactEnd;
+                      })
+            return !std::is_same_v<decltype(&T::onContactBegin), Hook> ||
+                   !std::is_same_v<decltype(&T::onContactEnd), Hook>;
+        else
+            return true;
+    }
     template <class T>
     static constexpr bool ownsFixedUpdate() {
         if constexpr (requires { &T::fixedUpdate; })
@@ -98,6 +112,7 @@ private:
     bool started_ = false;
     bool quietUpdate_ = false;
     bool quietFixed_ = false;
+    bool hearsContacts_ = true;
 };
 
 // An operation found by name on a scene object, with the component that answers it.

@@ -120,11 +120,9 @@ void CharacterController::update() {
         dragTagResolved_ = dragTag;
     }
     if (!dragTag.empty())
-        for (const SceneObject* o : scene().activeWithTag(dragTagId_))
-            if (o != &self && o->activeInHierarchy() && scene().physics().touching(self, *o)) {
-                dragged_ = true;
-                break;
-            }
+        dragged_ = scene().physics().touchingAny(self, [&](const SceneObject& o) {
+            return &o != &self && o.tag.id() == dragTagId_ && o.activeInHierarchy();
+        });
 
     currentSpeed_ = moving_ ? walkSpeed * amount * (sprinting_ ? sprintFactor : 1.0f) : 0.0f;
     if (dragged_) currentSpeed_ *= dragFactor;

@@ -43,11 +43,11 @@ void Physics::step(Scene& scene, float dt) {
         bodiesScene_ = scene.instance();
         bodiesEpoch_ = scene.structureEpoch();
     }
+    // Each moved by its own velocity alone: moved as it is listed.
     bodies_.clear();
-    for (Body* b : activeBodies_)
-        if (b->enabled()) bodies_.push_back(b);
-
-    for (Body* b : bodies_) {
+    for (Body* b : activeBodies_) {
+        if (!b->enabled()) continue;
+        bodies_.push_back(b);
         if (b->kinematic) continue;
         glm::vec3 v = b->velocity;
         if (b->freezeVertical) v.y = 0.0f;
@@ -58,8 +58,12 @@ void Physics::step(Scene& scene, float dt) {
     float maxRadius = 0.0f;
     // Filled in place: an Item built whole and then copied in stalls on the
     // partial stores it is made of.
-    items_.resize(bodies_.size());
-    for (std::size_t k = 0; k < bodies_.size(); ++k) {
+    // Sorted as small keys: the sort makes the same moves whatever it moves,
+    // so the order (ties included) is the one sorting the entries themselves gives.
+    const std::size_t bodyCount = bodies_.size();
+    items_.resize(bodyCount);
+    keys_.resize(bodyCount);
+    for (std::size_t k = 0; k < bodyCount; ++k) {
         Body* b = bodies_[k];
         Item& it = items_[k];
         it.body = b;
@@ -68,28 +72,23 @@ void Physics::step(Scene& scene, float dt) {
         it.height = b->height;
         it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
+        keys_[k] = {it.pos.x, static_cast<std::uint32_t>(k)};
     }
-    // Sorted as small keys, then gathered: the sort makes the same moves
-    // whatever it moves, so the order (ties included) is the one sorting the
-    // entries themselves gives.
-    keys_.resize(items_.size());
-    for (std::size_t k = 0; k < items_.size(); ++k)
-        keys_[k] = {items_[k].pos.x, static_cast<std::uint32_t>(k)};
     std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
-    sorted_.resize(items_.size());
-    for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
 
+    // The sweep runs along the keys, which hold each x; an item is read only
+    // for a pair within reach.
     scratch_.clear();
-    begun_.clear();
-    const Item* items = sorted_.data();
-    const std::size_t count = sorted_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Item& ia = items[i];
+    const Item* items = items_.data();
+    const Key* const end = keys_.data() + keys_.size();
+    for (const Key* ki = keys_.data(); ki != end; ++ki) {
+        const Item& ia = items[ki->index];
         // No body is wider than maxRadius, so a pair this far apart along x
         // fails the distance test below: rounding keeps every step of it in order.
         const float reach = ia.radius + maxRadius + kContactSkin;
-        for (std::size_t j = i + 1; j < count && items[j].pos.x - ia.pos.x < reach; ++j) {
-            const Item& ib = items[j];
+        const float x = ki->x;  // ia's, held apart from the pushes' stores
+        for (const Key* kj = ki + 1; kj != end && kj->x - x < reach; ++kj) {
+            const Item& ib = items[kj->index];
             const glm::vec3& pa = ia.pos;
             const glm::vec3& pb = ib.pos;
             float dx = pa.x - pb.x, dz = pa.z - pb.z, r = ia.radius + ib.radius;
@@ -98,12 +97,15 @@ void Physics::step(Scene& scene, float dt) {
             if (!(pa.y < pb.y + ib.height && pb.y < pa.y + ia.height)) continue;
             SceneObject& oa = ia.body->object();
             SceneObject& ob = ib.body->object();
-            Contact key = oa.serial() < ob.serial() ? Contact{oa.serial(), ob.serial(), &oa, &ob}
-                                                    : Contact{ob.serial(), oa.serial(), &ob, &oa};
-            bool was = std::binary_search(contacts_.begin(), contacts_.end(), key);
-            if (!was && d2 >= r * r) continue;
+            auto pair = [](const SceneObject& lo, const SceneObject& hi) {
+                return std::uint64_t(lo.serial()) << 32 | hi.serial();
+            };
+            Contact key =
+                oa.serial() < ob.serial() ? Contact{pair(oa, ob), &oa, &ob} : Contact{pair(ob, oa), &ob, &oa};
+            // Only a pair in the skin, not overlapping, needs to have touched
+            // before to stay in contact; which pairs begin is found below.
+            if (d2 >= r * r && !std::binary_search(contacts_.begin(), contacts_.end(), key)) continue;
             scratch_.push_back(key);
-            if (!was) begun_.push_back(key);
             if (ia.trigger || ib.trigger) continue;
             // Push apart along the ground, half each.
             float d = std::sqrt(d2);
@@ -120,9 +122,11 @@ void Physics::step(Scene& scene, float dt) {
         }
     }
     std::sort(scratch_.begin(), scratch_.end());
-    std::sort(begun_.begin(), begun_.end());
 
     // Ends first (pairs that stopped touching), then begins, both in pair order.
+    begun_.clear();
+    std::set_difference(scratch_.begin(), scratch_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(begun_));
     ended_.clear();
     std::set_difference(contacts_.begin(), contacts_.end(), scratch_.begin(), scratch_.end(),
                         std::back_inserter(ended_));

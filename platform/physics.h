@@ -35,14 +35,26 @@ public:
     void forget(class Scene& scene, const SceneObject& object);
     std::size_t contactCount() const { return contacts_.size(); }
     bool touching(const SceneObject& a, const SceneObject& b) const;
+    // Whether a touches an object that `accept` takes: one pass over the
+    // contacts, where asking touching of each candidate makes one per candidate.
+    template <class Accept>
+    bool touchingAny(const SceneObject& a, Accept accept) const {
+        for (const Contact& c : contacts_) {
+            const SceneObject* other = c.a == &a ? c.b : c.b == &a ? c.a : nullptr;
+            if (other && accept(*other)) return true;
+        }
+        return false;
+    }
 
 private:
     struct Contact {
-        std::uint32_t lo, hi;  // creation serials, smaller first: a deterministic order
+        // The creation serials, smaller in the high half: one compare orders
+        // pairs as the smaller serial, then the larger, would.
+        std::uint64_t serials;
         SceneObject* a;
         SceneObject* b;
-        bool operator<(const Contact& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
-        bool operator==(const Contact& o) const { return lo == o.lo && hi == o.hi; }
+        bool operator<(const Contact& o) const { return serials < o.serials; }
+        bool operator==(const Contact& o) const { return serials == o.serials; }
     };
     std::vector<Contact> contacts_;  // sorted
     std::vector<Contact> scratch_;
@@ -61,7 +73,7 @@ private:
         float radius, height;
         bool trigger;
     };
-    std::vector<Item> items_, sorted_;
+    std::vector<Item> items_;
     struct Key {
         float x;
         std::uint32_t index;  // into items_

@@ -320,11 +320,10 @@ void Scene::runFrameTicks() {
     }
     const std::uint64_t changes = changes_;
     // The list stays as it is while the walk goes on here: it is only remade above.
-    const FrameTick* entries = l.entries.data();
-    const std::size_t n = l.entries.size();
+    const FrameTick* const end = l.entries.data() + l.entries.size();
     bool quiet = false;
-    for (std::size_t e = 0; e < n; ++e) {
-        const FrameTick& t = entries[e];
+    for (const FrameTick* at = l.entries.data(); at != end; ++at) {
+        const FrameTick& t = *at;
         passAt_ = t.at;
         Component* c = t.component;
         if (c->enabled_) {
@@ -489,9 +488,10 @@ void Scene::dispatchContact(SceneObject& a, SceneObject& b, bool begin) {
     ObjectRef ra(&a), rb(&b);
     auto send = [begin](SceneObject& self, const ObjectRef& otherRef) {
         for (std::size_t k = 0; k < self.components_.size(); ++k) {
+            Component* c = self.components_[k].get();
+            if (!c->hearsContacts_) continue;  // the base hooks do nothing
             SceneObject* other = otherRef.get();
             if (!other) return;
-            Component* c = self.components_[k].get();
             if (begin)
                 c->onContactBegin(*other);
             else

@@ -24,6 +24,13 @@ ObjectRef::ObjectRef(const SceneObject* object) {
     generation_ = t->slots[object->slot_].generation;
 }
 
+ObjectRef& ObjectRef::operator=(const SceneObject* object) {
+    if (object && table_ == object->scene().table_ && index_ == object->slot_ &&
+        generation_ == table_->slots[object->slot_].generation)
+        return *this;
+    return *this = ObjectRef(object);
+}
+
 Tag& Tag::operator=(const std::string& value) {
     if (value == value_) return *this;
     value_ = value;
@@ -136,8 +143,9 @@ Component* SceneObject::getByClass(const std::string& className) const {
     return nullptr;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks) {
+void SceneObject::attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks, bool contacts) {
     c->object_ = this;
+    c->hearsContacts_ = contacts;
     c->inPhysics_ = &scene_->engine().inPhysicsFlag();
     scene_->touchMembership();
     const bool frameJoins = frameTicks && updates_.empty(), fixedJoins = fixedTicks && fixedUpdates_.empty();

@@ -90,7 +90,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         attach(std::move(c), Component::ownsUpdate<T>() || Component::ownsStart<T>(),
-               Component::ownsFixedUpdate<T>());
+               Component::ownsFixedUpdate<T>(), Component::ownsContacts<T>());
         return ref;
     }
     // First component of type T (or derived from it).
@@ -125,7 +125,7 @@ public:
 private:
     friend class Scene;
     friend class ObjectRef;
-    void attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks);
+    void attach(std::unique_ptr<Component> c, bool frameTicks, bool fixedTicks, bool contacts);
     bool refreshActive() const;
     glm::vec3 composedPosition() const;  // through the parents
 

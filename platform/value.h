@@ -68,6 +68,9 @@ public:
         return *this;
     }
     ~ObjectRef() { release(); }
+    // Set to the object it already names (as code run every frame does), it
+    // is left as it is: no hold and release of the table.
+    ObjectRef& operator=(const SceneObject* object);
 
     SceneObject* get() const {
         if (!table_ || !table_->open || index_ >= table_->slots.size()) return nullptr;

@@ -101,10 +101,13 @@ void Player::setAnim(const std::string& name, bool value) {
 }
 
 void Player::setStances(bool value) {
-    setAnim(animParams::kPreSnapQB, value);
-    setAnim(animParams::kPreSnapDB, value);
-    setAnim(animParams::kPreSnapRB, value);
-    setAnim(animParams::kPreSnapWR, value);
+    // As four setAnim calls, the animator and its handles checked once: called
+    // every frame for most players.
+    if (!anim) return;
+    if (paramsOf_ != anim) resolveParams();
+    for (animParams::Name name :
+         {animParams::kPreSnapQB, animParams::kPreSnapDB, animParams::kPreSnapRB, animParams::kPreSnapWR})
+        anim->setBool(params_[static_cast<std::size_t>(name.row)], value);
 }
 
 void Player::addWaypoint(const glm::vec3& point) {

@@ -217,7 +217,12 @@ private:
         bool resolved = false;
         platform::TagId player, blocker, computerPlayer, enemy;
     };
-    const SideTags& sideTags() const;
+    // Asked several times a frame: the check inline, the lookup apart.
+    const SideTags& sideTags() const {
+        if (!sideTags_.resolved) resolveSideTags();
+        return sideTags_;
+    }
+    void resolveSideTags() const;
     mutable SideTags sideTags_;
     mutable platform::ObjectRef ball_;
     mutable std::uint64_t ballEpoch_ = 0;

@@ -30,13 +30,10 @@ constexpr int kBigHitDamage = 99999;
 
 }  // namespace
 
-const Player::SideTags& Player::sideTags() const {
-    if (!sideTags_.resolved) {
-        const platform::Scene& s = scene();
-        sideTags_ = {true, s.tagId(tags::kPlayer), s.tagId(tags::kBlocker), s.tagId(tags::kComputerPlayer),
-                     s.tagId(tags::kEnemy)};
-    }
-    return sideTags_;
+void Player::resolveSideTags() const {
+    const platform::Scene& s = scene();
+    sideTags_ = {true, s.tagId(tags::kPlayer), s.tagId(tags::kBlocker), s.tagId(tags::kComputerPlayer),
+                 s.tagId(tags::kEnemy)};
 }
 
 platform::SceneObject* Player::findCarrier(bool orBall) const {
@@ -72,7 +69,7 @@ platform::SceneObject* Player::FindClosestEnemy() {
 
 void Player::Block() {
     platform::SceneObject* t = FindClosestEnemy();
-    blockingTarget = t;
+    if (!t) blockingTarget = nullptr;  // found, it is set already
     if (t) {
         object().lookAt(t->position);
         object().position = platform::moveTowards(object().position, t->position, speed * deltaTime());

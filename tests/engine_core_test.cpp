@@ -108,6 +108,24 @@ TEST(Handles, DestroyedObjectReadsAbsent) {
     EXPECT_FALSE(ref);
 }
 
+TEST(Handles, SetToAnObjectNamesThatObjectEvenInAReusedSlot) {
+    Engine engine;
+    engine.registerScene("t", [](Scene& s) { s.create("x"); });
+    Scene& s = engine.loadSceneNow("t");
+    SceneObject* x = s.find("x");
+    ObjectRef ref;
+    ref = x;
+    ref = x;  // again, as code run every frame sets it
+    EXPECT_EQ(ref.get(), x);
+    s.destroy(*x);
+    engine.stepFrame();
+    SceneObject& y = s.create("y");  // takes the slot x left
+    ref = &y;
+    EXPECT_EQ(ref.get(), &y);
+    ref = nullptr;
+    EXPECT_FALSE(ref);
+}
+
 // References share their table with the scene: copies and moves made after
 // the scene is gone still read absent, and the last one frees the table.
 TEST(Handles, ReferencesOutlivingTheirSceneReadAbsent) {
@@ -682,6 +700,105 @@ TEST(Physics, DeactivatingEndsContacts) {
     EXPECT_NEAR(b->position.x, 0.2f, 1e-6f);  // triggers never push
     b->setActive(false);
     EXPECT_EQ(journal.back(), "a: end b");
+}
+
+TEST(Physics, ContactsBegunTogetherComeInPairOrder) {
+    // Three pairs start touching in one step: they are told by the earlier
+    // made body of each pair, then the later one (a-c, a-d, b-c), whatever
+    // order the sweep along x meets them in.
+    Engine engine;
+    std::vector<std::string> journal;
+    std::vector<SceneObject*> made;
+    engine.registerScene("t", [&](Scene& s) {
+        for (const char* name : {"a", "b", "c", "d"}) {
+            SceneObject& o = s.create(name);
+            o.position = {10.0f * float(made.size()), 0, 0};
+            o.add<Body>().trigger = true;
+            o.add<Probe>().journal = &journal;
+            made.push_back(&o);
+        }
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    journal.clear();
+    const glm::vec3 at[] = {{0, 0, 0}, {1.6f, 0, 0}, {0.8f, 0, 0}, {0, 0, 0.8f}};
+    for (std::size_t k = 0; k < made.size(); ++k) made[k]->position = at[k];
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: begin c", "c: begin a", "a: begin d", "d: begin a",
+                                                 "b: begin c", "c: begin b"}));
+}
+
+namespace {
+// Hears only the ends of contacts; a body alone hears nothing.
+class EndsOnly : public Component {
+    GRIDIRON_COMPONENT(EndsOnly)
+public:
+    std::vector<std::string> heard;
+    void onContactEnd(SceneObject& other) override { heard.push_back(other.name); }
+};
+void EndsOnly::describe(ClassBuilder<EndsOnly>&) {}
+GRIDIRON_DEFINE_COMPONENT(EndsOnly, Component)
+}  // namespace
+
+TEST(Physics, ContactsReachEveryClassWithAHookOfItsOwn) {
+    EXPECT_FALSE(Component::ownsContacts<Body>());
+    EXPECT_TRUE(Component::ownsContacts<Probe>());
+    EXPECT_TRUE(Component::ownsContacts<EndsOnly>());
+    // Told past the components that have no hooks, and in attach order.
+    Engine engine;
+    std::vector<std::string> journal;
+    EndsOnly* ends = nullptr;
+    SceneObject* b = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        SceneObject& a = s.create("a");
+        a.add<Body>().trigger = true;
+        ends = &a.add<EndsOnly>();
+        a.add<Probe>().journal = &journal;
+        b = &s.create("b");
+        b->position = {0.5f, 0, 0};
+        b->add<Body>().trigger = true;
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    engine.stepFrame();
+    b->position = {5, 0, 0};
+    engine.stepFrame();
+    engine.stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a: start", "a: begin b", "a: end b"}));
+    EXPECT_EQ(ends->heard, (std::vector<std::string>{"b"}));
+}
+
+TEST(Physics, TouchingAnyFindsAContactFromEitherEnd) {
+    // a - b - c in a row, b overlapping both, a and c apart; made in that
+    // order, so b is the later of its pair with a and the earlier with c.
+    Engine engine;
+    SceneObject *a = nullptr, *b = nullptr, *c = nullptr;
+    engine.registerScene("t", [&](Scene& s) {
+        a = &s.create("a");
+        b = &s.create("b");
+        c = &s.create("c");
+        b->position = {0.6f, 0, 0};
+        c->position = {1.2f, 0, 0};
+        for (SceneObject* o : {a, b, c}) o->add<Body>().trigger = true;  // stay where put
+    });
+    engine.loadSceneNow("t");
+    engine.stepFrame();
+    engine.stepFrame();
+    auto named = [](const char* name) { return [name](const SceneObject& o) { return o.name == name; }; };
+    const Physics& p = engine.scene()->physics();
+    struct Case {
+        SceneObject* self;
+        const char* other;
+        bool expect;
+    };
+    const Case cases[] = {
+        {b, "a", true},  {b, "c", true}, {a, "b", true}, {c, "b", true}, {a, "c", false},  // not in contact
+        {b, "b", false},  // never its own contact
+        {b, "z", false},  // in contact, but none accepted
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(p.touchingAny(*k.self, named(k.other)), k.expect) << k.self->name << " " << k.other;
 }
 
 TEST(Registry, CallsOperationsWithTypedArguments) {

@@ -66,17 +66,23 @@ SceneObject& addEmpty(platform::Scene& scene, const std::string& name, bool acti
 
 }  // namespace
 
-void buildField(platform::Scene& scene, gameScript& g) {
-    platform::Resources& res = scene.engine().resources();
-    const float L = globalScript::lineOfScrimmage;
-
+SceneObject& buildGround(platform::Scene& scene) {
     SceneObject& ground = scene.create("field");
     ground.position = {0.0f, 0.0f, (assets::kFieldMinZ + assets::kFieldMaxZ) * 0.5f};
     auto& gr = ground.add<platform::Renderer>();
     gr.mesh = Mesh::Quad;
     gr.size = {assets::kFieldMaxX - assets::kFieldMinX, 0.0f, assets::kFieldMaxZ - assets::kFieldMinZ};
     gr.material.color = {0.25f, 0.55f, 0.22f, 1.0f};
-    gr.material.setTexture("_MainTex", res.texture(std::string(assets::kFieldTexture)));
+    gr.material.setTexture("_MainTex",
+                           scene.engine().resources().texture(std::string(assets::kFieldTexture)));
+    return ground;
+}
+
+void buildField(platform::Scene& scene, gameScript& g) {
+    platform::Resources& res = scene.engine().resources();
+    const float L = globalScript::lineOfScrimmage;
+
+    buildGround(scene);
 
     // End-zone art for the user's team at both ends (painted by their components later).
     const struct {

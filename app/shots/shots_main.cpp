@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     // memory is the game's.
     auto engine =
         gridiron::bots::makeEngine(seed, assets, {}, wholeMatch ? platform::makeOpenALAudio() : nullptr);
+    engine->setDrawsScenes(true);
     gridiron::bots::MatchView view(*engine);
     gridiron::bots::CallerBot caller(view, seed);
     gridiron::bots::SteerBot steer(view, seed);

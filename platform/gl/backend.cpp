@@ -582,6 +582,7 @@ void Backend::pollEvents(Engine& engine) {
     s_->layout.refreshHolds(in);
     if (scene) s_->layout.refreshFocus(*scene);
     s_->ui.showFocus = s_->focusShown;
+    s_->layout.markFocus(s_->focusShown);
     if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint"))
         in.hold("sprint");
     else

@@ -1,0 +1,23 @@
+#include "scenes/menu_stadium.h"
+
+#include "frontend/menuMotion.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "scenes/stadium_art.h"
+#include "scenes/stadium_parts.h"
+
+namespace scenes {
+
+bool buildMenuStadium(platform::Scene& scene) {
+    if (!scene.engine().drawsScenes()) return false;
+    stadium::buildGround(scene);
+    stadium::buildStands(scene, scene.create("stadium"));
+    platform::SceneObject& cam = scene.create("menuCamera");
+    auto& camera = cam.add<platform::Camera>();
+    camera.isMain = true;
+    camera.fieldOfView = 55.0f;
+    cam.add<menuFlyover>();
+    return true;
+}
+
+}  // namespace scenes

@@ -35,12 +35,16 @@ void addBackdrop(platform::Scene& scene, const std::string& title) {
     t.get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
 }
 
-SceneObject& addController(platform::Scene& scene, frontend::SceneChange& change, SceneObject& object) {
-    // The cover a scene change fades through, above every widget.
+SceneObject& addFade(platform::Scene& scene) {
     SceneObject& fade = scene.create("sceneFade");
     place(fade, {{0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth * 3.0f, platform::kCanvasHeight * 3.0f}}, 200);
     fade.add<platform::Image>().color = {0.01f, 0.02f, 0.04f, 0.0f};
     fade.add<sceneFade>();
+    return fade;
+}
+
+SceneObject& addController(platform::Scene& scene, frontend::SceneChange& change, SceneObject& object) {
+    addFade(scene);
     object.add<platform::AudioSource>();
     change.buttonSound = scene.engine().resources().clip(std::string(assets::kSoundButton));
     return object;

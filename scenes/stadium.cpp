@@ -22,6 +22,7 @@
 #include "platform/world_label.h"
 #include "playcalling/playCalls.h"
 #include "scenes/figures.h"
+#include "scenes/menu_parts.h"
 #include "scenes/stadium_art.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/stadium_playbook.h"
@@ -325,6 +326,9 @@ void buildStadium(platform::Scene& scene) {
     follow.lb2 = g.playerLB2;
     follow.playBook = g.playBook;
     follow.startPosition = kCameraStartPosition;
+
+    // The match fades in from the menus and out to them as they do.
+    menu::addFade(scene);
 }
 
 }  // namespace scenes

@@ -590,6 +590,11 @@ void Backend::pollEvents(Engine& engine) {
     in.updateStick();
 }
 
+void Backend::typeKey(const std::string& name) {
+    s_->events.push_back(State::Event(State::Event::Key, name, true));
+    s_->events.push_back(State::Event(State::Event::Key, name, false));
+}
+
 bool Backend::render(Engine& engine, float dt) {
     State& s = *s_;
     const double now = glfwGetTime();

@@ -63,8 +63,7 @@ TextureRef pngFile(const std::string& path, const std::string& name) {
             if (!px) return;  // damaged past its header: no pixels to show
             t.rgba.assign(px, px + static_cast<std::size_t>(pw) * ph * 4);
             stbi_image_free(px);
-            for (std::size_t i = 3; i < t.rgba.size() && !t.seeThrough; i += 4)
-                t.seeThrough = t.rgba[i] < 250;
+            t.findSeeThrough();
         };
     }
     return tex;
@@ -82,6 +81,8 @@ TextureRef Resources::texture(const std::string& path) {
     if (!tex && maker_ && isSafePath(path)) {
         tex = maker_(path);
         if (tex) tex->path = path;
+        // A maker hands over its pixels made; whether they are see-through is ours to tell.
+        if (tex && !tex->makePixels) tex->findSeeThrough();
     }
     textures_[path] = tex;
     if (!tex) missing_.push_back(path);

@@ -27,6 +27,12 @@ struct Texture {
     // simulator, most tests) never decodes them; read through pixels().
     std::vector<unsigned char> rgba;
     bool seeThrough = false;  // some pixel is not fully opaque (once made)
+    // Sets seeThrough from rgba (files and texture makers' pictures get it
+    // set), so a large picture with see-through parts keeps its alpha.
+    void findSeeThrough() {
+        seeThrough = false;
+        for (std::size_t i = 3; i < rgba.size() && !seeThrough; i += 4) seeThrough = rgba[i] < 250;
+    }
     // Owned by the renderer backend, which may let go of `rgba` once the
     // pixels live on the GPU (set with the pixels to upload again).
     unsigned gpuHandle = 0;

@@ -165,6 +165,31 @@ TEST(FirstUseArt, LookupStaysSynchronousAndCached) {
                         "Textures/helmetNobody", "../Textures/helmetBills");
 }
 
+// A picture drawn on first use says whether it is see-through, as a file's
+// does: the renderer stores a large opaque one without its alpha.
+TEST(FirstUseArt, MadePicturesKnowTheirSeeThroughPixels) {
+    Resources res(testing::TempDir());
+    res.setTextureMaker([&](const std::string& path) -> TextureRef {
+        gen::Picture p = art().draw(path);
+        if (p.width == 0) return nullptr;
+        auto t = std::make_shared<platform::Texture>();
+        t->width = p.width;
+        t->height = p.height;
+        t->rgba = std::move(p.rgba);
+        return t;
+    });
+    const struct {
+        std::string_view path;
+        bool seeThrough;
+    } cases[] = {{assets::kTitle, true}, {assets::kPanel, true}, {assets::kFieldTexture, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path));
+        TextureRef t = res.texture(std::string(c.path));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->seeThrough, c.seeThrough);
+    }
+}
+
 TEST(FirstUseArt, ClipLookupStaysSynchronousAndCached) {
     Resources res(testing::TempDir());
     int asked = 0;

@@ -16,6 +16,8 @@ bool buildMenuStadium(platform::Scene& scene) {
     auto& camera = cam.add<platform::Camera>();
     camera.isMain = true;
     camera.fieldOfView = 55.0f;
+    // Behind the shade and the panel a softer picture does: a quarter of the pixels.
+    camera.drawnFraction = 0.5f;
     cam.add<menuFlyover>();
     return true;
 }

@@ -608,7 +608,8 @@ bool Backend::render(Engine& engine, float dt) {
     rest.hidden =
         rest.hidden || glfwGetWindowAttrib(s.window, GLFW_ICONIFIED) || s.fbWidth <= 0 || s.fbHeight <= 0;
 #endif
-    const bool camera = scene && mainCamera(*scene);
+    const Camera* mainCam = scene ? mainCamera(*scene) : nullptr;
+    const bool camera = mainCam != nullptr;
     rest.resting = !camera || engine.paused() || (scene && s.layout.activeGroup(*scene));
     rest.drewLast = s.drewLast;
     rest.sinceDraw = now - s.lastDraw;
@@ -628,7 +629,10 @@ bool Backend::render(Engine& engine, float dt) {
             &print, sizeof print,
             s.ui.build(*scene, s.layout, engine.input(), engine.resources(), s.fbWidth, s.fbHeight));
     }
-    const float fraction = camera ? sceneFraction() : 1.0f;
+    float fraction = camera ? sceneFraction() : 1.0f;
+    // A view behind a shade (the main menu's stadium) asks for fewer pixels.
+    if (camera && s.fixedFraction <= 0.0f)
+        fraction = std::min(fraction, std::max(0.1f, mainCam->drawnFraction));
     print = hashBytes(&fraction, sizeof fraction, print);
     if (!rest.draws(print == s.shownPrint, s.redraw)) {
         // A still screen (a menu, a panel, a match the page holds while it

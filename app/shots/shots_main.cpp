@@ -16,7 +16,8 @@
 // PLAY restricts the bot to one playbook call by name; PLAY "--match"
 // instead plays a whole match of a 90-second clock with the bots, drawing
 // every third frame, and prints the program's peak resident memory
-// (whole-match figure for the desktop). Native only; under
+// (whole-match figure for the desktop); "--match --from-menu" first shows
+// the main menu over its stadium for three seconds, as the game starts. Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
@@ -125,6 +127,13 @@ int main(int argc, char** argv) {
     };
 
     G::restoreStartValues();
+    if (wholeMatch && argc > 4 && std::string(argv[4]) == "--from-menu") {
+        engine->setScreenSize(backend.width(), backend.height());
+        engine->loadSceneNow(frontend::sceneNames::kMenuMain);
+        show(180, false);
+        std::printf("main menu: peak resident %ld kB\n", platform::gl::peakResidentKb());
+        G::restoreStartValues();
+    }
     G::time = 3600.0f;
     const float spot = 25.0f;
     if (!view.load()) {

@@ -75,8 +75,7 @@ TextureRef pngFile(const std::string&, const std::string&) { return nullptr; }
 #endif
 }  // namespace
 
-TextureRef Resources::texture(const std::string& path) {
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+TextureRef Resources::makeTexture(const std::string& path) {
     TextureRef tex = pngFile(path, existing(file(path + ".png")));
     if (!tex && maker_ && isSafePath(path)) {
         tex = maker_(path);
@@ -84,9 +83,20 @@ TextureRef Resources::texture(const std::string& path) {
         // A maker hands over its pixels made; whether they are see-through is ours to tell.
         if (tex && !tex->makePixels) tex->findSeeThrough();
     }
+    return tex;
+}
+
+TextureRef Resources::texture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    TextureRef tex = makeTexture(path);
     textures_[path] = tex;
     if (!tex) missing_.push_back(path);
     return tex;
+}
+
+TextureRef Resources::passingTexture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    return makeTexture(path);
 }
 
 std::vector<std::string> Resources::missingTextures() const { return missing_; }

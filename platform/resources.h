@@ -71,6 +71,10 @@ public:
     // for the life of the Resources. A path with no file gives null.
     TextureRef texture(const std::string& path);
     SpriteRef sprite(const std::string& path) { return texture(path); }
+    // A picture one screen shows (the main menu's title): made as texture()
+    // makes it but not kept, so it goes (the GPU's copy too) when its last
+    // holder lets go. A path already cached gives the cached object.
+    TextureRef passingTexture(const std::string& path);
     ClipRef clip(const std::string& path);
     const std::string& root() const { return root_; }
 
@@ -101,6 +105,7 @@ public:
 
 private:
     ClipRef clipFile(const std::string& path) const;
+    TextureRef makeTexture(const std::string& path);
 
     std::string root_;
     std::map<std::string, TextureRef> textures_;

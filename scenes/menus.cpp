@@ -93,7 +93,8 @@ void buildMenuMain(platform::Scene& scene) {
     }
     // The name drawn as art, its text kept for a build without the picture.
     SceneObject& title = *scene.findAny("title");
-    if (platform::SpriteRef art = scene.engine().resources().sprite(std::string(assets::kTitle))) {
+    // Not kept once the menu goes: the match has no use for it.
+    if (platform::SpriteRef art = scene.engine().resources().passingTexture(std::string(assets::kTitle))) {
         title.get<platform::Text>()->setEnabled(false);
         title.add<platform::Image>().sprite = art;
         auto& r = *title.get<platform::UiRect>();

@@ -135,6 +135,7 @@ struct Backend::State {
     float fixedFraction = 0.0f;
     GLuint sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
     int targetWidth = 0, targetHeight = 0;
+    std::uint64_t targetScene = 0;  // the scene last drawn into the target
     GLuint stretchProgram = 0, stretchVao = 0;
     // Resting: what the last drawn frame showed and when it was drawn.
     bool restAllowed = false;  // the game turns it on; tools draw every frame
@@ -678,7 +679,17 @@ bool Backend::render(Engine& engine, float dt) {
             s.targetHeight = h;
         }
         glViewport(0, 0, w, h);
+        s.targetScene = scene ? scene->instance() : 0;
     } else {
+        // A scene drawn whole after another scene's stretched one (the match
+        // after the main menu's stadium) leaves the target unused: freed.
+        if (s.sceneTarget && scene && scene->instance() != s.targetScene) {
+            glDeleteFramebuffers(1, &s.sceneTarget);
+            glDeleteRenderbuffers(1, &s.sceneDepth);
+            deleteTexture(s.sceneColor);
+            s.sceneTarget = s.sceneColor = s.sceneDepth = 0;
+            s.targetWidth = s.targetHeight = 0;
+        }
         glViewport(0, 0, s.fbWidth, s.fbHeight);
     }
     // A sky behind the stadium; the page colour behind the menus.

@@ -51,7 +51,8 @@ protected:
         launch();
         engine->loadSceneNow(c.from);
         frames(2);
-        if (!withFade) scene().findAny("sceneFade")->setActive(false);
+        // Out of the scene change's sight: it finds no cover to fade.
+        if (!withFade) scene().findAny("sceneFade")->name = "noCover";
         Button* b = object(c.control).get<Button>();
         EXPECT_TRUE(b && b->press());
         int n = 0;

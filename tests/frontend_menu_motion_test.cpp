@@ -50,6 +50,11 @@ protected:
         const change& c = GetParam();
         launch();
         engine->loadSceneNow(c.from);
+        if (std::string(c.from) == "Stadium") {
+            // The match over, its window up.
+            globalScript::time = 0.0f;
+            object("windowGameOver").setActive(true);
+        }
         frames(2);
         // Out of the scene change's sight: it finds no cover to fade.
         if (!withFade) scene().findAny("sceneFade")->name = "noCover";
@@ -107,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, FadeCases, ::testing::Values(
     change{"menuMain",     "buttonOptions",    "menuOptions"},
     change{"menuMain",     "buttonMyTeam",     "menuMyTeam"},
     change{"menuTeams",    "buttonBack",       "menuMain"},
-    change{"menuOptions",  "buttonBack",       "menuMain"}),
+    change{"menuOptions",  "buttonBack",       "menuMain"},
+    change{"Stadium",      "buttonMainMenu",   "menuMain"}),
     [](const auto& p) { return caseName(p.param.from, p.param.control); });
 // clang-format on
 

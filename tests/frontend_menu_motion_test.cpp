@@ -14,6 +14,7 @@
 #include "frontend_fixture.h"
 #include "platform/render.h"
 #include "platform/render_rest.h"
+#include "platform/scene_check.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/ui_system.h"
@@ -173,6 +174,15 @@ TEST_F(Motion, TheLiveMenuMovesAndRestsAtThirtyFramesASecond) {
         EXPECT_GE(drawn, 28) << "still an animated screen";
         EXPECT_EQ(drawsInASecond(hz, true, true), 0);
     }
+}
+
+TEST_F(Motion, TheDrawnMainMenuHasEveryReferenceSetAndEveryControlBound) {
+    launch();
+    engine->setDrawsScenes(true);
+    engine->loadSceneNow("menuMain");
+    ASSERT_NE(scene().findAny("menuCamera"), nullptr);
+    std::vector<std::string> problems = findWiringProblems(scene(), engine->optionalReferences());
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }
 
 TEST_F(Motion, TheMenuStadiumGoesWithTheMenu) {

@@ -1,5 +1,6 @@
-// gridiron-menu-shots OUT_DIR: the main menu as a player sees it, for looking
-// at by a person:
+// gridiron-menu-shots OUT_DIR [WIDTHxHEIGHT]: the main menu as a player sees
+// it, for looking at by a person, in a window of that size (1280x720 unless
+// given; 844x390 is a phone held sideways):
 //   menu-main.png              after two seconds over the stadium
 //   menu-focus-1..4.png        the focus moved onto each control in turn
 //   menu-fade-out.png          half-way through the fade after a press
@@ -24,7 +25,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gridiron-menu-shots OUT_DIR\n");
+        std::fprintf(stderr, "usage: gridiron-menu-shots OUT_DIR [WIDTHxHEIGHT]\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
     desc.fontFile = files.file("Fonts/DejaVuSans.ttf");
     desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
     if (!backend.open(desc)) return 1;
+    int width = 0, height = 0;
+    if (argc > 2 && (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width < 320 || height < 240 ||
+                     !backend.setWindowSize(width, height))) {
+        std::fprintf(stderr, "gridiron-menu-shots: cannot size the window to %s\n", argv[2]);
+        return 2;
+    }
 
     auto engine = gridiron::bots::makeEngine(1, assets);
     engine->setDrawsScenes(true);

@@ -191,6 +191,7 @@ void start(App& app) {
     desc.seed = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
     platform::Engine& engine = *app.engine;
+    engine.setDrawsScenes(true);
     drawArtOnFirstUse(engine.resources());
     scenes::registerAll(engine);
 

@@ -135,6 +135,9 @@ inline constexpr std::string_view kShadow = "Textures/shadow";
 inline constexpr std::string_view kButton = "Sprites/UI/button";            // 256x96 rounded, glossy blue
 inline constexpr std::string_view kButtonRound = "Sprites/UI/buttonRound";  // 128x128 round action button
 inline constexpr std::string_view kPanel = "Sprites/UI/panel";  // 256x256, dark, border; corners 32 px
+// The game's name for the main menu, 1024x256: gold capitals with a dark
+// outline and a drop shadow, a white stripe of a ball's lace beneath.
+inline constexpr std::string_view kTitle = "Sprites/UI/title";
 // Ground rings, 256x256: radius 96 px, 16 px wide, see-through middle.
 inline constexpr std::string_view kCircleTarget = "Sprites/UI/circleTarget";    // yellow
 inline constexpr std::string_view kCircleCarrier = "Sprites/UI/circleCarrier";  // blue

@@ -64,6 +64,57 @@ void panel(Output& out) {
     out.png(kPanel, img);
 }
 
+// The game's name as the main menu's art: gold capitals lit from above, a
+// dark outline that reads over the stadium, a soft shadow below and right,
+// and a stitched lace under the word, as on a ball.
+void title(Output& out) {
+    if (!out.wants(kTitle)) return;
+    const int w = 1024, h = 256;
+    Image img(w, h);
+    Mask word = out.bold.fit("GRIDIRON", 900, 150);
+    if (word.width == 0) {
+        out.png(kTitle, img);
+        return;
+    }
+    const float outlineR = 6.0f;
+    Mask outline = word.dilated(outlineR);
+    const float cx = w * 0.5f, cy = 108.0f;
+    // Top-left corners of the word and of its outline (padded by the radius).
+    const float wx = cx - word.width * 0.5f, wy = cy - word.height * 0.5f;
+    const float ox = wx - std::ceil(outlineR), oy = wy - std::ceil(outlineR);
+    img.shadeAll([&](float x, float y) {
+        return kInk.withAlpha(0.5f * outline.sample(x - ox - 7.0f, y - oy - 9.0f));
+    });
+    img.shadeAll([&](float x, float y) { return kInk.withAlpha(outline.sample(x - ox, y - oy)); });
+    const Color goldTop = Color::rgb(255, 236, 150), goldMid = Color::rgb(250, 196, 40),
+                goldLow = Color::rgb(200, 110, 20);
+    img.shadeAll([&](float x, float y) {
+        const float k = word.sample(x - wx, y - wy);
+        const float t = clamp01((y - wy) / float(word.height));
+        Color c = t < 0.5f ? goldTop.mix(goldMid, t * 2.0f) : goldMid.mix(goldLow, (t - 0.5f) * 2.0f);
+        // A bright band across the upper third, the stadium lights on it.
+        if (t > 0.18f && t < 0.3f) c = c.mix(kWhite, 0.35f);
+        return c.withAlpha(k);
+    });
+    // The lace: a white bar with stitches across it, centred under the word.
+    const float laceY = wy + word.height + 30.0f, half = word.width * 0.32f;
+    img.shadeAll([&](float x, float y) {
+        float d = sdRoundBox(x, y, cx - half - 4, laceY - 9, cx + half + 4, laceY + 9, 9);
+        return kInk.withAlpha(cover(d));
+    });
+    img.shadeAll([&](float x, float y) {
+        float d = sdRoundBox(x, y, cx - half, laceY - 4, cx + half, laceY + 4, 4);
+        return kWhite.withAlpha(cover(d));
+    });
+    const int stitches = 9;
+    for (int i = 0; i < stitches; ++i) {
+        const float sx = cx - half + (i + 0.5f) * (2.0f * half / stitches);
+        img.roundRect(sx - 7.0f, laceY - 17.0f, sx + 7.0f, laceY + 17.0f, 5.0f, kInk);
+        img.roundRect(sx - 4.0f, laceY - 14.0f, sx + 4.0f, laceY + 14.0f, 3.0f, kWhite);
+    }
+    out.png(kTitle, img);
+}
+
 void circles(Output& out) {
     auto groundRing = [&](std::string_view path, const Color& c, bool arrow) {
         if (!out.wants(path)) return;
@@ -306,6 +357,7 @@ void drawUiArt(Output& out) {
     button(out);
     buttonRound(out);
     panel(out);
+    title(out);
     circles(out);
     glows(out);
     slider(out);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "frontend/menuMotion.h"
 #include "frontend/sceneNames.h"
 #include "platform/assert.h"
 #include "platform/engine.h"
@@ -26,6 +27,9 @@ void delayedSceneLoad(platform::Component& owner, SceneChange& change, const std
     change.m_MyAudioSource = owner.object().get<platform::AudioSource>();
     if (change.m_MyAudioSource) change.m_MyAudioSource->playOneShot(change.buttonSound, 1.0f);
     float wait = change.buttonSound ? change.buttonSound->length() : 0.0f;
+    // The screen fades out in the time the load waits anyway.
+    if (platform::SceneObject* cover = owner.object().scene().findAny("sceneFade"))
+        if (auto* fade = cover->get<sceneFade>()) fade->cover(wait);
     owner.waitSeconds(wait, [&owner, scene] { pollLoad(owner, owner.engine().loadScene(scene)); });
 }
 

@@ -112,6 +112,11 @@ public:
     void setStatusLine(const std::string& line) { statusLine_ = line; }
     const std::string& statusLine() const { return statusLine_; }
 
+    // A window draws this engine's scenes (the game, not a headless run):
+    // builders then add what only shows on screen, as the main menu's stadium.
+    void setDrawsScenes(bool on) { drawsScenes_ = on; }
+    bool drawsScenes() const { return drawsScenes_; }
+
     // --- Services -----------------------------------------------------------
     Random& random() { return random_; }
     Settings& settings() { return *settings_; }
@@ -173,6 +178,7 @@ private:
     double accumulator_ = 0.0;
     bool inPhysics_ = false;
     bool paused_ = false;
+    bool drawsScenes_ = false;
     std::uint64_t focusLosses_ = 0;
     std::string statusLine_;
     int screenWidth_ = 1280;

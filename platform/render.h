@@ -72,6 +72,10 @@ public:
     float nearPlane = 0.3f;
     float farPlane = 400.0f;
     bool isMain = true;
+    // The main camera's picture is drawn at most at this fraction of the
+    // window per side (0.1 to 1), then stretched: a view behind a shade
+    // needs fewer pixels than the match.
+    float drawnFraction = 1.0f;
     // Screen pixels (origin bottom-left, as the UI lays out) and depth; a
     // point behind the camera gets z < 0.
     glm::vec3 worldToScreen(const glm::vec3& world) const;

@@ -63,8 +63,7 @@ TextureRef pngFile(const std::string& path, const std::string& name) {
             if (!px) return;  // damaged past its header: no pixels to show
             t.rgba.assign(px, px + static_cast<std::size_t>(pw) * ph * 4);
             stbi_image_free(px);
-            for (std::size_t i = 3; i < t.rgba.size() && !t.seeThrough; i += 4)
-                t.seeThrough = t.rgba[i] < 250;
+            t.findSeeThrough();
         };
     }
     return tex;
@@ -76,16 +75,28 @@ TextureRef pngFile(const std::string&, const std::string&) { return nullptr; }
 #endif
 }  // namespace
 
-TextureRef Resources::texture(const std::string& path) {
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+TextureRef Resources::makeTexture(const std::string& path) {
     TextureRef tex = pngFile(path, existing(file(path + ".png")));
     if (!tex && maker_ && isSafePath(path)) {
         tex = maker_(path);
         if (tex) tex->path = path;
+        // A maker hands over its pixels made; whether they are see-through is ours to tell.
+        if (tex && !tex->makePixels) tex->findSeeThrough();
     }
+    return tex;
+}
+
+TextureRef Resources::texture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    TextureRef tex = makeTexture(path);
     textures_[path] = tex;
     if (!tex) missing_.push_back(path);
     return tex;
+}
+
+TextureRef Resources::passingTexture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    return makeTexture(path);
 }
 
 std::vector<std::string> Resources::missingTextures() const { return missing_; }

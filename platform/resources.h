@@ -27,6 +27,12 @@ struct Texture {
     // simulator, most tests) never decodes them; read through pixels().
     std::vector<unsigned char> rgba;
     bool seeThrough = false;  // some pixel is not fully opaque (once made)
+    // Sets seeThrough from rgba (files and texture makers' pictures get it
+    // set), so a large picture with see-through parts keeps its alpha.
+    void findSeeThrough() {
+        seeThrough = false;
+        for (std::size_t i = 3; i < rgba.size() && !seeThrough; i += 4) seeThrough = rgba[i] < 250;
+    }
     // Owned by the renderer backend, which may let go of `rgba` once the
     // pixels live on the GPU (set with the pixels to upload again).
     unsigned gpuHandle = 0;
@@ -65,6 +71,10 @@ public:
     // for the life of the Resources. A path with no file gives null.
     TextureRef texture(const std::string& path);
     SpriteRef sprite(const std::string& path) { return texture(path); }
+    // A picture one screen shows (the main menu's title): made as texture()
+    // makes it but not kept, so it goes (the GPU's copy too) when its last
+    // holder lets go. A path already cached gives the cached object.
+    TextureRef passingTexture(const std::string& path);
     ClipRef clip(const std::string& path);
     const std::string& root() const { return root_; }
 
@@ -95,6 +105,7 @@ public:
 
 private:
     ClipRef clipFile(const std::string& path) const;
+    TextureRef makeTexture(const std::string& path);
 
     std::string root_;
     std::map<std::string, TextureRef> textures_;

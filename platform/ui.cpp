@@ -51,6 +51,7 @@ GRIDIRON_DEFINE_COMPONENT(FocusGroup, Component)
 bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.
+    ++presses;
     if (binding.empty() && !holdControl.empty()) return true;
     SceneObject& t = target ? *target.get() : object();
     // Resolved before the first call runs: that call may hide or move this button.

@@ -4,6 +4,7 @@
 // first). The backend draws them; UiSystem does layout and pointer hits.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -86,6 +87,10 @@ public:
     // it is shown in the active focus group (a page's or window's own Back
     // or Close inside a screen).
     bool cancel = false;
+    // For the control's own look: the focus ring is on it (kept by
+    // UiSystem::markFocus), and how many presses it has taken.
+    bool focusShown = false;
+    std::uint32_t presses = 0;
     // Returns false when the binding cannot be resolved (a debug build asserts).
     bool press();
 

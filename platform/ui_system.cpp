@@ -443,6 +443,14 @@ void UiSystem::refreshFocus(const Scene& scene) {
         focused_ = &buttons.front()->object();
 }
 
+void UiSystem::markFocus(bool shown) {
+    Button* now = shown ? focusedButton() : nullptr;
+    Button* before = marked_ ? marked_->get<Button>() : nullptr;
+    if (before && before != now) before->focusShown = false;
+    if (now) now->focusShown = true;
+    marked_ = now ? ObjectRef(&now->object()) : ObjectRef();
+}
+
 bool UiSystem::navigate(Scene& scene, const std::string& keyName) {
     refreshFocus(scene);
     FocusGroup* g = activeGroup(scene);

@@ -149,6 +149,9 @@ public:
     class FocusGroup* activeGroup(const Scene& scene) const;
     Button* focusedButton() const;
     void refreshFocus(const Scene& scene);
+    // Marks the focused button's focusShown (when `shown`, as the focus ring
+    // is drawn) and clears it on the one marked before.
+    void markFocus(bool shown);
     // The buttons a group's keys move between, in creation order.
     std::vector<Button*> groupButtons(const Scene& scene, const class FocusGroup& group) const;
     // The topmost active modal group, or null.
@@ -167,7 +170,7 @@ private:
         std::string control;
     };
     std::vector<Hold> holds_;
-    ObjectRef group_, focused_;
+    ObjectRef group_, focused_, marked_;
     bool firstWasUp_ = false;
     // When each shown control came into view, for the scene last tracked.
     std::unordered_map<const SceneObject*, double> shownSince_;

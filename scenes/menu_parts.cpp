@@ -2,6 +2,7 @@
 
 #include "assets/asset_paths.h"
 #include "frontend/buttonHelmet.h"
+#include "frontend/menuMotion.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -34,7 +35,16 @@ void addBackdrop(platform::Scene& scene, const std::string& title) {
     t.get<platform::Text>()->color = {1.0f, 0.85f, 0.25f, 1.0f};
 }
 
+SceneObject& addFade(platform::Scene& scene) {
+    SceneObject& fade = scene.create("sceneFade");
+    place(fade, {{0.5f, 0.5f}, {0, 0}, {platform::kCanvasWidth * 3.0f, platform::kCanvasHeight * 3.0f}}, 200);
+    fade.add<platform::Image>().color = {0.01f, 0.02f, 0.04f, 0.0f};
+    fade.add<sceneFade>();
+    return fade;
+}
+
 SceneObject& addController(platform::Scene& scene, frontend::SceneChange& change, SceneObject& object) {
+    addFade(scene);
     object.add<platform::AudioSource>();
     change.buttonSound = scene.engine().resources().clip(std::string(assets::kSoundButton));
     return object;
@@ -50,6 +60,7 @@ SceneObject& addButton(platform::Scene& scene, const std::string& name, SceneObj
     b.target = &target;
     b.binding = binding;
     b.label = label;
+    o.add<buttonMotion>();
     return o;
 }
 
@@ -84,6 +95,7 @@ std::vector<buttonHelmet*> addHelmetGrid(platform::Scene& scene, SceneObject& pa
         o.add<platform::Image>().sprite = res.sprite(assets::teamPath(assets::kHelmetSprite, name));
         auto& b = o.add<platform::Button>();
         b.binding = "buttonHelmet.teamSelect";
+        o.add<buttonMotion>();
         auto& h = o.add<buttonHelmet>();
         h.team = team;
         h.teamNamePlayer = name;

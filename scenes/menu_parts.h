@@ -1,6 +1,6 @@
 // Pieces shared by the builders of the menu scenes: the scene's title, its
-// controller object (menu component, audio source, button sound), buttons,
-// helmet buttons and the Back control. Positions are on the 1280 x 720
+// controller object (menu component, audio source, button sound, the fade),
+// buttons, helmet buttons and the Back control. Positions are on the 1280 x 720
 // reference canvas, origin bottom-left; sizes keep every control at least
 // 44 CSS pixels and every text at least 12 on an 844 x 390 phone.
 #pragma once
@@ -28,6 +28,9 @@ struct Place {
 
 // The full-screen backdrop and the scene's title along the top.
 void addBackdrop(platform::Scene& scene, const std::string& title);
+
+// The cover a scene change fades through ("sceneFade"), above every widget.
+platform::SceneObject& addFade(platform::Scene& scene);
 
 // The object that carries the scene's menu component, with an audio source;
 // fills the component's button sound.

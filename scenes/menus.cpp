@@ -26,6 +26,7 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "scenes/menu_parts.h"
+#include "scenes/menu_stadium.h"
 #include "scenes/options_page.h"
 #include "state/gameOptions.h"
 #include "state/globalScript.h"
@@ -70,26 +71,43 @@ struct choiceRow {
 
 template <std::size_t N>
 void addChoices(platform::Scene& scene, SceneObject& controller, const std::string& component,
-                const std::array<choiceRow, N>& rows, float top) {
+                const std::array<choiceRow, N>& rows, float top, float height = 96.0f, float step = 116.0f) {
     float y = top;
     for (const choiceRow& r : rows) {
         menu::addButton(scene, r.name, nullptr, controller, component + "." + r.op, r.label,
-                        {{0.5f, 1.0f}, {0, y}, {420, 96}});
-        y -= 116.0f;
+                        {{0.5f, 1.0f}, {0, y}, {420, height}});
+        y -= step;
     }
 }
 
 // --- "menuMain" ------------------------------------------------------------------
 void buildMenuMain(platform::Scene& scene) {
+    const bool live = buildMenuStadium(scene);
     auto& c = addMenu<menuMain>(scene, "Gridiron");
     c.object().add<promoAdsInitialization>();
-    menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -110}, {600, 40}}, 28);
+    if (live) {
+        // Over the stadium: a light shade on the whole screen, a darker
+        // panel behind the controls.
+        scene.findAny("backdrop")->get<platform::Image>()->color = {0.01f, 0.03f, 0.06f, 0.3f};
+        menu::addPanel(scene, "menuPanel", {{0.5f, 1.0f}, {0, -402}, {520, 480}});
+    }
+    // The name drawn as art, its text kept for a build without the picture.
+    SceneObject& title = *scene.findAny("title");
+    // Not kept once the menu goes: the match has no use for it.
+    if (platform::SpriteRef art = scene.engine().resources().passingTexture(std::string(assets::kTitle))) {
+        title.get<platform::Text>()->setEnabled(false);
+        title.add<platform::Image>().sprite = art;
+        auto& r = *title.get<platform::UiRect>();
+        r.offset.y = -85.0f;
+        r.size = {600.0f, 150.0f};
+    }
+    menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -185}, {600, 40}}, 28);
     addChoices<4>(scene, c.object(), "menuMain",
                   {{{"buttonExhibition", "nextScene", "Exhibition game"},
                     {"buttonPlayoffs", "nextScenePlayoffs", "Playoffs"},
                     {"buttonMyTeam", "nextSceneMyTeam", "My team"},
                     {"buttonOptions", "nextSceneOptions", "Options"}}},
-                  -200.0f);
+                  -265.0f, 90.0f, 104.0f);
     // After the menu, whose start checks the store the notice reports on.
     SceneObject& notice = menu::addLabel(scene, "storeNotice", nullptr, "",
                                          {{0.5f, 0.0f}, {0, 70}, {1240, 60}}, menu::kMinFont);

@@ -23,6 +23,7 @@
 #include "platform/world_label.h"
 #include "playcalling/playCalls.h"
 #include "scenes/figures.h"
+#include "scenes/menu_parts.h"
 #include "scenes/stadium_art.h"
 #include "scenes/stadium_parts.h"
 #include "scenes/stadium_playbook.h"
@@ -75,17 +76,23 @@ SceneObject& addEmpty(platform::Scene& scene, const std::string& name, bool acti
 
 }  // namespace
 
-void buildField(platform::Scene& scene, gameScript& g) {
-    platform::Resources& res = scene.engine().resources();
-    const float L = globalScript::lineOfScrimmage;
-
+SceneObject& buildGround(platform::Scene& scene) {
     SceneObject& ground = scene.create("field");
     ground.position = {0.0f, 0.0f, (assets::kFieldMinZ + assets::kFieldMaxZ) * 0.5f};
     auto& gr = ground.add<platform::Renderer>();
     gr.mesh = Mesh::Quad;
     gr.size = {assets::kFieldMaxX - assets::kFieldMinX, 0.0f, assets::kFieldMaxZ - assets::kFieldMinZ};
     gr.material.color = {0.25f, 0.55f, 0.22f, 1.0f};
-    gr.material.setTexture("_MainTex", res.texture(std::string(assets::kFieldTexture)));
+    gr.material.setTexture("_MainTex",
+                           scene.engine().resources().texture(std::string(assets::kFieldTexture)));
+    return ground;
+}
+
+void buildField(platform::Scene& scene, gameScript& g) {
+    platform::Resources& res = scene.engine().resources();
+    const float L = globalScript::lineOfScrimmage;
+
+    buildGround(scene);
 
     // End-zone art for the user's team at both ends (painted by their components later).
     const struct {
@@ -329,6 +336,9 @@ void buildStadium(platform::Scene& scene) {
     follow.lb2 = g.playerLB2;
     follow.playBook = g.playBook;
     follow.startPosition = kCameraStartPosition;
+
+    // The match fades in from the menus and out to them as they do.
+    menu::addFade(scene);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 // The pieces of the "Stadium" builder, one file each: players, interface
-// (scoreboard, controls, windows), field and camera. Only the builder uses them.
+// (scoreboard, controls, windows), field and camera. Only the builders of the
+// match and of the main menu's stadium use them.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -35,6 +36,9 @@ void buildPauseControls(platform::Scene& scene, gameScript& game);
 
 // The ads components on promoAdsObject and the house-ad card.
 void buildAds(platform::Scene& scene, gameScript& game);
+
+// The grass with its painted lines, "field" (the main menu's stadium too).
+platform::SceneObject& buildGround(platform::Scene& scene);
 
 // Field, end zones, poles, ball, target circles, camera and the set pieces.
 void buildField(platform::Scene& scene, gameScript& game);

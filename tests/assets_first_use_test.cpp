@@ -26,6 +26,18 @@ gen::FirstUseArt& art() {
     return a;
 }
 
+// A texture of the picture drawn at `path`, as the browser build makes it; none
+// for a path no generator draws.
+TextureRef madeTexture(const std::string& path) {
+    gen::Picture p = art().draw(path);
+    if (p.width == 0) return nullptr;
+    auto t = std::make_shared<platform::Texture>();
+    t->width = p.width;
+    t->height = p.height;
+    t->rgba = std::move(p.rgba);
+    return t;
+}
+
 // Every file the build writes under a resource path, by extension.
 std::vector<std::string> builtPaths(const std::string& extension) {
     std::vector<std::string> paths;
@@ -151,18 +163,29 @@ TEST(FirstUseArt, LookupStaysSynchronousAndCached) {
     // An empty folder: every texture comes from the maker or from nowhere.
     Resources res(testing::TempDir());
     int asked = 0;
-    res.setTextureMaker([&](const std::string& path) -> TextureRef {
+    res.setTextureMaker([&](const std::string& path) {
         ++asked;
-        gen::Picture p = art().draw(path);
-        if (p.width == 0) return nullptr;
-        auto t = std::make_shared<platform::Texture>();
-        t->width = p.width;
-        t->height = p.height;
-        t->rgba = std::move(p.rgba);
-        return t;
+        return madeTexture(path);
     });
     expectCachedLookups([&](const std::string& p) { return res.texture(p); }, asked, "Textures/helmetBills",
                         "Textures/helmetNobody", "../Textures/helmetBills");
+}
+
+// A picture drawn on first use says whether it is see-through, as a file's
+// does: the renderer stores a large opaque one without its alpha.
+TEST(FirstUseArt, MadePicturesKnowTheirSeeThroughPixels) {
+    Resources res(testing::TempDir());
+    res.setTextureMaker(madeTexture);
+    const struct {
+        std::string_view path;
+        bool seeThrough;
+    } cases[] = {{assets::kTitle, true}, {assets::kPanel, true}, {assets::kFieldTexture, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path));
+        TextureRef t = res.texture(std::string(c.path));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->seeThrough, c.seeThrough);
+    }
 }
 
 TEST(FirstUseArt, ClipLookupStaysSynchronousAndCached) {

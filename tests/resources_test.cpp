@@ -136,6 +136,24 @@ TEST_F(AssetFolder, LoadsOnceAndCachesMissesToo) {
     EXPECT_TRUE(Resources(root_.string()).clip("Sounds/late"));
 }
 
+TEST_F(AssetFolder, APassingTextureIsNotKept) {
+    Resources res(root_.string());
+    std::weak_ptr<platform::Texture> held;
+    {
+        platform::TextureRef a = res.passingTexture("Textures/helmets/helmetChiefs");
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->width, 2);
+        EXPECT_TRUE(a->pixels().size() == 8u && a->seeThrough);
+        EXPECT_NE(res.passingTexture("Textures/helmets/helmetChiefs"), a) << "made again, not cached";
+        held = a;
+    }
+    EXPECT_TRUE(held.expired()) << "gone with its last holder";
+    EXPECT_FALSE(res.passingTexture("Textures/helmets/helmetNobody"));
+    // Once cached by texture(), the cached object is what it gives.
+    platform::TextureRef kept = res.texture("Textures/helmets/helmetChiefs");
+    EXPECT_EQ(res.passingTexture("Textures/helmets/helmetChiefs"), kept);
+}
+
 TEST(TextureLifetime, ATextureThatGoesAwayHandsBackItsGpuCopyOnly) {
     static std::vector<unsigned> released;
     released.clear();

@@ -19,7 +19,8 @@
 // (whole-match figure for the desktop); "--match-paced" plays it so at a
 // person's pace: each call, window and snap waits kThinkFrames after the
 // last, as someone reading the screen would, and the game-over window stays
-// up 4 s (not counted in the frames). Native only; under
+// up 4 s (not counted in the frames); "--from-menu" with either first shows
+// the main menu over its stadium for three seconds, as the game starts. Native only; under
 // Xvfb: xvfb-run -s "-screen 0 1280x720x24" build/native/bin/gridiron-shots DIR
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
+#include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
     // memory is the game's.
     auto engine =
         gridiron::bots::makeEngine(seed, assets, {}, wholeMatch ? platform::makeAudioDevice() : nullptr);
+    engine->setDrawsScenes(true);
     gridiron::bots::MatchView view(*engine);
     gridiron::bots::CallerBot caller(view, seed);
     gridiron::bots::SteerBot steer(view, seed);
@@ -128,6 +131,13 @@ int main(int argc, char** argv) {
     };
 
     G::restoreStartValues();
+    if (wholeMatch && argc > 4 && std::string(argv[4]) == "--from-menu") {
+        engine->setScreenSize(backend.width(), backend.height());
+        engine->loadSceneNow(frontend::sceneNames::kMenuMain);
+        show(180, false);
+        std::printf("main menu: peak resident %ld kB\n", platform::gl::peakResidentKb());
+        G::restoreStartValues();
+    }
     G::time = 3600.0f;
     const float spot = 25.0f;
     if (!view.load()) {

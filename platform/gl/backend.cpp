@@ -135,6 +135,7 @@ struct Backend::State {
     float fixedFraction = 0.0f;
     GLuint sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
     int targetWidth = 0, targetHeight = 0;
+    std::uint64_t targetScene = 0;  // the scene last drawn into the target
     GLuint stretchProgram = 0, stretchVao = 0;
     // Resting: what the last drawn frame showed and when it was drawn.
     bool restAllowed = false;  // the game turns it on; tools draw every frame
@@ -582,11 +583,17 @@ void Backend::pollEvents(Engine& engine) {
     s_->layout.refreshHolds(in);
     if (scene) s_->layout.refreshFocus(*scene);
     s_->ui.showFocus = s_->focusShown;
+    s_->layout.markFocus(s_->focusShown);
     if (in.keyDown("Shift") || padSprint || s_->layout.heldByPointer("sprint"))
         in.hold("sprint");
     else
         in.release("sprint");
     in.updateStick();
+}
+
+void Backend::typeKey(const std::string& name) {
+    s_->events.push_back(State::Event(State::Event::Key, name, true));
+    s_->events.push_back(State::Event(State::Event::Key, name, false));
 }
 
 bool Backend::render(Engine& engine, float dt) {
@@ -602,7 +609,8 @@ bool Backend::render(Engine& engine, float dt) {
     rest.hidden =
         rest.hidden || glfwGetWindowAttrib(s.window, GLFW_ICONIFIED) || s.fbWidth <= 0 || s.fbHeight <= 0;
 #endif
-    const bool camera = scene && mainCamera(*scene);
+    const Camera* mainCam = scene ? mainCamera(*scene) : nullptr;
+    const bool camera = mainCam != nullptr;
     rest.resting = !camera || engine.paused() || (scene && s.layout.activeGroup(*scene));
     rest.drewLast = s.drewLast;
     rest.sinceDraw = now - s.lastDraw;
@@ -622,7 +630,10 @@ bool Backend::render(Engine& engine, float dt) {
             &print, sizeof print,
             s.ui.build(*scene, s.layout, engine.input(), engine.resources(), s.fbWidth, s.fbHeight));
     }
-    const float fraction = camera ? sceneFraction() : 1.0f;
+    float fraction = camera ? sceneFraction() : 1.0f;
+    // A view behind a shade (the main menu's stadium) asks for fewer pixels.
+    if (camera && s.fixedFraction <= 0.0f)
+        fraction = std::min(fraction, std::max(0.1f, mainCam->drawnFraction));
     print = hashBytes(&fraction, sizeof fraction, print);
     if (!rest.draws(print == s.shownPrint, s.redraw)) {
         // A still screen (a menu, a panel, a match the page holds while it
@@ -668,7 +679,17 @@ bool Backend::render(Engine& engine, float dt) {
             s.targetHeight = h;
         }
         glViewport(0, 0, w, h);
+        s.targetScene = scene ? scene->instance() : 0;
     } else {
+        // A scene drawn whole after another scene's stretched one (the match
+        // after the main menu's stadium) leaves the target unused: freed.
+        if (s.sceneTarget && scene && scene->instance() != s.targetScene) {
+            glDeleteFramebuffers(1, &s.sceneTarget);
+            glDeleteRenderbuffers(1, &s.sceneDepth);
+            deleteTexture(s.sceneColor);
+            s.sceneTarget = s.sceneColor = s.sceneDepth = 0;
+            s.targetWidth = s.targetHeight = 0;
+        }
         glViewport(0, 0, s.fbWidth, s.fbHeight);
     }
     // A sky behind the stadium; the page colour behind the menus.

@@ -60,6 +60,9 @@ public:
     // and the screen was drawn less than 1/30 s ago.
     bool render(Engine& engine, float dt);
     void swap();
+    // A key typed as the keyboard would (down, then up), taken by the next
+    // pollEvents: for programs that film the screens.
+    void typeKey(const std::string& name);
     // Desktop: waits (taking window events) until the clock reaches `time`,
     // the start of the next display frame, when the swap did not wait.
     void waitUntil(double time);

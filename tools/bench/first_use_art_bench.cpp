@@ -1,6 +1,6 @@
 // Making art and sounds on first use, as the browser build does instead of
 // downloading them: what one lookup of the field, an end zone, a team's
-// uniform, the main menu's controls and the match's clips costs (native code;
+// uniform, the main menu's controls and title and the match's clips costs (native code;
 // the browser's WebAssembly is slower by a small factor).
 #include <benchmark/benchmark.h>
 
@@ -58,6 +58,10 @@ void BM_FirstUseMenuControls(benchmark::State& state) {
               {std::string(assets::kButton), std::string(assets::kButtonRound), std::string(assets::kPanel)});
 }
 BENCHMARK(BM_FirstUseMenuControls)->Unit(benchmark::kMillisecond);
+
+// The main menu's title, drawn again at each visit (it is not kept).
+void BM_FirstUseTitle(benchmark::State& state) { drawPaths(state, {std::string(assets::kTitle)}); }
+BENCHMARK(BM_FirstUseTitle)->Unit(benchmark::kMillisecond);
 
 // Every clip, as the match scene asks for them when it loads.
 void BM_FirstUseClips(benchmark::State& state) {

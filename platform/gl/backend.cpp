@@ -89,6 +89,9 @@ std::string utf8(unsigned int cp) {
     return s;
 }
 
+// Drawn frames between two releases of the shader compiler's code.
+constexpr int kFramesPerRelease = 300;
+
 // The 3D scene drawn below the full resolution, stretched over the window
 // by one triangle that covers it.
 const char* kStretchVertex = R"(#version 300 es
@@ -142,7 +145,8 @@ struct Backend::State {
     bool drewLast = false;
     std::uint64_t shownPrint = 0;
     double lastDraw = -1.0, lastRender = -1.0;
-    float heldDt = 0.0f;  // presentation time of the frames not drawn
+    float heldDt = 0.0f;        // presentation time of the frames not drawn
+    int drawnSinceRelease = 0;  // frames drawn since the compiler's code was let go
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -397,6 +401,9 @@ bool Backend::open(const WindowDesc& desc) {
     s_->stretchProgram = buildProgram(kStretchVertex, kStretchFragment);
     if (!s_->stretchProgram) return false;
     glGenVertexArrays(1, &s_->stretchVao);
+    // The programs above are compiled; scenes compile theirs in their first
+    // frames (render lets the compiler go again after them).
+    releaseCompilerCode();
     return true;
 }
 
@@ -704,6 +711,12 @@ bool Backend::render(Engine& engine, float dt) {
     // Nor is the window's depth kept for the next frame.
     const GLenum windowDepth = GL_DEPTH;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
+    // A driver compiles as new scenes and states appear; what it ran for
+    // that need not stay resident once they have been drawn a while.
+    if (++s.drawnSinceRelease >= kFramesPerRelease) {
+        s.drawnSinceRelease = 0;
+        releaseCompilerCode();
+    }
     mirrorStatus(engine);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/gl/backend.h"
 
 #include "platform/engine.h"
+#include "platform/gl/code_pages.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/haze.h"
 #include "platform/gl/scene_draw.h"

@@ -51,11 +51,4 @@ void deleteTexture(GLuint name);
 // window and its renderer threads exist. Nothing where there is no such knob.
 void settleAllocator();
 
-// Drops from the resident set the code pages of the shader compiler that the
-// driver loaded (LLVM, which a software renderer runs for every new shader
-// and then rarely again): clean pages of a file, brought back from it if the
-// driver compiles once more. Cheap when nothing is resident; nothing on
-// systems without such a library or call.
-void releaseCompilerCode();
-
 }  // namespace platform::gl

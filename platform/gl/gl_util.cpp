@@ -9,11 +9,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include "platform/gl/backend.h"
 #include "platform/gl/gl.h"
@@ -107,38 +102,6 @@ void settleAllocator() {
     // and a freed top of the heap goes back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-#endif
-}
-
-void releaseCompilerCode() {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-    struct Range {
-        std::uintptr_t from, to;
-    };
-    // The library's executable segments, found once: the driver loads it
-    // with the context and keeps it.
-    static const std::vector<Range> ranges = [] {
-        std::vector<Range> found;
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, std::size_t, void* into) {
-                if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libLLVM")) return 0;
-                const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-                for (int i = 0; i < info->dlpi_phnum; ++i) {
-                    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-                    // Only code: it is never written, so the file always
-                    // holds what the pages held (relocated data is not so).
-                    if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_X) || (ph.p_flags & PF_W)) continue;
-                    std::uintptr_t from = info->dlpi_addr + ph.p_vaddr, to = from + ph.p_memsz;
-                    from = (from + page - 1) / page * page;
-                    to = to / page * page;
-                    if (to > from) static_cast<std::vector<Range>*>(into)->push_back({from, to});
-                }
-                return 0;
-            },
-            &found);
-        return found;
-    }();
-    for (const Range& r : ranges) madvise(reinterpret_cast<void*>(r.from), r.to - r.from, MADV_DONTNEED);
 #endif
 }
 

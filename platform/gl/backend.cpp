@@ -140,6 +140,7 @@ struct Backend::State {
     GLuint sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
     int targetWidth = 0, targetHeight = 0;
     GLuint stretchProgram = 0, stretchVao = 0;
+    bool windowDepth = true;  // else the scene is always drawn in its target
     // Resting: what the last drawn frame showed and when it was drawn.
     bool restAllowed = false;  // the game turns it on; tools draw every frame
     bool redraw = true;        // the window lost its pixels (exposed, resized)
@@ -276,6 +277,27 @@ bool Backend::open(const WindowDesc& desc) {
     // over what lies behind, and no pixel keeps a stencil value it never uses.
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    // A software renderer above one device pixel per CSS pixel draws the
+    // scene below the canvas's resolution nearly always, in its own target,
+    // so its canvas goes without depth and the scene always takes the
+    // target: a depth buffer the size of a phone's screen is a clear of
+    // millions of pixels every frame. A GPU keeps it: there it costs next
+    // to nothing, and a scene at the full resolution draws straight in.
+    // clang-format off
+    const bool software = EM_ASM_INT({
+        var gl = document.createElement('canvas').getContext('webgl2');
+        if (!gl) return 0;
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : String();
+        var lose = gl.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+        return /SwiftShader|llvmpipe|softpipe/i.test(name) ? 1 : 0;
+    }) != 0;
+    // clang-format on
+    if (software && emscripten_get_device_pixel_ratio() > 1.0) {
+        glfwWindowHint(GLFW_DEPTH_BITS, 0);
+        s_->windowDepth = false;
+    }
 #endif
     s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
     if (!s_->window) {
@@ -649,7 +671,7 @@ bool Backend::render(Engine& engine, float dt) {
     s.drewLast = true;
     s.lastDraw = now;
 
-    const bool scaled = camera && fraction < 0.999f;
+    const bool scaled = camera && (fraction < 0.999f || !s.windowDepth);
     if (scaled) {
         const int w = std::max(1, int(std::lround(s.fbWidth * fraction)));
         const int h = std::max(1, int(std::lround(s.fbHeight * fraction)));
@@ -710,8 +732,10 @@ bool Backend::render(Engine& engine, float dt) {
     }
     s.ui.submit();
     // Nor is the window's depth kept for the next frame.
-    const GLenum windowDepth = GL_DEPTH;
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
+    if (s.windowDepth) {
+        const GLenum windowDepth = GL_DEPTH;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
+    }
     // A driver compiles as new scenes and states appear; what it ran for
     // that need not stay resident once they have been drawn a while.
     if (++s.drawnSinceRelease >= kFramesPerRelease) {

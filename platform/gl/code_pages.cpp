@@ -21,6 +21,16 @@ std::vector<CodeRange> libraryCode(const char* nameContains) {
         [](dl_phdr_info* info, std::size_t, void* data) {
             auto& s = *static_cast<Search*>(data);
             if (!info->dlpi_name || !*info->dlpi_name || !std::strstr(info->dlpi_name, s.name)) return 0;
+            // A library whose code the loader patched in memory is left be:
+            // its file no longer holds what runs.
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+                const auto* d =
+                    reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+                for (; d->d_tag != DT_NULL; ++d)
+                    if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
+                        return 0;
+            }
             const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr)& ph = info->dlpi_phdr[i];

@@ -1,6 +1,7 @@
 #include "platform/gl/backend.h"
 
 #include "platform/engine.h"
+#include "platform/gl/code_pages.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/haze.h"
 #include "platform/gl/scene_draw.h"
@@ -89,6 +90,9 @@ std::string utf8(unsigned int cp) {
     return s;
 }
 
+// Drawn frames between two releases of the shader compiler's code.
+constexpr int kFramesPerRelease = 300;
+
 // The 3D scene drawn below the full resolution, stretched over the window
 // by one triangle that covers it.
 const char* kStretchVertex = R"(#version 300 es
@@ -137,13 +141,15 @@ struct Backend::State {
     int targetWidth = 0, targetHeight = 0;
     std::uint64_t targetScene = 0;  // the scene last drawn into the target
     GLuint stretchProgram = 0, stretchVao = 0;
+    bool windowDepth = true;  // else the scene is always drawn in its target
     // Resting: what the last drawn frame showed and when it was drawn.
     bool restAllowed = false;  // the game turns it on; tools draw every frame
     bool redraw = true;        // the window lost its pixels (exposed, resized)
     bool drewLast = false;
     std::uint64_t shownPrint = 0;
     double lastDraw = -1.0, lastRender = -1.0;
-    float heldDt = 0.0f;  // presentation time of the frames not drawn
+    float heldDt = 0.0f;        // presentation time of the frames not drawn
+    int drawnSinceRelease = 0;  // frames drawn since the compiler's code was let go
 
     struct Event {
         enum Kind { Key, Char, PointerDown, PointerMove, PointerUp } kind;
@@ -272,6 +278,27 @@ bool Backend::open(const WindowDesc& desc) {
     // over what lies behind, and no pixel keeps a stencil value it never uses.
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    // A software renderer above one device pixel per CSS pixel draws the
+    // scene below the canvas's resolution nearly always, in its own target,
+    // so its canvas goes without depth and the scene always takes the
+    // target: a depth buffer the size of a phone's screen is a clear of
+    // millions of pixels every frame. A GPU keeps it: there it costs next
+    // to nothing, and a scene at the full resolution draws straight in.
+    // clang-format off
+    const bool software = EM_ASM_INT({
+        var gl = document.createElement('canvas').getContext('webgl2');
+        if (!gl) return 0;
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : String();
+        var lose = gl.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+        return /SwiftShader|llvmpipe|softpipe/i.test(name) ? 1 : 0;
+    }) != 0;
+    // clang-format on
+    if (software && emscripten_get_device_pixel_ratio() > 1.0) {
+        glfwWindowHint(GLFW_DEPTH_BITS, 0);
+        s_->windowDepth = false;
+    }
 #endif
     s_->window = glfwCreateWindow(desc.width, desc.height, desc.title.c_str(), nullptr, nullptr);
     if (!s_->window) {
@@ -398,6 +425,9 @@ bool Backend::open(const WindowDesc& desc) {
     s_->stretchProgram = buildProgram(kStretchVertex, kStretchFragment);
     if (!s_->stretchProgram) return false;
     glGenVertexArrays(1, &s_->stretchVao);
+    // The programs above are compiled; scenes compile theirs in their first
+    // frames (render lets the compiler go again after them).
+    releaseCompilerCode();
     return true;
 }
 
@@ -652,7 +682,7 @@ bool Backend::render(Engine& engine, float dt) {
     s.drewLast = true;
     s.lastDraw = now;
 
-    const bool scaled = camera && fraction < 0.999f;
+    const bool scaled = camera && (fraction < 0.999f || !s.windowDepth);
     if (scaled) {
         const int w = std::max(1, int(std::lround(s.fbWidth * fraction)));
         const int h = std::max(1, int(std::lround(s.fbHeight * fraction)));
@@ -723,8 +753,16 @@ bool Backend::render(Engine& engine, float dt) {
     }
     s.ui.submit();
     // Nor is the window's depth kept for the next frame.
-    const GLenum windowDepth = GL_DEPTH;
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
+    if (s.windowDepth) {
+        const GLenum windowDepth = GL_DEPTH;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &windowDepth);
+    }
+    // A driver compiles as new scenes and states appear; what it ran for
+    // that need not stay resident once they have been drawn a while.
+    if (++s.drawnSinceRelease >= kFramesPerRelease) {
+        s.drawnSinceRelease = 0;
+        releaseCompilerCode();
+    }
     mirrorStatus(engine);
     return true;
 }

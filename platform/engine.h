@@ -24,6 +24,21 @@ class Input;
 class Log;
 class AdsService;
 class UiSystem;
+class Button;
+
+// Sees what reaches the match from outside its frames: a replay recorder.
+// sceneBuilding runs before a scene's builder; frameStarting at the start of
+// every logic frame (paused ones too), after a pending load completed;
+// pressing when a control is pressed between frames, before its call runs.
+class InputTap {
+public:
+    virtual ~InputTap() = default;
+    virtual void sceneBuilding(Engine& engine, const std::string& name) = 0;
+    virtual void frameStarting(Engine& engine) = 0;
+    virtual void pressing(Engine& engine, Button& button) = 0;
+    virtual void focusLost(Engine& engine) = 0;
+    virtual void hiding(Engine& engine) = 0;
+};
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -101,7 +116,10 @@ public:
     bool paused() const { return paused_; }
     // The window lost the focus or the page was hidden (counted; the match's
     // pause control compares counts to notice a new loss).
-    void notifyFocusLost() { ++focusLosses_; }
+    void notifyFocusLost() {
+        if (tap_) tap_->focusLost(*this);
+        ++focusLosses_;
+    }
     std::uint64_t focusLosses() const { return focusLosses_; }
 
     // --- Status line ------------------------------------------------------------
@@ -133,7 +151,18 @@ public:
     // screen connects here and returns true when it took the pause; otherwise
     // the browser page stops the clock itself until a tap.
     void setOnHidden(std::function<bool()> hook) { onHidden_ = std::move(hook); }
-    bool hidden() { return onHidden_ && onHidden_(); }
+    bool hidden() {
+        if (tap_ && onHidden_) tap_->hiding(*this);
+        return onHidden_ && onHidden_();
+    }
+
+    // --- Input tap ----------------------------------------------------------------
+    // At most one; null: none. The tap must outlive its use.
+    void setInputTap(InputTap* tap) { tap_ = tap; }
+    InputTap* inputTap() const { return tap_; }
+    // True while a frame, a scene build or its start hooks run: a press then
+    // comes from the game itself, not from the player.
+    bool inFrame() const { return inFrame_; }
 
 private:
     friend class Scene;
@@ -157,6 +186,8 @@ private:
     std::unique_ptr<AdsService> ads_;
     std::string platformName_;
     std::function<bool()> onHidden_;
+    InputTap* tap_ = nullptr;
+    bool inFrame_ = false;
 
     std::uint64_t frames_ = 0;
     std::uint64_t physicsSteps_ = 0;

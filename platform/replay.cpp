@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "platform/build_identity.h"
@@ -18,23 +19,9 @@ namespace {
 
 using Kind = ReplayEvent::Kind;
 
-// Event codes: a stick change is 0x80 + x * 10 + y, each axis coded as
-// mode * 5 + bytes (mode 0: against the last value, 1: against the line
-// through the last two; bytes: how many low bytes of the XOR follow).
-constexpr std::uint8_t kStickBase = 0x80;
-constexpr std::uint8_t kStickCodes = 100;
-// clang-format off
-constexpr struct { Kind kind; std::uint8_t code; } kCodes[] = {
-    {Kind::Press,     0x01},
-    {Kind::Hold,      0x02},
-    {Kind::Release,   0x03},
-    {Kind::Device,    0x04},
-    {Kind::FocusLost, 0x05},
-    {Kind::Hidden,    0x06},
-};
-// clang-format on
 // Device and layout: Keys, Touch, Gamepad, each plain or mirrored.
 constexpr std::uint32_t kDeviceValues = 6;
+constexpr int kKinds = 7;
 
 std::uint64_t fnv1a(std::string_view bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -45,19 +32,6 @@ std::uint64_t fnv1a(std::string_view bytes) {
     return h;
 }
 
-std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
-float floatOf(std::uint32_t b) { return std::bit_cast<float>(b); }
-
-// The two references an axis is coded against.
-struct AxisHistory {
-    float last = 0.0f, before = 0.0f;
-    float reference(int mode) const { return mode == 0 ? last : 2.0f * last - before; }
-    void push(float v) {
-        before = last;
-        last = v;
-    }
-};
-
 ReplayEvent made(Kind kind, std::string name = {}, std::uint32_t index = 0) {
     ReplayEvent e;
     e.kind = kind;
@@ -66,7 +40,285 @@ ReplayEvent made(Kind kind, std::string name = {}, std::uint32_t index = 0) {
     return e;
 }
 
-int bytesFor(std::uint32_t x) { return x == 0 ? 0 : 4 - std::countl_zero(x) / 8; }
+std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+float floatOf(std::uint32_t b) { return std::bit_cast<float>(b); }
+
+// --- The events' coding ------------------------------------------------------------
+// The events are range coded (a binary arithmetic coder with adaptive
+// probabilities): the frame gaps, kinds and lengths that repeat cost a
+// fraction of a bit. One routine, codeEvents, serves both directions: the
+// encoder passes each value in and gets it back, the decoder passes
+// nothing and gets the decoded value.
+
+constexpr int kProbBits = 11;
+constexpr std::uint16_t kProbHalf = 1u << (kProbBits - 1);
+constexpr int kAdapt = 5;
+constexpr std::uint32_t kTop = 1u << 24;
+
+class RangeEncoder {
+public:
+    std::string out;
+    int bit(std::uint16_t& p, int b) {
+        const std::uint32_t bound = (range_ >> kProbBits) * p;
+        if (b == 0) {
+            range_ = bound;
+            p = std::uint16_t(p + (((1u << kProbBits) - p) >> kAdapt));
+        } else {
+            low_ += bound;
+            range_ -= bound;
+            p = std::uint16_t(p - (p >> kAdapt));
+        }
+        normalize();
+        return b;
+    }
+    // n bits at even odds, the highest first.
+    std::uint32_t direct(std::uint32_t v, int n) {
+        for (int i = n - 1; i >= 0; --i) {
+            range_ >>= 1;
+            if ((v >> i) & 1) low_ += range_;
+            normalize();
+        }
+        return v;
+    }
+    void finish() {
+        for (int i = 0; i < 5; ++i) shiftLow();
+    }
+    bool failed() const { return false; }
+
+private:
+    void normalize() {
+        while (range_ < kTop) {
+            range_ <<= 8;
+            shiftLow();
+        }
+    }
+    // A carry out of low reaches the bytes held back in cache.
+    void shiftLow() {
+        if (std::uint32_t(low_) < 0xff000000u || (low_ >> 32) != 0) {
+            const std::uint8_t carry = std::uint8_t(low_ >> 32);
+            std::uint8_t b = cache_;
+            do {
+                out.push_back(char(std::uint8_t(b + carry)));
+                b = 0xff;
+            } while (--pending_ != 0);
+            cache_ = std::uint8_t(low_ >> 24);
+        }
+        ++pending_;
+        low_ = (low_ & 0x00ffffffu) << 8;
+    }
+    std::uint64_t low_ = 0;
+    std::uint32_t range_ = 0xffffffffu;
+    std::uint8_t cache_ = 0;
+    std::uint64_t pending_ = 1;
+};
+
+class RangeDecoder {
+public:
+    explicit RangeDecoder(std::string_view in) : in_(in) {
+        for (int i = 0; i < 5; ++i) code_ = (code_ << 8) | next();
+    }
+    int bit(std::uint16_t& p, int) {
+        const std::uint32_t bound = (range_ >> kProbBits) * p;
+        int b;
+        if (code_ < bound) {
+            range_ = bound;
+            p = std::uint16_t(p + (((1u << kProbBits) - p) >> kAdapt));
+            b = 0;
+        } else {
+            code_ -= bound;
+            range_ -= bound;
+            p = std::uint16_t(p - (p >> kAdapt));
+            b = 1;
+        }
+        normalize();
+        return b;
+    }
+    std::uint32_t direct(std::uint32_t, int n) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < n; ++i) {
+            range_ >>= 1;
+            const int b = code_ >= range_ ? 1 : 0;
+            if (b) code_ -= range_;
+            v = (v << 1) | std::uint32_t(b);
+            normalize();
+        }
+        return v;
+    }
+    // The coded part ended before the decoder did: a damaged stream.
+    bool failed() const { return overrun_; }
+
+private:
+    std::uint32_t next() {
+        if (at_ < in_.size()) return std::uint8_t(in_[at_++]);
+        overrun_ = true;
+        return 0;
+    }
+    void normalize() {
+        while (range_ < kTop) {
+            range_ <<= 8;
+            code_ = (code_ << 8) | next();
+        }
+    }
+    std::string_view in_;
+    std::size_t at_ = 0;
+    std::uint32_t range_ = 0xffffffffu, code_ = 0;
+    bool overrun_ = false;
+};
+
+// Probabilities of a value of `bits` bits, coded bit by bit from the top.
+template <int bits>
+struct TreeModel {
+    std::array<std::uint16_t, (1u << bits)> p;
+    TreeModel() { p.fill(kProbHalf); }
+};
+
+// A number: its bit length (0..32) by a tree, then the bits below the top one.
+struct NumberModel {
+    TreeModel<6> length;
+};
+
+// How an axis of the stick is predicted: the last value, the line through
+// the last two, or (y only) the unit circle through the new x, above or below.
+enum StickMode { FromLast, FromLine, CircleAbove, CircleBelow, kStickModes };
+
+struct AxisHistory {
+    float last = 0.0f, before = 0.0f;
+    void push(float v) {
+        before = last;
+        last = v;
+    }
+};
+
+float reference(const AxisHistory& h, int mode, float x) {
+    switch (mode) {
+        case FromLast:
+            return h.last;
+        case FromLine: {
+            // Two statements, so no compiler fuses them into one rounding.
+            const float twice = 2.0f * h.last;
+            return twice - h.before;
+        }
+        default: {
+            const float square = x * x;
+            const float rest = 1.0f - square;
+            const float root = std::sqrt(rest > 0.0f ? rest : 0.0f);
+            return mode == CircleAbove ? root : -root;
+        }
+    }
+}
+
+int bitLength(std::uint32_t v) { return 32 - std::countl_zero(v); }
+
+template <class Coder>
+class EventCoder {
+public:
+    explicit EventCoder(Coder& rc) : rc_(rc) {}
+    std::optional<std::string> error;
+
+    template <int bits>
+    std::uint32_t tree(TreeModel<bits>& m, std::uint32_t v) {
+        std::uint32_t node = 1;
+        for (int i = bits - 1; i >= 0; --i)
+            node = (node << 1) | std::uint32_t(rc_.bit(m.p[node], (v >> i) & 1));
+        return node - (1u << bits);
+    }
+    std::uint32_t number(NumberModel& m, std::uint32_t v) {
+        const std::uint32_t n = tree(m.length, std::uint32_t(bitLength(v)));
+        if (n == 0) return 0;
+        if (n > 32) {
+            fail("a number is longer than 32 bits");
+            return 0;
+        }
+        const std::uint32_t top = 1u << (n - 1);
+        return top | rc_.direct(v & (top - 1), int(n - 1));
+    }
+    std::string text(std::string v) {
+        const std::uint32_t n = number(lengths_, std::uint32_t(v.size()));
+        if (n > kMostText) {
+            fail("a name is too long");
+            return {};
+        }
+        v.resize(n);
+        for (char& c : v) c = char(rc_.direct(std::uint8_t(c), 8));
+        return v;
+    }
+    // Each distinct name goes once; later uses give its place in the list.
+    std::string name(const std::string& v) {
+        auto it = std::find(names_.begin(), names_.end(), v);
+        const std::uint32_t place = number(places_, std::uint32_t(it - names_.begin()));
+        if (place < names_.size()) return names_[place];
+        if (place > names_.size()) {
+            fail("an event names a name before it is given");
+            return {};
+        }
+        names_.push_back(text(v));
+        return names_.back();
+    }
+
+    void event(ReplayEvent& e, std::uint32_t& frame, std::uint32_t frames) {
+        const std::uint32_t gap = number(gaps_, e.frame - frame);
+        if (std::uint64_t(frame) + gap > frames) return fail("an event lies after the last frame");
+        frame += gap;
+        e.frame = frame;
+        const std::uint32_t kind = tree(kinds_, std::uint32_t(e.kind));
+        if (kind >= kKinds) return fail("an event is of no known kind");
+        e.kind = Kind(kind);
+        switch (e.kind) {
+            case Kind::Stick:
+                e.stick.x = axis(0, e.stick.x, 0.0f);
+                e.stick.y = axis(1, e.stick.y, e.stick.x);
+                break;
+            case Kind::Press:
+                e.index = number(objects_, e.index);
+                e.name = name(e.name);
+                break;
+            case Kind::Hold:
+            case Kind::Release:
+                e.name = name(e.name);
+                break;
+            case Kind::Device:
+                e.index = tree(devices_, e.index);
+                if (e.index >= kDeviceValues) fail("an event names no known device");
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kMostText = 4096;
+    void fail(const std::string& what) {
+        if (!error) error = what;
+    }
+    // The encoder picks the reference that leaves the fewest differing bits.
+    float axis(int a, float value, float x) {
+        AxisHistory& h = history_[a];
+        const int modes = a == 0 ? CircleAbove : kStickModes;
+        std::uint32_t best = FromLast;
+        for (int m = FromLine; m < modes; ++m)
+            if (bitLength(bitsOf(value) ^ bitsOf(reference(h, m, x))) <
+                bitLength(bitsOf(value) ^ bitsOf(reference(h, int(best), x))))
+                best = std::uint32_t(m);
+        const std::uint32_t mode = tree(modes_[a], best);
+        if (int(mode) >= modes) {
+            fail("a stick is predicted in no known way");
+            return 0.0f;
+        }
+        const float ref = reference(h, int(mode), x);
+        const std::uint32_t diff = number(residues_[a][mode], bitsOf(value) ^ bitsOf(ref));
+        const float v = floatOf(bitsOf(ref) ^ diff);
+        h.push(v);
+        return v;
+    }
+
+    Coder& rc_;
+    NumberModel gaps_, objects_, places_, lengths_;
+    TreeModel<3> kinds_, devices_;
+    std::array<TreeModel<2>, 2> modes_;
+    std::array<std::array<NumberModel, kStickModes>, 2> residues_;  // [axis][mode]
+    std::array<AxisHistory, 2> history_;
+    std::vector<std::string> names_;
+};
 
 class Writer {
 public:
@@ -171,60 +423,12 @@ void writeBody(Writer& w, const Replay& r) {
     }
     w.varint(r.frames);
     w.varint(r.events.size());
-    std::vector<std::string> names;  // each name once; later uses give its place
-    auto name = [&](const std::string& n) {
-        auto it = std::find(names.begin(), names.end(), n);
-        w.varint(std::size_t(it - names.begin()));
-        if (it == names.end()) {
-            w.text(n);
-            names.push_back(n);
-        }
-    };
-    AxisHistory x, y;
+    RangeEncoder rc;
+    EventCoder<RangeEncoder> coder(rc);
     std::uint32_t frame = 0;
-    for (const ReplayEvent& e : r.events) {
-        w.varint(e.frame - frame);
-        frame = e.frame;
-        if (e.kind == Kind::Stick) {
-            std::array<std::uint32_t, 2> low{};
-            int codes[2];
-            AxisHistory* axes[2] = {&x, &y};
-            const float values[2] = {e.stick.x, e.stick.y};
-            for (int a = 0; a < 2; ++a) {
-                int best = -1;
-                for (int mode = 0; mode < 2; ++mode) {
-                    std::uint32_t diff = bitsOf(values[a]) ^ bitsOf(axes[a]->reference(mode));
-                    if (best < 0 || bytesFor(diff) < best % 5) {
-                        best = mode * 5 + bytesFor(diff);
-                        low[a] = diff;
-                    }
-                }
-                codes[a] = best;
-                axes[a]->push(values[a]);
-            }
-            w.byte(std::uint8_t(kStickBase + codes[0] * 10 + codes[1]));
-            for (int a = 0; a < 2; ++a)
-                for (int i = 0; i < codes[a] % 5; ++i) w.byte(std::uint8_t(low[a] >> (8 * i)));
-            continue;
-        }
-        for (const auto& c : kCodes)
-            if (c.kind == e.kind) w.byte(c.code);
-        switch (e.kind) {
-            case Kind::Press:
-                w.varint(e.index);
-                name(e.name);
-                break;
-            case Kind::Hold:
-            case Kind::Release:
-                name(e.name);
-                break;
-            case Kind::Device:
-                w.varint(e.index);
-                break;
-            default:
-                break;
-        }
-    }
+    for (ReplayEvent e : r.events) coder.event(e, frame, r.frames);
+    rc.finish();
+    w.out += rc.out;
 }
 
 std::optional<std::string> readBody(Reader& in, Replay& r) {
@@ -253,64 +457,20 @@ std::optional<std::string> readBody(Reader& in, Replay& r) {
         r.settingsStrings[key] = in.text("setting's text");
     }
     r.frames = in.count("frame count", UINT32_MAX);
-    const std::uint32_t events = in.count("event count", in.left());
-    std::vector<std::string> names;
-    auto name = [&]() -> std::string {
-        std::uint32_t i = in.count("name's place", names.size());
-        if (in.ok() && i == names.size()) names.push_back(in.text("name"));
-        return in.ok() ? names[i] : std::string();
-    };
-    AxisHistory x, y;
-    std::uint64_t frame = 0;
-    for (std::uint32_t i = 0; i < events && in.ok(); ++i) {
-        frame += in.varint("event's frame");
-        if (in.ok() && frame > r.frames)
-            in.fail("event " + std::to_string(i + 1) + " lies after the last frame");
+    const std::uint32_t events = in.count("event count", UINT32_MAX);
+    if (!in.ok()) return in.error;
+    RangeDecoder rc(in.rest());
+    EventCoder<RangeDecoder> coder(rc);
+    std::uint32_t frame = 0;
+    r.events.reserve(std::min<std::size_t>(events, 1u << 20));
+    for (std::uint32_t i = 0; i < events && !coder.error && !rc.failed(); ++i) {
         ReplayEvent e;
-        e.frame = std::uint32_t(frame);
-        const std::uint8_t code = in.byte("event");
-        if (!in.ok()) break;
-        if (code >= kStickBase && code < kStickBase + kStickCodes) {
-            e.kind = Kind::Stick;
-            const int codes[2] = {(code - kStickBase) / 10, (code - kStickBase) % 10};
-            AxisHistory* axes[2] = {&x, &y};
-            float values[2];
-            for (int a = 0; a < 2; ++a) {
-                std::uint32_t low = 0;
-                for (int b = 0; b < codes[a] % 5; ++b) low |= std::uint32_t(in.byte("stick")) << (8 * b);
-                values[a] = floatOf(bitsOf(axes[a]->reference(codes[a] / 5)) ^ low);
-                axes[a]->push(values[a]);
-            }
-            e.stick = {values[0], values[1]};
-            r.events.push_back(e);
-            continue;
-        }
-        const auto* c =
-            std::find_if(std::begin(kCodes), std::end(kCodes), [&](const auto& k) { return k.code == code; });
-        if (c == std::end(kCodes)) {
-            in.fail("event " + std::to_string(i + 1) + " is of no known kind");
-            break;
-        }
-        e.kind = c->kind;
-        switch (e.kind) {
-            case Kind::Press:
-                e.index = in.count("control's place", UINT32_MAX);
-                e.name = name();
-                break;
-            case Kind::Hold:
-            case Kind::Release:
-                e.name = name();
-                break;
-            case Kind::Device:
-                e.index = in.count("device", kDeviceValues - 1);
-                break;
-            default:
-                break;
-        }
+        coder.event(e, frame, r.frames);
         r.events.push_back(std::move(e));
     }
-    if (in.ok() && in.left() > 0) in.fail("bytes follow the last event");
-    return in.error;
+    if (rc.failed()) return std::string("the events run past the end of the file");
+    if (coder.error) return *coder.error;
+    return std::nullopt;
 }
 
 }  // namespace

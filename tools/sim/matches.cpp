@@ -675,6 +675,7 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
         if (options.verbose) out << "match " << i << " kicks off\n";
         if (recorder) recorder->match = std::uint32_t(i);
         MatchRecord r = runner.play(i, options.verbose ? &out : nullptr);
+        if (runner.afterMatch) runner.afterMatch(i);
         if (recorder && recorder->hasTape()) {
             const std::string path =
                 (std::filesystem::path(options.record) / replayFileName(options.seed, i)).string();

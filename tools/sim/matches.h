@@ -82,6 +82,8 @@ public:
     std::optional<std::string> restrictCalls();
     // Runs after every frame of a match (tests break matches with it).
     std::function<void()> afterFrame;
+    // Runs after each match of runMatches, its number given (tests read the state it ended in).
+    std::function<void(int)> afterMatch;
     platform::Engine& engine() { return engine_; }
 
 private:

@@ -26,18 +26,20 @@ class AdsService;
 class UiSystem;
 class Button;
 
-// Sees what reaches the match from outside its frames: a replay recorder.
+// Sees what reaches the match from outside its frames: a replay recorder,
+// or the player of one, which keeps the watcher's own input out.
 // sceneBuilding runs before a scene's builder; frameStarting at the start of
 // every logic frame (paused ones too), after a pending load completed;
 // pressing when a control is pressed between frames, before its call runs.
+// pressing, focusLost and hiding return false to refuse what they report.
 class InputTap {
 public:
     virtual ~InputTap() = default;
     virtual void sceneBuilding(Engine& engine, const std::string& name) = 0;
     virtual void frameStarting(Engine& engine) = 0;
-    virtual void pressing(Engine& engine, Button& button) = 0;
-    virtual void focusLost(Engine& engine) = 0;
-    virtual void hiding(Engine& engine) = 0;
+    virtual bool pressing(Engine& engine, Button& button) = 0;
+    virtual bool focusLost(Engine& engine) = 0;
+    virtual bool hiding(Engine& engine) = 0;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -117,8 +119,7 @@ public:
     // The window lost the focus or the page was hidden (counted; the match's
     // pause control compares counts to notice a new loss).
     void notifyFocusLost() {
-        if (tap_) tap_->focusLost(*this);
-        ++focusLosses_;
+        if (!tap_ || tap_->focusLost(*this)) ++focusLosses_;
     }
     std::uint64_t focusLosses() const { return focusLosses_; }
 
@@ -152,7 +153,7 @@ public:
     // the browser page stops the clock itself until a tap.
     void setOnHidden(std::function<bool()> hook) { onHidden_ = std::move(hook); }
     bool hidden() {
-        if (tap_ && onHidden_) tap_->hiding(*this);
+        if (tap_ && onHidden_ && !tap_->hiding(*this)) return false;
         return onHidden_ && onHidden_();
     }
 

@@ -614,22 +614,25 @@ void ReplayRecorder::frameStarting(Engine& engine) {
     ++tape_.frames;
 }
 
-void ReplayRecorder::pressing(Engine& engine, Button& button) {
-    if (!recording_ || !engine.scene()) return;
+bool ReplayRecorder::pressing(Engine& engine, Button& button) {
+    if (!recording_ || !engine.scene()) return true;
     // What the press may read of the input is recorded before it.
     sample(engine);
     const auto& objects = engine.scene()->objects();
     auto it = std::find(objects.begin(), objects.end(), &button.object());
-    if (it == objects.end()) return;
+    if (it == objects.end()) return true;
     add(made(Kind::Press, button.object().name + " " + button.binding, std::uint32_t(it - objects.begin())));
+    return true;
 }
 
-void ReplayRecorder::focusLost(Engine&) {
+bool ReplayRecorder::focusLost(Engine&) {
     if (recording_) add(made(Kind::FocusLost));
+    return true;
 }
 
-void ReplayRecorder::hiding(Engine&) {
+bool ReplayRecorder::hiding(Engine&) {
     if (recording_) add(made(Kind::Hidden));
+    return true;
 }
 
 // --- Playback ----------------------------------------------------------------------
@@ -647,21 +650,28 @@ void ReplayPlayer::applyStart(Engine& engine, bool settings) const {
 
 std::optional<std::string> ReplayPlayer::applyUpTo(Engine& engine, std::uint32_t frame) {
     Input& in = engine.input();
+    auto write = [&] {
+        in.stick = stick_;
+        for (const std::string& h : std::set<std::string>(in.heldControls()))
+            if (!held_.count(h)) in.release(h);
+        for (const std::string& h : held_) in.hold(h);
+        in.device = Input::Device(device_ / 2);
+        in.mirrored = device_ % 2 != 0;
+    };
     for (; next_ < replay_.events.size() && replay_.events[next_].frame <= frame; ++next_) {
         const ReplayEvent& e = replay_.events[next_];
         switch (e.kind) {
             case Kind::Stick:
-                in.stick = e.stick;
+                stick_ = e.stick;
                 break;
             case Kind::Hold:
-                in.hold(e.name);
+                held_.insert(e.name);
                 break;
             case Kind::Release:
-                in.release(e.name);
+                held_.erase(e.name);
                 break;
             case Kind::Device:
-                in.device = Input::Device(e.index / 2);
-                in.mirrored = e.index % 2 != 0;
+                device_ = e.index;
                 break;
             case Kind::FocusLost:
                 engine.notifyFocusLost();
@@ -677,6 +687,7 @@ std::optional<std::string> ReplayPlayer::applyUpTo(Engine& engine, std::uint32_t
                 if (!b || o->name + " " + b->binding != e.name)
                     return "the match went otherwise than recorded: frame " + std::to_string(e.frame) +
                            " presses '" + e.name + "', which is not there";
+                write();
                 if (onPress) onPress(*b);
                 if (!b->press())
                     return "the match went otherwise than recorded: frame " + std::to_string(e.frame) +
@@ -685,6 +696,7 @@ std::optional<std::string> ReplayPlayer::applyUpTo(Engine& engine, std::uint32_t
             }
         }
     }
+    write();
     return std::nullopt;
 }
 

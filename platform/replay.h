@@ -97,9 +97,9 @@ public:
 
     void sceneBuilding(Engine& engine, const std::string& name) override;
     void frameStarting(Engine& engine) override;
-    void pressing(Engine& engine, Button& button) override;
-    void focusLost(Engine& engine) override;
-    void hiding(Engine& engine) override;
+    bool pressing(Engine& engine, Button& button) override;
+    bool focusLost(Engine& engine) override;
+    bool hiding(Engine& engine) override;
 
 private:
     void sample(Engine& engine);
@@ -141,6 +141,11 @@ private:
     Replay replay_;
     std::size_t next_ = 0;
     std::uint32_t frame_ = 0;
+    // The recorded input as of now: written whole before every frame and
+    // press, so nothing the watcher touches reaches the match.
+    glm::vec2 stick_{0.0f};
+    std::set<std::string> held_;
+    std::uint32_t device_ = 0;
 };
 
 }  // namespace platform

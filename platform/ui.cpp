@@ -52,7 +52,8 @@ bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
     // A held control acts through Input alone; it has nothing to call.
     if (binding.empty() && !holdControl.empty()) return true;
-    if (InputTap* tap = engine().inputTap(); tap && !engine().inFrame()) tap->pressing(engine(), *this);
+    if (InputTap* tap = engine().inputTap(); tap && !engine().inFrame() && !tap->pressing(engine(), *this))
+        return false;
     SceneObject& t = target ? *target.get() : object();
     // Resolved before the first call runs: that call may hide or move this button.
     SceneObject* then = thenTarget ? thenTarget.get() : &t;

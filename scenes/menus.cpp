@@ -84,11 +84,12 @@ void buildMenuMain(platform::Scene& scene) {
     auto& c = addMenu<menuMain>(scene, "Gridiron");
     c.object().add<promoAdsInitialization>();
     menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -110}, {600, 40}}, 28);
-    addChoices<4>(scene, c.object(), "menuMain",
+    addChoices<5>(scene, c.object(), "menuMain",
                   {{{"buttonExhibition", "nextScene", "Exhibition game"},
                     {"buttonPlayoffs", "nextScenePlayoffs", "Playoffs"},
                     {"buttonMyTeam", "nextSceneMyTeam", "My team"},
-                    {"buttonOptions", "nextSceneOptions", "Options"}}},
+                    {"buttonOptions", "nextSceneOptions", "Options"},
+                    {"buttonWatchReplay", "watchReplay", "Watch a replay"}}},
                   -200.0f);
     // After the menu, whose start checks the store the notice reports on.
     SceneObject& notice = menu::addLabel(scene, "storeNotice", nullptr, "",

@@ -319,6 +319,8 @@ void buildStadium(platform::Scene& scene) {
     follow.lb2 = g.playerLB2;
     follow.playBook = g.playBook;
     follow.startPosition = kCameraStartPosition;
+
+    buildReplayWatchBar(scene);
 }
 
 }  // namespace scenes

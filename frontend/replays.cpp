@@ -150,6 +150,13 @@ void attach(platform::Engine& engine) {
     engine.setInputTap(s.recorder.get());
 }
 
+void detach(platform::Engine& engine) {
+    State& s = state();
+    if (engine.inputTap() == s.recorder.get() || (s.watch && engine.inputTap() == s.watch.get()))
+        engine.setInputTap(nullptr);
+    s = State{};
+}
+
 bool watching() {
     const State& s = state();
     return s.watch && !s.watch->ended && s.engine && s.engine->inputTap() == s.watch.get();

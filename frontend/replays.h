@@ -24,6 +24,8 @@ namespace frontend::replays {
 
 // The game program records every match: attach once, after the scenes are registered.
 void attach(platform::Engine& engine);
+// Lets go of the engine (before it goes): no recording, no replay playing.
+void detach(platform::Engine& engine);
 
 // Saves the tape of the match on screen; the callout's text (where it went, or why not).
 std::string save(platform::Engine& engine);

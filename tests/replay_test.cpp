@@ -16,10 +16,15 @@
 
 #include "bots/session.h"
 #include "case_names.h"
+#include "frontend/replays.h"
 #include "frontend/sceneNames.h"
 #include "platform/build_identity.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "platform/settings.h"
+#include "platform/ui.h"
 #include "state/globalScript.h"
 #include "state/matchSetup.h"
 #include "tools/sim/matches.h"
@@ -528,4 +533,135 @@ TEST(ReplaySim, RecordsWithoutChangingItsOutputAndPlaysBackOrRefuses) {
     EXPECT_EQ(sim("--replay " + tape + " --matches 1", folder).code, 2);
     EXPECT_EQ(sim("--runs 1 --record " + folder, folder).code, 2);
     std::filesystem::remove_all(folder);
+}
+
+// --- In the game: saved from the game-over window, watched from the main menu -----------------
+
+namespace {
+
+platform::Button* control(platform::Engine& engine, const std::string& name) {
+    platform::SceneObject* o = engine.scene() ? engine.scene()->findAny(name) : nullptr;
+    return o ? o->get<platform::Button>() : nullptr;
+}
+
+std::string textOf(platform::Engine& engine, const std::string& name) {
+    platform::SceneObject* o = engine.scene() ? engine.scene()->findAny(name) : nullptr;
+    auto* t = o ? o->get<platform::Text>() : nullptr;
+    return t ? t->text : std::string();
+}
+
+}  // namespace
+
+TEST(ReplayInTheGame, SavedAtGameOverAndWatchedToTheSameEnd) {
+    const std::string folder = freshFolder("gridiron-replays-game");
+    std::filesystem::create_directories(folder);
+    const auto options = matchOptions(1, 9, 2, std::nullopt);
+    std::string bytes, line;
+    std::uint64_t digest = 0;
+    {
+        auto engine = gridiron::bots::makeEngine(9, GRIDIRON_ASSET_DIR, folder + "/settings.json");
+        frontend::replays::attach(*engine);
+        gridiron::sim::MatchRunner runner(*engine, options);
+        runner.afterMatch = [&](int) { digest = gridiron::sim::matchDigest(*engine); };
+        std::ostringstream out;
+        EXPECT_EQ(gridiron::sim::runMatches(runner, options, out), 0);
+        line = out.str().substr(0, out.str().find('\n'));
+        platform::Button* save = control(*engine, "buttonSaveReplay");
+        ASSERT_NE(save, nullptr);
+        ASSERT_TRUE(save->press());
+        const std::string callout = textOf(*engine, "textReplaySaved");
+        const std::string saved = folder + "/replays/";
+        ASSERT_TRUE(callout.starts_with("Replay saved to " + saved)) << callout;
+        const std::string path = callout.substr(16, callout.find(' ', 16) - 16);
+        EXPECT_TRUE(path.ends_with(platform::kReplayExtension)) << path;
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream read;
+        read << file.rdbuf();
+        bytes = read.str();
+        frontend::replays::detach(*engine);
+        G::restoreStartValues();
+    }
+    // The simulator plays the saved file to the match's own line and digest.
+    platform::Replay replay;
+    ASSERT_EQ(platform::decodeReplay(bytes, replay), std::nullopt);
+    {
+        auto engine = gridiron::bots::makeEngine(1, GRIDIRON_ASSET_DIR);
+        gridiron::sim::ReplayResult played = gridiron::sim::playReplay(*engine, replay);
+        G::restoreStartValues();
+        EXPECT_EQ(played.line, line);
+        EXPECT_EQ(played.digest, digest);
+    }
+    // Watched in the game, from a main menu whose player has a team of his own.
+    auto engine = gridiron::bots::makeEngine(2, GRIDIRON_ASSET_DIR);
+    frontend::replays::attach(*engine);
+    engine->loadSceneNow(frontend::sceneNames::kMenuMain);
+    G::teamNamePlayer = "Bears";
+    ASSERT_EQ(frontend::replays::watch(*engine, bytes), std::nullopt);
+    EXPECT_TRUE(frontend::replays::watching());
+    EXPECT_EQ(frontend::replays::framesInAll(), replay.frames);
+    bool refused = false, paused = false;
+    for (long guard = 0; frontend::replays::framePlayed() < replay.frames && guard < 200000; ++guard) {
+        engine->stepFrame();
+        if (frontend::replays::framePlayed() == 600) {
+            // The watcher's own presses do not reach the match; the watch controls do.
+            platform::Button* pause = control(*engine, "buttonPause");
+            platform::Button* stats = control(*engine, "buttonStats");
+            for (platform::Button* b : {pause, stats})
+                if (b) refused = !b->press() || refused;
+            engine->input().stick = {1.0f, 0.0f};
+            engine->input().hold("sprint");
+            platform::Button* watchPause = control(*engine, "replayWatchPause");
+            ASSERT_NE(watchPause, nullptr);
+            EXPECT_TRUE(watchPause->press());
+            paused = frontend::replays::speed() == 0;
+            EXPECT_TRUE(control(*engine, "replayWatchSpeed4")->press());
+            EXPECT_EQ(frontend::replays::speed(), 4);
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(paused);
+    // The watch controls are no part of the match (the recording had them hidden).
+    platform::SceneObject* bar = engine->scene()->findAny("replayWatchBar");
+    ASSERT_TRUE(bar && bar->activeSelf());
+    bar->setActive(false);
+    EXPECT_EQ(gridiron::sim::digestText(gridiron::sim::matchDigest(*engine)),
+              gridiron::sim::digestText(digest));
+    bar->setActive(true);
+    EXPECT_NE(textOf(*engine, "replayWatchTime").find("ended"), std::string::npos);
+    // Once the tape has run out the window's controls are the watcher's again.
+    ASSERT_NE(control(*engine, "buttonMainMenu"), nullptr);
+    // Leaving gives him back his own team.
+    platform::Button* leave = control(*engine, "replayWatchLeave");
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->press());
+    for (int i = 0; i < 5; ++i) engine->stepFrame();
+    EXPECT_FALSE(frontend::replays::watching());
+    EXPECT_EQ(engine->sceneName(), frontend::sceneNames::kMenuMain);
+    EXPECT_EQ(G::teamNamePlayer, "Bears");
+    frontend::replays::detach(*engine);
+    G::restoreStartValues();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ReplayInTheGame, ARefusedFileSaysWhyAndLeavesTheMenu) {
+    auto engine = gridiron::bots::makeEngine(2, GRIDIRON_ASSET_DIR);
+    frontend::replays::attach(*engine);
+    engine->loadSceneNow(frontend::sceneNames::kMenuMain);
+    std::string bytes = platform::encodeReplay(sample());
+    std::optional<std::string> error = frontend::replays::watch(*engine, bytes);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("recorded by another version of the game"), std::string::npos) << *error;
+    EXPECT_FALSE(frontend::replays::watching());
+    engine->stepFrame();
+    EXPECT_EQ(engine->sceneName(), frontend::sceneNames::kMenuMain);
+    frontend::replays::detach(*engine);
+    G::restoreStartValues();
+}
+
+TEST(ReplayInTheGame, SavedNamesSortByTheirTime) {
+    const std::time_t t = 1800000000;
+    const std::string a = frontend::replays::fileNameFor(t), b = frontend::replays::fileNameFor(t + 61);
+    EXPECT_TRUE(a.starts_with("replay-20")) << a;
+    EXPECT_TRUE(a.ends_with(platform::kReplayExtension)) << a;
+    EXPECT_LT(a, b);
 }

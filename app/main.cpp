@@ -145,6 +145,8 @@ void frame(App& app) {
     }
     app.paused = paused;
     if (paused) dt = 0.0;
+    // A replay picked or linked since the last frame.
+    frontend::replays::watchFromAddress(*app.engine);
 #endif
     app.backend.pollEvents(*app.engine);
     // A replay being watched runs at its chosen speed (0: paused).

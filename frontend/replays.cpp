@@ -84,9 +84,10 @@ void WatchTap::sceneBuilding(platform::Engine& engine, const std::string& name) 
         started = true;
         return;
     }
-    // The watched match is left: the watcher's state back, the recorder on.
+    // The watched match is left: the recorder on, and the watcher's own state
+    // back unless a rematch has just set up the same match for him to play.
     ended = true;
-    matchSetup::apply(watcherSetup);
+    if (name != kStadium) matchSetup::apply(watcherSetup);
     state().speed = 1;
     engine.setInputTap(state().recorder.get());
     if (state().recorder) state().recorder->sceneBuilding(engine, name);
@@ -113,9 +114,30 @@ EM_JS(int, gridiron_replay_download, (const char* name, const char* code), {
         return 1;
     } catch (e) { return 0; }
 });
+// A link pasted, or (left empty) a file picked: the file's bytes go into the
+// page's address as a link's would, and the next frame watches them.
 EM_JS(char*, gridiron_replay_ask, (), {
-    var v = window.prompt('Paste the link of a replay:', '');
+    var v = window.prompt('Paste the link of a replay, or leave it empty to pick a replay file:', '');
     if (v === null) return 0;
+    if (v.trim() === '') {
+        var input = document.createElement('input');
+        input.type = 'file';
+        input.accept = '.gridiron-replay';
+        input.onchange = function () {
+            var file = input.files && input.files[0];
+            if (!file) return;
+            var reader = new FileReader();
+            reader.onload = function () {
+                var bytes = new Uint8Array(reader.result);
+                var raw = '';
+                for (var i = 0; i < bytes.length; i++) raw += String.fromCharCode(bytes[i]);
+                location.hash = 'replay=' + btoa(raw).split('+').join('-').split('/').join('_').replace(/=+$/, '');
+            };
+            reader.readAsArrayBuffer(file);
+        };
+        input.click();
+        v = 'picking';
+    }
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -243,6 +265,8 @@ std::optional<std::string> watchChosen(platform::Engine& engine) {
     if (!pasted) return "No replay link was pasted.";
     std::string text = pasted;
     std::free(pasted);
+    // A file being picked arrives through the address.
+    if (text == "picking") return "Pick a replay file: it plays as soon as it is read.";
     std::optional<std::string> bytes = fromLink(text);
     if (!bytes) return "That is not a replay link: copy all of it and try again.";
     return watch(engine, *bytes);

@@ -35,7 +35,8 @@ std::string save(platform::Engine& engine);
 std::optional<std::string> watch(platform::Engine& engine, const std::string& bytes);
 // The newest saved replay (desktop), or one pasted as a link (browser).
 std::optional<std::string> watchChosen(platform::Engine& engine);
-// A link the page was opened with (browser; nothing elsewhere), watched at once.
+// A replay in the page's address (browser; nothing elsewhere): a link the page
+// was opened with, or a file picked since; watched at once. Asked every frame.
 void watchFromAddress(platform::Engine& engine);
 
 bool watching();

@@ -4,11 +4,13 @@
 // before each logic frame, so the same frames run again.
 //
 // What a frame reads of the player's input, recorded as changes only: the
-// steering stick (its exact bits, each axis against the last value or the
-// line through the last two, so a smooth turn costs a byte or two), the held
-// controls, the kind of device and the left-handed layout, each control
-// pressed between frames (by its place among the scene's objects, checked
-// against its name and binding on playback), a lost focus and a hidden page.
+// steering stick (its exact bits, each axis coded against its last value,
+// the line through its last two or, for y, the unit circle through the new
+// x), the held controls, the kind of device and the left-handed layout, each
+// control pressed between frames (by its place among the scene's objects,
+// checked against its name and binding on playback), a lost focus and a
+// hidden page. The events are range coded with adaptive probabilities, so
+// the frame gaps and kinds that repeat cost a fraction of a bit.
 //
 // The file: a magic line, the format, the build identity, the length of
 // the rest, the rest (the scene, the random state, the match's setup as

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -40,8 +39,17 @@ ReplayEvent made(Kind kind, std::string name = {}, std::uint32_t index = 0) {
     return e;
 }
 
-std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
-float floatOf(std::uint32_t b) { return std::bit_cast<float>(b); }
+// By memcpy: the browser build's library has no std::bit_cast.
+std::uint32_t bitsOf(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+float floatOf(std::uint32_t b) {
+    float f;
+    std::memcpy(&f, &b, sizeof f);
+    return f;
+}
 
 // --- The events' coding ------------------------------------------------------------
 // The events are range coded (a binary arithmetic coder with adaptive
@@ -207,7 +215,12 @@ float reference(const AxisHistory& h, int mode, float x) {
     }
 }
 
-int bitLength(std::uint32_t v) { return 32 - std::countl_zero(v); }
+// Nor std::countl_zero.
+int bitLength(std::uint32_t v) {
+    int n = 0;
+    for (; v; v >>= 1) ++n;
+    return n;
+}
 
 template <class Coder>
 class EventCoder {

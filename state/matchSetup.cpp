@@ -1,7 +1,6 @@
 #include "state/matchSetup.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "state/globalScript.h"
@@ -33,11 +32,16 @@ bool decode(const std::string& s, int& v) {
     v = int(get32(s, 0));
     return true;
 }
-std::string encode(float v) { return encode(int(std::bit_cast<std::uint32_t>(v))); }
+// Floats by their bits (by memcpy: the browser build's library has no std::bit_cast).
+std::string encode(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return encode(int(bits));
+}
 bool decode(const std::string& s, float& v) {
     int bits = 0;
     if (!decode(s, bits)) return false;
-    v = std::bit_cast<float>(std::uint32_t(bits));
+    std::memcpy(&v, &bits, sizeof v);
     return true;
 }
 std::string encode(bool v) { return std::string(1, v ? '\1' : '\0'); }

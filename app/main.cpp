@@ -32,7 +32,9 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#ifndef __EMSCRIPTEN__
 #include <sstream>
+#endif
 #include <string>
 
 #include "assets/asset_paths.h"
@@ -224,6 +226,7 @@ void start(App& app) {
     // Every match is recorded, for the game-over window's "Save replay".
     frontend::replays::attach(engine);
     engine.loadSceneNow(first);
+#ifndef __EMSCRIPTEN__
     if (std::string replay = envOr("GRIDIRON_REPLAY", ""); !replay.empty()) {
         std::ifstream file(replay, std::ios::binary);
         std::ostringstream bytes;
@@ -231,7 +234,7 @@ void start(App& app) {
         if (auto error = frontend::replays::watch(engine, bytes.str()))
             std::fprintf(stderr, "gridiron: %s: %s\n", replay.c_str(), error->c_str());
     }
-    frontend::replays::watchFromAddress(engine);
+#endif
     app.last = glfwGetTime();
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#ifndef __EMSCRIPTEN__
+// Files on the desktop only: the browser build keeps no files and its first
+// load would carry the library's file code for nothing.
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
+#endif
 
 #include "frontend/sceneChange.h"
 #include "frontend/sceneNames.h"
@@ -21,7 +25,9 @@
 #include <emscripten.h>
 #endif
 
+#ifndef __EMSCRIPTEN__
 namespace fs = std::filesystem;
+#endif
 using namespace frontend::sceneNames;
 
 namespace frontend::replays {
@@ -95,7 +101,7 @@ void WatchTap::sceneBuilding(platform::Engine& engine, const std::string& name) 
 
 #ifdef __EMSCRIPTEN__
 // clang-format off
-EM_JS(int, gridiron_replay_download, (const char* name, const char* code), {
+EM_JS(int, gridiron_replay_download, (const char* code), {
     try {
         var text = UTF8ToString(code).replace(/-/g, '+').replace(/_/g, '/');
         while (text.length % 4) text += '=';
@@ -104,7 +110,10 @@ EM_JS(int, gridiron_replay_download, (const char* name, const char* code), {
         for (var i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
         var link = document.createElement('a');
         link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-        link.download = UTF8ToString(name);
+        var d = new Date();
+        var two = function (n) { return (n < 10 ? '0' : '') + n; };
+        link.download = 'replay-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + '-' +
+            two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + '.gridiron-replay';
         document.body.appendChild(link);
         link.click();
         link.remove();
@@ -190,9 +199,14 @@ std::uint32_t framePlayed() { return watching() ? state().watch->player.frame() 
 std::uint32_t framesInAll() { return watching() ? state().watch->player.replay().frames : 0; }
 
 std::string folder(const platform::Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    (void)engine;
+    return {};
+#else
     const std::string& store = const_cast<platform::Engine&>(engine).settings().path();
     if (store.empty()) return {};
     return (fs::path(store).parent_path() / "replays").string();
+#endif
 }
 
 std::string fileNameFor(std::time_t when) {
@@ -217,13 +231,14 @@ std::string save(platform::Engine& engine) {
            tape.events.back().name.ends_with(std::string(" ") + std::string(kSaveBinding)))
         tape.events.pop_back();
     const std::string bytes = platform::encodeReplay(tape);
-    const std::string name = fileNameFor(std::time(nullptr));
 #ifdef __EMSCRIPTEN__
     (void)engine;
-    if (!gridiron_replay_download(name.c_str(), platform::base64url(bytes).c_str()))
+    // The page names the download by its own clock.
+    if (!gridiron_replay_download(platform::base64url(bytes).c_str()))
         return "The browser would not save the replay.";
-    return "Replay saved to your downloads as " + name + ".";
+    return "Replay saved to your downloads, with a link to copy.";
 #else
+    const std::string name = fileNameFor(std::time(nullptr));
     const std::string dir = folder(engine);
     if (dir.empty()) return "This session keeps no files: the replay was not saved.";
     std::error_code ec;

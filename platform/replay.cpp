@@ -54,25 +54,37 @@ float floatOf(std::uint32_t b) {
 // --- The events' coding ------------------------------------------------------------
 // The events are range coded (a binary arithmetic coder with adaptive
 // probabilities): the frame gaps, kinds and lengths that repeat cost a
-// fraction of a bit. One routine, codeEvents, serves both directions: the
-// encoder passes each value in and gets it back, the decoder passes
-// nothing and gets the decoded value.
+// fraction of a bit. One EventCoder serves both directions: encoding, it
+// is given each value and hands it back; decoding, it is given nothing and
+// hands back the value read.
 
 constexpr int kProbBits = 11;
 constexpr std::uint16_t kProbHalf = 1u << (kProbBits - 1);
 constexpr int kAdapt = 5;
 constexpr std::uint32_t kTop = 1u << 24;
 
-class RangeEncoder {
+// Encodes into `out`, or decodes the bytes it was made with: one coder for
+// both, so every model is walked by the same code either way.
+class RangeCoder {
 public:
+    RangeCoder() = default;
+    explicit RangeCoder(std::string_view in) : decoding_(true), in_(in) {
+        for (int i = 0; i < 5; ++i) code_ = (code_ << 8) | next();
+    }
     std::string out;
+
+    // One bit at the odds p gives (adapted to it afterwards).
     int bit(std::uint16_t& p, int b) {
         const std::uint32_t bound = (range_ >> kProbBits) * p;
+        if (decoding_) b = code_ >= bound ? 1 : 0;
         if (b == 0) {
             range_ = bound;
             p = std::uint16_t(p + (((1u << kProbBits) - p) >> kAdapt));
         } else {
-            low_ += bound;
+            if (decoding_)
+                code_ -= bound;
+            else
+                low_ += bound;
             range_ -= bound;
             p = std::uint16_t(p - (p >> kAdapt));
         }
@@ -81,23 +93,36 @@ public:
     }
     // n bits at even odds, the highest first.
     std::uint32_t direct(std::uint32_t v, int n) {
+        std::uint32_t got = 0;
         for (int i = n - 1; i >= 0; --i) {
             range_ >>= 1;
-            if ((v >> i) & 1) low_ += range_;
+            std::uint32_t b = (v >> i) & 1;
+            if (decoding_) {
+                b = code_ >= range_ ? 1 : 0;
+                if (b) code_ -= range_;
+            } else if (b) {
+                low_ += range_;
+            }
+            got = (got << 1) | b;
             normalize();
         }
-        return v;
+        return got;
     }
     void finish() {
-        for (int i = 0; i < 5; ++i) shiftLow();
+        if (!decoding_)
+            for (int i = 0; i < 5; ++i) shiftLow();
     }
-    bool failed() const { return false; }
+    // The coded part ended before the decoder did: a damaged stream.
+    bool failed() const { return overrun_; }
 
 private:
     void normalize() {
         while (range_ < kTop) {
             range_ <<= 8;
-            shiftLow();
+            if (decoding_)
+                code_ = (code_ << 8) | next();
+            else
+                shiftLow();
         }
     }
     // A carry out of low reaches the bytes held back in cache.
@@ -114,62 +139,22 @@ private:
         ++pending_;
         low_ = (low_ & 0x00ffffffu) << 8;
     }
-    std::uint64_t low_ = 0;
-    std::uint32_t range_ = 0xffffffffu;
-    std::uint8_t cache_ = 0;
-    std::uint64_t pending_ = 1;
-};
-
-class RangeDecoder {
-public:
-    explicit RangeDecoder(std::string_view in) : in_(in) {
-        for (int i = 0; i < 5; ++i) code_ = (code_ << 8) | next();
-    }
-    int bit(std::uint16_t& p, int) {
-        const std::uint32_t bound = (range_ >> kProbBits) * p;
-        int b;
-        if (code_ < bound) {
-            range_ = bound;
-            p = std::uint16_t(p + (((1u << kProbBits) - p) >> kAdapt));
-            b = 0;
-        } else {
-            code_ -= bound;
-            range_ -= bound;
-            p = std::uint16_t(p - (p >> kAdapt));
-            b = 1;
-        }
-        normalize();
-        return b;
-    }
-    std::uint32_t direct(std::uint32_t, int n) {
-        std::uint32_t v = 0;
-        for (int i = 0; i < n; ++i) {
-            range_ >>= 1;
-            const int b = code_ >= range_ ? 1 : 0;
-            if (b) code_ -= range_;
-            v = (v << 1) | std::uint32_t(b);
-            normalize();
-        }
-        return v;
-    }
-    // The coded part ended before the decoder did: a damaged stream.
-    bool failed() const { return overrun_; }
-
-private:
     std::uint32_t next() {
         if (at_ < in_.size()) return std::uint8_t(in_[at_++]);
         overrun_ = true;
         return 0;
     }
-    void normalize() {
-        while (range_ < kTop) {
-            range_ <<= 8;
-            code_ = (code_ << 8) | next();
-        }
-    }
+
+    bool decoding_ = false;
+    std::uint32_t range_ = 0xffffffffu;
+    // Encoding: the low end of the range and the bytes held back for a carry.
+    std::uint64_t low_ = 0;
+    std::uint8_t cache_ = 0;
+    std::uint64_t pending_ = 1;
+    // Decoding: where the code stands in the range, and the bytes it reads.
+    std::uint32_t code_ = 0;
     std::string_view in_;
     std::size_t at_ = 0;
-    std::uint32_t range_ = 0xffffffffu, code_ = 0;
     bool overrun_ = false;
 };
 
@@ -222,10 +207,9 @@ int bitLength(std::uint32_t v) {
     return n;
 }
 
-template <class Coder>
 class EventCoder {
 public:
-    explicit EventCoder(Coder& rc) : rc_(rc) {}
+    explicit EventCoder(RangeCoder& rc) : rc_(rc) {}
     std::optional<std::string> error;
 
     template <int bits>
@@ -324,7 +308,7 @@ private:
         return v;
     }
 
-    Coder& rc_;
+    RangeCoder& rc_;
     NumberModel gaps_, objects_, places_, lengths_;
     TreeModel<3> kinds_, devices_;
     std::array<TreeModel<2>, 2> modes_;
@@ -436,8 +420,8 @@ void writeBody(Writer& w, const Replay& r) {
     }
     w.varint(r.frames);
     w.varint(r.events.size());
-    RangeEncoder rc;
-    EventCoder<RangeEncoder> coder(rc);
+    RangeCoder rc;
+    EventCoder coder(rc);
     std::uint32_t frame = 0;
     for (ReplayEvent e : r.events) coder.event(e, frame, r.frames);
     rc.finish();
@@ -472,8 +456,8 @@ std::optional<std::string> readBody(Reader& in, Replay& r) {
     r.frames = in.count("frame count", UINT32_MAX);
     const std::uint32_t events = in.count("event count", UINT32_MAX);
     if (!in.ok()) return in.error;
-    RangeDecoder rc(in.rest());
-    EventCoder<RangeDecoder> coder(rc);
+    RangeCoder rc(in.rest());
+    EventCoder coder(rc);
     std::uint32_t frame = 0;
     r.events.reserve(std::min<std::size_t>(events, 1u << 20));
     for (std::uint32_t i = 0; i < events && !coder.error && !rc.failed(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "state/globalScript.h"
 
@@ -83,51 +84,58 @@ bool decode(const std::string& s, G::OptionalRoster& v) {
     return true;
 }
 
+// One row per field: its name and its coding, made from the field list.
+struct Field {
+    const char* name;
+    std::string (*encode)(const void* at);
+    bool (*decode)(const std::string& bytes, void* at);
+    void* at;
+};
+
 template <class T>
-void captureOne(platform::ReplaySetup& out, const char* name, const T& v) {
-    out.emplace_back(name, encode(v));
+Field field(const char* name, T* at) {
+    return {name, [](const void* p) { return encode(*static_cast<const T*>(p)); },
+            [](const std::string& bytes, void* p) { return decode(bytes, *static_cast<T*>(p)); }, at};
 }
 // An object of the scene: no part of a setup.
-void captureOne(platform::ReplaySetup&, const char*, const platform::ObjectRef&) {}
+Field field(const char* name, platform::ObjectRef*) { return {name, nullptr, nullptr, nullptr}; }
 
-// Decodes the entry into v when it is v's; known tells whether it was.
-template <class T>
-bool applyOne(const std::string& key, const std::string& bytes, const char* name, T& v, bool& known) {
-    if (known || key != name) return true;
-    known = true;
-    return decode(bytes, v);
-}
-bool applyOne(const std::string&, const std::string&, const char*, platform::ObjectRef&, bool&) {
-    return true;
+const std::vector<Field>& fields() {
+    static const std::vector<Field> table = [] {
+        std::vector<Field> all = {
+#define GRIDIRON_MATCH_STATE_FIELD(type, name, start, rule) field(#name, &G::name),
+            GRIDIRON_MATCH_STATE(GRIDIRON_MATCH_STATE_FIELD)
+#undef GRIDIRON_MATCH_STATE_FIELD
+        };
+        std::erase_if(all, [](const Field& f) { return !f.encode; });
+        return all;
+    }();
+    return table;
 }
 
 }  // namespace
 
 platform::ReplaySetup capture() {
     platform::ReplaySetup out;
-#define GRIDIRON_MATCH_STATE_CAPTURE(type, name, start, rule) captureOne(out, #name, G::name);
-    GRIDIRON_MATCH_STATE(GRIDIRON_MATCH_STATE_CAPTURE)
-#undef GRIDIRON_MATCH_STATE_CAPTURE
+    for (const Field& f : fields()) out.emplace_back(f.name, f.encode(f.at));
     return out;
 }
 
 std::optional<std::string> apply(const platform::ReplaySetup& setup) {
     G::restoreStartValues();
-    std::size_t found = 0;
-    for (const auto& [key, bytes] : setup) {
-        bool known = false, fits = true;
-#define GRIDIRON_MATCH_STATE_APPLY(type, name, start, rule) \
-    fits = applyOne(key, bytes, #name, G::name, known) && fits;
-        GRIDIRON_MATCH_STATE(GRIDIRON_MATCH_STATE_APPLY)
-#undef GRIDIRON_MATCH_STATE_APPLY
-        if (!known) return "the setup names a field this game does not have: " + key;
-        if (!fits) return "the setup's value of " + key + " does not fit it";
-        ++found;
+    std::vector<bool> given(fields().size(), false);
+    for (const auto& entry : setup) {
+        const std::string& key = entry.first;
+        auto it =
+            std::find_if(fields().begin(), fields().end(), [&](const Field& f) { return key == f.name; });
+        if (it == fields().end()) return "the setup names a field this game does not have: " + key;
+        if (!it->decode(entry.second, it->at)) return "the setup's value of " + key + " does not fit it";
+        given[std::size_t(it - fields().begin())] = true;
     }
-    const std::size_t expected = capture().size();
-    if (found != expected)
-        return "the setup holds " + std::to_string(found) + " of the match's " + std::to_string(expected) +
-               " fields";
+    const auto found = std::size_t(std::count(given.begin(), given.end(), true));
+    if (found != given.size())
+        return "the setup holds " + std::to_string(found) + " of the match's " +
+               std::to_string(given.size()) + " fields";
     return std::nullopt;
 }
 

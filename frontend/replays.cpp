@@ -219,18 +219,16 @@ std::string fileNameFor(std::time_t when) {
 
 std::string save(platform::Engine& engine) {
     State& s = state();
-    platform::Replay tape;
-    if (watching())
-        tape = s.watch->player.replay();
-    else if (s.recorder && s.recorder->hasTape())
-        tape = s.recorder->tape();
-    else
-        return "There is no match to save.";
+    const platform::Replay* tape = watching()                            ? &s.watch->player.replay()
+                                   : s.recorder && s.recorder->hasTape() ? &s.recorder->tape()
+                                                                         : nullptr;
+    if (!tape) return "There is no match to save.";
     // This press itself is no part of the match.
-    while (!tape.events.empty() && tape.events.back().kind == platform::ReplayEvent::Kind::Press &&
-           tape.events.back().name.ends_with(std::string(" ") + std::string(kSaveBinding)))
-        tape.events.pop_back();
-    const std::string bytes = platform::encodeReplay(tape);
+    std::size_t events = tape->events.size();
+    while (events > 0 && tape->events[events - 1].kind == platform::ReplayEvent::Kind::Press &&
+           tape->events[events - 1].name.ends_with(std::string(" ") + std::string(kSaveBinding)))
+        --events;
+    const std::string bytes = platform::encodeReplay(*tape, events);
 #ifdef __EMSCRIPTEN__
     (void)engine;
     // The page names the download by its own clock.

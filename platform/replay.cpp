@@ -397,7 +397,7 @@ private:
 };
 
 // The body between the header and the checksum.
-void writeBody(Writer& w, const Replay& r) {
+void writeBody(Writer& w, const Replay& r, std::size_t events) {
     w.text(r.scene);
     w.varint(r.match);
     w.fixed64(r.random.state);
@@ -419,11 +419,15 @@ void writeBody(Writer& w, const Replay& r) {
         w.text(value);
     }
     w.varint(r.frames);
-    w.varint(r.events.size());
+    events = std::min(events, r.events.size());
+    w.varint(events);
     RangeCoder rc;
     EventCoder coder(rc);
     std::uint32_t frame = 0;
-    for (ReplayEvent e : r.events) coder.event(e, frame, r.frames);
+    for (std::size_t i = 0; i < events; ++i) {
+        ReplayEvent e = r.events[i];
+        coder.event(e, frame, r.frames);
+    }
     rc.finish();
     w.out += rc.out;
 }
@@ -472,9 +476,9 @@ std::optional<std::string> readBody(Reader& in, Replay& r) {
 
 }  // namespace
 
-std::string encodeReplay(const Replay& r) {
+std::string encodeReplay(const Replay& r, std::size_t events) {
     Writer body;
-    writeBody(body, r);
+    writeBody(body, r, events);
     Writer w;
     w.out.append(kReplayMagic);
     w.varint(r.format);
@@ -649,8 +653,10 @@ std::optional<std::string> ReplayPlayer::applyUpTo(Engine& engine, std::uint32_t
     Input& in = engine.input();
     auto write = [&] {
         in.stick = stick_;
-        for (const std::string& h : std::set<std::string>(in.heldControls()))
-            if (!held_.count(h)) in.release(h);
+        std::vector<std::string> released;
+        for (const std::string& h : in.heldControls())
+            if (!held_.count(h)) released.push_back(h);
+        for (const std::string& h : released) in.release(h);
         for (const std::string& h : held_) in.hold(h);
         in.device = Input::Device(device_ / 2);
         in.mirrored = device_ % 2 != 0;

@@ -70,7 +70,8 @@ struct Replay {
     bool operator==(const Replay&) const = default;
 };
 
-std::string encodeReplay(const Replay& replay);
+// With events, only the first that many of the tape's events go in.
+std::string encodeReplay(const Replay& replay, std::size_t events = SIZE_MAX);
 // Reads bytes written by encodeReplay; an error message (and out untouched
 // in meaning) when they are no replay this build, `build`, plays.
 std::optional<std::string> decodeReplay(std::string_view bytes, Replay& out, std::string_view build);

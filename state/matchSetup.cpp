@@ -1,8 +1,9 @@
 #include "state/matchSetup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
+#include <iterator>
 
 #include "state/globalScript.h"
 
@@ -93,49 +94,47 @@ struct Field {
 };
 
 template <class T>
-Field field(const char* name, T* at) {
+constexpr Field field(const char* name, T* at) {
     return {name, [](const void* p) { return encode(*static_cast<const T*>(p)); },
             [](const std::string& bytes, void* p) { return decode(bytes, *static_cast<T*>(p)); }, at};
 }
 // An object of the scene: no part of a setup.
-Field field(const char* name, platform::ObjectRef*) { return {name, nullptr, nullptr, nullptr}; }
+constexpr Field field(const char* name, platform::ObjectRef*) { return {name, nullptr, nullptr, nullptr}; }
 
-const std::vector<Field>& fields() {
-    static const std::vector<Field> table = [] {
-        std::vector<Field> all = {
+// A table of constants: the browser build downloads it as data, not as code.
+constexpr Field kFields[] = {
 #define GRIDIRON_MATCH_STATE_FIELD(type, name, start, rule) field(#name, &G::name),
-            GRIDIRON_MATCH_STATE(GRIDIRON_MATCH_STATE_FIELD)
+    GRIDIRON_MATCH_STATE(GRIDIRON_MATCH_STATE_FIELD)
 #undef GRIDIRON_MATCH_STATE_FIELD
-        };
-        std::erase_if(all, [](const Field& f) { return !f.encode; });
-        return all;
-    }();
-    return table;
-}
+};
 
 }  // namespace
 
 platform::ReplaySetup capture() {
     platform::ReplaySetup out;
-    for (const Field& f : fields()) out.emplace_back(f.name, f.encode(f.at));
+    for (const Field& f : kFields)
+        if (f.encode) out.emplace_back(f.name, f.encode(f.at));
     return out;
 }
 
 std::optional<std::string> apply(const platform::ReplaySetup& setup) {
     G::restoreStartValues();
-    std::vector<bool> given(fields().size(), false);
+    constexpr std::size_t kCount = std::size(kFields);
+    std::array<bool, kCount> given{};
     for (const auto& entry : setup) {
         const std::string& key = entry.first;
-        auto it =
-            std::find_if(fields().begin(), fields().end(), [&](const Field& f) { return key == f.name; });
-        if (it == fields().end()) return "the setup names a field this game does not have: " + key;
+        auto it = std::find_if(std::begin(kFields), std::end(kFields),
+                               [&](const Field& f) { return f.encode && key == f.name; });
+        if (it == std::end(kFields)) return "the setup names a field this game does not have: " + key;
         if (!it->decode(entry.second, it->at)) return "the setup's value of " + key + " does not fit it";
-        given[std::size_t(it - fields().begin())] = true;
+        given[std::size_t(it - std::begin(kFields))] = true;
     }
+    const auto carried = std::size_t(std::count_if(std::begin(kFields), std::end(kFields),
+                                                   [](const Field& f) { return f.encode != nullptr; }));
     const auto found = std::size_t(std::count(given.begin(), given.end(), true));
-    if (found != given.size())
-        return "the setup holds " + std::to_string(found) + " of the match's " +
-               std::to_string(given.size()) + " fields";
+    if (found != carried)
+        return "the setup holds " + std::to_string(found) + " of the match's " + std::to_string(carried) +
+               " fields";
     return std::nullopt;
 }
 

@@ -665,3 +665,36 @@ TEST(ReplayInTheGame, SavedNamesSortByTheirTime) {
     EXPECT_TRUE(a.ends_with(platform::kReplayExtension)) << a;
     EXPECT_LT(a, b);
 }
+
+TEST(ReplayInTheGame, TheMainMenuSaysWhyNothingPlays) {
+    const std::string folder = freshFolder("gridiron-replays-menu");
+    std::filesystem::create_directories(folder);
+    auto engine = gridiron::bots::makeEngine(2, GRIDIRON_ASSET_DIR, folder + "/settings.json");
+    frontend::replays::attach(*engine);
+    auto pressWatch = [&] {
+        engine->loadSceneNow(frontend::sceneNames::kMenuMain);
+        platform::Button* watch = control(*engine, "buttonWatchReplay");
+        EXPECT_NE(watch, nullptr);
+        if (watch) watch->press();
+        engine->stepFrame();
+        return textOf(*engine, "storeNotice");
+    };
+    // No file yet: where they would be.
+    EXPECT_NE(pressWatch().find("No saved replays yet"), std::string::npos);
+    EXPECT_NE(textOf(*engine, "storeNotice").find(folder + "/replays"), std::string::npos);
+    // The newest file damaged: refused with the reason, and the menu stays.
+    std::filesystem::create_directories(folder + "/replays");
+    Replay r = sample();
+    r.build = platform::buildIdentity();
+    std::string bytes = platform::encodeReplay(r);
+    bytes[bytes.size() / 2] ^= 0x04;
+    std::ofstream(folder + "/replays/" + frontend::replays::fileNameFor(1800000000), std::ios::binary)
+        << bytes;
+    const std::string said = pressWatch();
+    EXPECT_NE(said.find("This replay cannot be played: the replay is damaged"), std::string::npos) << said;
+    EXPECT_FALSE(frontend::replays::watching());
+    EXPECT_EQ(engine->sceneName(), frontend::sceneNames::kMenuMain);
+    frontend::replays::detach(*engine);
+    G::restoreStartValues();
+    std::filesystem::remove_all(folder);
+}

@@ -264,7 +264,7 @@ std::optional<std::string> watch(platform::Engine& engine, const std::string& by
     }
     s.watch = std::make_unique<WatchTap>(std::move(replay), std::move(watcher));
     // The player's stored options stay his: only the match's own setup is taken.
-    s.watch->player.applyStart(engine, false);
+    s.watch->player.applyStart(engine);
     s.speed = 1;
     s.engine = &engine;
     engine.setInputTap(s.watch.get());

@@ -638,10 +638,12 @@ bool ReplayRecorder::hiding(Engine&) {
 
 // --- Playback ----------------------------------------------------------------------
 
-void ReplayPlayer::applyStart(Engine& engine, bool settings) const {
+void ReplayPlayer::applyStart(Engine& engine) const {
     engine.random().restore(replay_.random);
     engine.input().releaseAll();
-    if (!settings) return;
+}
+
+void ReplayPlayer::applySettings(Engine& engine) const {
     Settings& store = engine.settings();
     Settings::Batch batch(store);
     store.deleteAll();

@@ -117,17 +117,18 @@ private:
 };
 
 // Feeds a tape to the engine. Apply the setup first (the upper layers'
-// part, then applyStart), load the scene, then before each logic frame call
+// part, then applyStart and, headless, applySettings), load the scene, then before each logic frame call
 // beforeFrame and step; after the last, finish.
 class ReplayPlayer {
 public:
     explicit ReplayPlayer(Replay replay) : replay_(std::move(replay)) {}
 
     const Replay& replay() const { return replay_; }
-    // The random state and a released input, as the recording found them;
-    // with settings, the stored settings too (written into the engine's
-    // store: the simulator's own, never a player's).
-    void applyStart(Engine& engine, bool settings) const;
+    // The random state and a released input, as the recording found them.
+    void applyStart(Engine& engine) const;
+    // The stored settings as the recording found them, written into the
+    // engine's store: the simulator's own, never a player's.
+    void applySettings(Engine& engine) const;
     // The events before the frame now due; an error when a press finds no
     // such control (the match went otherwise than recorded).
     std::optional<std::string> beforeFrame(Engine& engine);

@@ -466,7 +466,9 @@ TEST(RecordedMatch, ASettingTheMatchReadsTravelsWithIt) {
     EXPECT_NE(first.settingsInts, second.settingsInts);
     auto engine = gridiron::bots::makeEngine(5, GRIDIRON_ASSET_DIR);
     engine->settings().setInt("gridironLeftOver", 9);
-    platform::ReplayPlayer(second).applyStart(*engine, true);
+    platform::ReplayPlayer player(second);
+    player.applyStart(*engine);
+    player.applySettings(*engine);
     EXPECT_EQ(engine->settings().intValues(), second.settingsInts);
     EXPECT_EQ(engine->random().saved(), second.random);
     std::filesystem::remove_all(folder);

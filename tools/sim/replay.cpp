@@ -107,7 +107,8 @@ ReplayResult playReplay(platform::Engine& engine, const platform::Replay& replay
     if (!engine.hasScene(replay.scene)) return fail("this build has no scene '" + replay.scene + "'");
     if (auto error = matchSetup::apply(replay.setup)) return fail(*error);
     platform::ReplayPlayer player(replay);
-    player.applyStart(engine, true);
+    player.applyStart(engine);
+    player.applySettings(engine);
     engine.log().echo = false;
     // A scrimmage down starts with a snap outside a try; a kick's snap is a try.
     int plays = 0;

@@ -12,6 +12,8 @@
 //                                advances exactly 1/60 s a frame and every
 //                                frame is drawn. The exit status is 1 when
 //                                the file could not be written.
+//   GRIDIRON_REPLAY=FILE         watch this replay file first (the browser
+//                                watches one in the address's #replay=)
 //   GRIDIRON_SCENE_SCALE=F       draw the 3D scene at this fraction of the
 //                                window per side (0.1 to 1; ?sceneScale=F in
 //                                the browser) instead of the measured choice
@@ -24,6 +26,7 @@
 // steps from real time either way.
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +34,14 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#ifndef __EMSCRIPTEN__
+#include <sstream>
+#endif
 #include <string>
 
 #include "assets/asset_paths.h"
 #include "assets/first_use_art.h"
+#include "frontend/replays.h"
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/gl/audio_openal.h"
@@ -142,9 +149,13 @@ void frame(App& app) {
     }
     app.paused = paused;
     if (paused) dt = 0.0;
+    // A replay picked or linked since the last frame.
+    frontend::replays::watchFromAddress(*app.engine);
 #endif
     app.backend.pollEvents(*app.engine);
-    app.engine->advance(dt);
+    // A replay being watched runs at its chosen speed (0: paused).
+    const int speed = frontend::replays::speed();
+    app.engine->advance(dt * speed, 8 * std::max(speed, 1));
     // A paused match stands still on screen too: no flashes, no crowd.
     const bool drawn = app.backend.render(*app.engine, app.engine->paused() ? 0.0f : float(dt));
     ++app.frame;
@@ -215,7 +226,18 @@ void start(App& app) {
                 break;
             }
     engine.setScreenSize(app.backend.width(), app.backend.height());
+    // Every match is recorded, for the game-over window's "Save replay".
+    frontend::replays::attach(engine);
     engine.loadSceneNow(first);
+#ifndef __EMSCRIPTEN__
+    if (std::string replay = envOr("GRIDIRON_REPLAY", ""); !replay.empty()) {
+        std::ifstream file(replay, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        if (auto error = frontend::replays::watch(engine, bytes.str()))
+            std::fprintf(stderr, "gridiron: %s: %s\n", replay.c_str(), error->c_str());
+    }
+#endif
     app.last = glfwGetTime();
 }
 

@@ -1,9 +1,13 @@
 #include "frontend/menuMain.h"
 
 #include "frontend/playerPrefs.h"
+#include "frontend/replays.h"
 #include "frontend/sceneNames.h"
 #include "match/soundSwitch.h"
 #include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
 #include "state/gameOptions.h"
 #include "state/globalScript.h"
 
@@ -17,6 +21,7 @@ void menuMain::describe(platform::ClassBuilder<menuMain>& c) {
         .op("nextScenePlayoffs", &menuMain::nextScenePlayoffs)
         .op("nextSceneMyTeam", &menuMain::nextSceneMyTeam)
         .op("nextSceneOptions", &menuMain::nextSceneOptions)
+        .op("watchReplay", &menuMain::watchReplay)
         .op("getPlayerPrefs", &menuMain::getPlayerPrefs);
 }
 GRIDIRON_DEFINE_COMPONENT(menuMain, platform::Component)
@@ -54,6 +59,17 @@ void menuMain::nextSceneMyTeam() {
 
 void menuMain::nextSceneOptions() {
     frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kMenuMain, MenuMove::Options));
+}
+
+void menuMain::watchReplay() {
+    if (sceneChange.LoadingInitiated) return;
+    std::optional<std::string> error = frontend::replays::watchChosen(engine());
+    if (!error) {
+        sceneChange.LoadingInitiated = true;
+        return;
+    }
+    if (platform::SceneObject* notice = engine().scene()->findAny("storeNotice"))
+        if (auto* t = notice->get<platform::Text>()) t->text = *error;
 }
 
 void menuMain::getPlayerPrefs() {

@@ -17,5 +17,7 @@ public:
     void nextScenePlayoffs();  // playoffs = true, then "menuTeamsPlayoffs"
     void nextSceneMyTeam();    // "menuMyTeam"
     void nextSceneOptions();   // "menuOptions"
+    // A saved replay, played back in "Stadium"; why not in the notice line.
+    void watchReplay();
     void getPlayerPrefs();
 };

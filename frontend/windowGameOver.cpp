@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/playerPrefs.h"
+#include "frontend/replays.h"
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
@@ -19,11 +20,13 @@ void windowGameOver::describe(platform::ClassBuilder<windowGameOver>& c) {
         .field("textVictory", &windowGameOver::textVictory)
         .field("textDefeat", &windowGameOver::textDefeat)
         .field("textChampion", &windowGameOver::textChampion)
-        .field("buttonRematch", &windowGameOver::buttonRematch);
+        .field("buttonRematch", &windowGameOver::buttonRematch)
+        .field("replaySaved", &windowGameOver::replaySaved);
     frontend::describeLoadingGuard(c, &windowGameOver::sceneChange);
     c.op("nextScene", &windowGameOver::nextScene)
         .op("goToPlayoffBracket", &windowGameOver::goToPlayoffBracket)
-        .op("rematch", &windowGameOver::rematch);
+        .op("rematch", &windowGameOver::rematch)
+        .op("saveReplay", &windowGameOver::saveReplay);
 }
 GRIDIRON_DEFINE_COMPONENT(windowGameOver, platform::Component)
 
@@ -85,6 +88,12 @@ void windowGameOver::rematch() {
     G::resetGlobalVars();
     setup.restore();
     frontend::guardedSceneLoad(*this, sceneChange, frontend::menuMoveTarget(kStadium, MenuMove::Rematch));
+}
+
+void windowGameOver::saveReplay() {
+    const std::string where = frontend::replays::save(engine());
+    if (replaySaved)
+        if (auto* t = replaySaved->get<platform::Text>()) t->text = where;
 }
 
 rematchSetup rematchSetup::take() {

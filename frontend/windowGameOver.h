@@ -28,6 +28,7 @@ class windowGameOver : public platform::Component {
 public:
     platform::ObjectRef buttonPlayoffs, scoreHome, scoreVisitor, textVictory, textDefeat, textChampion;
     platform::ObjectRef buttonRematch;  // shown after an exhibition game only
+    platform::ObjectRef replaySaved;    // the callout of "Save replay": where it went
     // The set-up the match began with (the clock has run down since), taken
     // when the match scene is built.
     rematchSetup setup;
@@ -39,6 +40,8 @@ public:
     // As nextScene, then the same match again: "Stadium" straight away, with
     // `setup` restored after the reset.
     void rematch();
+    // The match as a replay file (frontend/replays.h); the callout says where.
+    void saveReplay();
 
 private:
     void storeRoundOnLeaving();

@@ -58,8 +58,11 @@ Scene& Engine::loadSceneNow(const std::string& name) {
         if (!scene_) scene_ = std::make_unique<Scene>(*this, "");
         return *scene_;
     }
+    const bool outer = !inFrame_;
+    inFrame_ = true;
     completePendingLoad();
     scene_->runPendingStarts();
+    if (outer) inFrame_ = false;
     checkNewScene();
     return *scene_;
 }
@@ -86,19 +89,24 @@ void Engine::completePendingLoad() {
     scene_ = std::make_unique<Scene>(*this, load->name_);
     sceneFrames_ = 0;
     physicsSteps_ = 0;
+    if (tap_) tap_->sceneBuilding(*this, load->name_);
     builders_[load->name_](*scene_);
     sceneChecked_ = false;
     load->done_ = true;
 }
 
 void Engine::stepFrame() {
+    const bool outer = !inFrame_;
+    inFrame_ = true;
     completePendingLoad();
     // Sounds play out through a pause; the loop rests (a paused match may be
     // a page out of sight).
     audio_->setHeld(paused_);
     audio_->advance(kFrameSeconds);
+    if (tap_) tap_->frameStarting(*this);
     if (paused_) {
         ads_->tick(kFrameSeconds);
+        if (outer) inFrame_ = false;
         return;
     }
     // Physics steps due by the end of this frame: 50 for every 60 frames,
@@ -113,6 +121,7 @@ void Engine::stepFrame() {
     checkNewScene();
     // The ads provider answers after the frame's game logic, like any callback.
     ads_->tick(kFrameSeconds);
+    if (outer) inFrame_ = false;
 }
 
 int Engine::advance(double seconds, int maxFrames) {

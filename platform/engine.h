@@ -25,6 +25,23 @@ class Log;
 class AdsService;
 class UiSystem;
 struct UiEvent;
+class Button;
+
+// Sees what reaches the match from outside its frames: a replay recorder,
+// or the player of one, which keeps the watcher's own input out.
+// sceneBuilding runs before a scene's builder; frameStarting at the start of
+// every logic frame (paused ones too), after a pending load completed;
+// pressing when a control is pressed between frames, before its call runs.
+// pressing, focusLost and hiding return false to refuse what they report.
+class InputTap {
+public:
+    virtual ~InputTap() = default;
+    virtual void sceneBuilding(Engine& engine, const std::string& name) = 0;
+    virtual void frameStarting(Engine& engine) = 0;
+    virtual bool pressing(Engine& engine, Button& button) = 0;
+    virtual bool focusLost(Engine& engine) = 0;
+    virtual bool hiding(Engine& engine) = 0;
+};
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -102,7 +119,9 @@ public:
     bool paused() const { return paused_; }
     // The window lost the focus or the page was hidden (counted; the match's
     // pause control compares counts to notice a new loss).
-    void notifyFocusLost() { ++focusLosses_; }
+    void notifyFocusLost() {
+        if (!tap_ || tap_->focusLost(*this)) ++focusLosses_;
+    }
     std::uint64_t focusLosses() const { return focusLosses_; }
 
     // --- Status line ------------------------------------------------------------
@@ -139,7 +158,18 @@ public:
     // screen connects here and returns true when it took the pause; otherwise
     // the browser page stops the clock itself until a tap.
     void setOnHidden(std::function<bool()> hook) { onHidden_ = std::move(hook); }
-    bool hidden() { return onHidden_ && onHidden_(); }
+    bool hidden() {
+        if (tap_ && onHidden_ && !tap_->hiding(*this)) return false;
+        return onHidden_ && onHidden_();
+    }
+
+    // --- Input tap ----------------------------------------------------------------
+    // At most one; null: none. The tap must outlive its use.
+    void setInputTap(InputTap* tap) { tap_ = tap; }
+    InputTap* inputTap() const { return tap_; }
+    // True while a frame, a scene build or its start hooks run: a press then
+    // comes from the game itself, not from the player.
+    bool inFrame() const { return inFrame_; }
 
     // What a person does to the controls (UiSystem tells it; the game hangs
     // the menus' sounds here). No hook: nothing happens.
@@ -171,6 +201,8 @@ private:
     std::string platformName_;
     std::function<bool()> onHidden_;
     std::function<void(const UiEvent&)> uiHook_;
+    InputTap* tap_ = nullptr;
+    bool inFrame_ = false;
 
     std::uint64_t frames_ = 0;
     std::uint64_t physicsSteps_ = 0;

@@ -51,6 +51,7 @@ public:
     bool held(const std::string& control) const { return held_.count(control) > 0; }
     void hold(const std::string& control) { held_.insert(control); }
     void release(const std::string& control) { held_.erase(control); }
+    const std::set<std::string>& heldControls() const { return held_; }
     void releaseAll() {
         held_.clear();
         stick = {0.0f, 0.0f};

@@ -28,6 +28,19 @@ public:
     std::size_t forcedPending() const { return forced_.size(); }
     std::uint64_t draws() const { return draws_; }
 
+    // Where the seeded sequence stands (a replay starts a match from it);
+    // the forced queue is no part of it.
+    struct State {
+        std::uint64_t state = 0, inc = 0, draws = 0;
+        bool operator==(const State&) const = default;
+    };
+    State saved() const { return {state_, inc_, draws_}; }
+    void restore(const State& s) {
+        state_ = s.state;
+        inc_ = s.inc;
+        draws_ = s.draws;
+    }
+
 private:
     void seed_(std::uint64_t s);
     std::uint32_t next();

@@ -95,6 +95,9 @@ public:
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);
     void deleteAll();
+    // Every stored value, by key (a replay carries them).
+    const std::map<std::string, int>& intValues() const { return ints_; }
+    const std::map<std::string, std::string>& stringValues() const { return strings_; }
     // Write this copy's changes into the file now (merged as above); false
     // when it could not be written (or there is no file). Sets already write
     // through, so the game never needs this.

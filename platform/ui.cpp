@@ -53,6 +53,8 @@ bool Button::press() {
     // A held control acts through Input alone; it has nothing to call.
     ++presses;
     if (binding.empty() && !holdControl.empty()) return true;
+    if (InputTap* tap = engine().inputTap(); tap && !engine().inFrame() && !tap->pressing(engine(), *this))
+        return false;
     SceneObject& t = target ? *target.get() : object();
     // Resolved before the first call runs: that call may hide or move this button.
     SceneObject* then = thenTarget ? thenTarget.get() : &t;

@@ -89,7 +89,7 @@ void buildMenuMain(platform::Scene& scene) {
         // Over the stadium: a light shade on the whole screen, a darker
         // panel behind the controls.
         scene.findAny("backdrop")->get<platform::Image>()->color = {0.01f, 0.03f, 0.06f, 0.3f};
-        menu::addPanel(scene, "menuPanel", {{0.5f, 1.0f}, {0, -402}, {520, 480}});
+        menu::addPanel(scene, "menuPanel", {{0.5f, 1.0f}, {0, -405}, {520, 460}});
     }
     // The name drawn as art, its text kept for a build without the picture.
     SceneObject& title = *scene.findAny("title");
@@ -98,19 +98,22 @@ void buildMenuMain(platform::Scene& scene) {
         title.get<platform::Text>()->setEnabled(false);
         title.add<platform::Image>().sprite = art;
         auto& r = *title.get<platform::UiRect>();
-        r.offset.y = -85.0f;
-        r.size = {600.0f, 150.0f};
+        r.offset.y = -72.0f;
+        r.size = {480.0f, 120.0f};
     }
-    menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -185}, {600, 40}}, 28);
-    addChoices<4>(scene, c.object(), "menuMain",
+    menu::addLabel(scene, "subtitle", nullptr, "Main menu", {{0.5f, 1.0f}, {0, -150}, {600, 40}}, 28);
+    // Five controls under the title, each a fingertip high on a phone and
+    // clear of its neighbours when focus grows it.
+    addChoices<5>(scene, c.object(), "menuMain",
                   {{{"buttonExhibition", "nextScene", "Exhibition game"},
                     {"buttonPlayoffs", "nextScenePlayoffs", "Playoffs"},
                     {"buttonMyTeam", "nextSceneMyTeam", "My team"},
-                    {"buttonOptions", "nextSceneOptions", "Options"}}},
-                  -265.0f, 90.0f, 104.0f);
+                    {"buttonOptions", "nextSceneOptions", "Options"},
+                    {"buttonWatchReplay", "watchReplay", "Watch a replay"}}},
+                  -225.0f, 82.0f, 90.0f);
     // After the menu, whose start checks the store the notice reports on.
     SceneObject& notice = menu::addLabel(scene, "storeNotice", nullptr, "",
-                                         {{0.5f, 0.0f}, {0, 70}, {1240, 60}}, menu::kMinFont);
+                                         {{0.5f, 0.0f}, {0, 50}, {1240, 60}}, menu::kMinFont);
     notice.get<platform::Text>()->color = {1.0f, 0.8f, 0.4f, 1.0f};
     notice.add<storeNotice>();
 }

@@ -339,6 +339,7 @@ void buildStadium(platform::Scene& scene) {
 
     // The match fades in from the menus and out to them as they do.
     menu::addFade(scene);
+    buildReplayWatchBar(scene);
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
 // The game-over window of "Stadium": the judgement captions, the final score
 // with both team names, the match statistics and the ways on (the main
-// menu, the next playoff round, a rematch). Built over the window the interface made.
+// menu, saving a replay, the next playoff round, a rematch). Built over the window the interface made.
 #include "assets/asset_paths.h"
 #include "frontend/windowGameOver.h"
 #include "match/gameOverLock.h"
@@ -56,12 +56,18 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
     // exhibition game); it shares its place with the playoff run's way on.
     over.setup = rematchSetup::take();
     over.buttonRematch = &menu::addButton(scene, "buttonRematch", &window, window, "windowGameOver.rematch",
-                                          "Rematch", {{0.5f, 0.0f}, {170, 70}, {300, menu::kMinControl}}, 42);
+                                          "Rematch", {{0.5f, 0.0f}, {330, 70}, {300, menu::kMinControl}}, 42);
     menu::addButton(scene, "buttonMainMenu", &window, window, "windowGameOver.nextScene", "Main menu",
-                    {{0.5f, 0.0f}, {-170, 70}, {300, menu::kMinControl}}, 42);
+                    {{0.5f, 0.0f}, {-330, 70}, {300, menu::kMinControl}}, 42);
     over.buttonPlayoffs =
         &menu::addButton(scene, "buttonPlayoffs", &window, window, "windowGameOver.goToPlayoffBracket",
-                         "Next round", {{0.5f, 0.0f}, {170, 70}, {300, menu::kMinControl}}, 42);
+                         "Next round", {{0.5f, 0.0f}, {330, 70}, {300, menu::kMinControl}}, 42);
+
+    // Saving the match as a replay, between the ways on; the callout above
+    // the controls says where it went.
+    menu::addButton(scene, "buttonSaveReplay", &window, window, "windowGameOver.saveReplay", "Save replay",
+                    {{0.5f, 0.0f}, {0, 70}, {300, menu::kMinControl}}, 42);
+    over.replaySaved = &label("textReplaySaved", "", {{0.5f, 0.0f}, {0, 132}, {960, 30}}, 20);
 
     auto& lock = window.add<gameOverLock>();
     lock.playBook = game.playBook;

@@ -31,6 +31,9 @@ void buildWindowBehaviour(platform::Scene& scene, gameScript& game);
 // playbook object).
 void buildGameOverWindow(platform::Scene& scene, gameScript& game);
 
+// The watch controls of a replay (frontend/replays.h); built last.
+void buildReplayWatchBar(platform::Scene& scene);
+
 // The pause control and panel, and the focus groups of the match's screens.
 void buildPauseControls(platform::Scene& scene, gameScript& game);
 

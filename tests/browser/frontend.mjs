@@ -56,7 +56,7 @@ const keyboardSteps = [
 ];
 const tapSteps = [
   { taps: [], then: 'Main menu' },
-  { taps: [[[0.5, 1], [0, -265]]], then: 'Choose teams' },
+  { taps: [[[0.5, 1], [0, -225]]], then: 'Choose teams' },
   { taps: [[[0.5, 0.5], [-450, 100]], [[0.5, 0.5], [-300, 100]], [[1, 1], [-115, -52]]], then: 'Game length' },
   { taps: [[[0.5, 1], [0, -150]]], then: 'Difficulty' },
   { taps: [[[0.5, 1], [0, -140]]], then: matchLine },

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -12,12 +14,15 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/replay.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+#include "state/matchSetup.h"
 #include "state/rules.h"
 #include "tools/sim/downs.h"
+#include "tools/sim/replay.h"
 
 using platform::Button;
 using platform::SceneObject;
@@ -652,13 +657,33 @@ int runMatches(platform::Engine& engine, const Options& options, std::ostream& o
 
 int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
     int n = *options.matches;
+    // Recording taps the engine's input; it changes nothing the match does.
+    std::unique_ptr<platform::ReplayRecorder> recorder;
+    bool recorded = true;
+    if (!options.record.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.record, ec);
+        recorder = std::make_unique<platform::ReplayRecorder>(frontend::sceneNames::kStadium);
+        recorder->captureSetup = matchSetup::capture;
+        runner.engine().setInputTap(recorder.get());
+    }
     int finished = 0, wins = 0, losses = 0, ties = 0, tries = 0, ads = 0;
     long frames = 0;
     SideTotals user, computer;
     std::map<std::string, CallTotal> userCalls, computerCalls;
     for (int i = 1; i <= n; ++i) {
         if (options.verbose) out << "match " << i << " kicks off\n";
+        if (recorder) recorder->match = std::uint32_t(i);
         MatchRecord r = runner.play(i, options.verbose ? &out : nullptr);
+        if (runner.afterMatch) runner.afterMatch(i);
+        if (recorder && recorder->hasTape()) {
+            const std::string path =
+                (std::filesystem::path(options.record) / replayFileName(options.seed, i)).string();
+            if (auto error = writeReplay(path, recorder->tape())) {
+                std::cerr << "gridiron-sim: " << *error << "\n";
+                recorded = false;
+            }
+        }
         const char* result = r.home > r.visitor ? "win" : r.home < r.visitor ? "loss" : "tie";
         if (r.finished) {
             ++finished;
@@ -696,7 +721,8 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
     s["framesPerMatch"] = ratio(double(frames), n, 1);
     s["calls"] = {{"user", callsJson(userCalls)}, {"computer", callsJson(computerCalls)}};
     out << s.dump() << "\n";
-    return runner.failures().empty() && finished == n ? 0 : 1;
+    if (recorder) runner.engine().setInputTap(nullptr);
+    return runner.failures().empty() && finished == n && recorded ? 0 : 1;
 }
 
 }  // namespace gridiron::sim

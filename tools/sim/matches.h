@@ -1,5 +1,5 @@
 // Whole matches in the "Stadium" scene, played as a person plays them:
-//   --matches N [--minutes 5|10|15] [--difficulty D] [--verbose]
+//   --matches N [--minutes 5|10|15] [--difficulty D] [--verbose] [--record DIR]
 // from the opening panel through every kick, return, try and scrimmage down
 // to the game-over window, and on until every window has closed. The user's
 // side is played by the bots through the controls and the stick; the
@@ -82,6 +82,9 @@ public:
     std::optional<std::string> restrictCalls();
     // Runs after every frame of a match (tests break matches with it).
     std::function<void()> afterFrame;
+    // Runs after each match of runMatches, its number given (tests read the state it ended in).
+    std::function<void(int)> afterMatch;
+    platform::Engine& engine() { return engine_; }
 
 private:
     struct Down;

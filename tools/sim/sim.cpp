@@ -9,6 +9,7 @@
 #include "state/rules.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/matches.h"
+#include "tools/sim/replay.h"
 #include "tools/sim/script.h"
 
 namespace gridiron::sim {
@@ -20,14 +21,16 @@ const char* kUsage =
     "       gridiron-sim --runs N [--seed S] [--from Z] [--play NAME]\n"
     "       gridiron-sim --drives N [--seed S] [--difficulty D]\n"
     "       gridiron-sim --matches N [--seed S] [--minutes 5|10|15] [--difficulty D] [--verbose]\n"
+    "                    [--record DIR]\n"
+    "       gridiron-sim --replay FILE\n"
     "   --runs, --drives and --matches also take:\n"
     "       [--rules classic|pro] [--user-call PLAY] [--user-defense CALL]\n"
     "       gridiron-sim --help\n";
 
 // The options that take a value; any other word is not an option.
-const char* const kValued[] = {"--script",  "--seed",      "--runs",        "--drives", "--matches",
-                               "--minutes", "--from",      "--settings",    "--play",   "--difficulty",
-                               "--rules",   "--user-call", "--user-defense"};
+const char* const kValued[] = {"--script",  "--seed",      "--runs",         "--drives", "--matches",
+                               "--minutes", "--from",      "--settings",     "--play",   "--difficulty",
+                               "--rules",   "--user-call", "--user-defense", "--record", "--replay"};
 
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
@@ -87,13 +90,18 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
         } else if (opt == "--user-call" || opt == "--user-defense") {
             if (v->empty()) return bad();
             (opt == "--user-call" ? out.userCall : out.userDefense) = *v;
+        } else if (opt == "--record" || opt == "--replay") {
+            if (v->empty()) return bad();
+            (opt == "--record" ? out.record : out.replay) = *v;
         } else if (opt == "--difficulty") {
             if (!parseNumber(*v, n) || n < 1 || n > 4) return bad();
             out.difficulty = n;
         }
     }
-    int modes = !out.script.empty() + out.runs.has_value() + out.drives.has_value() + out.matches.has_value();
-    if (modes != 1) return std::string("choose one of --script, --runs, --drives, --matches");
+    int modes = !out.script.empty() + out.runs.has_value() + out.drives.has_value() +
+                out.matches.has_value() + !out.replay.empty();
+    if (modes != 1) return std::string("choose one of --script, --runs, --drives, --matches, --replay");
+    if (!out.record.empty() && !out.matches) return std::string("--record is for --matches");
     if (!out.script.empty() && (out.rules || !out.userCall.empty() || !out.userDefense.empty()))
         return std::string("--rules, --user-call and --user-defense are for --runs, --drives and --matches");
     return std::nullopt;
@@ -111,6 +119,7 @@ int main(int argc, char** argv) {
     }
     auto engine =
         bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);
+    if (!options.replay.empty()) return runReplay(*engine, options, std::cout, std::cerr);
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);
     if (options.matches) return runMatches(*engine, options, std::cout, std::cerr);

@@ -31,6 +31,8 @@ struct Options {
     std::optional<int> rules;           // --rules classic|pro (a rules::Set); absent: Classic, unnamed
     std::string userCall;               // --user-call NAME: the user's one offensive play
     std::string userDefense;            // --user-defense NAME: the user's one defensive call
+    std::string record;                 // --record DIR: with --matches, a replay file per match
+    std::string replay;                 // --replay FILE: play a replay headless
     bool help = false;                  // --help (or -h): print the usage, nothing else
 };
 

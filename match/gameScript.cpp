@@ -172,14 +172,20 @@ void gameScript::initGame() {
 // --- The frame routine ---------------------------------------------------------------------
 
 void gameScript::update() {
-    // 1-2. Clock and its text.
-    if (G::time > 0.0f && !G::gamePaused) {
+    // 1-2. Clock and its text. Under Pro rules a touchdown holds it until the kick-off is away.
+    if (tryClockHeld_ && (G::kickOffKicked || G::kickReturnKicked) && !G::punt) tryClockHeld_ = false;
+    if (G::time > 0.0f && !G::gamePaused && !clockStopped()) {
         G::time -= deltaTime();
         if (G::time < 0.0f) G::time = 0.0f;
     }
     float minutes = std::floor(G::time / 60.0f);
     float seconds = std::floor(std::fmod(G::time, 60.0f));
-    setText(scoreboardTime, platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00"));
+    if (G::overtime > 0)
+        setText(scoreboardTime, "OT");
+    else
+        setText(scoreboardTime,
+                platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00"));
+    if (G::overtime > 0) overtimeFrame();
 
     // 3-5. Scores.
     if (G::onOffense && G::conversionGood && G::ballSnapped) conversionGoodPlayer();

@@ -267,6 +267,7 @@ void gameScript::endRunBack(float z) {
 // played even when the clock has run out.
 void gameScript::scoreRunBack(const matchSide& s) {
     show(playBook, false);
+    tryClockHeld_ = true;
     award(s, 6);
     setScoreboard();
 }

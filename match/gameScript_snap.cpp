@@ -38,6 +38,7 @@ void gameScript::snapBall() {
     matchInvariants::atScrimmageSnap(*this);
     G::startingYardage = G::lineOfScrimmage;
     G::fumble = false;
+    G::touchback = false;  // a punt's touchback is read until the next snap
     show(buttonSnap, false);
     show(buttonSprint, true);
     G::ballSnapped = true;

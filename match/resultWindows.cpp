@@ -119,6 +119,9 @@ const tryWindowSteps kConversionGood        {{0, 0},     35.0f, true,  &playBook
 const tryWindowSteps kConversionNoGood      {{0, 0},     35.0f, true,  &playBook::openKickOff,    true,  true,  false};
 const tryWindowSteps kSafetyDefense         {{0, 0},     35.0f, true,  &playBook::openKickOff,    false, false, true};
 const tryWindowSteps kSafety                {{0, 0},     65.0f, false, &playBook::openKickReturn, false, false, true};
+const tryWindowSteps kExtraPointNoGoodDefense {{10, 20}, 65.0f, false, &playBook::openKickReturn, true,  false, false};
+const tryWindowSteps kFieldGoalGood         {{0, 0},     35.0f, true,  &playBook::openKickOff,    false, false, false};
+const tryWindowSteps kFieldGoalGoodDefense  {{0, 0},     65.0f, false, &playBook::openKickReturn, false, false, false};
 // clang-format on
 
 bool hasGuts(const tryWindowSteps& s) { return s.gutsStep != glm::vec2(0.0f); }
@@ -182,4 +185,9 @@ GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionGood, kConversionGood, "touchdownTi
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionNoGood, kConversionNoGood, "touchdownTime", "touchdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(safetyWindow, kSafety, "countdownTime", "countdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(safetyDefenseWindow, kSafetyDefense, "countdownTime", "countdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointNoGoodDefense, kExtraPointNoGoodDefense, "touchdownTime",
+                             "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowFieldGoalGood, kFieldGoalGood, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowFieldGoalGoodDefense, kFieldGoalGoodDefense, "touchdownTime",
+                             "touchdownTimer")
 #undef GRIDIRON_TRY_WINDOW_DESCRIBE

@@ -52,6 +52,13 @@ const std::vector<platform::OptionalReference>& optionalReferences() {
         {"safetyDefenseWindow", "ball"},
         {"safetyDefenseWindow", "ballGuts"},
         {"safetyDefenseWindow", "jumbotron"},
+        {"windowExtraPointNoGoodDefense", "jumbotron"},
+        {"windowFieldGoalGood", "ball"},
+        {"windowFieldGoalGood", "ballGuts"},
+        {"windowFieldGoalGood", "jumbotron"},
+        {"windowFieldGoalGoodDefense", "ball"},
+        {"windowFieldGoalGoodDefense", "ballGuts"},
+        {"windowFieldGoalGoodDefense", "jumbotron"},
         // A preview figure (the editor's, the touchdown cut scene's) suits up in
         // its frame tick, so it can follow a helmet change at once.
         {"menuPlayer", "helmet"},

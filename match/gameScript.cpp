@@ -127,6 +127,9 @@ void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
     GS_OP(kickReturnFlight);
     GS_OP(kickOffFlight);
     GS_OP(onsideKickFlight);
+    GS_OP(startUserPunt);
+    GS_OP(startComputerPunt);
+    GS_OP(startComputerFieldGoal);
 #undef GS_OP
 }
 GRIDIRON_DEFINE_COMPONENT(gameScript, platform::Component)

@@ -111,12 +111,12 @@ void gameScript::startUserPunt() {
 
 void gameScript::startComputerPunt() {
     const float line = G::lineOfScrimmage;
+    const float distance =
+        pc::kPuntShortest + float(engine().random().range(0, int(pc::kPuntLongest - pc::kPuntShortest) + 1));
     changeToOffense();  // the user's return unit takes the field
     G::lineOfScrimmage = line;
     G::punt = true;
     G::touchback = false;
-    const float distance =
-        pc::kPuntShortest + float(engine().random().range(0, int(pc::kPuntLongest - pc::kPuntShortest) + 1));
     G::kickYards = distance;
     G::puntLanding = line - distance;
     placeBall(0.0f, 1.0f, line);

@@ -143,7 +143,9 @@ using playBookPage = void (::playBook::*)();
     X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */           \
     /* Pro: the field goals' windows */                                                            \
     X(ObjectRef, windowFieldGoalGood, {})                                                          \
-    X(ObjectRef, windowFieldGoalGoodDefense, {})
+    X(ObjectRef, windowFieldGoalGoodDefense, {})                                                   \
+    X(ObjectRef, windowConversionGoodDefense, {})                                                  \
+    X(ObjectRef, windowConversionNoGoodDefense, {})
 
 // The scoreboard's down text, "1st &" to "4th &"; nullptr for any other down.
 const char* downText(int down);
@@ -318,8 +320,10 @@ public:
     // The punt came down at G::puntLanding: a touchback, downed, or the
     // returner takes it (false: the return goes on from the catch).
     bool puntLanded(const matchSide& kicker);
-    // The computer's try after its touchdown window: the kick, or going for two.
+    // The computer's extra point is good (a draw by the level).
     bool computerTryGood();
+    // The computer's two-point try is over: good (2 points) or not, and its window.
+    void computerConversion(bool good);
     // While true the clock does not run.
     bool clockStopped() const;
     // Ends regulation or an overtime turn when the match is over (game-over window).
@@ -361,8 +365,10 @@ private:
     bool computerPassFails(const glm::vec3& aim);
     bool computerThrowAway_ = false;  // this throw is thrown away
     bool tryClockHeld_ = false;       // Pro: a touchdown stopped the clock until the kick-off
-    bool overtimeSetUp_ = false;      // the overtime possession now under way has been set up
-    float puntDistance_ = 0.0f;       // the user's punt, fixed by his press or at the kick
+    bool overtimeSetUp_ = false;
+    bool conversionCelebration_ = false;  // the computer's scorer celebrates a two-point try      // the
+                                          // overtime possession now under way has been set up
+    float puntDistance_ = 0.0f;           // the user's punt, fixed by his press or at the kick
     bool puntPressed_ = false;
     bool quietForOvertime() const;
     bool kickDecided_ = false;  // this kick's result is drawn (once, at its first flight frame)

@@ -170,6 +170,27 @@ bool gameScript::computerTryGood() {
     return chance(engine(), difficulty::row(G::difficulty).proComputerExtraPoint);
 }
 
+void gameScript::computerConversion(bool good) {
+    playSoundWhistle();
+    G::ballSnapped = false;
+    G::ballPassed = false;
+    G::touchdown = false;
+    G::gameTackled = false;
+    ballPassedToBotX = ballPassedToBotZ = false;
+    ballCarrier = nullptr;
+    G::ballCarrier = nullptr;
+    for (ObjectRef* p : {&computerQB, &computerTB, &computerWR1, &computerWR3})
+        playerLink::setHasBall(p->get(), false);
+    controlsOffAll();
+    placeBall(0.0f, 1.0f, G::lineOfScrimmage);
+    if (good) {
+        playSoundCrowd();
+        award(computerSide, 2);
+        conversionCelebration_ = true;
+    }
+    showResult(good ? windowConversionGoodDefense : windowConversionNoGoodDefense);
+}
+
 // --- The clock ----------------------------------------------------------------------------------
 
 bool gameScript::resultWindowUp() const {
@@ -177,7 +198,8 @@ bool gameScript::resultWindowUp() const {
          {&windowTouchdownOffense, &windowTouchdownDefense, &extraPointGoodWindow,
           &extraPointGoodWindowDefense, &extraPointNoGoodWindow, &extraPointNoGoodWindowDefense,
           &windowConversionGood, &windowConversionNoGood, &safetyWindow, &safetyDefenseWindow, &windowBigHit,
-          &windowInterception, &windowFumble, &windowFieldGoalGood, &windowFieldGoalGoodDefense})
+          &windowInterception, &windowFumble, &windowFieldGoalGood, &windowFieldGoalGoodDefense,
+          &windowConversionGoodDefense, &windowConversionNoGoodDefense})
         if (up(*w)) return true;
     return false;
 }

@@ -98,6 +98,7 @@ bool gameScript::computerPassFails(const glm::vec3& aim) {
 }
 
 void gameScript::computerPassIncomplete() {
+    if (G::conversionAttempt) return computerConversion(false);
     playSoundWhistle();
     G::ballSnapped = false;
     G::ballPassed = false;

@@ -194,6 +194,7 @@ void gameScript::tackledPlayer() {
 }
 
 void gameScript::tackledComputer() {
+    if (rules::pro() && G::conversionAttempt) return computerConversion(false);
     playSoundWhistle();
     playSoundTackled1();
     G::ballSnapped = false;
@@ -306,7 +307,10 @@ void gameScript::touchdownPlayer() {
     scoreTouchdown(userSide);
 }
 
-void gameScript::touchdownComputer() { scoreTouchdown(computerSide); }
+void gameScript::touchdownComputer() {
+    if (rules::pro() && G::conversionAttempt) return computerConversion(true);
+    scoreTouchdown(computerSide);
+}
 
 void gameScript::conversionGoodPlayer() {
     G::conversionGood = false;

@@ -10,6 +10,7 @@
 //   safetyWindow / safetyDefenseWindow                2 s, then the free kick
 //   windowExtraPointNoGoodDefense                     2 s, then the kick, and an ad
 //   windowFieldGoalGood / windowFieldGoalGoodDefense  2 s, then the kick-off
+//   windowConversionGoodDefense / ...NoGoodDefense    2 s, then the kick, and an ad
 //
 // Movements are in the window's own units (canvas units) per frame.
 #pragma once
@@ -135,4 +136,6 @@ GRIDIRON_TRY_WINDOW(safetyDefenseWindow)
 GRIDIRON_TRY_WINDOW(windowExtraPointNoGoodDefense)
 GRIDIRON_TRY_WINDOW(windowFieldGoalGood)
 GRIDIRON_TRY_WINDOW(windowFieldGoalGoodDefense)
+GRIDIRON_TRY_WINDOW(windowConversionGoodDefense)
+GRIDIRON_TRY_WINDOW(windowConversionNoGoodDefense)
 #undef GRIDIRON_TRY_WINDOW

@@ -59,6 +59,12 @@ const std::vector<platform::OptionalReference>& optionalReferences() {
         {"windowFieldGoalGoodDefense", "ball"},
         {"windowFieldGoalGoodDefense", "ballGuts"},
         {"windowFieldGoalGoodDefense", "jumbotron"},
+        {"windowConversionGoodDefense", "ball"},
+        {"windowConversionGoodDefense", "ballGuts"},
+        {"windowConversionGoodDefense", "jumbotron"},
+        {"windowConversionNoGoodDefense", "ball"},
+        {"windowConversionNoGoodDefense", "ballGuts"},
+        {"windowConversionNoGoodDefense", "jumbotron"},
         // A preview figure (the editor's, the touchdown cut scene's) suits up in
         // its frame tick, so it can follow a helmet change at once.
         {"menuPlayer", "helmet"},

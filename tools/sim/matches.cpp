@@ -46,7 +46,8 @@ constexpr const char* kTimedWindows[] = {"windowTouchdownOffense",      "windowT
                                          "extraPointGoodWindowDefense", "windowConversionGood",
                                          "windowConversionNoGood",      "safetyWindow",
                                          "safetyDefenseWindow",         "extraPointNoGoodWindowDefense",
-                                         "windowFieldGoalGood",         "windowFieldGoalGoodDefense"};
+                                         "windowFieldGoalGood",         "windowFieldGoalGoodDefense",
+                                         "windowConversionGoodDefense", "windowConversionNoGoodDefense"};
 
 std::string fixed1(double v) { return oneDecimal(v); }
 
@@ -620,7 +621,7 @@ void MatchRunner::watchScore(Match& m) {
         } else if (delta == 2 && G::safety) {
             ++other.safeties;
             what = "safety";
-        } else if ((delta == 1 || (delta == 2 && home)) && m.tryOpen) {
+        } else if ((delta == 1 || (delta == 2 && (home || rules::pro()))) && m.tryOpen) {
             m.tryOpen = false;
             what = delta == 1 ? "extra point good" : "two-point try good";
         } else {

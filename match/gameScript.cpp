@@ -227,12 +227,6 @@ void gameScript::update() {
         G::lineOfScrimmage = 97.0f;
         huddlePlayerOffense(97.0f);
     }
-    // The scorer of the computer's two-point try celebrates it too; his
-    // celebration's end opens no touchdown window.
-    if (G::showTouchdownDefense && conversionCelebration_) {
-        G::showTouchdownDefense = false;
-        conversionCelebration_ = false;
-    }
     if (G::showTouchdownDefense) {
         show(windowTouchdownDefense, true);
         G::showTouchdownDefense = false;

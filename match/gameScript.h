@@ -366,9 +366,8 @@ private:
     bool computerThrowAway_ = false;  // this throw is thrown away
     bool tryClockHeld_ = false;       // Pro: a touchdown stopped the clock until the kick-off
     bool overtimeSetUp_ = false;
-    bool conversionCelebration_ = false;  // the computer's scorer celebrates a two-point try      // the
-                                          // overtime possession now under way has been set up
-    float puntDistance_ = 0.0f;           // the user's punt, fixed by his press or at the kick
+    // overtime possession now under way has been set up
+    float puntDistance_ = 0.0f;  // the user's punt, fixed by his press or at the kick
     bool puntPressed_ = false;
     bool quietForOvertime() const;
     bool kickDecided_ = false;  // this kick's result is drawn (once, at its first flight frame)

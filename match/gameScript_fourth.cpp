@@ -13,6 +13,7 @@
 #include "playcalling/callPlans.h"
 #include "playcalling/fourthDown.h"
 #include "playcalling/playBook.h"
+#include "players/Player.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
 #include "state/rules.h"
@@ -186,7 +187,9 @@ void gameScript::computerConversion(bool good) {
     if (good) {
         playSoundCrowd();
         award(computerSide, 2);
-        conversionCelebration_ = true;
+        // No celebration: its end would open a touchdown window.
+        for (ObjectRef* p : computerOffense())
+            if (Player* scorer = p->get() ? p->get()->get<Player>() : nullptr) scorer->celebrating = false;
     }
     showResult(good ? windowConversionGoodDefense : windowConversionNoGoodDefense);
 }
@@ -230,10 +233,14 @@ bool gameScript::quietForOvertime() const {
 
 void gameScript::overtimeFrame() {
     if (up(windowGameOver) || !quietForOvertime()) return;
-    if (!overtimeSetUp_) return startOvertimePossession(G::overtimeUser);
-    bool kickPage = false;
-    if (::playBook* b = playBookLink_.of(playBook))
+    bool kickPage = false, tryPage = false;
+    if (::playBook* b = playBookLink_.of(playBook)) {
         kickPage = up(b->windowKickOff) || up(b->windowKickReturn);
+        tryPage = up(b->windowExtraPoint) || up(b->windowExtraPointVisitors);
+    }
+    // A touchdown's try is played first, whoever scored it.
+    if (tryPage || G::conversionAttempt || G::extraPoint) return;
+    if (!overtimeSetUp_) return startOvertimePossession(G::overtimeUser);
     // A possession is over once the ball has gone over or the next kick-off waits.
     if (!kickPage && G::onOffense == G::overtimeUser) return;
     if (G::overtimeUser) return startOvertimePossession(false);

@@ -23,6 +23,11 @@ using platform::SceneObject;
 
 // --- Kick-offs ---------------------------------------------------------------------------
 
+namespace {
+// A punt's flight per frame: 7.2 yards a second, five to seven seconds in the air.
+constexpr float kPuntStep = 0.12f;
+}  // namespace
+
 void gameScript::kickReturnFlight() {
     if (!ballFlipping) ballFlip();
     if (!ball) return;
@@ -32,7 +37,9 @@ void gameScript::kickReturnFlight() {
     const float top = G::punt ? 0.5f * (G::lineOfScrimmage + landing) : 32.5f;
     if (p.z > landing) {
         // Climbs until z = top, then comes down to about its starting height at the landing.
-        ball->setWorldPosition({p.x, p.y + (p.z - top) * 0.005f, p.z - 0.3f});
+        // A punt hangs: it travels slower, so the coverage is there when it comes down.
+        const float step = G::punt ? kPuntStep : 0.3f;
+        ball->setWorldPosition({p.x, p.y + (p.z - top) * 0.005f * step / 0.3f, p.z - step});
     } else {
         if (G::punt && puntLanded(computerSide)) return;
         G::kickReturnKicked = false;
@@ -58,7 +65,9 @@ void gameScript::kickOffFlight() {
     const float landing = G::punt ? G::puntLanding : 100.0f;
     const float top = G::punt ? 0.5f * (G::lineOfScrimmage + landing) : 65.0f;
     if (p.z < landing) {
-        if (G::kickOffMiddle) {
+        if (G::kickOffMiddle && G::punt) {
+            p = {p.x, p.y + (top - p.z) * 0.005f * kPuntStep / 0.5f, p.z + kPuntStep};
+        } else if (G::kickOffMiddle) {
             p = {p.x, p.y + (top - p.z) * 0.005f, p.z + 0.5f};
         }
         if (G::kickOffLt) {
@@ -172,7 +181,8 @@ void gameScript::extraPointFlight(const matchSide& s) {
 }
 
 // The designed rules: the user's kick as his slider left it, the computer's
-// always good. Pro: field goals fall off with their length and the level,
+// always good. Pro: field goals fall off with their length and the level
+// (the user's at half the chance when his slider stopped off the good zone),
 // and the computer's extra point can miss.
 bool gameScript::kickIsGood(const matchSide& s) {
     const bool slider = !s.accuracySlider || G::extraPointAccurate;
@@ -180,9 +190,11 @@ bool gameScript::kickIsGood(const matchSide& s) {
     const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
     const bool user = &s == &userSide;
     if (G::fieldGoal) {
-        const int percent =
+        int percent =
             playcalling::fieldGoalChance(G::kickYards) + (user ? level.proUserKick : level.proComputerKick);
-        return slider && engine().random().range(0, 100) < percent;
+        // Struck off the good zone a field goal may still creep inside the posts.
+        if (!slider) percent /= 2;
+        return engine().random().range(0, 100) < percent;
     }
     if (user) return slider;
     return computerTryGood();

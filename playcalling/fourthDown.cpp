@@ -14,7 +14,7 @@ namespace {
 // A kick's chance by its length: the first row whose length it does not pass.
 struct kickRow { float upTo; int percent; };
 constexpr kickRow kFieldGoal[] = {
-    {27.0f, 96}, {32.0f, 93}, {37.0f, 88}, {42.0f, 78}, {47.0f, 64}, {52.0f, 50}, {55.0f, 40},
+    {27.0f, 99}, {32.0f, 97}, {37.0f, 94}, {42.0f, 80}, {47.0f, 66}, {52.0f, 52}, {55.0f, 42},
 };
 
 // The computer's fourth down, first matching row wins. A row matches when the
@@ -28,8 +28,8 @@ struct fourthRow {
 };
 constexpr fourthRow kFourth[] = {
     // Late, a field goal that ties or wins is taken; behind by more it must keep the ball.
-    {0,  38,  0, 100,  -3,   0,  90, FourthDown::FieldGoal},
-    {0, 100,  0, 100, -99,  -1,  90, FourthDown::GoForIt},
+    {0,  38,  0, 100,  -3,   0,  60, FourthDown::FieldGoal},
+    {0, 100,  0, 100, -99,  -1,  60, FourthDown::GoForIt},
     // Inches from the goal or the line to gain: go for it inside the 40.
     {0,   3,  0,   2, -99,  99, 999, FourthDown::GoForIt},
     {0,  40,  0,   1, -99,  99, 999, FourthDown::GoForIt},

@@ -23,7 +23,7 @@ struct fourthCase {
 const fourthCase kFourthCases[] = {
     {"own 23, 14 to go",                  77, 14,   0, 250, false, FourthDown::Punt},
     {"own 45, 5 to go",                   55,  5,   7, 200, false, FourthDown::Punt},
-    {"own 45, 5 to go, behind late",      55,  5,  -7,  60, false, FourthDown::GoForIt},
+    {"own 45, 5 to go, behind late",      55,  5,  -7,  50, false, FourthDown::GoForIt},
     {"own 49, 1 to go, early",            51,  1,   0, 250, false, FourthDown::Punt},
     {"opp 45, 2 to go",                   45,  2,   0, 250, false, FourthDown::GoForIt},
     {"opp 45, 6 to go",                   45,  6,   0, 250, false, FourthDown::Punt},
@@ -76,13 +76,14 @@ struct twoCase {
     bool goes;
 };
 const twoCase kTwoCases[] = {
-    {-2, 60, true}, {-5, 60, true}, {1, 60, true}, {5, 60, true}, {-1, 60, false},
+    {-2, 60, true}, {-5, 60, true}, {1, 60, true},    {5, 60, true},   {-1, 60, false},
     {0, 60, false}, {6, 60, false}, {-2, 250, false}, {-8, 60, false},
 };
 
 TEST(ComputerTry, GoesForTwoWhenTheScoreCallsForItLate) {
     for (const twoCase& c : kTwoCases)
-        EXPECT_EQ(playcalling::computerGoesForTwo(c.margin, c.clock), c.goes) << c.margin << " at " << c.clock;
+        EXPECT_EQ(playcalling::computerGoesForTwo(c.margin, c.clock), c.goes)
+            << c.margin << " at " << c.clock;
 }
 
 TEST(FieldGoal, RangeAndChanceFallWithLength) {

@@ -22,7 +22,7 @@ set extraPointSliderGlowball.position 0 0 0
 frames 1
 expect scoreboardDown.text == "Punt"
 expect situationLabel.text == "Chiefs punt"
-seconds 6
+seconds 11
 expect globalScript.kickYards == 50
 expect resultCallout.text == "Touchback"
 expect globalScript.lineOfScrimmage == 80
@@ -39,7 +39,7 @@ set globalScript.down 4
 call gameScript.huddlePlayerOffense 55
 call playCalls.punt
 set extraPointSliderGlowball.position 80 0 0
-seconds 6
+seconds 11
 expect globalScript.kickYards == 40
 expect resultCallout.text == "Punt, 40 yards"
 expect globalScript.lineOfScrimmage == 95
@@ -53,21 +53,21 @@ set globalScript.down 4
 call gameScript.huddlePlayerOffense 30
 call playCalls.punt
 set extraPointSliderGlowball.position 0 0 0
-seconds 5
+seconds 9.3
 expect globalScript.kickYards == 50
 expect globalScript.puntLanding == 80
 expect gameScript.ballCarrier == "computerTB"
 expect globalScript.ballSnapped == true
-# Its returner brought down at the user's 30: the computer's first down there.
-set computerTB.position 0 0 70
-set globalScript.lineOfScrimmage 70
-set globalScript.ballSnapped false
-set globalScript.gameTackled true
-frames 2
+# The punt hangs long enough for the coverage to meet him: he is brought
+# down a few yards from the catch, and the computer's series starts there.
+seconds 3
+expect globalScript.ballSnapped == false
 expect globalScript.onOffense == false
 expect globalScript.down == 1
-expect globalScript.lineOfScrimmage == 70
+expect globalScript.lineOfScrimmage > 70
+expect globalScript.lineOfScrimmage < 85
 expect resultCallout.text == "Punt, 50 yards"
+expect globalScript.statsPunts == 3
 
 # The computer's 4th and 8 at its own 40 comes round: it punts.
 set globalScript.down 3
@@ -97,18 +97,16 @@ expect globalScript.puntLanding == 15
 expect windowKickReturn.active == true
 call playCalls.kickReturnMiddle
 expect playerTB.position.z == 15
-seconds 6
+seconds 8.8
 expect gameScript.ballCarrier == "playerTB"
-# The user's returner downed at his 27: his first down there.
-set playerTB.position 0 0 27
-set globalScript.lineOfScrimmage 27
-set globalScript.ballSnapped false
-set globalScript.gameTackled true
-frames 2
+# Nobody steers him: the coverage brings him down near the catch, and his
+# first down is there.
+seconds 4
+expect globalScript.ballSnapped == false
 expect globalScript.onOffense == true
 expect globalScript.down == 1
-expect globalScript.lineOfScrimmage == 27
-expect globalScript.lineToGain == 37
+expect globalScript.lineOfScrimmage >= 10
+expect globalScript.lineOfScrimmage < 25
 expect resultCallout.text == "Punt, 45 yards"
 expect globalScript.statsComputerPunts == 1
 expect globalScript.statsComputerPuntYards == 45

@@ -334,7 +334,9 @@ void MatchRunner::decide(Match& m) {
                     steer_->beginDown();
                     if (m.log)
                         *m.log << "  " << clock(G::time) << " user "
-                               << (fieldGoal ? "field goal" : "extra point") << " kicked\n";
+                               << (fieldGoal ? "field goal" : "extra point") << " kicked"
+                               << (fieldGoal ? ", " + fixed1(G::kickYards) + " yards" : std::string())
+                               << "\n";
                 }
             }
             steer_->frame();
@@ -350,7 +352,8 @@ void MatchRunner::decide(Match& m) {
             steer_->beginDown();
             if (m.log)
                 *m.log << "  " << clock(G::time) << " computer " << (fieldGoal ? "field goal" : "extra point")
-                       << " kicked\n";
+                       << " kicked" << (fieldGoal ? ", " + fixed1(G::kickYards) + " yards" : std::string())
+                       << "\n";
             return;
         }
         startDown(m);
@@ -380,7 +383,10 @@ void MatchRunner::decide(Match& m) {
         caller_->takeCalls();
         steer_->beginDown();
         m.newSeries = true;
-        if (m.log) *m.log << "  " << clock(G::time) << " user punts\n";
+        if (m.log)
+            *m.log << "  " << clock(G::time) << " user punts on 4th & "
+                   << fixed1(G::lineToGain - G::lineOfScrimmage) << " at " << fixed1(G::lineOfScrimmage)
+                   << "\n";
     }
     if (!op.empty()) {
         m.waitFrames = 4;  // a person's press, no faster
@@ -410,7 +416,11 @@ bool MatchRunner::pressSpecialTeams(Match& m) {
     if (shown(*view_, "windowKickReturn")) {
         static const char* returns[] = {"kickReturnLeft",     "kickReturnMiddle",    "kickReturnRight",
                                         "kickReturnWallLeft", "kickReturnWallRight", "kickReturnCrossBlocks"};
-        return pressed(returns[chanceIn(6)], G::punt ? "computer punts" : "computer kicks off");
+        const std::string what = G::punt ? "computer punts on 4th & " +
+                                               fixed1(G::lineOfScrimmage - G::lineToGain) + " at " +
+                                               fixed1(G::lineOfScrimmage)
+                                         : std::string("computer kicks off");
+        return pressed(returns[chanceIn(6)], what.c_str());
     }
     if (shown(*view_, "windowKickOff")) {
         // An onside kick only when a late score is needed.

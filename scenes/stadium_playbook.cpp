@@ -176,16 +176,16 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     std::vector<Entry> formationEntries;
     for (const auto& f : playcalling::formations()) formationEntries.push_back(entryOf(f));
     b.grid(formations, formationEntries);
-    // Pro rules, 4th down: the kicks beside the formations, in the title's
-    // row; the page shows them only when they may be called.
+    // Pro rules, 4th down: the kicks beside the formations, side by side in
+    // the free band under them; the page shows them only when they may be called.
     const std::pair<const char*, ObjectRef playBook::*> kKickCards[] = {
         {"punt", &playBook::buttonPunt}, {"fieldGoal", &playBook::buttonFieldGoal}};
     for (std::size_t i = 0; i < std::size(kKickCards); ++i) {
         const auto [op, field] = kKickCards[i];
         SceneObject& card =
             b.button(std::string("button_") + op, formations, callsObject, std::string("playCalls.") + op,
-                     std::string(playcalling::displayName(op)), {0.0f, 1.0f},
-                     {110.0f + 200.0f * static_cast<float>(i), -30.0f}, {180, 46});
+                     std::string(playcalling::displayName(op)), {0.5f, 0.0f},
+                     {(static_cast<float>(i) - 0.5f) * 240.0f, 44.0f}, {220, 56});
         card.get<platform::Image>()->color = {0.62f, 0.36f, 0.12f, 1.0f};
         card.setActive(false);
         pb.*field = &card;

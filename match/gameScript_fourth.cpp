@@ -1,7 +1,8 @@
 // gameScript: what the Pro rules add to fourth downs and the end of a match:
 // the field goal and the punt of either side, the computer's choices on its
 // fourth downs and tries, the clock that stands from a touchdown to the next
-// kick-off and while a result window is up, and overtime. The designed rules
+// kick-off, while a result window is up and while a punt is in the air, and
+// overtime. The designed rules
 // never come here.
 #include <algorithm>
 #include <cmath>
@@ -207,7 +208,14 @@ bool gameScript::resultWindowUp() const {
     return false;
 }
 
-bool gameScript::clockStopped() const { return rules::pro() && (tryClockHeld_ || resultWindowUp()); }
+// A punt's approach and its hang stand outside the clock, which runs again
+// once the returner has the ball: the kick costs no more time than the down
+// it replaces.
+bool gameScript::clockStopped() const {
+    if (!rules::pro()) return false;
+    const bool puntInAir = G::punt && (!G::ballSnapped || G::kickOffKicked || G::kickReturnKicked);
+    return tryClockHeld_ || puntInAir || resultWindowUp();
+}
 
 // --- Overtime -------------------------------------------------------------------------------------
 

@@ -50,10 +50,10 @@ inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //          | Pro kicks: computer's extra point, computer's field goal+, user's field goal+
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
                      1.6f,    -0.8f,   100,      4.5f,  3,   20,    25,   50,     65,   1,  7,    8.0f,  0.15f,
-                     88,  -2,  6},
+                     88,  -2,  3},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
                      1.8f,    -0.7f,   100,      4.5f,  3,   22,    25,   49,     55,   2,  7,    8.0f,  0.05f,
-                     92,   2,  0},
+                     92,   2, -3},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
                      2.0f,    -0.55f,  100,      4.5f,  4,   24,    28,   52,     40,   2,  8,    8.0f,  0.0f,
                      95,   5, -4},

@@ -19,12 +19,15 @@ expect globalScript.kickOff == true
 expect globalScript.onOffense == false
 expect extraPointSlider.active == true
 set extraPointSliderGlowball.position 0 0 0
+set globalScript.time 200
 frames 1
 expect scoreboardDown.text == "Punt"
 expect situationLabel.text == "Chiefs punt"
 seconds 11
 expect globalScript.kickYards == 50
 expect resultCallout.text == "Touchback"
+# The punter's approach and the ball's hang cost no clock.
+expect globalScript.time == 200
 expect globalScript.lineOfScrimmage == 80
 expect globalScript.down == 1
 expect globalScript.onOffense == false

@@ -135,12 +135,10 @@ void gameOverSummary::start() {
     put(homeName, G::teamNamePlayer.value_or(""));
     put(visitorName, G::teamNameComputer.value_or(""));
     if (textTie) textTie->setActive(G::scoreHome == G::scoreVisitor);
-    // Pro rules: a match that went to overtime says so, and how many rounds it took.
-    if (textOvertime) {
-        textOvertime->setActive(G::overtime > 0);
-        put(textOvertime, G::overtime > 1 ? "After overtime, round " + std::to_string(G::overtime)
-                                          : std::string("After overtime"));
-    }
+    // Pro rules: a match that went to overtime says so in its heading, and how many rounds it took.
+    if (G::overtime > 0)
+        put(textOvertime, G::overtime > 1 ? "Game over after overtime, round " + std::to_string(G::overtime)
+                                          : std::string("Game over after overtime"));
     std::vector<std::pair<const char*, std::string>> rows = {
         {"Completions", std::to_string(G::statsCompletions) + "/" + std::to_string(G::statsPassAttempts)},
         {"Passing yards", std::to_string(G::statsPassYards)},

@@ -50,6 +50,6 @@ class gameOverSummary : public platform::Component {
     GRIDIRON_COMPONENT(gameOverSummary)
 public:
     platform::ObjectRef homeName, visitorName, statistics, textTie;
-    platform::ObjectRef textOvertime;  // "After overtime" (Pro rules)
+    platform::ObjectRef textOvertime;  // the heading, which names an overtime (Pro rules)
     void start() override;
 };

@@ -63,5 +63,4 @@ expect windowGameOver.active == false
 seconds 2.5
 expect windowGameOver.active == true
 expect globalScript.overtime == 1
-expect textOvertime.active == true
-expect textOvertime.text == "After overtime"
+expect windowGameOverText.text == "Game over after overtime"

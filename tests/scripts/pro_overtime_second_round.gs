@@ -89,5 +89,5 @@ set globalScript.gameTackled true
 frames 3
 expect windowGameOver.active == true
 expect textVictory.active == true
-expect textOvertime.text == "After overtime, round 2"
+expect windowGameOverText.text == "Game over after overtime, round 2"
 expect globalScript.statsFieldGoalsMade == 1

@@ -367,8 +367,8 @@ private:
     bool tryClockHeld_ = false;       // Pro: a touchdown stopped the clock until the kick-off
     bool overtimeSetUp_ = false;
     // overtime possession now under way has been set up
-    float puntDistance_ = 0.0f;  // the user's punt, fixed by his press or at the kick
-    bool puntPressed_ = false;
+    float puntDistance_ = 0.0f;  // the user's punt, fixed as the punter kicks
+    bool puntMeasured_ = false;
     bool quietForOvertime() const;
     bool kickDecided_ = false;  // this kick's result is drawn (once, at its first flight frame)
     bool kickGood_ = false;

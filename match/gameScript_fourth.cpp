@@ -88,7 +88,7 @@ void gameScript::startUserPunt() {
     G::lineOfScrimmage = line;
     G::punt = true;
     G::touchback = false;
-    puntPressed_ = false;
+    puntMeasured_ = false;
     puntDistance_ = 0.0f;
     const pc::SpecialTeamsRow* row = pc::findSpecialTeams("kickOff");
     if (!row) return;

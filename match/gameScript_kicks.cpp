@@ -54,10 +54,10 @@ void gameScript::kickOffFlight() {
     if (!ballFlipping) ballFlip();
     if (!ball) return;
     glm::vec3 p = ball->worldPosition();
-    if (G::punt && G::kickOffKicked && !puntPressed_) {
+    if (G::punt && G::kickOffKicked && !puntMeasured_) {
         // The marker's place as the punter's foot meets the ball sets the distance.
         puntDistance_ = puntDistanceFromSlider();
-        puntPressed_ = true;
+        puntMeasured_ = true;
         G::kickYards = puntDistance_;
         G::puntLanding = G::lineOfScrimmage + puntDistance_;
         show(extraPointSlider, false);
@@ -200,8 +200,8 @@ bool gameScript::kickIsGood(const matchSide& s) {
     return computerTryGood();
 }
 
-// Closer to the middle of the good zone, longer: the shortest punt at either
-// turning point, the longest in the middle.
+// Closer to the middle of the good zone, longer: the longest in the middle,
+// the shortest a whole zone's width or more off it.
 float gameScript::puntDistanceFromSlider() const {
     namespace pc = playcalling;
     if (!extraPointSliderGlowball || !extraPointSliderMarkerLt || !extraPointSliderMarkerRt)
@@ -209,8 +209,8 @@ float gameScript::puntDistanceFromSlider() const {
     const float x = extraPointSliderGlowball->worldPosition().x;
     const float lt = extraPointSliderMarkerLt->worldPosition().x,
                 rt = extraPointSliderMarkerRt->worldPosition().x;
-    const float centre = 0.5f * (lt + rt), half = std::max(1.0f, std::fabs(rt - lt));
-    const float off = std::min(1.0f, std::fabs(x - centre) / half);
+    const float centre = 0.5f * (lt + rt), width = std::max(1.0f, std::fabs(rt - lt));
+    const float off = std::min(1.0f, std::fabs(x - centre) / width);
     return std::round(pc::kPuntLongest - (pc::kPuntLongest - pc::kPuntShortest) * off);
 }
 

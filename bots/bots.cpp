@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "playcalling/fourthDown.h"
 #include "state/globalScript.h"
 
 using platform::Button;
@@ -66,6 +67,24 @@ std::string CallerBot::act() {
 
     std::vector<Button*> calls = match_.visibleButtons("playCalls.");
     if (calls.empty()) return "";
+    // Pro rules, 4th down: he kicks or goes for it by the computer's own rule
+    // for his situation; the kick cards are never a random pick.
+    auto isKick = [&](Button* b) { return opOf(*b) == "punt" || opOf(*b) == "fieldGoal"; };
+    if (std::any_of(calls.begin(), calls.end(), isKick)) {
+        playcalling::Situation s;
+        s.down = G::down;
+        s.toGo = G::lineToGain - G::lineOfScrimmage;
+        s.toGoal = 100.0f - G::lineOfScrimmage;
+        s.margin = G::scoreHome - G::scoreVisitor;
+        s.clock = G::time;
+        const playcalling::FourthDown choice = playcalling::computerFourthDown(s, G::overtime > 0);
+        const char* kick = choice == playcalling::FourthDown::Punt        ? "punt"
+                           : choice == playcalling::FourthDown::FieldGoal ? "fieldGoal"
+                                                                          : nullptr;
+        for (Button* b : calls)
+            if (kick && opOf(*b) == kick) return pressCall({b});
+        calls.erase(std::remove_if(calls.begin(), calls.end(), isKick), calls.end());
+    }
     auto isFormation = [&](Button* b) { return opOf(*b).rfind("formation", 0) == 0; };
     bool formationsPage = std::any_of(calls.begin(), calls.end(), isFormation);
 

@@ -1,6 +1,7 @@
 #include "frontend/windowGameOver.h"
 
 #include <string>
+#include <vector>
 
 #include "frontend/playerPrefs.h"
 #include "frontend/replays.h"
@@ -9,6 +10,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using frontend::MenuMove;
 using namespace frontend::sceneNames;
@@ -124,7 +126,8 @@ void gameOverSummary::describe(platform::ClassBuilder<gameOverSummary>& c) {
     c.field("homeName", &gameOverSummary::homeName)
         .field("visitorName", &gameOverSummary::visitorName)
         .field("statistics", &gameOverSummary::statistics)
-        .field("textTie", &gameOverSummary::textTie);
+        .field("textTie", &gameOverSummary::textTie)
+        .field("textOvertime", &gameOverSummary::textOvertime);
 }
 GRIDIRON_DEFINE_COMPONENT(gameOverSummary, platform::Component)
 
@@ -141,7 +144,11 @@ void gameOverSummary::start() {
     put(homeName, G::teamNamePlayer.value_or(""));
     put(visitorName, G::teamNameComputer.value_or(""));
     if (textTie) textTie->setActive(G::scoreHome == G::scoreVisitor);
-    const std::pair<const char*, std::string> rows[] = {
+    // Pro rules: a match that went to overtime says so in its heading, and how many rounds it took.
+    if (G::overtime > 0)
+        put(textOvertime, G::overtime > 1 ? "Game over after overtime, round " + std::to_string(G::overtime)
+                                          : std::string("Game over after overtime"));
+    std::vector<std::pair<const char*, std::string>> rows = {
         {"Completions", std::to_string(G::statsCompletions) + "/" + std::to_string(G::statsPassAttempts)},
         {"Passing yards", std::to_string(G::statsPassYards)},
         {"Rushing yards", std::to_string(G::statsRushYards)},
@@ -154,7 +161,13 @@ void gameOverSummary::start() {
         {"Yards allowed", std::to_string(G::statsYardsAllowed)},
     };
     std::string text;
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
+    if (rules::pro()) {
+        rows.push_back({"Field goals", std::to_string(G::statsFieldGoalsMade) + "/" +
+                                           std::to_string(G::statsFieldGoalAttempts)});
+        rows.push_back({"Punts", std::to_string(G::statsPunts) + " for " + std::to_string(G::statsPuntYards) +
+                                     " yards"});
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         text += std::string(rows[i].first) + ": " + rows[i].second;
         text += i % 2 == 0 ? "      " : "\n";
     }

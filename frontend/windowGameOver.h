@@ -53,5 +53,6 @@ class gameOverSummary : public platform::Component {
     GRIDIRON_COMPONENT(gameOverSummary)
 public:
     platform::ObjectRef homeName, visitorName, statistics, textTie;
+    platform::ObjectRef textOvertime;  // the heading, which names an overtime (Pro rules)
     void start() override;
 };

@@ -128,6 +128,9 @@ void gameScript::describe(platform::ClassBuilder<gameScript>& c) {
     GS_OP(kickReturnFlight);
     GS_OP(kickOffFlight);
     GS_OP(onsideKickFlight);
+    GS_OP(startUserPunt);
+    GS_OP(startComputerPunt);
+    GS_OP(startComputerFieldGoal);
 #undef GS_OP
 }
 GRIDIRON_DEFINE_COMPONENT(gameScript, platform::Component)
@@ -173,21 +176,27 @@ void gameScript::initGame() {
 // --- The frame routine ---------------------------------------------------------------------
 
 void gameScript::update() {
-    // 1-2. Clock and its text.
-    if (G::time > 0.0f && !G::gamePaused) {
+    // 1-2. Clock and its text. Under Pro rules a touchdown holds it until the kick-off is away.
+    if (tryClockHeld_ && (G::kickOffKicked || G::kickReturnKicked) && !G::punt) tryClockHeld_ = false;
+    if (G::time > 0.0f && !G::gamePaused && !clockStopped()) {
         G::time -= deltaTime();
         if (G::time < 0.0f) G::time = 0.0f;
     }
     float minutes = std::floor(G::time / 60.0f);
     float seconds = std::floor(std::fmod(G::time, 60.0f));
-    // The text changes once a second: formatted again only then (bit for bit, so -0 and NaN too).
-    const std::uint64_t clock =
-        std::uint64_t(platform::floatBits(minutes)) << 32 | platform::floatBits(seconds);
-    if (clockText_.empty() || clock != clockShown_) {
-        clockText_ = platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00");
-        clockShown_ = clock;
+    if (G::overtime > 0) {
+        setText(scoreboardTime, "OT");
+        overtimeFrame();
+    } else {
+        // The text changes once a second: formatted again only then (bit for bit, so -0 and NaN too).
+        const std::uint64_t clock =
+            std::uint64_t(platform::floatBits(minutes)) << 32 | platform::floatBits(seconds);
+        if (clockText_.empty() || clock != clockShown_) {
+            clockText_ = platform::formatFloat(minutes, "0") + ":" + platform::formatFloat(seconds, "00");
+            clockShown_ = clock;
+        }
+        setText(scoreboardTime, clockText_);
     }
-    setText(scoreboardTime, clockText_);
 
     // 3-5. Scores.
     if (G::onOffense && G::conversionGood && G::ballSnapped) conversionGoodPlayer();

@@ -141,7 +141,12 @@ using playBookPage = void (::playBook::*)();
     X(platform::ClipRef, soundBlock, {})                                                           \
     X(platform::ClipRef, bigHitSound, {})                                                          \
     X(platform::ClipRef, buttonSound, {})                                                          \
-    X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */
+    X(platform::AudioSource*, m_MyAudioSource, nullptr) /* fetched before every sound */           \
+    /* Pro: the field goals' windows */                                                            \
+    X(ObjectRef, windowFieldGoalGood, {})                                                          \
+    X(ObjectRef, windowFieldGoalGoodDefense, {})                                                   \
+    X(ObjectRef, windowConversionGoodDefense, {})                                                  \
+    X(ObjectRef, windowConversionNoGoodDefense, {})
 
 // The scoreboard's down text, "1st &" to "4th &"; nullptr for any other down.
 const char* downText(int down);
@@ -301,6 +306,33 @@ public:
     // it, or its touchdown.
     void endRunBack(float z);
 
+    // --- Pro: fourth downs, the computer's tries, the clock, overtime ---------
+    // (gameScript_fourth.cpp)
+    // The user's punt card: the kicking team lines up at the line of scrimmage.
+    void startUserPunt() override;
+    // The computer's fourth down at the line: punt, field goal or the play
+    // the user defends (false: nothing to do but call the defense).
+    bool computerFourthDown();
+    void startComputerPunt();
+    void startComputerFieldGoal();
+    // A field goal's flight reached the posts: good (3 points and its window)
+    // or missed (the other side's ball at the spot of the kick).
+    void fieldGoalResult(const matchSide& s, bool good);
+    // The punt came down at G::puntLanding: a touchback, downed, or the
+    // returner takes it (false: the return goes on from the catch).
+    bool puntLanded(const matchSide& kicker);
+    // The computer's extra point is good (a draw by the level).
+    bool computerTryGood();
+    // The computer's two-point try is over: good (2 points) or not, and its window.
+    void computerConversion(bool good);
+    // While true the clock does not run.
+    bool clockStopped() const;
+    // Ends regulation or an overtime turn when the match is over (game-over window).
+    void gameOverCheck();
+    // One frame of overtime: starts the next possession once the last is over.
+    void overtimeFrame();
+    void startOvertimePossession(bool user);
+
     // --- Kicking game (gameScript_kicks.cpp) --------------------------------
     void extraPointSnapped();
     void extraPointKicked();
@@ -333,9 +365,20 @@ private:
     // Pro: whether a computer pass arriving at `aim` falls incomplete.
     bool computerPassFails(const glm::vec3& aim);
     bool computerThrowAway_ = false;  // this throw is thrown away
-    bool hardHitPending_ = false;     // the user's carrier went down on a hard hit
-    bool runBackFumble_ = false;      // the run-back follows a fumble, not an interception
-    bool runBackByUser_ = true;       // the user's linebacker runs it back, not a computer defender
+    bool tryClockHeld_ = false;       // Pro: a touchdown stopped the clock until the kick-off
+    bool overtimeSetUp_ = false;
+    // overtime possession now under way has been set up
+    float puntDistance_ = 0.0f;  // the user's punt, fixed as the punter kicks
+    bool puntMeasured_ = false;
+    bool quietForOvertime() const;
+    bool kickDecided_ = false;  // this kick's result is drawn (once, at its first flight frame)
+    bool kickGood_ = false;
+    bool kickIsGood(const matchSide& s);
+    float puntDistanceFromSlider() const;
+    bool resultWindowUp() const;
+    bool hardHitPending_ = false;  // the user's carrier went down on a hard hit
+    bool runBackFumble_ = false;   // the run-back follows a fumble, not an interception
+    bool runBackByUser_ = true;    // the user's linebacker runs it back, not a computer defender
     void takeOverForComputer(float z, bool fumbled);
     void scoreRunBack(const matchSide& s);
     // Pro: the draw after a hard hit; true when the computer recovered the fumble.

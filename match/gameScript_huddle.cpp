@@ -112,6 +112,9 @@ void gameScript::resetGameTimeVars() {
     G::extraPointKicked = false;
     G::extraPointKickedDefense = false;
     G::extraPointSnappedDefense = false;
+    G::fieldGoal = false;
+    G::punt = false;
+    kickDecided_ = false;
     G::gamePaused = true;
     G::gameTackled = false;
     G::ballSnapped = false;

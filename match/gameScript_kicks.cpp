@@ -2,12 +2,16 @@
 // returner, the user's kick-off (middle, left, onside) and both extra points.
 // Flight steps are per frame and do not scale with the frame time, except
 // where a speed in yards per second is given.
+#include <algorithm>
+#include <cmath>
+
 #include "match/gameScript.h"
 #include "match/playerLink.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/scene.h"
 #include "platform/vecmath.h"
+#include "playcalling/fourthDown.h"
 #include "players/names.h"
 #include "state/difficultyTable.h"
 #include "state/globalScript.h"
@@ -19,16 +23,27 @@ using platform::SceneObject;
 
 // --- Kick-offs ---------------------------------------------------------------------------
 
+namespace {
+// A punt's flight per frame: 7.2 yards a second, five to seven seconds in the air.
+constexpr float kPuntStep = 0.12f;
+}  // namespace
+
 void gameScript::kickReturnFlight() {
     if (!ballFlipping) ballFlip();
     if (!ball) return;
     glm::vec3 p = ball->worldPosition();
-    if (p.z > 0.0f) {
-        // Climbs until z = 32.5, then comes down to about its starting height at z = 0.
-        ball->setWorldPosition({p.x, p.y + (p.z - 32.5f) * 0.005f, p.z - 0.3f});
+    // A punt comes down at its landing spot, a kick-off at the goal line.
+    const float landing = G::punt ? G::puntLanding : 0.0f;
+    const float top = G::punt ? 0.5f * (G::lineOfScrimmage + landing) : 32.5f;
+    if (p.z > landing) {
+        // Climbs until z = top, then comes down to about its starting height at the landing.
+        // A punt hangs: it travels slower, so the coverage is there when it comes down.
+        const float step = G::punt ? kPuntStep : 0.3f;
+        ball->setWorldPosition({p.x, p.y + (p.z - top) * 0.005f * step / 0.3f, p.z - step});
     } else {
+        if (G::punt && puntLanded(computerSide)) return;
         G::kickReturnKicked = false;
-        G::startingYardage = 0.0f;
+        G::startingYardage = landing;
         focusTB();
         playSoundCatch();
         ballIdle();
@@ -39,16 +54,29 @@ void gameScript::kickOffFlight() {
     if (!ballFlipping) ballFlip();
     if (!ball) return;
     glm::vec3 p = ball->worldPosition();
-    if (p.z < 100.0f) {
-        if (G::kickOffMiddle) {
-            p = {p.x, p.y + (65.0f - p.z) * 0.005f, p.z + 0.5f};
+    if (G::punt && G::kickOffKicked && !puntMeasured_) {
+        // The marker's place as the punter's foot meets the ball sets the distance.
+        puntDistance_ = puntDistanceFromSlider();
+        puntMeasured_ = true;
+        G::kickYards = puntDistance_;
+        G::puntLanding = G::lineOfScrimmage + puntDistance_;
+        show(extraPointSlider, false);
+    }
+    const float landing = G::punt ? G::puntLanding : 100.0f;
+    const float top = G::punt ? 0.5f * (G::lineOfScrimmage + landing) : 65.0f;
+    if (p.z < landing) {
+        if (G::kickOffMiddle && G::punt) {
+            p = {p.x, p.y + (top - p.z) * 0.005f * kPuntStep / 0.5f, p.z + kPuntStep};
+        } else if (G::kickOffMiddle) {
+            p = {p.x, p.y + (top - p.z) * 0.005f, p.z + 0.5f};
         }
         if (G::kickOffLt) {
             if (p.x > -15.0f) p.x -= 0.1f;
-            p = {p.x, p.y + (65.0f - p.z) * 0.005f, p.z + 0.4f};
+            p = {p.x, p.y + (top - p.z) * 0.005f, p.z + 0.4f};
         }
         ball->setWorldPosition(p);
     } else {
+        if (G::punt && puntLanded(userSide)) return;
         focusComputerTB();
         ballIdle();
         G::kickOffKicked = false;
@@ -127,16 +155,63 @@ void gameScript::extraPointFlight(const matchSide& s) {
     if (!ballFlipping) ballFlip();
     if (s.accuracySlider) show(this->*s.accuracySlider, false);
     if (!ball) return;
-    const bool good = !s.accuracySlider || G::extraPointAccurate;
+    if (!kickDecided_) {
+        kickDecided_ = true;
+        kickGood_ = kickIsGood(s);
+    }
+    const bool good = kickGood_;
     const glm::vec3 goal(good ? 0.0f : -35.0f, 20.0f, s.postsZ);
     ball->setWorldPosition(platform::moveTowards(ball->worldPosition(), goal, 12.0f * deltaTime()));
     if (platform::distance(ball->worldPosition(), goal) >= 5.0f) return;
+    kickDecided_ = false;
+    if (G::fieldGoal) return fieldGoalResult(s, good);
+    if (!good && !s.extraPointNoGood) {
+        // Pro: the computer's kick no good.
+        G::extraPointKicked = false;
+        show(extraPointNoGoodWindowDefense, true);
+        gameOverCheck();
+        return;
+    }
     // A miss rewrites the unchanged score.
     award(s, good ? 1 : 0);
     show(this->*(good ? s.extraPointGood : s.extraPointNoGood), true);
     G::extraPointKicked = false;
     if (good && s.crowdCheersExtraPoint) playSoundCrowd();
-    if (G::time <= 0.0f) show(windowGameOver, true);
+    gameOverCheck();
+}
+
+// The designed rules: the user's kick as his slider left it, the computer's
+// always good. Pro: field goals fall off with their length and the level
+// (the user's at half the chance when his slider stopped off the good zone),
+// and the computer's extra point can miss.
+bool gameScript::kickIsGood(const matchSide& s) {
+    const bool slider = !s.accuracySlider || G::extraPointAccurate;
+    if (!rules::pro()) return slider;
+    const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
+    const bool user = &s == &userSide;
+    if (G::fieldGoal) {
+        int percent =
+            playcalling::fieldGoalChance(G::kickYards) + (user ? level.proUserKick : level.proComputerKick);
+        // Struck off the good zone a field goal may still creep inside the posts.
+        if (!slider) percent /= 2;
+        return engine().random().range(0, 100) < percent;
+    }
+    if (user) return slider;
+    return computerTryGood();
+}
+
+// Closer to the middle of the good zone, longer: the longest in the middle,
+// the shortest a whole zone's width or more off it.
+float gameScript::puntDistanceFromSlider() const {
+    namespace pc = playcalling;
+    if (!extraPointSliderGlowball || !extraPointSliderMarkerLt || !extraPointSliderMarkerRt)
+        return pc::kPuntShortest;
+    const float x = extraPointSliderGlowball->worldPosition().x;
+    const float lt = extraPointSliderMarkerLt->worldPosition().x,
+                rt = extraPointSliderMarkerRt->worldPosition().x;
+    const float centre = 0.5f * (lt + rt), width = std::max(1.0f, std::fabs(rt - lt));
+    const float off = std::min(1.0f, std::fabs(x - centre) / width);
+    return std::round(pc::kPuntLongest - (pc::kPuntLongest - pc::kPuntShortest) * off);
 }
 
 void gameScript::extraPointSnapped() { extraPointSnap(userSide); }

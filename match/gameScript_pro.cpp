@@ -98,6 +98,7 @@ bool gameScript::computerPassFails(const glm::vec3& aim) {
 }
 
 void gameScript::computerPassIncomplete() {
+    if (G::conversionAttempt) return computerConversion(false);
     playSoundWhistle();
     G::ballSnapped = false;
     G::ballPassed = false;
@@ -267,6 +268,7 @@ void gameScript::endRunBack(float z) {
 // played even when the clock has run out.
 void gameScript::scoreRunBack(const matchSide& s) {
     show(playBook, false);
+    tryClockHeld_ = true;
     award(s, 6);
     setScoreboard();
 }

@@ -97,6 +97,7 @@ void gameScript::openPlaybookPage(playBookPage page) {
 }
 
 void gameScript::nextPlay(const matchSide& s) {
+    if (&s == &computerSide && computerFourthDown()) return;
     openPlaybookPage(s.playbookPage);
     (this->*s.huddle)(G::lineOfScrimmage);
 }
@@ -167,7 +168,7 @@ void gameScript::setDistanceText(const std::string& text) {
 
 void gameScript::endCheck() {
     setScoreboard();
-    if (G::time <= 0.0f) show(windowGameOver, true);
+    gameOverCheck();
 }
 
 void gameScript::controlsOffAll() {
@@ -193,6 +194,7 @@ void gameScript::tackledPlayer() {
 }
 
 void gameScript::tackledComputer() {
+    if (rules::pro() && G::conversionAttempt) return computerConversion(false);
     playSoundWhistle();
     playSoundTackled1();
     G::ballSnapped = false;
@@ -279,7 +281,7 @@ void gameScript::award(const matchSide& s, int points) {
 
 void gameScript::showResult(const ObjectRef& window) {
     show(window, true);
-    if (G::time <= 0.0f) show(windowGameOver, true);
+    gameOverCheck();
 }
 
 void gameScript::scoreTouchdown(const matchSide& s) {
@@ -287,6 +289,7 @@ void gameScript::scoreTouchdown(const matchSide& s) {
     G::ballSnapped = false;
     G::touchdown = false;
     celebratingTouchdown_ = true;
+    if (rules::pro()) tryClockHeld_ = true;
     award(s, 6);
 }
 
@@ -304,7 +307,10 @@ void gameScript::touchdownPlayer() {
     scoreTouchdown(userSide);
 }
 
-void gameScript::touchdownComputer() { scoreTouchdown(computerSide); }
+void gameScript::touchdownComputer() {
+    if (rules::pro() && G::conversionAttempt) return computerConversion(true);
+    scoreTouchdown(computerSide);
+}
 
 void gameScript::conversionGoodPlayer() {
     G::conversionGood = false;

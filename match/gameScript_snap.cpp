@@ -38,6 +38,7 @@ void gameScript::snapBall() {
     matchInvariants::atScrimmageSnap(*this);
     G::startingYardage = G::lineOfScrimmage;
     G::fumble = false;
+    G::touchback = false;  // a punt's touchback is read until the next snap
     show(buttonSnap, false);
     show(buttonSprint, true);
     G::ballSnapped = true;
@@ -277,7 +278,9 @@ void gameScript::ballInAir(ObjectRef targetCircle, ObjectRef targetPlayer) {
                     const difficulty::difficultyRow& level = difficulty::row(G::difficulty);
                     if (r > (rules::pro() ? level.proLinebackerAbove : level.interceptionAbove)) {
                         G::interception = true;
-                        if (rules::pro() && !G::conversionAttempt)
+                        if (rules::pro() && G::conversionAttempt)
+                            computerConversion(false);
+                        else if (rules::pro())
                             startRunBack(false);
                         else
                             interception();

@@ -27,6 +27,8 @@ matchSnapshot matchSnapshot::take() {
     s.conversionAttempt = G::conversionAttempt;
     s.passPlay = G::passPlay;
     s.safety = G::safety;
+    s.punt = G::punt;
+    s.kickYards = G::kickYards;
     return s;
 }
 
@@ -80,6 +82,12 @@ playResult classifyPlay(const matchSnapshot& s, const matchSnapshot& now, bool t
     }
     if (s.conversionAttempt) {
         r.kind = resultKind::TwoPointFailed;
+        return r;
+    }
+    if (s.punt) {
+        // The kicking team's punt: its length, or the touchback it came to.
+        r.kind = touchback ? resultKind::Touchback : resultKind::Punt;
+        r.yards = platform::roundHalfEvenToInt(now.kickYards);
         return r;
     }
     if (touchback || (s.kickReturn && now.onOffense && sameSpot(now.lineOfScrimmage, kUserTouchbackSpot)) ||
@@ -152,6 +160,12 @@ std::string calloutText(const playResult& r) {
         case resultKind::KickReturn:
         case resultKind::KickOffReturn:
             return "Return to " + yardLineText(r.spot);
+        case resultKind::FieldGoalGood:
+            return "Field goal good, " + n + " yards";
+        case resultKind::FieldGoalNoGood:
+            return "Field goal no good, " + n + " yards";
+        case resultKind::Punt:
+            return "Punt, " + n + " yards";
         default:
             break;
     }
@@ -175,14 +189,23 @@ bool touchbackFlag() {
 bool playWatch::step(playResult& out) {
     // Extra points never clear ballSnapped themselves: their result is the
     // end of the kick's flight.
-    if (G::extraPointKicked && !extraPointKicked_) scoreAtKick_ = G::scoreHome + G::scoreVisitor;
+    if (G::extraPointKicked && !extraPointKicked_) {
+        scoreAtKick_ = G::scoreHome + G::scoreVisitor;
+        fieldGoalKicked_ = G::fieldGoal;
+        fieldGoalYards_ = G::kickYards;
+    }
     if (!G::extraPointKicked && extraPointKicked_) {
         extraPointKicked_ = false;
         out = playResult{};
         out.user = G::onOffense;
         out.spot = G::lineOfScrimmage;
-        out.kind = G::scoreHome + G::scoreVisitor > scoreAtKick_ ? resultKind::ExtraPointGood
-                                                                 : resultKind::ExtraPointNoGood;
+        const bool scored = G::scoreHome + G::scoreVisitor > scoreAtKick_;
+        if (fieldGoalKicked_) {
+            out.kind = scored ? resultKind::FieldGoalGood : resultKind::FieldGoalNoGood;
+            out.yards = platform::roundHalfEvenToInt(fieldGoalYards_);
+            return true;
+        }
+        out.kind = scored ? resultKind::ExtraPointGood : resultKind::ExtraPointNoGood;
         return true;
     }
     extraPointKicked_ = G::extraPointKicked;

@@ -15,6 +15,8 @@ struct matchSnapshot {
     int passAttempts = 0, completions = 0, interceptions = 0, fumbleRecoveries = 0;
     bool kickReturn = false, kickOff = false, extraPoint = false, conversionAttempt = false;
     bool passPlay = false, safety = false;
+    bool punt = false;  // Pro rules
+    float kickYards = 0.0f;
 
     static matchSnapshot take();  // from globalScript now
 };
@@ -38,6 +40,10 @@ enum class resultKind {
     TwoPointFailed,
     ExtraPointGood,
     ExtraPointNoGood,
+    // Pro rules: "Field goal good, 42 yards", "Field goal no good, 42 yards", "Punt, 44 yards".
+    FieldGoalGood,
+    FieldGoalNoGood,
+    Punt,
 };
 
 struct playResult {
@@ -72,6 +78,8 @@ private:
     bool live_ = false;
     bool touchbackSeen_ = false;
     bool extraPointKicked_ = false;
+    bool fieldGoalKicked_ = false;  // the kick in the air is a field goal
+    float fieldGoalYards_ = 0.0f;
     int scoreAtKick_ = 0;
     matchSnapshot snap_;
 };

@@ -2,8 +2,10 @@
 
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "playcalling/fourthDown.h"
 #include "playcalling/playBook.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -101,8 +103,15 @@ void windowTouchdownDefense::closeWindow() {
     touchdownTimer = 0.0f;
     if (playbookObject) playbookObject->setActive(true);
     G::lineOfScrimmage = 3.0f;
-    openPage(&playBook::openPlaybookSpecialTeams);
-    openPage(&playBook::openExtraPointVisitors);
+    // Pro rules: when the score calls for it the computer goes for two, and
+    // the user calls the defense of that down.
+    if (rules::pro() && playcalling::computerGoesForTwo(G::scoreVisitor - G::scoreHome, G::time)) {
+        G::conversionAttempt = true;
+        openPage(&playBook::openPlaybookDefense);
+    } else {
+        openPage(&playBook::openPlaybookSpecialTeams);
+        openPage(&playBook::openExtraPointVisitors);
+    }
     object().setActive(false);
     G::touchdown = false;
 }
@@ -119,6 +128,11 @@ const tryWindowSteps kConversionGood        {{0, 0},     35.0f, true,  &playBook
 const tryWindowSteps kConversionNoGood      {{0, 0},     35.0f, true,  &playBook::openKickOff,    true,  true,  false};
 const tryWindowSteps kSafetyDefense         {{0, 0},     35.0f, true,  &playBook::openKickOff,    false, false, true};
 const tryWindowSteps kSafety                {{0, 0},     65.0f, false, &playBook::openKickReturn, false, false, true};
+const tryWindowSteps kExtraPointNoGoodDefense {{10, 20}, 65.0f, false, &playBook::openKickReturn, true,  false, false};
+const tryWindowSteps kFieldGoalGood         {{0, 0},     35.0f, true,  &playBook::openKickOff,    false, false, false};
+const tryWindowSteps kConversionGoodDefense  {{0, 0},     65.0f, false, &playBook::openKickReturn, true,  true,  false};
+const tryWindowSteps kConversionNoGoodDefense {{0, 0},   65.0f, false, &playBook::openKickReturn, true,  true,  false};
+const tryWindowSteps kFieldGoalGoodDefense  {{0, 0},     65.0f, false, &playBook::openKickReturn, false, false, false};
 // clang-format on
 
 bool hasGuts(const tryWindowSteps& s) { return s.gutsStep != glm::vec2(0.0f); }
@@ -182,4 +196,13 @@ GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionGood, kConversionGood, "touchdownTi
 GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionNoGood, kConversionNoGood, "touchdownTime", "touchdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(safetyWindow, kSafety, "countdownTime", "countdownTimer")
 GRIDIRON_TRY_WINDOW_DESCRIBE(safetyDefenseWindow, kSafetyDefense, "countdownTime", "countdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowExtraPointNoGoodDefense, kExtraPointNoGoodDefense, "touchdownTime",
+                             "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionGoodDefense, kConversionGoodDefense, "touchdownTime",
+                             "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowConversionNoGoodDefense, kConversionNoGoodDefense, "touchdownTime",
+                             "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowFieldGoalGood, kFieldGoalGood, "touchdownTime", "touchdownTimer")
+GRIDIRON_TRY_WINDOW_DESCRIBE(windowFieldGoalGoodDefense, kFieldGoalGoodDefense, "touchdownTime",
+                             "touchdownTimer")
 #undef GRIDIRON_TRY_WINDOW_DESCRIBE

@@ -8,6 +8,9 @@
 //   windowExtraPointGoodDefense, windowConversionGood,
 //   windowConversionNoGood                            2 s, then the kick, and an ad
 //   safetyWindow / safetyDefenseWindow                2 s, then the free kick
+//   windowExtraPointNoGoodDefense                     2 s, then the kick, and an ad
+//   windowFieldGoalGood / windowFieldGoalGoodDefense  2 s, then the kick-off
+//   windowConversionGoodDefense / ...NoGoodDefense    2 s, then the kick, and an ad
 //
 // Movements are in the window's own units (canvas units) per frame.
 #pragma once
@@ -129,4 +132,10 @@ GRIDIRON_TRY_WINDOW(windowConversionGood)
 GRIDIRON_TRY_WINDOW(windowConversionNoGood)
 GRIDIRON_TRY_WINDOW(safetyWindow)
 GRIDIRON_TRY_WINDOW(safetyDefenseWindow)
+// Pro rules: the computer's extra point missed, and the field goals of both sides.
+GRIDIRON_TRY_WINDOW(windowExtraPointNoGoodDefense)
+GRIDIRON_TRY_WINDOW(windowFieldGoalGood)
+GRIDIRON_TRY_WINDOW(windowFieldGoalGoodDefense)
+GRIDIRON_TRY_WINDOW(windowConversionGoodDefense)
+GRIDIRON_TRY_WINDOW(windowConversionNoGoodDefense)
 #undef GRIDIRON_TRY_WINDOW

@@ -36,6 +36,8 @@ const phaseRow kPhases[] = {
     {matchPhase::ExtraPoint,  "Extra point",   "%s ball"},
     {matchPhase::TwoPointTry, "Two-point try", "%s ball"},
     {matchPhase::Safety,      "Safety",        ""},
+    {matchPhase::FieldGoal,   "Field goal",    "%s ball"},
+    {matchPhase::Punt,        "Punt",          "%s punt"},
 };
 // clang-format on
 
@@ -52,16 +54,27 @@ bool goalToGo() { return G::onOffense ? G::lineToGain >= 100.0f : G::lineToGain 
 
 // The team a phase's label names: the kicking team on kicks, else the one with the ball.
 std::string teamOf(matchPhase p) {
-    const bool user = p == matchPhase::KickOff ? true : p == matchPhase::KickReturn ? false : G::onOffense;
+    // A punt's kicking team stands on the defense's side of the field.
+    const bool user = p == matchPhase::KickOff      ? true
+                      : p == matchPhase::KickReturn ? false
+                      : p == matchPhase::Punt       ? !G::onOffense
+                                                    : G::onOffense;
     return (user ? G::teamNamePlayer : G::teamNameComputer).value_or("");
 }
 
-std::string labelFor(matchPhase p) {
+std::string labelInTime(matchPhase p) {
     if (p == matchPhase::Scrimmage) return fieldPositionText(G::lineOfScrimmage);
     std::string pattern = rowOf(p).label;
     const std::size_t at = pattern.find("%s");
     if (at == std::string::npos) return pattern;
     return pattern.replace(at, 2, teamOf(p));
+}
+
+// Overtime names itself before everything else the line says.
+std::string labelFor(matchPhase p) {
+    std::string text = labelInTime(p);
+    if (G::overtime <= 0) return text;
+    return text.empty() ? "OT" : "OT - " + text;
 }
 
 bool shown(const platform::ObjectRef& o) { return o && o->activeInHierarchy(); }
@@ -72,6 +85,8 @@ matchPhase currentPhase(const phaseWindows& w) {
     if (w.touchdown || G::touchdown || G::showTouchdownOffense || G::showTouchdownDefense)
         return matchPhase::Touchdown;
     if (G::safety) return matchPhase::Safety;
+    if (G::fieldGoal) return matchPhase::FieldGoal;
+    if (G::punt) return matchPhase::Punt;
     if (G::extraPoint || G::extraPointSnapped || G::extraPointKicked) return matchPhase::ExtraPoint;
     // The touchdown window sets the conversion flag before the user has chosen.
     if (w.userTry) return matchPhase::Try;
@@ -146,7 +161,7 @@ void situationLabel::layOut(bool scrimmage) {
 const std::string& situationLabel::labelNow() {
     if (phase_ == matchPhase::Scrimmage) {
         const auto spot = platform::floatBits(G::lineOfScrimmage);
-        if (!labelOfSpot_ || spot != labelSpot_) {
+        if (!labelOfSpot_ || spot != labelSpot_ || G::overtime > 0) {
             label_ = labelFor(phase_);
             labelSpot_ = spot;
             labelOfSpot_ = true;

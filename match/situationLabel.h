@@ -28,7 +28,9 @@ enum class matchPhase {
     Try,
     ExtraPoint,
     TwoPointTry,
-    Safety
+    Safety,
+    FieldGoal,  // Pro rules: the fourth-down kicks
+    Punt
 };
 
 // The windows up on screen that tell the phases apart where the flags do not

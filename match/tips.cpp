@@ -53,6 +53,10 @@ constexpr tipRow kTips[] = {
      "Extra point: press Space when the gliding ball is between the two posts.",
      "Extra point: tap SNAP when the gliding ball is between the two posts.",
      "Extra point: press A when the gliding ball is between the two posts."},
+    {tips::FieldGoal,
+     "Field goal: press Space when the gliding ball is between the two posts. The longer the kick, the harder.",
+     "Field goal: tap SNAP when the gliding ball is between the two posts. The longer the kick, the harder.",
+     "Field goal: press A when the gliding ball is between the two posts. The longer the kick, the harder."},
 };
 // clang-format on
 
@@ -61,7 +65,7 @@ constexpr tipRow kTips[] = {
 int tipKindNow() {
     if (G::kickReturn && G::kickReturnKicked) return tips::KickReturn;
     if (G::gamePaused || !G::gameStarted) return -1;
-    if (G::onOffense && G::extraPoint) return tips::ExtraPoint;
+    if (G::onOffense && G::extraPoint) return G::fieldGoal ? tips::FieldGoal : tips::ExtraPoint;
     if (G::kickOff || G::kickReturn || G::extraPoint || G::down < 1) return -1;
     if (!G::onOffense) return tips::Defense;
     if (G::conversionAttempt) return -1;
@@ -114,7 +118,9 @@ void tips::update() {
     if (auto* r = panel ? panel->get<platform::UiRect>() : nullptr) {
         const bool high = kind == Defense;
         r->anchor = {0.5f, high ? 1.0f : 0.0f};
-        r->offset = {0.0f, high ? highOffset : kind == ExtraPoint ? sliderOffset : lowOffset};
+        r->offset = {0.0f, high                                      ? highOffset
+                           : kind == ExtraPoint || kind == FieldGoal ? sliderOffset
+                                                                     : lowOffset};
     }
     setVisible(true);
     current = kind;

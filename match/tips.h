@@ -16,7 +16,7 @@ class tips : public platform::Component {
     GRIDIRON_COMPONENT(tips)
 public:
     static constexpr const char* kSettingsKey = "gridironTipsSeen";
-    enum Kind { KickReturn, Offense, Defense, PassPlay, ExtraPoint, KindCount };
+    enum Kind { KickReturn, Offense, Defense, PassPlay, ExtraPoint, FieldGoal, KindCount };
 
     platform::ObjectRef panel;  // the tip on screen: a text, and a tap on it dismisses
     // Where the panel stands (canvas units from its anchor): low over the play,

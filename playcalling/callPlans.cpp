@@ -126,6 +126,9 @@ CallPlan planSpecialTeams(const SpecialTeamsRow& row, float L) {
             p.sprintButton = true;
             break;
         }
+        case KickCall::FieldGoal:
+            p.fieldGoal = true;
+            [[fallthrough]];
         case KickCall::ExtraPoint:
             p.extraPoint = true;
             p.showExtraPointSlider = true;
@@ -152,6 +155,49 @@ CallPlan planSpecialTeams(const SpecialTeamsRow& row, float L) {
         case KickCall::Conversion:
             p.conversionAttempt = true;
             break;
+        case KickCall::Punt:
+            p.then = CallPlan::Then::Punt;
+            break;
+    }
+    return p;
+}
+
+namespace {
+// The kick-off sheets' own lines: the kickers' and the returners' deepest and nearest z.
+constexpr float kKickOffLine = 35.0f;
+constexpr float kCoverageLine = 65.0f;
+constexpr float kReturnFront = 50.0f;
+constexpr float kReceiversClear = 5.0f;  // the front receivers stay this far off the ball
+
+Spots shifted(Spots s, float by) {
+    for (Spot& p : s) p.z += by;
+    return s;
+}
+// The user's returners from the goal line (z 0) to their front (z 50), fitted
+// between the catch and the line.
+Spots fitted(Spots s, float catchZ, float frontZ) {
+    for (Spot& p : s) p.z = catchZ + p.z * (frontZ - catchZ) / kReturnFront;
+    return s;
+}
+}  // namespace
+
+CallPlan forPunt(CallPlan p, float kickLine, float landing) {
+    const float toward = landing > kickLine ? 1.0f : -1.0f;
+    const float front = kickLine + toward * kReceiversClear;
+    if (p.kickReturn) {
+        // The user receives: his return sheet runs from 0 (the returner) to 50.
+        if (p.userOffense) p.userOffense = fitted(*p.userOffense, landing, front);
+        if (p.computerDefense) p.computerDefense = shifted(*p.computerDefense, kickLine - kCoverageLine);
+    } else if (p.kickOff) {
+        // The computer receives: its sheet runs from 100 (the returner) down to 50.
+        if (p.userDefense) p.userDefense = shifted(*p.userDefense, kickLine - kKickOffLine);
+        if (p.computerOffense) {
+            Spots s = *p.computerOffense;
+            for (Spot& q : s) q.z = landing - (100.0f - q.z) * (landing - front) / (100.0f - kReturnFront);
+            p.computerOffense = s;
+        }
+        p.lineOfScrimmage = kickLine;
+        p.los = kickLine;
     }
     return p;
 }

@@ -25,6 +25,7 @@ struct CallPlan {
     bool extraPoint = false;
     bool showExtraPointSlider = false;
     bool conversionAttempt = false;
+    bool fieldGoal = false;
     std::optional<float> lineOfScrimmage;
     std::optional<float> los;
 
@@ -44,7 +45,16 @@ struct CallPlan {
     std::optional<Names> computerPlay;
     std::optional<Names> computerScheme;
 
-    enum class Then { Nothing, OpenOffensePlays, OpenDefensePlays, RandomDefense, RandomOffense, SetPlay };
+    // Punt: the controller sets the punt up itself (the kicking team changes sides).
+    enum class Then {
+        Nothing,
+        OpenOffensePlays,
+        OpenDefensePlays,
+        RandomDefense,
+        RandomOffense,
+        SetPlay,
+        Punt
+    };
     Then then = Then::Nothing;
 
     // --- After the next step
@@ -70,6 +80,11 @@ CallPlan planCoverage(const CoverageRow& row, float los);
 CallPlan planComputerOffense(const ComputerOffenseRow& row, float L);
 CallPlan planComputerDefense(const ComputerDefenseRow& row, float L);
 CallPlan planSpecialTeams(const SpecialTeamsRow& row, float L);
+
+// A kick-off or kick-return plan moved to a punt from `kickLine` coming down
+// at `landing`: the kicking team keeps its shape at the line of scrimmage,
+// the receivers stand between the line and the catch with the returner on it.
+CallPlan forPunt(CallPlan plan, float kickLine, float landing);
 
 // Where the three circles land for receivers standing on `spots`.
 std::array<Spot, 3> circleSpots(const Spots& offense, const CircleOffsets& offsets);

@@ -35,7 +35,7 @@ constexpr std::size_t kFormationCount = 9;
 constexpr std::size_t kPlayCount = 54;
 constexpr std::size_t kFrontCount = 7;
 constexpr std::size_t kCoverageCount = 7;
-constexpr std::size_t kSpecialTeamsCount = 12;
+constexpr std::size_t kSpecialTeamsCount = 14;
 constexpr std::size_t kComputerOffenseCount = 15;
 constexpr std::size_t kComputerDefenseCount = 4;
 
@@ -148,7 +148,8 @@ std::span<const ComputerDefenseRow> computerDefense();
 
 // --- Special teams ------------------------------------------------------------
 
-enum class KickCall { Return, KickOff, Onside, ExtraPoint, Block, Conversion };
+// FieldGoal and Punt: the fourth-down kicks of Pro rules.
+enum class KickCall { Return, KickOff, Onside, ExtraPoint, Block, Conversion, FieldGoal, Punt };
 
 struct SpecialTeamsRow {
     std::string_view op;

@@ -28,6 +28,8 @@ public:
     virtual void focusLB2() = 0;
     virtual void turnOnSprintButton() = 0;
     virtual void playSoundCrowd() = 0;
+    // Pro rules: the user's punt from the line of scrimmage (the plan names no spots).
+    virtual void startUserPunt() {}
 };
 
 }  // namespace playcalling

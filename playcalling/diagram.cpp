@@ -258,6 +258,7 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row) {
             w.showLine = false;
             addUnit(w, Unit::Offense, k.userReturn, &row.user, Ink::Offense);
             break;
+        case KickCall::Punt:
         case KickCall::KickOff:
         case KickCall::Onside: {
             w.line = w.focus = 35.0f;
@@ -268,6 +269,7 @@ Diagram specialTeamsDiagram(const SpecialTeamsRow& row) {
             addPlayers(w, receivers, Ink::Offense);
             break;
         }
+        case KickCall::FieldGoal:
         case KickCall::ExtraPoint:
             addUnit(w, Unit::Offense, fromLine(k.userExtraPoint, w.line), &row.user, Ink::Offense, true);
             addPlayers(w, fromLine(k.computerExtraPointRush, w.line), Ink::Defense);

@@ -31,6 +31,7 @@ public:
     void focusLB2() override { forward(&ControllerLink::focusLB2); }
     void turnOnSprintButton() override { forward(&ControllerLink::turnOnSprintButton); }
     void playSoundCrowd() override { forward(&ControllerLink::playSoundCrowd); }
+    void startUserPunt() override { forward(&ControllerLink::startUserPunt); }
 
 private:
     ControllerLink* controller() {

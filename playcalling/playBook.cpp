@@ -2,6 +2,7 @@
 
 #include "platform/assert.h"
 #include "platform/scene_object.h"
+#include "playcalling/fourthDown.h"
 #include "state/globalScript.h"
 
 namespace {
@@ -42,6 +43,9 @@ void playBook::closePlayBook() {
 }
 
 void playBook::openPlaybookOffense() {
+    // The kick cards exist only where the scene has built them.
+    if (buttonPunt) buttonPunt->setActive(playcalling::puntOffered());
+    if (buttonFieldGoal) buttonFieldGoal->setActive(playcalling::fieldGoalOffered());
     show(windowOffense, true);
     show(windowOffenseFormations, true);
     show(windowDefense, false);

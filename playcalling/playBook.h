@@ -32,7 +32,9 @@
     X(platform::ObjectRef, windowPowerILtPlays, {})      \
     X(platform::ObjectRef, windowShotgunPlays, {})       \
     X(platform::ObjectRef, windowMotionPlays, {})        \
-    X(platform::ObjectRef, windowInstructions, {})
+    X(platform::ObjectRef, windowInstructions, {})       \
+    X(platform::ObjectRef, buttonPunt, {})               \
+    X(platform::ObjectRef, buttonFieldGoal, {})
 
 class playBook : public platform::Component {
     GRIDIRON_COMPONENT(playBook)
@@ -40,6 +42,8 @@ public:
     PLAY_BOOK_FIELDS(GRIDIRON_DECLARE_FIELD)
 
     void closePlayBook();
+    // The offense's formations page; under Pro rules on 4th down with the
+    // punt and field-goal cards beside the formations (playcalling/fourthDown.h).
     void openPlaybookOffense();
     // Shows the plays window of globalScript.formation; any other name shows
     // the plays frame alone.

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playcalling/computerCalling.h"
+#include "playcalling/fourthDown.h"
 #include "playcalling/gameScriptLink.h"
 #include "playcalling/playBook.h"
 #include "state/globalScript.h"
@@ -55,6 +56,10 @@ void playCalls::apply(const CallPlan& p) {
         if (platform::SceneObject* slider = resolve(extraPointSlider, "extraPointSlider"))
             slider->setActive(true);
     if (p.conversionAttempt) globalScript::conversionAttempt = true;
+    if (p.fieldGoal) {
+        globalScript::fieldGoal = true;
+        globalScript::kickYards = fieldGoalYards(100.0f - globalScript::lineOfScrimmage);
+    }
     if (p.los) los = *p.los;
 
     if (p.userOffense) c.placeUserOffense(*p.userOffense);
@@ -91,6 +96,9 @@ void playCalls::apply(const CallPlan& p) {
             break;
         case CallPlan::Then::SetPlay:
             setPlay();
+            break;
+        case CallPlan::Then::Punt:
+            c.startUserPunt();
             break;
     }
 
@@ -172,7 +180,12 @@ void playCalls::coverageOp() {
 template <std::size_t I>
 void playCalls::specialTeamsOp() {
     globalScript::proReadSpeed = 0.0f;
-    apply(planSpecialTeams(specialTeams()[I], globalScript::lineOfScrimmage));
+    const CallPlan plan = planSpecialTeams(specialTeams()[I], globalScript::lineOfScrimmage);
+    // The return of a punt lines up between the punter and the catch.
+    if (globalScript::punt && specialTeams()[I].kind == KickCall::Return)
+        apply(forPunt(plan, globalScript::lineOfScrimmage, globalScript::puntLanding));
+    else
+        apply(plan);
 }
 
 namespace {

@@ -25,6 +25,10 @@ constexpr SpecialTeamsRow kCalls[] = {
     // and the free safety included (their tables' rows for the try).
     {"fgBlock",               "Block The Kick",   K::Block,      all("allOutBlitz"),  all("fieldGoal")},
     {"conversionAttempt",     "Go For Two",       K::Conversion, {},                  {}},
+    // Pro rules, 4th down: the kick lines up as the extra point's; the punt
+    // sends the kick-off's coverage and return from the line of scrimmage.
+    {"fieldGoal",             "Field goal",       K::FieldGoal,  all("fieldGoal"),    all("fg")},
+    {"punt",                  "Punt",             K::Punt,       all("kickoff"),      all("returnMid")},
 };
 
 constexpr KickSpots kSpots = {

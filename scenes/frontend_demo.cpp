@@ -1,6 +1,6 @@
 // Living examples of the front end's states, for screenshots: the real
 // scenes with the match state a run would bring them.
-//   "GameOverWin", "GameOverLoss", "GameOverTie", "GameOverFinal"
+//   "GameOverWin", "GameOverLoss", "GameOverTie", "GameOverFinal", "GameOverOvertime"
 //        the match's game-over window after a won round-1 playoff game, a loss,
 //        a tie and a won final
 //   "StadiumStats"    the match's statistics window, both teams' figures
@@ -37,6 +37,7 @@ struct gameOverDemo {
     const char* name;
     bool playoffs;
     int round, home, visitor;
+    int rules = 0, overtime = 0;  // Pro rules: a match decided in overtime
 };
 // clang-format off
 constexpr gameOverDemo kGameOvers[] = {
@@ -44,6 +45,7 @@ constexpr gameOverDemo kGameOvers[] = {
     {"GameOverLoss",  false, 1, 10, 21},
     {"GameOverTie",   true,  2, 14, 14},
     {"GameOverFinal", true,  4, 31, 28},
+    {"GameOverOvertime", false, 1, 27, 24, 1, 2},
 };
 // clang-format on
 
@@ -121,7 +123,15 @@ void registerFrontendDemos(platform::Engine& engine) {
             G::scoreHome = d.home;
             G::scoreVisitor = d.visitor;
             G::time = 0.0f;
+            G::rules = d.rules;
+            G::overtime = d.overtime;
             sampleStatistics(d.home / 7);
+            if (d.rules != 0) {
+                G::statsFieldGoalAttempts = 3;
+                G::statsFieldGoalsMade = 2;
+                G::statsPunts = 4;
+                G::statsPuntYards = 171;
+            }
             buildStadium(scene);
             scene.findAny("menuMain")->setActive(false);
             scene.findAny("GAME_SCRIPT")->get<gameScript>()->windowGameOver->setActive(true);

@@ -49,6 +49,8 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game) {
     summary.homeName = &label("gameOverHomeName", "", {{0.5f, 1.0f}, {-340, -240}, {240, 50}}, 32);
     summary.visitorName = &label("gameOverVisitorName", "", {{0.5f, 1.0f}, {340, -240}, {240, 50}}, 32);
     summary.textTie = &label("textTie", "Tie game", {{0.5f, 1.0f}, {0, -115}, {600, 56}}, 44);
+    // Pro rules: the heading names an overtime.
+    summary.textOvertime = window.findChild("windowGameOverText");
     SceneObject& stats = label("gameOverStatistics", "", {{0.5f, 0.5f}, {0, -70}, {900, 200}}, 24);
     summary.statistics = &stats;
 

@@ -85,8 +85,9 @@ struct Builder {
         return o;
     }
 
-    void button(const std::string& name, SceneObject& parent, SceneObject& target, const std::string& binding,
-                const std::string& label, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+    SceneObject& button(const std::string& name, SceneObject& parent, SceneObject& target,
+                        const std::string& binding, const std::string& label, glm::vec2 anchor,
+                        glm::vec2 offset, glm::vec2 size) {
         SceneObject& o = widget(name, &parent, anchor, offset, size);
         o.add<platform::Image>().color = {0.20f, 0.34f, 0.62f, 1.0f};
         auto& b = o.add<platform::Button>();
@@ -95,6 +96,7 @@ struct Builder {
         b.label = label;
         // A page's BACK is what Escape and the pad's B mean on it.
         b.cancel = label == "BACK";
+        return o;
     }
 
     // One button per call, in a grid under the title: a diagram and the name.
@@ -174,6 +176,20 @@ void buildPlaybook(platform::Scene& scene, SceneObject& bookObject) {
     std::vector<Entry> formationEntries;
     for (const auto& f : playcalling::formations()) formationEntries.push_back(entryOf(f));
     b.grid(formations, formationEntries);
+    // Pro rules, 4th down: the kicks beside the formations, side by side in
+    // the free band under them; the page shows them only when they may be called.
+    const std::pair<const char*, ObjectRef playBook::*> kKickCards[] = {
+        {"punt", &playBook::buttonPunt}, {"fieldGoal", &playBook::buttonFieldGoal}};
+    for (std::size_t i = 0; i < std::size(kKickCards); ++i) {
+        const auto [op, field] = kKickCards[i];
+        SceneObject& card =
+            b.button(std::string("button_") + op, formations, callsObject, std::string("playCalls.") + op,
+                     std::string(playcalling::displayName(op)), {0.5f, 0.0f},
+                     {(static_cast<float>(i) - 0.5f) * 240.0f, 44.0f}, {220, 56});
+        card.get<platform::Image>()->color = {0.62f, 0.36f, 0.12f, 1.0f};
+        card.setActive(false);
+        pb.*field = &card;
+    }
 
     SceneObject& playsFrame = b.frame("windowOffensePlays", offense);
     pb.windowOffensePlays = &playsFrame;

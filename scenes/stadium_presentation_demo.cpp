@@ -7,6 +7,10 @@
 //   "StadiumRunCallout"  a run from the user's 35 played out to the tackle
 //   "StadiumGoalToGo"    first and goal from the computer's 6
 //   "StadiumCallouts"    every kind of result callout in turn, one a second
+//   "StadiumFourthDown"  Pro rules, 4th and 6 at the computer's 30: the offense
+//                        page with the punt and field-goal cards
+//   "StadiumFieldGoal"   Pro rules, the 42-yard field goal from there, snapped
+//   "StadiumOvertime"    Pro rules, overtime: the user's ball at the computer's 25
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/reflect.h"
 #include "platform/scene.h"
+#include "playcalling/playBook.h"
 #include "scenes/stadium.h"
 #include "state/globalScript.h"
 
@@ -37,6 +42,9 @@ struct presentationSetup {
     float lineOfScrimmage = 35.0f;
     int down = 1;
     int stickFrom = -1, stickTo = -1;  // frames the steered player runs straight up the field
+    int rules = 0;                     // rules::Set
+    int overtime = 0;                  // the overtime round
+    bool offensePage = false;          // the offense's formations page open
 };
 
 class presentationDemo : public platform::Component {
@@ -52,6 +60,9 @@ public:
         G::lineOfScrimmage = setup.lineOfScrimmage;
         G::lineToGain = setup.lineOfScrimmage + (setup.onOffense ? 10.0f : -10.0f);
         G::down = setup.kickReturn ? 0 : setup.down;
+        G::rules = setup.rules;
+        G::overtime = setup.overtime;
+        if (setup.overtime > 0) G::time = 0.0f;
         if (auto* menu = scene().findAny("menuMain")) menu->setActive(false);
         if (auto* cam = scene().findAny("MainCamera"))
             cam->position = {0.0f, 20.0f, setup.lineOfScrimmage - 5.0f};
@@ -62,6 +73,10 @@ public:
             else if (!setup.kickReturn)
                 game->huddlePlayerOffense(setup.lineOfScrimmage);
             game->setScoreboard();
+            if (setup.offensePage && game->playBook) {
+                game->playBook->setActive(true);
+                if (auto* book = game->playBook->get<::playBook>()) book->openPlaybookOffense();
+            }
         }
         run(0);
     }
@@ -102,9 +117,10 @@ platform::SceneBuilder demo(presentationSetup setup, std::vector<presentationSte
 void registerPresentationDemos(platform::Engine& engine) {
     std::vector<presentationStep> callouts;
     int at = 10;
-    for (const char* text : {"First down, +12", "Gain of 4", "No gain", "Loss of 2", "Sack, -6", "Incomplete",
-                             "Fumble", "Interception", "Touchdown", "Safety", "Turnover on downs",
-                             "Touchback", "Return to own 28", "Two-point try good", "Extra point good"}) {
+    for (const char* text :
+         {"First down, +12", "Gain of 4", "No gain", "Loss of 2", "Sack, -6", "Incomplete", "Fumble",
+          "Interception", "Touchdown", "Safety", "Turnover on downs", "Touchback", "Return to own 28",
+          "Two-point try good", "Extra point good", "Field goal good, 42 yards", "Punt, 44 yards"}) {
         callouts.push_back(
             {at, "resultCallout", "resultCallout", "showText", {platform::Value(std::string(text))}});
         at += 60;
@@ -122,6 +138,14 @@ void registerPresentationDemos(platform::Engine& engine) {
                                                    {{0, "playCalls", "playCalls", "formationIRt", {}},
                                                     {0, "playCalls", "playCalls", "IRtPowerRt", {}},
                                                     {30, "GAME_SCRIPT", "gameScript", "snapBall", {}}}));
+    engine.registerScene("StadiumFourthDown",
+                         demo({.lineOfScrimmage = 70.0f, .down = 4, .rules = 1, .offensePage = true}, {}));
+    engine.registerScene("StadiumFieldGoal", demo({.lineOfScrimmage = 75.0f, .down = 4, .rules = 1},
+                                                  {{0, "playCalls", "playCalls", "fieldGoal", {}},
+                                                   {30, "GAME_SCRIPT", "gameScript", "snapBall", {}}}));
+    engine.registerScene(
+        "StadiumOvertime",
+        demo({.lineOfScrimmage = 75.0f, .rules = 1, .overtime = 1, .offensePage = true}, {}));
     engine.registerScene("StadiumGoalToGo", demo({.lineOfScrimmage = 94.0f},
                                                  {{0, "playCalls", "playCalls", "formationShotgun", {}},
                                                   {0, "playCalls", "playCalls", "QBdrawRt", {}}}));

@@ -121,7 +121,7 @@ struct windowRow {
     bool closeControl;  // stays up until its control closes it
 };
 // clang-format off
-const std::array<windowRow, 14> kWindows{{
+const std::array<windowRow, 18> kWindows{{
     {&gameScript::windowTouchdownOffense, "windowTouchdownOffense", "TOUCHDOWN!", false},
     {&gameScript::windowTouchdownDefense, "windowTouchdownDefense", "Touchdown, visitors", false},
     {&gameScript::extraPointGoodWindow, "extraPointGoodWindow", "The extra point is good!", false},
@@ -136,6 +136,10 @@ const std::array<windowRow, 14> kWindows{{
     {&gameScript::windowFumble, "windowFumble", "FUMBLE! Ball recovered", true},
     {&gameScript::windowGameOver, "windowGameOver", "GAME OVER", false},
     {&gameScript::extraPointNoGoodWindowDefense, "extraPointNoGoodWindowDefense", "Visitors' extra point is no good", false},
+    {&gameScript::windowFieldGoalGood, "windowFieldGoalGood", "FIELD GOAL! Three points", false},
+    {&gameScript::windowFieldGoalGoodDefense, "windowFieldGoalGoodDefense", "Visitors' field goal is good", false},
+    {&gameScript::windowConversionGoodDefense, "windowConversionGoodDefense", "Visitors' two-point try is good", false},
+    {&gameScript::windowConversionNoGoodDefense, "windowConversionNoGoodDefense", "Visitors' two-point try failed", false},
 }};
 // clang-format on
 
@@ -449,6 +453,11 @@ void buildWindowBehaviour(platform::Scene& scene, gameScript& game) {
     addTryWindow<windowConversionNoGood>(scene, game, *game.windowConversionNoGood, false);
     addTryWindow<safetyWindow>(scene, game, *game.safetyWindow, false);
     addTryWindow<safetyDefenseWindow>(scene, game, *game.safetyDefenseWindow, false);
+    addTryWindow<windowExtraPointNoGoodDefense>(scene, game, *game.extraPointNoGoodWindowDefense, true);
+    addTryWindow<windowFieldGoalGood>(scene, game, *game.windowFieldGoalGood, false);
+    addTryWindow<windowFieldGoalGoodDefense>(scene, game, *game.windowFieldGoalGoodDefense, false);
+    addTryWindow<windowConversionGoodDefense>(scene, game, *game.windowConversionGoodDefense, false);
+    addTryWindow<windowConversionNoGoodDefense>(scene, game, *game.windowConversionNoGoodDefense, false);
 }
 
 }  // namespace scenes::stadium

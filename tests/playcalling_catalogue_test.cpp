@@ -24,7 +24,7 @@ TEST(PlaycallingCatalogue, ListsEveryCallOnceWithWhatComesBeforeIt) {
     EXPECT_EQ(perKind[CallKind::Play], 54);
     EXPECT_EQ(perKind[CallKind::Front], 7);
     EXPECT_EQ(perKind[CallKind::Coverage], 7);
-    EXPECT_EQ(perKind[CallKind::SpecialTeams], 12);
+    EXPECT_EQ(perKind[CallKind::SpecialTeams], 14);
 
     struct Case {
         const char* name;

@@ -191,7 +191,7 @@ TEST_F(Playbook, EachWindowHoldsTheCallsOfItsSituation) {
     EXPECT_EQ(calls("windowOffenseFormations"),
               (std::set<std::string>{"formationIRt", "formationSplitLt", "formationEmpty", "formationSpread",
                                      "formationTrips", "formationTwins", "formationPowerILt",
-                                     "formationShotgun", "formationMotion"}));
+                                     "formationShotgun", "formationMotion", "punt", "fieldGoal"}));
     EXPECT_EQ(calls("windowDefenseFormations"),
               (std::set<std::string>{"front34", "front43", "front61", "frontBear", "front3manRush",
                                      "frontGoaline", "frontOverloadRt"}));

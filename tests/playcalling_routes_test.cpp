@@ -173,8 +173,8 @@ TEST(PlaycallingRoutes, TheComputersPositionsKnowEveryNameItsCallsSend) {
                 << "row " << r + 1 << " position " << i;
     for (const SpecialTeamsRow& s : specialTeams()) {
         if (s.kind == KickCall::Conversion) continue;
-        const bool computerOnOffense =
-            s.kind == KickCall::KickOff || s.kind == KickCall::Onside || s.kind == KickCall::Block;
+        const bool computerOnOffense = s.kind == KickCall::KickOff || s.kind == KickCall::Onside ||
+                                       s.kind == KickCall::Block || s.kind == KickCall::Punt;
         for (std::size_t i = 0; i < kUnit; ++i)
             EXPECT_TRUE(knows(computerOnOffense ? offenseTable(i) : defenseTable(i), s.computer[i]))
                 << s.op << " " << i;

@@ -50,7 +50,9 @@ constexpr const char* kTimedWindows[] = {"windowTouchdownOffense",      "windowT
                                          "extraPointGoodWindow",        "extraPointNoGoodWindow",
                                          "extraPointGoodWindowDefense", "windowConversionGood",
                                          "windowConversionNoGood",      "safetyWindow",
-                                         "safetyDefenseWindow"};
+                                         "safetyDefenseWindow",         "extraPointNoGoodWindowDefense",
+                                         "windowFieldGoalGood",         "windowFieldGoalGoodDefense",
+                                         "windowConversionGoodDefense", "windowConversionNoGoodDefense"};
 
 std::string fixed1(double v) { return oneDecimal(v); }
 
@@ -98,6 +100,10 @@ void SideTotals::add(const SideTotals& o) {
     touchdowns += o.touchdowns;
     safeties += o.safeties;
     points += o.points;
+    fieldGoalAttempts += o.fieldGoalAttempts;
+    fieldGoalsMade += o.fieldGoalsMade;
+    punts += o.punts;
+    puntYards += o.puntYards;
 }
 
 // One scrimmage down (or two-point try) from the snap to its end.
@@ -204,7 +210,9 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
     engine_.log().clear();
     m.waitFrames = 30 + chanceIn(60);
 
-    const long limit = kFramesPerClockSecond * options_.minutes * 60 + 30 * 60;
+    // Pro rules stop the clock after touchdowns and play overtime untimed.
+    const long limit =
+        kFramesPerClockSecond * options_.minutes * 60 + (rules::pro() ? 15 * 60 * 60 : 30 * 60);
     int settle = -1;
     try {
         while (m.frame < limit) {
@@ -240,6 +248,15 @@ MatchRecord MatchRunner::play(int index, std::ostream* log) {
     m.rec.user.points = G::scoreHome;
     m.rec.computer.points = G::scoreVisitor;
     m.rec.frames = m.frame;
+    m.rec.overtimeRounds = G::overtime;
+    m.rec.user.fieldGoalAttempts = G::statsFieldGoalAttempts;
+    m.rec.user.fieldGoalsMade = G::statsFieldGoalsMade;
+    m.rec.user.punts = G::statsPunts;
+    m.rec.user.puntYards = G::statsPuntYards;
+    m.rec.computer.fieldGoalAttempts = G::statsComputerFieldGoalAttempts;
+    m.rec.computer.fieldGoalsMade = G::statsComputerFieldGoalsMade;
+    m.rec.computer.punts = G::statsComputerPunts;
+    m.rec.computer.puntYards = G::statsComputerPuntYards;
     // Every touchdown is followed by its try, and every try by its ad request.
     if (m.rec.finished && m.rec.tries != m.touchdowns)
         fail(m, std::to_string(m.touchdowns) + " touchdowns but " + std::to_string(m.rec.tries) + " tries");
@@ -313,22 +330,35 @@ void MatchRunner::decide(Match& m) {
                 bool passedJustNow = v != 0.0f && !towards && std::fabs(toCentre) < 30.0f;
                 if (m.sliderFrames > 30 && ((towards && toCentre <= -m.timingError) ||
                                             (passedJustNow && -toCentre >= m.timingError))) {
-                    ++m.rec.tries;
-                    m.tryOpen = true;
+                    const bool fieldGoal = G::fieldGoal;
+                    if (!fieldGoal) {
+                        ++m.rec.tries;
+                        m.tryOpen = true;
+                    }
                     view_->press(*snap);
                     steer_->beginDown();
-                    if (m.log) *m.log << "  " << clock(G::time) << " user extra point kicked\n";
+                    if (m.log)
+                        *m.log << "  " << clock(G::time) << " user "
+                               << (fieldGoal ? "field goal" : "extra point") << " kicked"
+                               << (fieldGoal ? ", " + fixed1(G::kickYards) + " yards" : std::string())
+                               << "\n";
                 }
             }
             steer_->frame();
             return;
         }
         if (G::extraPoint) {
-            ++m.rec.tries;
-            m.tryOpen = true;
+            const bool fieldGoal = G::fieldGoal;
+            if (!fieldGoal) {
+                ++m.rec.tries;
+                m.tryOpen = true;
+            }
             view_->press(*snap);
             steer_->beginDown();
-            if (m.log) *m.log << "  " << clock(G::time) << " computer extra point kicked\n";
+            if (m.log)
+                *m.log << "  " << clock(G::time) << " computer " << (fieldGoal ? "field goal" : "extra point")
+                       << " kicked" << (fieldGoal ? ", " + fixed1(G::kickYards) + " yards" : std::string())
+                       << "\n";
             return;
         }
         startDown(m);
@@ -352,6 +382,16 @@ void MatchRunner::decide(Match& m) {
             row = userOffense ? before.range(1, 5) : before.range(1, 16);
         }
         m.computerCall = (userOffense ? "defense " : "offense ") + std::to_string(row);
+    }
+    if (op == "punt") {
+        // The punt is no scrimmage down: it is logged on its own.
+        caller_->takeCalls();
+        steer_->beginDown();
+        m.newSeries = true;
+        if (m.log)
+            *m.log << "  " << clock(G::time) << " user punts on 4th & "
+                   << fixed1(G::lineToGain - G::lineOfScrimmage) << " at " << fixed1(G::lineOfScrimmage)
+                   << "\n";
     }
     if (!op.empty()) {
         m.waitFrames = 4;  // a person's press, no faster
@@ -381,7 +421,11 @@ bool MatchRunner::pressSpecialTeams(Match& m) {
     if (shown(*view_, "windowKickReturn")) {
         static const char* returns[] = {"kickReturnLeft",     "kickReturnMiddle",    "kickReturnRight",
                                         "kickReturnWallLeft", "kickReturnWallRight", "kickReturnCrossBlocks"};
-        return pressed(returns[chanceIn(6)], "computer kicks off");
+        const std::string what = G::punt ? "computer punts on 4th & " +
+                                               fixed1(G::lineOfScrimmage - G::lineToGain) + " at " +
+                                               fixed1(G::lineOfScrimmage)
+                                         : std::string("computer kicks off");
+        return pressed(returns[chanceIn(6)], what.c_str());
     }
     if (shown(*view_, "windowKickOff")) {
         // An onside kick only when a late score is needed.
@@ -587,10 +631,12 @@ void MatchRunner::watchScore(Match& m) {
             ++m.touchdowns;
             if (m.tryOpen) fail(m, "a touchdown during a try");
             what = "touchdown";
+        } else if (delta == 3 && rules::pro() && !m.tryOpen) {
+            what = "field goal good";
         } else if (delta == 2 && G::safety) {
             ++other.safeties;
             what = "safety";
-        } else if ((delta == 1 || (delta == 2 && home)) && m.tryOpen) {
+        } else if ((delta == 1 || (delta == 2 && (home || rules::pro()))) && m.tryOpen) {
             m.tryOpen = false;
             what = delta == 1 ? "extra point good" : "two-point try good";
         } else {
@@ -611,26 +657,33 @@ void MatchRunner::watchScore(Match& m) {
 
 namespace {
 
-json sideJson(const SideTotals& s) {
-    return {{"series", s.series},
-            {"scoringSeries", s.scoringSeries},
-            {"plays", s.plays},
-            {"carries", s.carries},
-            {"rushYards", rounded(s.rushYards, 1)},
-            {"passAttempts", s.passAttempts},
-            {"completions", s.completions},
-            {"passYards", rounded(s.passYards, 1)},
-            {"interceptions", s.interceptions},
-            {"sacks", s.sacks},
-            {"fumbles", s.fumbles},
-            {"touchdowns", s.touchdowns},
-            {"safeties", s.safeties},
-            {"points", s.points},
-            {"yardsPerPlay", ratio(s.rushYards + s.passYards, s.plays, 2)},
-            {"yardsPerCarry", ratio(s.rushYards, s.carries, 2)},
-            {"completionRate", ratio(s.completions, s.passAttempts)},
-            {"sackRate", ratio(s.sacks, s.passAttempts + s.sacks)},
-            {"scoringSeriesRate", ratio(s.scoringSeries, s.series)}};
+json sideJson(const SideTotals& s, bool pro) {
+    json out = {{"series", s.series},
+                {"scoringSeries", s.scoringSeries},
+                {"plays", s.plays},
+                {"carries", s.carries},
+                {"rushYards", rounded(s.rushYards, 1)},
+                {"passAttempts", s.passAttempts},
+                {"completions", s.completions},
+                {"passYards", rounded(s.passYards, 1)},
+                {"interceptions", s.interceptions},
+                {"sacks", s.sacks},
+                {"fumbles", s.fumbles},
+                {"touchdowns", s.touchdowns},
+                {"safeties", s.safeties},
+                {"points", s.points},
+                {"yardsPerPlay", ratio(s.rushYards + s.passYards, s.plays, 2)},
+                {"yardsPerCarry", ratio(s.rushYards, s.carries, 2)},
+                {"completionRate", ratio(s.completions, s.passAttempts)},
+                {"sackRate", ratio(s.sacks, s.passAttempts + s.sacks)},
+                {"scoringSeriesRate", ratio(s.scoringSeries, s.series)}};
+    if (pro) {
+        out["fieldGoalAttempts"] = s.fieldGoalAttempts;
+        out["fieldGoalsMade"] = s.fieldGoalsMade;
+        out["punts"] = s.punts;
+        out["puntYards"] = s.puntYards;
+    }
+    return out;
 }
 
 json callsJson(const std::map<std::string, CallTotal>& calls) {
@@ -667,7 +720,7 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
         recorder->captureSetup = matchSetup::capture;
         runner.engine().setInputTap(recorder.get());
     }
-    int finished = 0, wins = 0, losses = 0, ties = 0, tries = 0, ads = 0;
+    int finished = 0, wins = 0, losses = 0, ties = 0, tries = 0, ads = 0, overtimes = 0;
     long frames = 0;
     SideTotals user, computer;
     std::map<std::string, CallTotal> userCalls, computerCalls;
@@ -690,6 +743,7 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
             (r.home > r.visitor ? wins : r.home < r.visitor ? losses : ties)++;
         }
         tries += r.tries;
+        if (r.overtimeRounds > 0) ++overtimes;
         ads += r.adRequests;
         frames += r.frames;
         user.add(r.user);
@@ -716,8 +770,10 @@ int runMatches(MatchRunner& runner, const Options& options, std::ostream& out) {
     s["failures"] = runner.failures();
     s["tries"] = tries;
     s["adRequests"] = ads;
-    s["user"] = sideJson(user);
-    s["computer"] = sideJson(computer);
+    const bool pro = rules::row(G::rules).id == rules::Pro;
+    s["user"] = sideJson(user, pro);
+    s["computer"] = sideJson(computer, pro);
+    if (pro) s["overtimes"] = overtimes;
     s["framesPerMatch"] = ratio(double(frames), n, 1);
     s["calls"] = {{"user", callsJson(userCalls)}, {"computer", callsJson(computerCalls)}};
     out << s.dump() << "\n";

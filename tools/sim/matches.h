@@ -51,6 +51,11 @@ struct SideTotals {
     int touchdowns = 0;     // scored, returns included
     int safeties = 0;       // conceded
     int points = 0;         // scored
+    // Pro rules: the fourth-down kicks.
+    int fieldGoalAttempts = 0;
+    int fieldGoalsMade = 0;
+    int punts = 0;
+    int puntYards = 0;
     void add(const SideTotals& o);
 };
 
@@ -65,6 +70,7 @@ struct MatchRecord {
     bool finished = false;  // the game-over window opened
     int home = 0, visitor = 0;
     int tries = 0, adRequests = 0;
+    int overtimeRounds = 0;  // Pro rules: 0 when decided in regulation
     long frames = 0;
     SideTotals user, computer;
     std::map<std::string, CallTotal> userCalls, computerCalls;

@@ -335,9 +335,6 @@ float hypot(float x, float y) {
     return narrow(std::sqrt(ax * ax + ay * ay));
 }
 
-float sqrt(float x) { return std::sqrt(x); }
-double sqrt(double x) { return std::sqrt(x); }
-
 // Below 2^52 a double converts to a whole number exactly; from there on
 // every double is one already.
 double trunc(double x) {

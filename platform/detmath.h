@@ -10,6 +10,8 @@
 // it as correctly rounded, and every target's instruction is.
 #pragma once
 
+#include <cmath>
+
 namespace dmath {
 
 float sin(float x);
@@ -25,8 +27,8 @@ float exp(float x);
 float log(float x);
 float pow(float x, float y);
 float hypot(float x, float y);
-float sqrt(float x);
-double sqrt(double x);
+inline float sqrt(float x) { return std::sqrt(x); }
+inline double sqrt(double x) { return std::sqrt(x); }
 
 // Exact operations: every result is representable, so these only need to be
 // written once, not made accurate.

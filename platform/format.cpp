@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/detmath.h"
+
 namespace platform {
 
 namespace {
@@ -15,11 +17,11 @@ bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c
 // floor, the difference and the +1 are exact on doubles, so no step rounds
 // and the FPU's mode never matters.
 double roundHalfEven(double v) {
-    double lower = std::floor(v);
+    double lower = dmath::floor(v);
     double diff = v - lower;
     if (diff > 0.5) return lower + 1.0;
     if (diff < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    return dmath::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
 int roundHalfEvenToInt(double v) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/detmath.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -106,7 +107,7 @@ void Physics::step(Scene& scene, float dt) {
             if (!was) begun_.push_back(key);
             if (ia.trigger || ib.trigger) continue;
             // Push apart along the ground, half each.
-            float d = std::sqrt(d2);
+            float d = dmath::sqrt(d2);
             float depth = r - d;
             if (depth <= 0.0f) continue;
             if (d < 1e-4f) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ const UnaryCase kUnary[] = {
     {"log_near_one", dmath::log, [](long double x) { return std::log(x); }, 0.5f, 2.0f, 0.501},
 };
 // clang-format on
+
+void PrintTo(const UnaryCase& c, std::ostream* os) { *os << c.name; }
 
 class DetMathUnary : public testing::TestWithParam<UnaryCase> {};
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -135,7 +136,7 @@ Token classify(const std::string& word) {
         // -2147483649 rounds to -2^31, which an int field would take.
         double d = 0.0;
         std::from_chars(b, e, d);
-        if (d < -2147483648.0 && std::floor(d) == d && f == -2147483648.0f)
+        if (d < -2147483648.0 && dmath::floor(d) == d && f == -2147483648.0f)
             f = std::nextafter(f, -std::numeric_limits<float>::infinity());
         t.kind = TokenKind::Number;
         t.value = f;
@@ -298,7 +299,7 @@ Command parseLine(const std::vector<Token>& toks) {
         float s = numberArg(toks[1]);
         if (s < 0.0f) throw Malformed{"seconds takes a duration of 0 or more"};
         // Bounded before rounding: a long cannot hold every float's frame count.
-        double frames = std::round(double(s) * 60.0);
+        double frames = dmath::round(double(s) * 60.0);
         if (frames > double(kMaxFrames))
             throw Malformed{"seconds takes at most " + std::to_string(kMaxFrames / 60) + " (" +
                             std::to_string(kMaxFrames) + " frames)"};

@@ -1,13 +1,22 @@
 #include "platform/detmath.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace dmath {
 
 namespace {
+
+// std::bit_cast, which the WebAssembly build's library lacks.
+template <class To, class From>
+To bitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
@@ -71,7 +80,7 @@ int reduce(float x, double& r) {
     // 2^-(e-1) or more only add multiples of 4 to x 2/pi, so 96 bits from
     // there on give x 2/pi mod 4 as a 96-bit fixed-point number, 94 of them
     // fraction.
-    const std::uint32_t u = std::bit_cast<std::uint32_t>(ax);
+    const std::uint32_t u = bitCast<std::uint32_t>(ax);
     const int e = int(u >> 23) - 127 - 23;
     const std::uint64_t m = (u & 0x7FFFFFu) | 0x800000u;
     const std::uint64_t p2 = m * twoOverPiChunk(e + 63);
@@ -174,7 +183,7 @@ double atan2D(double y, double x) {
 }
 
 // 2^n for the n a double can hold as a normal number.
-double twoTo(int n) { return std::bit_cast<double>(std::uint64_t(n + 1023) << 52); }
+double twoTo(int n) { return bitCast<double>(std::uint64_t(n + 1023) << 52); }
 
 // e^x for |x| below 700: x = n ln2 + r, |r| <= ln2/2, and the Taylor series
 // of e^r to the twelfth power (the next term is under 2e-16).
@@ -206,9 +215,9 @@ double logPositive(float x) {
         x *= 0x1p25f;
         bias = 25;
     }
-    const std::uint32_t u = std::bit_cast<std::uint32_t>(x);
+    const std::uint32_t u = bitCast<std::uint32_t>(x);
     int e = int(u >> 23) - 127 - bias;
-    double m = std::bit_cast<float>((u & 0x7FFFFFu) | 0x3F800000u);
+    double m = bitCast<float>((u & 0x7FFFFFu) | 0x3F800000u);
     if (m > 1.4142135623730951) {
         m *= 0.5;
         ++e;
@@ -367,7 +376,7 @@ double fmod(double x, double y) {
     if (x != x || y != y || ax == kInf || ay == 0.0) return kNaN;
     if (ax < ay) return x;
     auto split = [](double v, int& e) {
-        std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+        std::uint64_t bits = bitCast<std::uint64_t>(v);
         e = int(bits >> 52);
         std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
         if (e == 0) {  // subnormal: normalise

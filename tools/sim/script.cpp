@@ -12,6 +12,7 @@
 
 #include "platform/detmath.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/reflect.h"
@@ -131,11 +132,11 @@ Token classify(const std::string& word) {
         return t;
     }
     float f = 0.0f;
-    if (auto r = std::from_chars(b, e, f); r.ec == std::errc() && r.ptr == e && std::isfinite(f)) {
+    if (auto r = platform::parseDecimal(b, e, f); r.ec == std::errc() && r.ptr == e && std::isfinite(f)) {
         // A whole number below an int's range must stay below it as a float:
         // -2147483649 rounds to -2^31, which an int field would take.
         double d = 0.0;
-        std::from_chars(b, e, d);
+        platform::parseDecimal(b, e, d);
         if (d < -2147483648.0 && dmath::floor(d) == d && f == -2147483648.0f)
             f = std::nextafter(f, -std::numeric_limits<float>::infinity());
         t.kind = TokenKind::Number;

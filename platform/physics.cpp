@@ -70,13 +70,15 @@ void Physics::step(Scene& scene, float dt) {
         it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
     }
-    // Sorted as small keys, then gathered: the sort makes the same moves
-    // whatever it moves, so the order (ties included) is the one sorting the
-    // entries themselves gives.
+    // Sorted as small keys, then gathered. Bodies level along x keep their
+    // order among the bodies: std::sort leaves ties in an order of its own,
+    // which differs between standard libraries (the native and WebAssembly
+    // builds), and the pushes below add up in this order.
     keys_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k)
         keys_[k] = {items_[k].pos.x, static_cast<std::uint32_t>(k)};
-    std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
+    std::sort(keys_.begin(), keys_.end(),
+              [](const Key& l, const Key& r) { return l.x < r.x || (l.x == r.x && l.index < r.index); });
     sorted_.resize(items_.size());
     for (std::size_t k = 0; k < keys_.size(); ++k) sorted_[k] = items_[keys_[k].index];
 

@@ -141,7 +141,8 @@ constexpr float kReadStep = 0.6f;      // seconds a quarterback spends on one re
 constexpr float kShadowShare = 0.75f;  // downs the linebacker covers computerWR1
 
 glm::vec2 rotate(glm::vec2 v, float a) {
-    float c = dmath::cos(a), s = dmath::sin(a);
+    float s, c;
+    dmath::sincos(a, s, c);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
@@ -212,7 +213,7 @@ glm::vec2 SteerBot::turnToward(const glm::vec2& wanted) {
     float want = dmath::atan2(wanted.x, wanted.y);
     float d = std::remainder(want - have, 2.0f * kPi);
     float a = have + std::clamp(d, -kTurnPerFrame, kTurnPerFrame);
-    heading_ = {dmath::sin(a), dmath::cos(a)};
+    dmath::sincos(a, heading_.x, heading_.y);
     return heading_;
 }
 

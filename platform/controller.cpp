@@ -98,8 +98,10 @@ void CharacterController::update() {
     float camYaw = 0.0f;
     if (const Camera* cam = mainCamera(scene())) camYaw = worldYaw(cam->object());
     const float r = glm::radians(camYaw);
-    const glm::vec3 forward(dmath::sin(r), 0.0f, dmath::cos(r));
-    const glm::vec3 right(dmath::cos(r), 0.0f, -dmath::sin(r));
+    float s, c;
+    dmath::sincos(r, s, c);
+    const glm::vec3 forward(s, 0.0f, c);
+    const glm::vec3 right(c, 0.0f, -s);
     const glm::vec3 dir = right * stick.x + forward * stick.y;
     const float amount = glm::length(dir);  // 0..1: the stick is analog
 

@@ -66,8 +66,10 @@ void SceneObject::setWorldPosition(const glm::vec3& p) {
 
 glm::vec3 SceneObject::forward() const {
     float yawR = glm::radians(euler.y), pitchR = glm::radians(euler.x);
-    return {dmath::sin(yawR) * dmath::cos(pitchR), -dmath::sin(pitchR),
-            dmath::cos(yawR) * dmath::cos(pitchR)};
+    float sy, cy, sp, cp;
+    dmath::sincos(yawR, sy, cy);
+    dmath::sincos(pitchR, sp, cp);
+    return {sy * cp, -sp, cy * cp};
 }
 
 void SceneObject::lookAt(const glm::vec3& point) {

@@ -55,5 +55,7 @@ void playerLB2::update() {
 void playerLB2::bigHit() {
     if (anim) anim->setTrigger("bigHit");
     float yaw = glm::radians(object().euler.y);
-    object().position += glm::vec3(dmath::sin(yaw), 0.0f, dmath::cos(yaw)) * 0.25f;
+    float s, c;
+    dmath::sincos(yaw, s, c);
+    object().position += glm::vec3(s, 0.0f, c) * 0.25f;
 }

@@ -140,6 +140,20 @@ void fromQuadrant(int q, double s, double c, double& sinOut, double& cosOut) {
     }
 }
 
+// sin(q pi/2 + r), evaluating only the polynomial it needs.
+double sinInQuadrant(int q, double r) {
+    switch (q & 3) {
+        case 0:
+            return sinPoly(r);
+        case 1:
+            return cosPoly(r);
+        case 2:
+            return -sinPoly(r);
+        default:
+            return -cosPoly(r);
+    }
+}
+
 // atan for 0 <= a <= 1: centred on the nearest k/8,
 // atan a = atan(k/8) + atan((a - k/8) / (1 + a k/8)), the second argument
 // within 1/16, where five terms of the series suffice.
@@ -253,17 +267,14 @@ bool isOddWhole(float y) {
 float sin(float x) {
     double r;
     const int q = reduce(x, r);
-    double s, c;
-    fromQuadrant(q, sinPoly(r), cosPoly(r), s, c);
-    return float(s);
+    return float(sinInQuadrant(q, r));
 }
 
+// cos x = sin(x + pi/2): one quadrant on.
 float cos(float x) {
     double r;
     const int q = reduce(x, r);
-    double s, c;
-    fromQuadrant(q, sinPoly(r), cosPoly(r), s, c);
-    return float(c);
+    return float(sinInQuadrant(q + 1, r));
 }
 
 void sincos(float x, float& s, float& c) {

@@ -75,9 +75,11 @@ std::string shortest(float f) {
     const int point = exponent + 1;  // digits before the point
     if (point <= 0)
         fixed = "0." + std::string(std::size_t(-point), '0') + ds;
-    else if (std::size_t(point) >= ds.size())
-        fixed = ds + std::string(std::size_t(point) - ds.size(), '0');
-    else
+    else if (std::size_t(point) >= ds.size()) {
+        // A whole number prints its exact digits, as to_chars does.
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(double(f)));
+        fixed = buf;
+    } else
         fixed = ds.substr(0, std::size_t(point)) + "." + ds.substr(std::size_t(point));
     if (f == 0.0f) fixed = "0";
     return (negative ? "-" : "") + (fixed.size() <= sci.size() ? fixed : sci);

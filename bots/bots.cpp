@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "bots/match_view.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -26,7 +27,7 @@ glm::vec2 ground(const SceneObject& o) {
     return {p.x, p.z};
 }
 
-float length(glm::vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(glm::vec2 v) { return dmath::sqrt(v.x * v.x + v.y * v.y); }
 
 bool holdsBall(const MatchView& m, const SceneObject& o) {
     platform::Value v = m.field(o, "hasBall");
@@ -159,7 +160,8 @@ constexpr float kReadStep = 0.6f;      // seconds a quarterback spends on one re
 constexpr float kShadowShare = 0.75f;  // downs the linebacker covers computerWR1
 
 glm::vec2 rotate(glm::vec2 v, float a) {
-    float c = std::cos(a), s = std::sin(a);
+    float s, c;
+    dmath::sincos(a, s, c);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
@@ -226,11 +228,11 @@ const std::vector<glm::vec2>& SteerBot::seen() const {
 }
 
 glm::vec2 SteerBot::turnToward(const glm::vec2& wanted) {
-    float have = std::atan2(heading_.x, heading_.y);
-    float want = std::atan2(wanted.x, wanted.y);
+    float have = dmath::atan2(heading_.x, heading_.y);
+    float want = dmath::atan2(wanted.x, wanted.y);
     float d = std::remainder(want - have, 2.0f * kPi);
     float a = have + std::clamp(d, -kTurnPerFrame, kTurnPerFrame);
-    heading_ = {std::sin(a), std::cos(a)};
+    dmath::sincos(a, heading_.x, heading_.y);
     return heading_;
 }
 
@@ -312,7 +314,8 @@ void SteerBot::quarterback(SceneObject& qb) {
         glm::vec2 r = ground(*wr);
         float reach = length(r - c);
         // The ball is catchable once it is three yards from the circle.
-        float flight = std::max(0.0f, std::sqrt(length(c - at) * length(c - at) + 36.0f) - 3.0f) / kBallSpeed;
+        float flight =
+            std::max(0.0f, dmath::sqrt(length(c - at) * length(c - at) + 36.0f) - 3.0f) / kBallSpeed;
         // When he will be there, as the quarterback judges it: he knows the route,
         // not the receiver's exact pace, and a receiver who has passed the spot
         // and runs on will not come back.
@@ -407,7 +410,7 @@ void SteerBot::carry(SceneObject& carrier) {
             glm::vec2 p = at + d * 4.0f;
             float score = 1.6f * d.y + clear - std::max(0.0f, std::fabs(p.x) - 21.0f) * 3.0f;
             // He keeps to the lane he is in unless another looks clearly better.
-            float turn = std::acos(std::clamp(d.x * lane_.x + d.y * lane_.y, -1.0f, 1.0f));
+            float turn = dmath::acos(std::clamp(d.x * lane_.x + d.y * lane_.y, -1.0f, 1.0f));
             score -= 0.5f * turn;
             score += misread_ * (chance() * 2.0f - 1.0f);
             if (score > bestScore) {

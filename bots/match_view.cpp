@@ -5,6 +5,7 @@
 
 #include "frontend/sceneNames.h"
 #include "platform/controller.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "platform/render.h"
@@ -169,10 +170,12 @@ glm::vec2 MatchView::stickFor(const glm::vec2& dir) const {
     }
     for (const SceneObject* o = camera; o; o = o->parent()) yaw += o->euler.y;
     const float r = yaw * 3.14159265f / 180.0f;
-    const glm::vec2 forward(std::sin(r), std::cos(r));
-    const glm::vec2 right(std::cos(r), -std::sin(r));
+    float s, c;
+    dmath::sincos(r, s, c);
+    const glm::vec2 forward(s, c);
+    const glm::vec2 right(c, -s);
     glm::vec2 stick(dir.x * right.x + dir.y * right.y, dir.x * forward.x + dir.y * forward.y);
-    float len = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+    float len = dmath::sqrt(stick.x * stick.x + stick.y * stick.y);
     return len > 1.0f ? stick / len : stick;
 }
 

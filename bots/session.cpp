@@ -8,11 +8,16 @@
 namespace gridiron::bots {
 
 std::string assetRootBeside(const char* argv0) {
+#ifdef GRIDIRON_NODE_ASSET_ROOT
+    (void)argv0;
+    return GRIDIRON_NODE_ASSET_ROOT;
+#else
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0 ? argv0 : "", ec);
     return (exe.parent_path().parent_path() / "assets").string();
+#endif
 }
 
 std::unique_ptr<platform::Engine> makeEngine(std::uint64_t seed, const std::string& assetRoot,

@@ -6,6 +6,7 @@
 #include "assets/asset_paths.h"
 #include "frontend/playerPrefs.h"
 #include "frontend/uniformScript.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -67,7 +68,7 @@ void buttonSkinTone::update() {
 float relativeLuminance(const std::array<unsigned char, 3>& rgb) {
     auto linear = [](unsigned char c) {
         const float v = float(c) / 255.0f;
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        return v <= 0.04045f ? v / 12.92f : dmath::pow((v + 0.055f) / 1.055f, 2.4f);
     };
     return 0.2126f * linear(rgb[0]) + 0.7152f * linear(rgb[1]) + 0.0722f * linear(rgb[2]);
 }

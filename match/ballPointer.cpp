@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -135,7 +136,7 @@ void ballPointer::update() {
     glm::vec3 from = cam->object().worldPosition();
     from = {from.x, 0.0f, from.z + 5.0f};
     if (!G::onOffense && lb2) from = lb2->worldPosition();
-    yards = static_cast<int>(std::lround(std::hypot(b.x - from.x, b.z - from.z)));
+    yards = static_cast<int>(dmath::lround(dmath::hypot(b.x - from.x, b.z - from.z)));
     shown = true;
 
     const platform::SpriteRef* sprites[] = {&spriteUp, &spriteDown, &spriteLeft, &spriteRight};

@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/assert.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/render.h"
@@ -132,7 +133,7 @@ cameraScript::framing cameraScript::frameAll(std::initializer_list<glm::vec3> po
         for (int i = 0; i <= kZoomSteps; ++i) {
             z.fieldOfView[i] =
                 compactFieldOfView + (wideFieldOfView - compactFieldOfView) * float(i) / kZoomSteps;
-            z.scaleY[i] = 1.0f / std::tan(glm::radians(z.fieldOfView[i]) * 0.5f);
+            z.scaleY[i] = 1.0f / dmath::tan(glm::radians(z.fieldOfView[i]) * 0.5f);
         }
         z.made = true;
         z.compact = compactBits;

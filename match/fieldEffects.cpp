@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
@@ -79,7 +80,7 @@ void playerCircleDefense::update() {
     float dx = to.x - from.x, dz = to.z - from.z;
     if (dx * dx + dz * dz < 1e-8f) return;
     // About the vertical axis only: a world yaw, less the parents' turn.
-    float yaw = std::atan2(dx, dz) * 57.29578f;
+    float yaw = dmath::atan2(dx, dz) * 57.29578f;
     for (platform::SceneObject* p = self.parent(); p; p = p->parent()) yaw -= p->euler.y;
     self.euler = {0.0f, yaw, 0.0f};
 }

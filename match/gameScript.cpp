@@ -10,6 +10,7 @@
 #include "match/fieldEffects.h"
 #include "match/hapticEvents.h"
 #include "match/playerLink.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -182,8 +183,8 @@ void gameScript::update() {
         G::time -= deltaTime();
         if (G::time < 0.0f) G::time = 0.0f;
     }
-    float minutes = std::floor(G::time / 60.0f);
-    float seconds = std::floor(std::fmod(G::time, 60.0f));
+    float minutes = dmath::floor(G::time / 60.0f);
+    float seconds = dmath::floor(dmath::fmod(G::time, 60.0f));
     if (G::overtime > 0) {
         setText(scoreboardTime, "OT");
         overtimeFrame();

@@ -9,6 +9,7 @@
 
 #include "match/gameScript.h"
 #include "match/playerLink.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "playcalling/callPlans.h"
@@ -131,7 +132,7 @@ bool gameScript::puntLanded(const matchSide& kicker) {
     const matchSide& receiver = *kicker.opponent;
     const float landing = G::puntLanding;
     (user ? G::statsPunts : G::statsComputerPunts) += 1;
-    (user ? G::statsPuntYards : G::statsComputerPuntYards) += int(std::lround(G::kickYards));
+    (user ? G::statsPuntYards : G::statsComputerPuntYards) += int(dmath::lround(G::kickYards));
     const bool intoEndZone = receiver.reached(receiver.ownGoal, landing);
     const bool downed = !intoEndZone && std::fabs(landing - receiver.ownGoal) <= pc::kPuntDownedInside;
     if (!intoEndZone && !downed) return false;

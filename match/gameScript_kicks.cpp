@@ -7,6 +7,7 @@
 
 #include "match/gameScript.h"
 #include "match/playerLink.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/scene.h"
@@ -211,7 +212,7 @@ float gameScript::puntDistanceFromSlider() const {
                 rt = extraPointSliderMarkerRt->worldPosition().x;
     const float centre = 0.5f * (lt + rt), width = std::max(1.0f, std::fabs(rt - lt));
     const float off = std::min(1.0f, std::fabs(x - centre) / width);
-    return std::round(pc::kPuntLongest - (pc::kPuntLongest - pc::kPuntShortest) * off);
+    return dmath::round(pc::kPuntLongest - (pc::kPuntLongest - pc::kPuntShortest) * off);
 }
 
 void gameScript::extraPointSnapped() { extraPointSnap(userSide); }

@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/animator.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -26,7 +27,7 @@ float worldYaw(const SceneObject& o) {
 
 // Signed difference b - a folded into (-180, 180].
 float angleDelta(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
+    float d = dmath::fmod(b - a, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     if (d <= -180.0f) d += 360.0f;
     return d;
@@ -97,8 +98,10 @@ void CharacterController::update() {
     float camYaw = 0.0f;
     if (const Camera* cam = mainCamera(scene())) camYaw = worldYaw(cam->object());
     const float r = glm::radians(camYaw);
-    const glm::vec3 forward(std::sin(r), 0.0f, std::cos(r));
-    const glm::vec3 right(std::cos(r), 0.0f, -std::sin(r));
+    float s, c;
+    dmath::sincos(r, s, c);
+    const glm::vec3 forward(s, 0.0f, c);
+    const glm::vec3 right(c, 0.0f, -s);
     const glm::vec3 dir = right * stick.x + forward * stick.y;
     const float amount = glm::length(dir);  // 0..1: the stick is analog
 
@@ -131,7 +134,7 @@ void CharacterController::update() {
         p.y = 0.0f;  // players stay on the field
         self.setWorldPosition(p);
 
-        float want = glm::degrees(std::atan2(dir.x, dir.z));
+        float want = glm::degrees(dmath::atan2(dir.x, dir.z));
         float have = worldYaw(self);
         float d = angleDelta(have, want);
         float step = turnSpeed * dt;

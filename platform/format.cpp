@@ -1,8 +1,13 @@
 #include "platform/format.h"
 
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/detmath.h"
 
 namespace platform {
 
@@ -15,11 +20,11 @@ bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c
 // floor, the difference and the +1 are exact on doubles, so no step rounds
 // and the FPU's mode never matters.
 double roundHalfEven(double v) {
-    double lower = std::floor(v);
+    double lower = dmath::floor(v);
     double diff = v - lower;
     if (diff > 0.5) return lower + 1.0;
     if (diff < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    return dmath::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
 int roundHalfEvenToInt(double v) {
@@ -72,6 +77,41 @@ std::optional<int> parseInt(const std::string& text) {
     long long v = negative ? -magnitude : magnitude;
     if (v > INT_MAX || v < INT_MIN) return std::nullopt;
     return static_cast<int>(v);
+}
+
+namespace {
+
+template <class T>
+std::from_chars_result parseDecimalAs(const char* first, const char* last, T& out) {
+#ifdef __EMSCRIPTEN__
+    // strtod reads more than from_chars does: blanks, a '+', hexadecimal.
+    if (first == last || *first == '+' || std::isspace(static_cast<unsigned char>(*first)))
+        return {first, std::errc::invalid_argument};
+    for (const char* p = first; p != last; ++p)
+        if (*p == 'x' || *p == 'X') return {first, std::errc::invalid_argument};
+    const std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    const T value =
+        sizeof(T) == sizeof(float) ? T(std::strtof(text.c_str(), &end)) : T(std::strtod(text.c_str(), &end));
+    const char* stop = first + (end - text.c_str());
+    if (stop == first) return {first, std::errc::invalid_argument};
+    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    out = value;
+    return {stop, std::errc()};
+#else
+    return std::from_chars(first, last, out);
+#endif
+}
+
+}  // namespace
+
+std::from_chars_result parseDecimal(const char* first, const char* last, float& out) {
+    return parseDecimalAs(first, last, out);
+}
+
+std::from_chars_result parseDecimal(const char* first, const char* last, double& out) {
+    return parseDecimalAs(first, last, out);
 }
 
 }  // namespace platform

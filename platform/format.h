@@ -3,6 +3,7 @@
 // integers and decimal parsing; and the rounding every whole yard is made by.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -26,6 +27,11 @@ std::string formatInt(int value);
 // A decimal integer with an optional sign and blanks around it (" -12 "),
 // in 32-bit range; anything else (empty, "1a", "+-1", "1 2", overflow) is none.
 std::optional<int> parseInt(const std::string& text);
+
+// A decimal float or double as std::from_chars reads one (no blanks, no '+'):
+// the browser build's library has no floating-point from_chars.
+std::from_chars_result parseDecimal(const char* first, const char* last, float& out);
+std::from_chars_result parseDecimal(const char* first, const char* last, double& out);
 
 // A float's bits, for caches that must hold for exactly one value (0.0 and
 // -0.0 differ; a NaN equals itself). std::bit_cast would do, but the browser

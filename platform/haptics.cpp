@@ -16,7 +16,8 @@ std::uint64_t pulses_ = 0;
 // clang-format off
 EM_JS(void, gridiron_vibrate, (int ms), {
     Module.gridironVibrations = (Module.gridironVibrations || 0) + 1;
-    if (navigator.vibrate) navigator.vibrate(ms);
+    // Node.js (the simulator's build) has no navigator.
+    if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(ms);
 });
 // clang-format on
 #endif

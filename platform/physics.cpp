@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/detmath.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -74,7 +75,11 @@ void Physics::step(Scene& scene, float dt) {
         maxRadius = std::max(maxRadius, b->radius);
         keys_[k] = {it.pos.x, static_cast<std::uint32_t>(k)};
     }
-    std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.x < r.x; });
+    // Bodies level along x keep their order among the bodies: std::sort leaves
+    // ties in an order of its own, which differs between standard libraries
+    // (the native and WebAssembly builds), and the pushes below add up in this order.
+    std::sort(keys_.begin(), keys_.end(),
+              [](const Key& l, const Key& r) { return l.x < r.x || (l.x == r.x && l.index < r.index); });
 
     // The sweep runs along the keys, which hold each x; an item is read only
     // for a pair within reach.
@@ -108,7 +113,7 @@ void Physics::step(Scene& scene, float dt) {
             scratch_.push_back(key);
             if (ia.trigger || ib.trigger) continue;
             // Push apart along the ground, half each.
-            float d = std::sqrt(d2);
+            float d = dmath::sqrt(d2);
             float depth = r - d;
             if (depth <= 0.0f) continue;
             if (d < 1e-4f) {

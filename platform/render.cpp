@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <string_view>
 
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -66,7 +67,16 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+    // The OpenGL perspective matrix (clip depth -1..1), written out so that its
+    // tangent is ours: the match's screen positions come from it.
+    const float f = 1.0f / dmath::tan(glm::radians(fieldOfView) * 0.5f);
+    glm::mat4 m(0.0f);
+    m[0][0] = f / aspect;
+    m[1][1] = f;
+    m[2][2] = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    m[2][3] = -1.0f;
+    m[3][2] = -(2.0f * farPlane * nearPlane) / (farPlane - nearPlane);
+    return m;
 }
 
 glm::vec3 Camera::worldToScreen(const glm::vec3& world) const {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -48,7 +49,8 @@ glm::vec3 SceneObject::composedPosition() const {
     for (SceneObject* a = parent_; a; a = a->parent_) {
         // Children turn with their parent's yaw.
         float r = glm::radians(a->euler.y);
-        float c = std::cos(r), s = std::sin(r);
+        float c, s;
+        dmath::sincos(r, s, c);
         p = glm::vec3(c * p.x + s * p.z, p.y, -s * p.x + c * p.z) * a->scale + a->position;
     }
     return p;
@@ -63,24 +65,28 @@ void SceneObject::setWorldPosition(const glm::vec3& p) {
     float yawSum = 0.0f;
     for (SceneObject* a = parent_; a; a = a->parent_) yawSum += a->euler.y;
     float r = glm::radians(yawSum);
-    float c = std::cos(r), s = std::sin(r);
+    float c, s;
+    dmath::sincos(r, s, c);
     glm::vec3 d = p - origin;
     position = glm::vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
 }
 
 glm::vec3 SceneObject::forward() const {
     float yawR = glm::radians(euler.y), pitchR = glm::radians(euler.x);
-    return {std::sin(yawR) * std::cos(pitchR), -std::sin(pitchR), std::cos(yawR) * std::cos(pitchR)};
+    float sy, cy, sp, cp;
+    dmath::sincos(yawR, sy, cy);
+    dmath::sincos(pitchR, sp, cp);
+    return {sy * cp, -sp, cy * cp};
 }
 
 void SceneObject::lookAt(const glm::vec3& point) {
     glm::vec3 d = point - worldPosition();
-    float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    float flat = dmath::sqrt(d.x * d.x + d.z * d.z);
     if (flat < 1e-6f && std::fabs(d.y) < 1e-6f) return;
-    euler.y = glm::degrees(std::atan2(d.x, d.z));
+    euler.y = glm::degrees(dmath::atan2(d.x, d.z));
     // Level with the point (players looking along the ground) the pitch is a
     // zero of -d.y's sign, as atan2 gives it for a positive run.
-    euler.x = d.y == 0.0f && flat > 0.0f ? -d.y : glm::degrees(std::atan2(-d.y, flat));
+    euler.x = d.y == 0.0f && flat > 0.0f ? -d.y : glm::degrees(dmath::atan2(-d.y, flat));
     euler.z = 0.0f;
 }
 

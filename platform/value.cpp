@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/detmath.h"
 #include "platform/scene_object.h"
 
 namespace platform {
@@ -50,7 +51,7 @@ bool convertValue(const Value& in, ValueType want, Value& out) {
     }
     if (want == ValueType::Int && have == ValueType::Float) {
         float f = std::get<float>(in);
-        if (std::floor(f) != f || !fitsInt(f)) return false;
+        if (dmath::floor(f) != f || !fitsInt(f)) return false;
         out = static_cast<int>(f);
         return true;
     }
@@ -64,7 +65,7 @@ bool convertValue(const Value& in, ValueType want, Value& out) {
 
 bool wholeOutsideInt(const Value& value) {
     const float* f = std::get_if<float>(&value);
-    return f && std::floor(*f) == *f && !fitsInt(*f);
+    return f && dmath::floor(*f) == *f && !fitsInt(*f);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/detmath.h"
 #include "playcalling/callPlans.h"
 #include "playcalling/routeShapes.h"
 
@@ -66,7 +67,7 @@ void addPath(World& w, const Path& p) {
             const Spot last = pts.back(), prev = pts[pts.size() - 2];
             const float dx = last.x - prev.x, dz = last.z - prev.z;
             if (dz > 0.1f) {
-                const float t = std::min((w.line + 3.0f - last.z) / dz, 12.0f / std::hypot(dx, dz));
+                const float t = std::min((w.line + 3.0f - last.z) / dz, 12.0f / dmath::hypot(dx, dz));
                 if (t > 0.0f) pts.push_back({last.x + dx * t, last.z + dz * t});
             } else if (std::abs(p.points.back().z - w.line) > 0.1f) {
                 pts.push_back({last.x, w.line + 3.0f});
@@ -147,7 +148,7 @@ std::vector<Spot> subdivide(const std::vector<Spot>& pts) {
     std::vector<Spot> out{pts.front()};
     for (std::size_t i = 1; i < pts.size(); ++i) {
         const Spot a = pts[i - 1], b = pts[i];
-        const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.z - a.z))));
+        const int n = std::max(1, static_cast<int>(dmath::ceil(dmath::hypot(b.x - a.x, b.z - a.z))));
         for (int k = 1; k <= n; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(n);
             out.push_back({a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t});
@@ -341,10 +342,10 @@ public:
     // Coverage callback: alpha (0..1) for the pixel centre (x, y).
     template <class Coverage>
     void paint(float x0, float y0, float x1, float y1, Rgb c, Coverage cover) {
-        const int ix0 = std::max(0, static_cast<int>(std::floor(x0))),
-                  iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-        const int ix1 = std::min(w_ - 1, static_cast<int>(std::ceil(x1))),
-                  iy1 = std::min(h_ - 1, static_cast<int>(std::ceil(y1)));
+        const int ix0 = std::max(0, static_cast<int>(dmath::floor(x0))),
+                  iy0 = std::max(0, static_cast<int>(dmath::floor(y0)));
+        const int ix1 = std::min(w_ - 1, static_cast<int>(dmath::ceil(x1))),
+                  iy1 = std::min(h_ - 1, static_cast<int>(dmath::ceil(y1)));
         for (int y = iy0; y <= iy1; ++y)
             for (int x = ix0; x <= ix1; ++x) {
                 const float a = std::clamp(cover(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
@@ -375,7 +376,7 @@ public:
         float walked = 0.0f;
         for (std::size_t i = 1; i < pts.size(); ++i) {
             const glm::vec2 a = pts[i - 1], b = pts[i], ab = b - a;
-            const float len2 = ab.x * ab.x + ab.y * ab.y, len = std::sqrt(len2);
+            const float len2 = ab.x * ab.x + ab.y * ab.y, len = dmath::sqrt(len2);
             const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x) - pad));
             const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y) - pad));
             const int x1 = std::min(w_ - 1, static_cast<int>(std::max(a.x, b.x) + pad));
@@ -389,9 +390,9 @@ public:
                     const float dx = fx - t * ab.x, dy = fy - t * ab.y;
                     const float d2 = dx * dx + dy * dy;
                     if (d2 >= half * half) continue;
-                    if (dash > 0.0f && std::fmod(walked + t * len, 2.0f * dash) > dash) continue;
+                    if (dash > 0.0f && dmath::fmod(walked + t * len, 2.0f * dash) > dash) continue;
                     float& m = mask_[static_cast<std::size_t>(y * w_ + x)];
-                    m = std::max(m, std::min(1.0f, half - std::sqrt(d2)));
+                    m = std::max(m, std::min(1.0f, half - dmath::sqrt(d2)));
                 }
             walked += len;
         }
@@ -434,7 +435,7 @@ private:
     static unsigned char byte(float v) {
         return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
-    static float length(float x, float y) { return std::sqrt(x * x + y * y); }
+    static float length(float x, float y) { return dmath::sqrt(x * x + y * y); }
 
     int w_, h_;
     std::vector<Rgb> px_;
@@ -495,9 +496,9 @@ std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) 
         // (the path comes in short pieces).
         const glm::vec2 tip = pts.back();
         std::size_t back = pts.size() - 2;
-        while (back > 0 && std::hypot(tip.x - pts[back].x, tip.y - pts[back].y) < head) --back;
+        while (back > 0 && dmath::hypot(tip.x - pts[back].x, tip.y - pts[back].y) < head) --back;
         glm::vec2 dir = tip - pts[back];
-        const float len = std::hypot(dir.x, dir.y);
+        const float len = dmath::hypot(dir.x, dir.y);
         if (len < 0.5f) continue;
         dir /= len;
         const glm::vec2 side(-dir.y, dir.x);
@@ -506,7 +507,7 @@ std::vector<unsigned char> drawDiagram(const Diagram& d, int width, int height) 
             const float h = std::min(head, len);
             const glm::vec2 cut = tip - dir * h * 0.6f;
             while (pts.size() > 2 &&
-                   std::hypot(pts[pts.size() - 2].x - tip.x, pts[pts.size() - 2].y - tip.y) < h * 0.6f)
+                   dmath::hypot(pts[pts.size() - 2].x - tip.x, pts[pts.size() - 2].y - tip.y) < h * 0.6f)
                 pts.pop_back();
             pts.back() = cut;
             cv.polyline(pts, pen, c, s.dashed ? pen * 1.6f : 0.0f);

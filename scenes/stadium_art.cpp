@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/asset_paths.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "scenes/stadium_parts.h"
@@ -44,7 +45,7 @@ void crowdCheer::update() {
     clock_ += dt;
     // Two and a half jumps a second, the tier waiting its turn.
     const float t = clock_ - phase;
-    const float jump = t > 0.0f ? std::fabs(std::sin(t * 7.85f)) : 0.0f;
+    const float jump = t > 0.0f ? std::fabs(dmath::sin(t * 7.85f)) : 0.0f;
     object().position = rest_ + glm::vec3(0.0f, height * jump, 0.0f);
 }
 
@@ -94,7 +95,7 @@ void stand(platform::Scene& scene, SceneObject& parent, const std::string& name,
                                 {0.0f, kWallHeight * 0.5f, 0.0f}, kWall);
     (void)wall;
     const float rad = glm::radians(kSlope);
-    const float run = std::cos(rad) * kTierLength, rise = std::sin(rad) * kTierLength;
+    const float run = dmath::cos(rad) * kTierLength, rise = dmath::sin(rad) * kTierLength;
     for (int i = 0; i < kTiers; ++i) {
         const float z = -run * (i + 0.5f), y = kWallHeight + rise * (i + 0.5f);
         SceneObject& tier = addMesh(scene, name + "Crowd" + std::to_string(i + 1), &s, Mesh::Quad,
@@ -143,7 +144,7 @@ void lightTower(platform::Scene& scene, SceneObject& parent, const std::string& 
     SceneObject& t = scene.create(name, &parent);
     t.position = at;
     // Face the middle of the field.
-    t.euler.y = glm::degrees(std::atan2(-at.x, 50.0f - at.z));
+    t.euler.y = glm::degrees(dmath::atan2(-at.x, 50.0f - at.z));
     const float h = 30.0f;
     addMesh(scene, name + "Mast", &t, Mesh::Cylinder, {0.8f, h, 0.8f}, {0.0f, h * 0.5f, 0.0f}, kConcrete);
     addMesh(scene, name + "Frame", &t, Mesh::Box, {8.0f, 4.0f, 0.5f}, {0.0f, h + 1.5f, 0.0f},

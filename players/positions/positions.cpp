@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "platform/detmath.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/vecmath.h"
@@ -54,5 +55,7 @@ void playerLB2::update() {
 void playerLB2::bigHit() {
     if (anim) anim->setTrigger("bigHit");
     float yaw = glm::radians(object().euler.y);
-    object().position += glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * 0.25f;
+    float s, c;
+    dmath::sincos(yaw, s, c);
+    object().position += glm::vec3(s, 0.0f, c) * 0.25f;
 }

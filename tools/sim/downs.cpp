@@ -9,6 +9,7 @@
 
 #include "bots/bots.h"
 #include "bots/match_view.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -48,8 +49,8 @@ Tally tally() {
 // Summary figures to a fixed number of decimals, so they print short.
 json rounded(double v, int decimals = 2) {
     if (!std::isfinite(v)) return nullptr;
-    double scale = std::pow(10.0, decimals);
-    return std::round(v * scale) / scale;
+    double scale = dmath::pow(10.0, decimals);
+    return dmath::round(v * scale) / scale;
 }
 
 std::string fixed1(float v) { return oneDecimal(v); }

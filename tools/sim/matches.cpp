@@ -11,6 +11,7 @@
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "frontend/sceneNames.h"
+#include "platform/detmath.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -58,7 +59,7 @@ std::string fixed1(double v) { return oneDecimal(v); }
 
 std::string clock(float seconds) {
     // Bounded before the conversion: a clock past an int (or NaN) would be undefined.
-    double up = std::ceil(double(seconds));
+    double up = dmath::ceil(double(seconds));
     int s = up > 0.0 ? int(std::min(up, 1.0e9)) : 0;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
@@ -72,8 +73,8 @@ const char* ordinal(int down) {
 
 json rounded(double v, int decimals = 2) {
     if (!std::isfinite(v)) return nullptr;
-    double scale = std::pow(10.0, decimals);
-    return std::round(v * scale) / scale;
+    double scale = dmath::pow(10.0, decimals);
+    return dmath::round(v * scale) / scale;
 }
 
 json ratio(double a, double b, int decimals = 3) { return b > 0 ? rounded(a / b, decimals) : json(nullptr); }

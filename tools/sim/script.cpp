@@ -10,7 +10,9 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/detmath.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/reflect.h"
@@ -130,12 +132,12 @@ Token classify(const std::string& word) {
         return t;
     }
     float f = 0.0f;
-    if (auto r = std::from_chars(b, e, f); r.ec == std::errc() && r.ptr == e && std::isfinite(f)) {
+    if (auto r = platform::parseDecimal(b, e, f); r.ec == std::errc() && r.ptr == e && std::isfinite(f)) {
         // A whole number below an int's range must stay below it as a float:
         // -2147483649 rounds to -2^31, which an int field would take.
         double d = 0.0;
-        std::from_chars(b, e, d);
-        if (d < -2147483648.0 && std::floor(d) == d && f == -2147483648.0f)
+        platform::parseDecimal(b, e, d);
+        if (d < -2147483648.0 && dmath::floor(d) == d && f == -2147483648.0f)
             f = std::nextafter(f, -std::numeric_limits<float>::infinity());
         t.kind = TokenKind::Number;
         t.value = f;
@@ -298,7 +300,7 @@ Command parseLine(const std::vector<Token>& toks) {
         float s = numberArg(toks[1]);
         if (s < 0.0f) throw Malformed{"seconds takes a duration of 0 or more"};
         // Bounded before rounding: a long cannot hold every float's frame count.
-        double frames = std::round(double(s) * 60.0);
+        double frames = dmath::round(double(s) * 60.0);
         if (frames > double(kMaxFrames))
             throw Malformed{"seconds takes at most " + std::to_string(kMaxFrames / 60) + " (" +
                             std::to_string(kMaxFrames) + " frames)"};

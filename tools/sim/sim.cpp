@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <type_traits>
 
 #include "bots/session.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "state/rules.h"
 #include "tools/sim/downs.h"
 #include "tools/sim/matches.h"
@@ -34,7 +36,11 @@ const char* const kValued[] = {"--script",  "--seed",      "--runs",         "--
 
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = platform::parseDecimal(s.data(), s.data() + s.size(), out);
+    else
+        r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -45,9 +46,48 @@ std::string join(const std::vector<std::string>& parts, std::size_t from) {
 }
 
 std::string shortest(float f) {
+#ifdef __EMSCRIPTEN__
+    // The browser build's library has no floating-point to_chars: the same
+    // text from the fewest digits that read back as f, in fixed or exponent
+    // form, whichever is shorter (fixed on a tie).
+    if (!std::isfinite(f)) return std::isnan(f) ? "nan" : f < 0.0f ? "-inf" : "inf";
+    char buf[64];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, double(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, double(f));
+    std::string text = buf;
+    const std::size_t ePos = text.find('e');
+    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string mantissa = text.substr(0, ePos);
+    const bool negative = mantissa[0] == '-';
+    std::string ds;
+    for (char c : mantissa)
+        if (c >= '0' && c <= '9') ds += c;
+    while (ds.size() > 1 && ds.back() == '0') ds.pop_back();
+    std::string sci =
+        ds.substr(0, 1) + (ds.size() > 1 ? "." + ds.substr(1) : "") + (exponent < 0 ? "e-" : "e+");
+    const int ae = exponent < 0 ? -exponent : exponent;
+    sci += (ae < 10 ? "0" : "") + std::to_string(ae);
+    std::string fixed;
+    const int point = exponent + 1;  // digits before the point
+    if (point <= 0)
+        fixed = "0." + std::string(std::size_t(-point), '0') + ds;
+    else if (std::size_t(point) >= ds.size()) {
+        // A whole number prints its exact digits, as to_chars does.
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(double(f)));
+        fixed = buf;
+    } else
+        fixed = ds.substr(0, std::size_t(point)) + "." + ds.substr(std::size_t(point));
+    if (f == 0.0f) fixed = "0";
+    return (negative ? "-" : "") + (fixed.size() <= sci.size() ? fixed : sci);
+#else
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, f);
     return std::string(buf, r.ptr);
+#endif
 }
 
 int axisIndex(const std::string& s) {

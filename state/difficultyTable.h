@@ -46,7 +46,7 @@ inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
 //          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>  chase  react  back
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
-                     1.45f,   -0.8f,   100,      4.5f,  3,   16,    22,   50,     80,   1,  7,    8.5f,  0.15f,  80},
+                     1.5f,    -0.72f,  100,      4.5f,  3,   16,    22,   50,     80,   1,  7,    8.5f,  0.15f,  75},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
                      1.8f,    -0.7f,   100,      4.5f,  3,   18,    25,   49,     55,   2,  7,    8.5f,  0.05f,  78},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,

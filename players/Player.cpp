@@ -237,7 +237,7 @@ float Player::topSpeed() const {
     // get a jump on it (Pro rules; the field stays 0 under the designed ones).
     const bool readsTheCall = team == 2 && globalScript::onOffense;
     if (!readsTheCall) return speedOriginal;
-    // Under Pro rules the front plays every user run a little faster by level.
+    // Under Pro rules they also play every user run a little faster, by level.
     const bool run = rules::pro() && !globalScript::passPlay && !globalScript::kickReturn &&
                      !globalScript::kickOff && !globalScript::runBack;
     const float runJump = run ? difficulty::row(globalScript::difficulty).proRunJump : 0.0f;

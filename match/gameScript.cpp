@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "platform/ui_system.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using G = globalScript;
 using platform::ObjectRef;
@@ -274,6 +275,7 @@ void gameScript::update() {
     }
     if (!G::onOffense && G::handingOff) {
         focusComputerTB();
+        if (rules::pro()) braceComputerBack();
         G::handingOff = false;
     }
 

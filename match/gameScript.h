@@ -346,6 +346,11 @@ public:
     // Pro rules: the computer's returner takes one of several lanes upfield.
     void varyReturnLane();
 
+    // --- Pro rules: the computer's run game (gameScript_proRuns.cpp) --------
+    // At the hand-off his tail back draws whether he shrugs off the first
+    // hit (proBackBreak).
+    void braceComputerBack();
+
     // --- Helpers shared by the files above ------------------------------------
     // The two teams as the routines they share see them.
     static const matchSide userSide, computerSide;

@@ -107,10 +107,12 @@ constexpr int kLearnStep = 2;
 constexpr int kLearnMost = 16;
 }  // namespace
 
-float readSpeed(int repeats) {
+float readSpeed(int repeats, bool pass) {
+    // A repeated run is read harder: the front needs no coverage to sit on
+    // it, only to fill the hole it keeps coming through.
     constexpr int kFree = 2;
-    constexpr float kStep = 0.12f, kMost = 1.2f;
-    return std::clamp(kStep * float(repeats - kFree), 0.0f, kMost);
+    const float step = pass ? 0.12f : 0.2f, most = pass ? 1.2f : 1.6f;
+    return std::clamp(step * float(repeats - kFree), 0.0f, most);
 }
 
 int drawComputerDefense(const Situation& s, const CallHistory& history, platform::Random& random) {

@@ -60,8 +60,9 @@ private:
 
 // The extra speed of the computer's defenders against a play the user has
 // called `repeats` times before in this match: none for the first few, then
-// a little more with each repeat, up to a most.
-float readSpeed(int repeats);
+// a little more with each repeat, up to a most; a run is read harder than a
+// pass.
+float readSpeed(int repeats, bool pass);
 
 // The computer's defensive row, 1 to kComputerDefenseCount.
 int drawComputerDefense(const Situation& s, const CallHistory& history, platform::Random& random);

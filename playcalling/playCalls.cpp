@@ -165,7 +165,8 @@ void playCalls::playOp() {
         history_.userCalls(std::string(plays()[I].op), globalScript::lineOfScrimmage, globalScript::scoreHome,
                            computerCalledOffense_);
         computerCalledOffense_ = false;
-        globalScript::proReadSpeed = readSpeed(history_.timesCalled(std::string(plays()[I].op)));
+        globalScript::proReadSpeed =
+            readSpeed(history_.timesCalled(std::string(plays()[I].op)), plays()[I].pass);
     }
     apply(planPlay(plays()[I], globalScript::lineOfScrimmage));
 }

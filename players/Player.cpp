@@ -239,7 +239,12 @@ float Player::topSpeed() const {
     // The computer's defenders, having read a call the user keeps making,
     // get a jump on it (Pro rules; the field stays 0 under the designed ones).
     const bool readsTheCall = team == 2 && globalScript::onOffense;
-    return readsTheCall ? speedOriginal + globalScript::proReadSpeed : speedOriginal;
+    if (!readsTheCall) return speedOriginal;
+    // Under Pro rules they also play every user run a little faster, by level.
+    const bool run = rules::pro() && !globalScript::passPlay && !globalScript::kickReturn &&
+                     !globalScript::kickOff && !globalScript::runBack;
+    const float runJump = run ? difficulty::row(globalScript::difficulty).proRunJump : 0.0f;
+    return speedOriginal + globalScript::proReadSpeed + runJump;
 }
 
 void Player::revUpSpeed() {

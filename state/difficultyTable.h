@@ -38,6 +38,8 @@ struct difficultyRow {
     int proLinebackerAbove;   // a computer pass contested by LB2 is intercepted on a draw (1 to 9) above this
     float proChaseSpeed;      // yards a second at least of the side chasing a turnover run back
     float proReaction;        // seconds the computer's defenders take to react to the snap, on average
+    int proBackBreak;         // the computer's back on a run shrugs off the first hit, per cent
+    float proRunJump;         // added to the computer's defenders' speed on every user run
     int proComputerExtraPoint;  // the computer's extra point is good
     int proComputerKick;        // added to the computer's field-goal chance at its distance
     int proUserKick;            // added to the user's, once his slider is in the good zone
@@ -46,19 +48,19 @@ struct difficultyRow {
 // clang-format off
 inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
-//          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>  chase  react
+//          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>  chase  react  back  run+
 //          | Pro kicks: computer's extra point, computer's field goal+, user's field goal+
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
-                     1.6f,    -0.8f,   100,      4.5f,  3,   20,    25,   50,     65,   1,  7,    8.0f,  0.15f,
+                     1.5f,    -0.72f,  100,      4.5f,  3,   16,    22,   50,     80,   1,  7,    8.5f,  0.15f,  75,   0.0f,
                      88,  -2,  3},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
-                     1.8f,    -0.7f,   100,      4.5f,  3,   22,    25,   49,     55,   2,  7,    8.0f,  0.05f,
+                     1.8f,    -0.7f,   100,      4.5f,  3,   18,    25,   49,     55,   2,  7,    8.5f,  0.05f,  78,   0.1f,
                      92,   2, -3},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
-                     2.0f,    -0.55f,  100,      4.5f,  4,   24,    28,   52,     40,   2,  8,    8.0f,  0.0f,
+                     1.95f,   -0.55f,  100,      4.5f,  4,   24,    26,   52,     40,   2,  8,    9.5f,  0.0f,   70,   0.0f,
                      95,   5, -4},
     {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
-                     2.2f,    -0.4f,   100,      4.5f,  5,   26,    25,   48,     30,   3,  8,    8.0f,  0.03f,
+                     1.9f,    -0.5f,   100,      4.5f,  5,   26,    27,   48,     15,   3,  8,    9.5f,  0.03f,  70,   0.0f,
                      97,   6, -6},
 }};
 // clang-format on

@@ -461,3 +461,53 @@ TEST_F(ProRules, TheLinebackerRunsBackTheFumbleHisBigHitForced) {
         engine.random().clearForced();
     }
 }
+
+namespace {
+// The computer's back at the hand-off: under Pro he may shrug off a first
+// full hit (100 health) by his level's chance; under Classic nothing is drawn.
+struct backCase {
+    const char* what;
+    rules::Set set;
+    int level, draw;
+    bool breaksTackle;
+};
+const backCase kBackCases[] = {
+    {"classic draws nothing", rules::Classic, 1, 0, false},
+    {"pro level 1 breaks it", rules::Pro, 1, difficulty::row(1).proBackBreak - 1, true},
+    {"pro level 1 goes down", rules::Pro, 1, difficulty::row(1).proBackBreak, false},
+    {"pro level 4 breaks it", rules::Pro, 4, difficulty::row(4).proBackBreak - 1, true},
+    {"pro level 4 goes down", rules::Pro, 4, difficulty::row(4).proBackBreak, false},
+};
+}  // namespace
+
+class ProRulesComputerBack : public ProRules, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ProRulesComputerBack, TheBackMayShrugOffTheFirstHit) {
+    const backCase& c = kBackCases[GetParam()];
+    G::rules = c.set;
+    G::difficulty = c.level;
+    G::onOffense = false;
+    G::kickReturn = false;
+    G::ballSnapped = true;
+    G::gamePaused = false;
+    G::down = 1;
+    G::lineOfScrimmage = 50.0f;
+    G::lineToGain = 40.0f;
+    clear(game->userDefense());
+    place("computerTB", 0.0f, 55.0f);
+    platform::SceneObject& tb = obj("computerTB");
+    auto* h = tb.get<healthComponent>();
+    if (!h) h = &tb.add<healthComponent>();
+    h->health = 100;
+    G::handingOff = true;
+    engine.random().force(c.draw);
+    frames(1);
+    EXPECT_EQ(engine.random().forcedPending(), c.set == rules::Classic ? 1u : 0u) << c.what;
+    EXPECT_EQ(game->ballCarrier.get(), &tb) << c.what;
+    frames(1);
+    // A full hit brings him down (health 0 or less) unless he broke it.
+    EXPECT_EQ(h->health - 100 > 0, c.breaksTackle) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProRulesComputerBack, ::testing::Range<std::size_t>(0, std::size(kBackCases)),
+                         [](const auto& p) { return caseName(kBackCases[p.param].what); });

@@ -164,3 +164,26 @@ TEST_F(PlayCallsRead, ARepeatedPlayIsReadMoreAndMore) {
         EXPECT_EQ(globalScript::proReadSpeed, 0.0f);
     }
 }
+
+// A repeated run is read harder than a repeated pass: the same repeats give
+// the defenders a bigger jump on the run, and a higher most.
+TEST_F(PlayCallsRead, ARepeatedRunIsReadHarderThanAPass) {
+    globalScript::rules = rules::Pro;
+    globalScript::kickReturn = false;
+    globalScript::onOffense = true;
+    auto jumpsOf = [&](const char* play) {
+        std::vector<float> jumps;
+        for (int i = 0; i < 16; ++i) {
+            globalScript::lineOfScrimmage = 40.0f;
+            call(play);
+            jumps.push_back(globalScript::proReadSpeed);
+        }
+        call("kickOff");
+        return jumps;
+    };
+    const std::vector<float> run = jumpsOf("powerRt");
+    const std::vector<float> pass = jumpsOf("pass585");
+    EXPECT_EQ(run[2], 0.0f) << "two repeats are free for a run too";
+    for (std::size_t i = 3; i < run.size(); ++i) EXPECT_GT(run[i], pass[i]) << i;
+    EXPECT_GT(run.back(), pass.back());
+}

@@ -80,6 +80,39 @@ TEST_F(Field, ComputerPlayersSpeedVariesFromPlayToPlayUnderProRules) {
     }
 }
 
+// Under Pro rules the computer's defenders play every user run faster by
+// their level's run jump; not a pass, not a return, and never under Classic.
+TEST_F(Field, TheComputersDefendersPlayAUserRunFasterUnderProRules) {
+    constexpr int kLevel = 2;
+    const float jump = difficulty::row(kLevel).proRunJump;
+    ASSERT_GT(jump, 0.0f) << "the level has a run jump to show";
+    struct Case {
+        const char* what;
+        rules::Set set;
+        bool pass, kickReturn;
+        float extra;
+    } cases[] = {
+        {"pro run", rules::Pro, false, false, jump},
+        {"pro pass", rules::Pro, true, false, 0.0f},
+        {"pro kick return", rules::Pro, false, true, 0.0f},
+        {"classic run", rules::Classic, false, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        globalScript::restoreStartValues();
+        globalScript::rules = c.set;
+        globalScript::difficulty = kLevel;
+        globalScript::onOffense = true;
+        globalScript::passPlay = c.pass;
+        globalScript::kickReturn = c.kickReturn;
+        Player& d = add("computerLB1", {0, 0, 40});
+        d.speedOriginal = 6.0f;
+        d.speed = 0.0f;
+        for (int i = 0; i < 80; ++i) d.revUpSpeed();
+        EXPECT_FLOAT_EQ(d.speed, 6.0f + c.extra) << c.what;
+        d.object().setActive(false);
+    }
+}
+
 // A defender who has read the call runs at his speed plus the jump, and a
 // block still stops him at that speed; the computer's offense gets no jump.
 TEST_F(Field, ADefenderWhoReadTheCallRunsFasterAndIsStillBlocked) {

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The Pro rules' figures against their bands, from whole simulated matches.
+
+    tools/pro-targets.py [--sim PATH] [--matches 200] [--seeds 1,2,3] [--jobs 4]
+    tools/pro-targets.py --calls [CALL ...]     one seed a call and level
+
+The first form runs `--matches N --rules pro --verbose` for every level and
+seed and prints one row per figure, user/computer per level, PASS or FAIL
+against its band. The second repeats one offensive call on every down
+(`--user-call`) and prints its win rate beside the random caller's; a call
+more than 10 points over the random caller is marked "!". Without names it
+runs every call the simulator reports.
+
+Counted from the play-by-play: a kick-return touchdown is a touchdown before
+the next scrimmage down after a kick-off; a run-back touchdown is one scored
+on the down of the interception or fumble by the side that took the ball; a
+repeated result is a computer play with the same yards (to the tenth) and
+frames as an earlier computer play, counted within a match and across a run.
+"""
+import argparse
+import json
+import re
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+
+PLAY = re.compile(r'^\s+\d+:\d+ (user|computer) (?:1st|2nd|3rd|4th) & [\d.]+ at [\d.]+: \S+ \+ \S+ \| [^>]*-> '
+                  r'(.*), (-?[\d.]+) yards, (\d+) frames')
+TD = re.compile(r'^\s+\d+:\d+ (user|computer) touchdown')
+KICK_OFF = re.compile(r'^\s+\d+:\d+ (user|computer) kicks off')
+SIDES = ('user', 'computer')
+WIN_BANDS = {1: (85, 95), 2: (65, 80), 3: (45, 60), 4: (25, 40)}
+
+
+def other(side):
+    return 'computer' if side == 'user' else 'user'
+
+
+def simulate(sim, args):
+    out = subprocess.run([sim, '--rules', 'pro'] + args, capture_output=True, text=True, check=True).stdout
+    return out.splitlines(), json.loads([l for l in out.splitlines() if l.startswith('{')][-1])
+
+
+def count_play_by_play(lines):
+    c = {k: dict.fromkeys(SIDES, 0) for k in ('returns', 'returnTDs', 'takeaways', 'runBackTDs')}
+    c.update(plays=0, repeatsInRun=0, repeatsInMatch=0)
+    in_run, in_match = set(), set()
+    kicker = scorer = None
+    for line in lines:
+        if line.startswith('match '):
+            in_match, kicker, scorer = set(), None, None
+        elif m := KICK_OFF.match(line):
+            kicker, scorer = m.group(1), None
+            c['returns'][other(kicker)] += 1
+        elif m := TD.match(line):
+            if kicker and m.group(1) != kicker:
+                c['returnTDs'][m.group(1)] += 1
+            kicker, scorer = None, m.group(1)
+        elif m := PLAY.match(line):
+            side, result, key = m.group(1), m.group(2), (m.group(3), m.group(4))
+            if 'interception' in result or 'fumble' in result:
+                c['takeaways'][other(side)] += 1
+                c['runBackTDs'][other(side)] += scorer == other(side)
+            kicker = scorer = None
+            if side == 'computer':
+                c['plays'] += 1
+                c['repeatsInRun'] += key in in_run
+                c['repeatsInMatch'] += key in in_match
+                in_run.add(key)
+                in_match.add(key)
+    return c
+
+
+def targets(opt):
+    jobs = [(d, s) for d in (1, 2, 3, 4) for s in opt.seeds]
+    run = lambda job: simulate(opt.sim, ['--matches', str(opt.matches), '--seed', str(job[1]), '--difficulty',
+                                         str(job[0]), '--verbose'])
+    with ThreadPoolExecutor(opt.jobs) as ex:
+        results = list(ex.map(run, jobs))
+    level = {d: dict(matches=0, wins=0, failures=0, totals={s: {} for s in SIDES}, counts=[]) for d in (1, 2, 3, 4)}
+    for (d, _), (lines, js) in zip(jobs, results):
+        a = level[d]
+        a['matches'] += js['finished']
+        a['wins'] += js['wins']
+        a['failures'] += len(js['failures'])
+        a['counts'].append(count_play_by_play(lines))
+        for side in SIDES:
+            for k, v in js[side].items():
+                if isinstance(v, (int, float)):
+                    a['totals'][side][k] = a['totals'][side].get(k, 0) + v
+
+    def total(a, key, side):
+        return sum(c[key][side] for c in a['counts'])
+
+    def pct(n, d):
+        return 100.0 * n / d if d else 0.0
+
+    per_side = [
+        ('plays a match', lambda a, t, s: t['plays'] / a['matches'], 16, float('inf')),
+        ('yards a carry', lambda a, t, s: t['rushYards'] / t['carries'], 3.5, 6.5),
+        ('completions %', lambda a, t, s: pct(t['completions'], t['passAttempts']), 55, 72),
+        ('interceptions %', lambda a, t, s: pct(t['interceptions'], t['passAttempts']), 1, 5),
+        ('sacks % of dropbacks', lambda a, t, s: pct(t['sacks'], t['passAttempts'] + t['sacks']), 3, 10),
+        ('TD series %', lambda a, t, s: pct(t['scoringSeries'], t['series']), 10, 60),
+        ('kick-return TDs %', lambda a, t, s: pct(total(a, 'returnTDs', s), total(a, 'returns', s)), 0, 3),
+        ('run-back TDs % (none)', lambda a, t, s: pct(total(a, 'runBackTDs', s), total(a, 'takeaways', s)), 0, 100),
+    ]
+    print('%-24s' % 'Pro, user/computer' + ''.join('%15s' % ('level %d' % d) for d in (1, 2, 3, 4)))
+    cells, ok = [], True
+    for d in (1, 2, 3, 4):
+        w = pct(level[d]['wins'], level[d]['matches'])
+        cells.append('%15.1f' % w)
+        ok &= WIN_BANDS[d][0] <= w <= WIN_BANDS[d][1]
+    print('%-24s%s  %s' % ('wins %', ''.join(cells), 'PASS' if ok else 'FAIL'))
+    for name, fn, lo, hi in per_side:
+        cells, ok = [], True
+        for d in (1, 2, 3, 4):
+            vals = [fn(level[d], level[d]['totals'][s], s) for s in SIDES]
+            cells.append('%15s' % ('%.1f/%.1f' % tuple(vals)))
+            ok &= all(lo <= v <= hi for v in vals)
+        print('%-24s%s  %s' % (name, ''.join(cells), 'PASS' if ok else 'FAIL'))
+    for name, key in (('computer repeats % run', 'repeatsInRun'), ('computer repeats % match', 'repeatsInMatch')):
+        vals = [pct(sum(c[key] for c in level[d]['counts']), sum(c['plays'] for c in level[d]['counts']))
+                for d in (1, 2, 3, 4)]
+        print('%-24s%s  %s' % (name, ''.join('%15.1f' % v for v in vals), 'PASS' if max(vals) <= 10 else 'FAIL'))
+    failures = sum(level[d]['failures'] for d in (1, 2, 3, 4))
+    print('matches that failed: %d' % failures)
+
+
+def calls(opt):
+    with ThreadPoolExecutor(opt.jobs) as ex:
+        random_runs = {(d, s): ex.submit(simulate, opt.sim, ['--matches', str(opt.matches), '--seed', str(s),
+                                                             '--difficulty', str(d)])
+                       for d in (1, 2, 3, 4) for s in opt.seeds}
+        names = opt.names or sorted(random_runs[(1, opt.seeds[0])].result()[1]['calls']['user'])
+        runs = {(n, d): ex.submit(simulate, opt.sim, ['--matches', str(opt.matches), '--seed', str(opt.seeds[0]),
+                                                      '--difficulty', str(d), '--user-call', n])
+                for n in names for d in (1, 2, 3, 4)}
+        base = {}
+        for d in (1, 2, 3, 4):
+            js = [random_runs[(d, s)].result()[1] for s in opt.seeds]
+            base[d] = 100.0 * sum(j['wins'] for j in js) / sum(j['finished'] for j in js)
+        print('%-24s%s' % ('random caller', ''.join('%8.1f ' % base[d] for d in (1, 2, 3, 4))))
+        most = []
+        for n in names:
+            cells = []
+            for d in (1, 2, 3, 4):
+                js = runs[(n, d)].result()[1]
+                w = 100.0 * js['wins'] / js['finished']
+                cells.append('%8.1f%s' % (w, '!' if w > base[d] + 10 else ' '))
+                most.append((w - base[d], n, d))
+            print('%-24s%s' % (n, ''.join(cells)), flush=True)
+        most.sort(reverse=True)
+        print('most over the random caller: ' + ', '.join('%s level %d %+.1f' % (n, d, x) for x, n, d in most[:5]))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument('--sim', default='build/native/bin/gridiron-sim')
+    p.add_argument('--matches', type=int, default=200)
+    p.add_argument('--seeds', type=lambda s: [int(x) for x in s.split(',')], default=[1, 2, 3])
+    p.add_argument('--jobs', type=int, default=4)
+    p.add_argument('--calls', action='store_true')
+    p.add_argument('names', nargs='*')
+    opt = p.parse_args()
+    calls(opt) if opt.calls else targets(opt)
+
+
+if __name__ == '__main__':
+    main()

@@ -15,7 +15,12 @@ list(REMOVE_ITEM ART_SOURCES ${CMAKE_SOURCE_DIR}/assets/assetgen.cpp)
 add_library(gridiron_art STATIC ${ART_SOURCES})
 target_include_directories(gridiron_art PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(gridiron_art PUBLIC gridiron_stb)
-target_compile_options(gridiron_art PRIVATE -O2)
+if(EMSCRIPTEN)
+  # In the browser the generators run once, on first use: built for size.
+  target_compile_options(gridiron_art PRIVATE -Os)
+else()
+  target_compile_options(gridiron_art PRIVATE -O2)
+endif()
 
 if(EMSCRIPTEN)
   set(GRIDIRON_HOST_ASSETGEN "" CACHE FILEPATH "A native gridiron-assetgen to run for the web build")

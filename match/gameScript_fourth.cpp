@@ -76,9 +76,9 @@ void gameScript::fieldGoalResult(const matchSide& s, bool good) {
 
 void gameScript::startComputerFieldGoal() {
     G::kickYards = pc::fieldGoalYards(G::lineOfScrimmage);
+    G::fieldGoal = true;  // before the page opens: its title names the kick
     openPlaybookPage(&::playBook::openPlaybookSpecialTeams);
     openPlaybookPage(&::playBook::openExtraPointVisitors);
-    G::fieldGoal = true;
 }
 
 // --- Punts ------------------------------------------------------------------------------------

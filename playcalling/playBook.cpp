@@ -2,6 +2,7 @@
 
 #include "platform/assert.h"
 #include "platform/scene_object.h"
+#include "platform/ui.h"
 #include "playcalling/fourthDown.h"
 #include "state/globalScript.h"
 
@@ -99,6 +100,12 @@ void playBook::openExtraPoint() {
 }
 
 void playBook::openExtraPointVisitors() {
+    // The same page stands against the computer's field goal: its title says which kick.
+    if (windowExtraPointVisitors)
+        if (platform::SceneObject* title =
+                windowExtraPointVisitors->findChild("windowExtraPointVisitorsTitle"))
+            if (auto* t = title->get<platform::Text>())
+                t->text = globalScript::fieldGoal ? "BLOCK THE FIELD GOAL" : "BLOCK THE EXTRA POINT";
     show(windowSpecialTeams, true);
     show(windowExtraPointVisitors, true);
     show(windowKickReturn, false);

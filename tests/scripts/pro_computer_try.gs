@@ -47,6 +47,7 @@ set globalScript.showTouchdownDefense true
 seconds 3.2
 expect globalScript.conversionAttempt == false
 expect windowExtraPointVisitors.active == true
+expect windowExtraPointVisitorsTitle.Text.text == "BLOCK THE EXTRA POINT"
 call playCalls.fgBlock
 call gameScript.snapBall
 draws 99
@@ -62,3 +63,15 @@ call playCalls.kickReturnMiddle
 expect globalScript.time == 60
 seconds 4
 expect globalScript.time < 59
+
+# A field goal of the computer's opens the same page, named for the kick; its
+# try after the next touchdown is named for the extra point again.
+call gameScript.changeToDefense
+set globalScript.lineOfScrimmage 25
+set globalScript.down 4
+call gameScript.startComputerFieldGoal
+expect windowExtraPointVisitors.active == true
+expect windowExtraPointVisitorsTitle.Text.text == "BLOCK THE FIELD GOAL"
+set globalScript.fieldGoal false
+call playBook.openExtraPointVisitors
+expect windowExtraPointVisitorsTitle.Text.text == "BLOCK THE EXTRA POINT"

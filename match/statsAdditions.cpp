@@ -207,4 +207,11 @@ void windowStatsComputer::update() {
     for (std::size_t i = 0; i < texts.size() && i < rows.size(); ++i) put(texts[i], rows[i]);
     put(userReturns, platform::formatInt(s->userReturnYards));
     put(computerReturns, platform::formatInt(s->computer.returnYards));
+    using platform::formatInt;
+    put(userFieldGoals, formatInt(G::statsFieldGoalsMade) + "/" + formatInt(G::statsFieldGoalAttempts));
+    put(computerFieldGoals,
+        formatInt(G::statsComputerFieldGoalsMade) + "/" + formatInt(G::statsComputerFieldGoalAttempts));
+    put(userPunts, formatInt(G::statsPunts) + ", " + formatInt(G::statsPuntYards) + " yds");
+    put(computerPunts,
+        formatInt(G::statsComputerPunts) + ", " + formatInt(G::statsComputerPuntYards) + " yds");
 }

@@ -71,6 +71,9 @@ public:
     platform::ObjectRef additions;  // the object with statsAdditions
     platform::ObjectRef userName, computerName, userReturns, computerReturns;
     std::vector<platform::ObjectRef> texts;
+    // Under Pro rules, rows of field goals (made/tried) and punts (how many,
+    // for how many yards), each side; none under the designed rules.
+    platform::ObjectRef userFieldGoals, computerFieldGoals, userPunts, computerPunts;
     void update() override;
 
     // The computer's column as it reads, row by row.

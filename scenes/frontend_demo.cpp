@@ -4,6 +4,7 @@
 //        the match's game-over window after a won round-1 playoff game, a loss,
 //        a tie and a won final
 //   "StadiumStats"    the match's statistics window, both teams' figures
+//   "StadiumStatsPro" the same under Pro rules, with field goals and punts
 //   "StadiumPaused"   the match with its pause panel up
 //   "StadiumHouseAd"  the house-ad card over the match
 //   "BracketRound1NFC", "BracketRound4AFC", "BracketRound4NFC",
@@ -136,18 +137,30 @@ void registerFrontendDemos(platform::Engine& engine) {
             scene.findAny("menuMain")->setActive(false);
             scene.findAny("GAME_SCRIPT")->get<gameScript>()->windowGameOver->setActive(true);
         });
-    engine.registerScene("StadiumStats", [](platform::Scene& scene) {
-        G::teamNamePlayer = "Buccaneers";
-        G::teamNameComputer = "Seahawks";
-        sampleStatistics(3);
-        G::statsYardsAllowed = 241;
-        buildStadium(scene);
-        scene.findAny("menuMain")->setActive(false);
-        auto* additions = scene.findAny("statsAdditions")->get<statsAdditions>();
-        additions->computer = {25, 17, 162, 79, 241, 2, 28, 0, 1, 0, 260, 71};
-        additions->userReturnYards = 46;
-        scene.findAny("windowStats")->get<windowStats>()->openWindow();
-    });
+    // The statistics window under each rule set: Pro adds field goals and punts.
+    for (int rules : {0, 1})
+        engine.registerScene(rules ? "StadiumStatsPro" : "StadiumStats", [rules](platform::Scene& scene) {
+            G::teamNamePlayer = "Buccaneers";
+            G::teamNameComputer = "Seahawks";
+            G::rules = rules;
+            sampleStatistics(3);
+            G::statsYardsAllowed = 241;
+            if (rules) {
+                G::statsFieldGoalAttempts = 3;
+                G::statsFieldGoalsMade = 2;
+                G::statsPunts = 4;
+                G::statsPuntYards = 171;
+                G::statsComputerFieldGoalAttempts = 1;
+                G::statsComputerPunts = 2;
+                G::statsComputerPuntYards = 83;
+            }
+            buildStadium(scene);
+            scene.findAny("menuMain")->setActive(false);
+            auto* additions = scene.findAny("statsAdditions")->get<statsAdditions>();
+            additions->computer = {25, 17, 162, 79, 241, 2, 28, 0, 1, 0, 260, 71};
+            additions->userReturnYards = 46;
+            scene.findAny("windowStats")->get<windowStats>()->openWindow();
+        });
     engine.registerScene("StadiumPaused", [](platform::Scene& scene) {
         buildStadium(scene);
         scene.findAny("menuMain")->setActive(false);

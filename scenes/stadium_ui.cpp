@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "scenes/stadium_parts.h"
 #include "state/globalScript.h"
+#include "state/rules.h"
 
 using platform::ObjectRef;
 using platform::SceneObject;
@@ -291,6 +292,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
             {&windowStats::statsSafeties, "Safeties"},
             {&windowStats::statsYardsAllowed, "Yards allowed"}};
         float y = -110.0f;
+        const float step = rules::pro() ? 30.0f : 34.0f;
         static const char* const kNames[] = {"statsCompletions",   "statsPassYards",        "statsRushYards",
                                              "statsTotalYards",    "statsTouchdowns",       "statsTackles",
                                              "statsInterceptions", "statsFumbleRecoveries", "statsSafeties",
@@ -306,7 +308,7 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
             w.*field = &addText(scene, kNames[k], &stats, {{0.5f, 1.0f}, {userX, y}, {120, 32}}, "0", 24, 25);
             cpu.texts.push_back(&addText(scene, std::string(kNames[k]) + "Computer", &stats,
                                          {{0.5f, 1.0f}, {computerX, y}, {120, 32}}, "0", 24, 25));
-            y -= 34.0f;
+            y -= step;
             ++k;
         }
         row("statsReturnYards", "Return yards");
@@ -314,6 +316,22 @@ void buildInterface(platform::Scene& scene, gameScript& game) {
             &addText(scene, "statsReturnYards", &stats, {{0.5f, 1.0f}, {userX, y}, {120, 32}}, "0", 24, 25);
         cpu.computerReturns = &addText(scene, "statsReturnYardsComputer", &stats,
                                        {{0.5f, 1.0f}, {computerX, y}, {120, 32}}, "0", 24, 25);
+        // Pro rules kick field goals and punt: a row for each, the rows closer together to make room.
+        if (rules::pro()) {
+            const std::tuple<const char*, const char*, platform::ObjectRef windowStatsComputer::*,
+                             platform::ObjectRef windowStatsComputer::*>
+                kicks[] = {{"statsFieldGoals", "Field goals", &windowStatsComputer::userFieldGoals,
+                            &windowStatsComputer::computerFieldGoals},
+                           {"statsPunts", "Punts", &windowStatsComputer::userPunts,
+                            &windowStatsComputer::computerPunts}};
+            for (auto [name, label, user, computer] : kicks) {
+                y -= step;
+                row(name, label);
+                cpu.*user = &addText(scene, name, &stats, {{0.5f, 1.0f}, {userX, y}, {150, 32}}, "0", 24, 25);
+                cpu.*computer = &addText(scene, std::string(name) + "Computer", &stats,
+                                         {{0.5f, 1.0f}, {computerX, y}, {150, 32}}, "0", 24, 25);
+            }
+        }
         SceneObject& close = scene.create("windowStatsClose", &stats);
         auto& cr = close.add<platform::UiRect>();
         cr.anchor = {0.5f, 0.0f};

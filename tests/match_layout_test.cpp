@@ -67,6 +67,7 @@ constexpr stateRow kStates[] = {
     {"Callout", "StadiumCallouts", 30},
     {"Paused", "StadiumPaused", 10},
     {"Stats", "StadiumStats", 10},
+    {"StatsPro", "StadiumStatsPro", 10},
     {"GameOver", "GameOverWin", 10},
     {"GameOverRematch", "GameOverLoss", 10},
 };

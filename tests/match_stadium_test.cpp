@@ -389,3 +389,11 @@ TEST_F(StadiumScene, PassControlsAwayFromTheirCirclesLeadBackToThem) {
     engine.stepFrame();
     EXPECT_FALSE(dot->activeInHierarchy());
 }
+
+// The designed rules kick no field goals and never punt: their statistics
+// window has no rows for them (Pro rules add them, see pro_stats_window.gs).
+TEST_F(StadiumScene, TheStatisticsWindowHasNoKickingRowsUnderTheDesignedRules) {
+    ASSERT_NE(scene->findAny("statsReturnYards"), nullptr);
+    for (const char* row : {"statsFieldGoals", "statsFieldGoalsComputer", "statsPunts", "statsPuntsComputer"})
+        EXPECT_EQ(scene->findAny(row), nullptr) << row;
+}

@@ -84,7 +84,7 @@ private:
         std::string name;
         platform::ObjectRef object;
     };
-    mutable std::array<Recent, 32> recent_;
+    mutable std::array<Recent, 128> recent_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;                          // the main camera's object
     mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;

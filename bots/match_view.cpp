@@ -98,9 +98,10 @@ void MatchView::callPlayBook(const std::string& op) { call("playBook", op, {}); 
 
 Value MatchView::field(const SceneObject& o, const std::string& name) const {
     for (auto& c : o.components()) {
-        auto key = std::make_pair(&c->classInfo(), name);
-        auto it = fields_.find(key);
-        if (it == fields_.end()) it = fields_.emplace(key, c->classInfo().findField(name)).first;
+        const platform::ClassInfo* info = &c->classInfo();
+        auto it = fields_.find(std::pair<const platform::ClassInfo*, std::string_view>(info, name));
+        if (it == fields_.end())
+            it = fields_.emplace(std::make_pair(info, name), info->findField(name)).first;
         if (it->second) return it->second->get(c.get());
     }
     return Value();

@@ -84,10 +84,22 @@ private:
         std::string name;
         platform::ObjectRef object;
     };
-    mutable std::array<Recent, 32> recent_;
+    mutable std::array<Recent, 128> recent_;
     std::array<std::array<platform::ObjectRef, 22>, 2> players_;  // [user][position]
     mutable platform::ObjectRef camera_;                          // the main camera's object
-    mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*> fields_;
+    // Each class's field by name, asked by a view of the name: a find makes no key.
+    struct FieldKeyLess {
+        using is_transparent = void;
+        template <class L, class R>
+        bool operator()(const std::pair<const platform::ClassInfo*, L>& l,
+                        const std::pair<const platform::ClassInfo*, R>& r) const {
+            return l.first < r.first ||
+                   (l.first == r.first && std::string_view(l.second) < std::string_view(r.second));
+        }
+    };
+    mutable std::map<std::pair<const platform::ClassInfo*, std::string>, const platform::FieldInfo*,
+                     FieldKeyLess>
+        fields_;
     // The controls on active objects, for one scene at one structure epoch.
     mutable std::vector<platform::Button*> buttons_;
     mutable std::uint64_t buttonsScene_ = 0, buttonsEpoch_ = 0;

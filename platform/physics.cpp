@@ -63,7 +63,7 @@ void Physics::step(Scene& scene, float dt) {
     // so the order (ties included) is the one sorting the entries themselves gives.
     const std::size_t bodyCount = bodies_.size();
     items_.resize(bodyCount);
-    keys_.resize(bodyCount);
+    bool anyNaN = false;
     for (std::size_t k = 0; k < bodyCount; ++k) {
         Body* b = bodies_[k];
         Item& it = items_[k];
@@ -73,13 +73,31 @@ void Physics::step(Scene& scene, float dt) {
         it.height = b->height;
         it.trigger = b->trigger;
         maxRadius = std::max(maxRadius, b->radius);
-        keys_[k] = {it.pos.x, static_cast<std::uint32_t>(k)};
+        anyNaN = anyNaN || std::isnan(it.pos.x);
     }
     // Bodies level along x keep their order among the bodies: std::sort leaves
     // ties in an order of its own, which differs between standard libraries
     // (the native and WebAssembly builds), and the pushes below add up in this order.
-    std::sort(keys_.begin(), keys_.end(),
-              [](const Key& l, const Key& r) { return l.x < r.x || (l.x == r.x && l.index < r.index); });
+    auto before = [](const Key& l, const Key& r) { return l.x < r.x || (l.x == r.x && l.index < r.index); };
+    if (!anyNaN && bodies_ == sortedBodies_) {
+        // The same bodies as last step, which move little: sorted by insertion
+        // from last step's order they need a few moves. The order is total, so
+        // it is the one a full sort gives (a NaN would break that: it goes below).
+        Key* keys = keys_.data();
+        for (std::size_t k = 0; k < bodyCount; ++k) keys[k].x = items_[keys[k].index].pos.x;
+        for (std::size_t k = 1; k < bodyCount; ++k) {
+            const Key key = keys[k];
+            std::size_t j = k;
+            for (; j > 0 && before(key, keys[j - 1]); --j) keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
+    } else {
+        keys_.resize(bodyCount);
+        for (std::size_t k = 0; k < bodyCount; ++k)
+            keys_[k] = {items_[k].pos.x, static_cast<std::uint32_t>(k)};
+        std::sort(keys_.begin(), keys_.end(), before);
+        sortedBodies_ = bodies_;
+    }
 
     // The sweep runs along the keys, which hold each x; an item is read only
     // for a pair within reach.

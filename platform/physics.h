@@ -78,7 +78,8 @@ private:
         float x;
         std::uint32_t index;  // into items_
     };
-    std::vector<Key> keys_;
+    std::vector<Key> keys_;            // sorted along x
+    std::vector<Body*> sortedBodies_;  // the bodies keys_ was last sorted for
 };
 
 }  // namespace platform

@@ -681,6 +681,54 @@ TEST(Physics, ContactBeginAndEndPairUpAndPrecedeFrameTicks) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a: end b", "b: end a"}));
 }
 
+namespace {
+// Bodies in crossing lanes that overtake each other along x, pushing where
+// they meet. With fresh set, one far-off body more joins before every frame,
+// so no two steps sweep the same list of bodies.
+struct Crossing {
+    Engine engine;
+    std::vector<SceneObject*> movers;
+    std::vector<float> startX;
+    explicit Crossing(bool fresh) {
+        engine.registerScene("t", [&](Scene& s) {
+            for (int k = 0; k < 6; ++k) {
+                SceneObject& o = s.create("m" + std::to_string(k));
+                o.position = {float(k % 2 ? 6 - k : k) * 1.3f, 0, 0.35f * float(k)};
+                Body& b = o.add<Body>();
+                b.kinematic = false;
+                b.velocity = {k % 2 ? 3.0f + float(k) : -2.0f - float(k), 0, k % 3 ? 0.4f : -0.4f};
+                movers.push_back(&o);
+                startX.push_back(o.position.x);
+            }
+        });
+        engine.loadSceneNow("t");
+        for (int f = 0; f < 90; ++f) {
+            if (fresh) {
+                SceneObject& far = engine.scene()->create("far" + std::to_string(f));
+                far.position = {1000.0f + 10.0f * float(f), 0, 0};
+                far.add<Body>();
+            }
+            engine.stepFrame();
+        }
+    }
+};
+}  // namespace
+
+TEST(Physics, SweepOrderCarriedOverStepsPushesAsAFreshSortDoes) {
+    const Crossing kept(false), fresh(true);
+    int overtaken = 0;
+    for (std::size_t i = 0; i < kept.movers.size(); ++i) {
+        const SceneObject& a = *kept.movers[i];
+        const SceneObject& b = *fresh.movers[i];
+        // Bit for bit: the pushes add up in the sweep's order.
+        EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0) << a.name;
+        for (std::size_t j = i + 1; j < kept.movers.size(); ++j)
+            if ((a.position.x < kept.movers[j]->position.x) != (kept.startX[i] < kept.startX[j])) ++overtaken;
+    }
+    // The bodies changed places along x: the carried order had to be mended.
+    EXPECT_GT(overtaken, 3);
+}
+
 TEST(Physics, DeactivatingEndsContacts) {
     Engine engine;
     std::vector<std::string> journal;

@@ -77,7 +77,7 @@ try {
     for (const page of [a, b]) {
       await page.goto(url);
       await statusIs(page, 'Main menu');
-      await tap(page, [0.5, 1], [0, -452]);  // My team
+      await tap(page, [0.5, 1], [0, -405]);  // My team
       await statusIs(page, 'Team editor');
     }
     // Tab a names the team and leaves for a game: the name is stored.
@@ -106,7 +106,7 @@ try {
       const page = await context.newPage();
       await page.goto(url);
       await statusIs(page, 'Main menu');
-      await tap(page, [0.5, 1], [0, -452]);  // My team
+      await tap(page, [0.5, 1], [0, -405]);  // My team
       await statusIs(page, 'Team editor');
       return page;
     };

@@ -270,15 +270,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_replay_tape() {
     return text.c_str();
 }
 
-// Plays a replay (base64url) to its end at once; its final digest, or
-// "error: " and why not.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_replay_play(const char* code) {
+// Plays the replay in Module.gridironReplayCode (base64url: the page holds
+// no pointers of its own) to its end at once; its final digest, or "error: "
+// and why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_replay_play() {
     static std::string text;
     std::optional<std::string> error = "no game";
     if (gApp && gApp->engine) {
         platform::Engine& engine = *gApp->engine;
-        std::optional<std::string> bytes = platform::fromBase64url(code);
-        error = !bytes ? "not base64url" : frontend::replays::watch(engine, *bytes);
+        // clang-format off
+        char* code = reinterpret_cast<char*>(EM_ASM_INT({
+            var c = Module.gridironReplayCode;
+            return typeof c === 'string' ? allocateUTF8(c) : 0;
+        }));
+        // clang-format on
+        std::optional<std::string> bytes = code ? platform::fromBase64url(code) : std::nullopt;
+        std::free(code);
+        error = !bytes ? "no replay in base64url" : frontend::replays::watch(engine, *bytes);
         if (!error) error = frontend::replays::playOut(engine);
     }
     text = error ? "error: " + *error : matchSetup::digestText(frontend::replays::matchDigest(*gApp->engine));

@@ -72,8 +72,10 @@ if (fs.existsSync(sim)) {
   const printed = execFileSync(sim, ['--replay', file]).toString();
   const want = (/digest: ([0-9a-f]{16})/.exec(printed) || [])[1];
   const { context, page } = await open('menuMain');
-  const got = await page.evaluate((c) => Module.UTF8ToString(Module._gridiron_replay_play(c)),
-                                  toCode(fs.readFileSync(file)));
+  const got = await page.evaluate((c) => {
+    Module.gridironReplayCode = c;
+    return Module.UTF8ToString(Module._gridiron_replay_play());
+  }, toCode(fs.readFileSync(file)));
   check(!!want && got === want, `a natively recorded match plays in the page to the same digest (${got}, native ${want})`);
   await context.close();
 } else {

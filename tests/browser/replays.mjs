@@ -44,14 +44,20 @@ async function open(scene) {
   return { context, page };
 }
 
-// Recorded in the browser: the match as it stands after some seconds of play.
+// Recorded in the browser: the match as it stands after some seconds of
+// play, taps on the match's own buttons (the kickoff's start, the calls, the
+// sprint) and the arrow keys moving the player.
+const hud = new Set(['buttonStats', 'buttonSound', 'buttonHelp', 'buttonPause', 'buttonInstructions']);
 {
   const { context, page } = await open('Stadium');
-  for (let i = 0; i < 6; ++i) {
-    await page.waitForTimeout(1000);
-    await page.mouse.click(640, 360 + 40 * (i % 3));
+  for (let i = 0; i < 16; ++i) {
+    await page.waitForTimeout(700);
+    const layout = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._gridiron_layout())));
+    const b = (layout.elements || []).find((e) => e.name.startsWith('button') && !hud.has(e.name));
+    if (b) await page.mouse.click(b.x + b.w / 2, b.y + b.h / 2);
+    if (i % 4 === 1) await page.keyboard.down(i % 8 === 1 ? 'ArrowUp' : 'ArrowLeft');
+    if (i % 4 === 3) await page.keyboard.up(i % 8 === 3 ? 'ArrowUp' : 'ArrowLeft');
   }
-  await page.waitForTimeout(1000);
   const [code, digest] =
     (await page.evaluate(() => Module.UTF8ToString(Module._gridiron_replay_tape()))).split(' ');
   check(!!code && /^[0-9a-f]{16}$/.test(digest || ''), `the page gives the match's replay and digest (${digest})`);

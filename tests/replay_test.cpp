@@ -660,6 +660,10 @@ TEST(ReplayInTheGame, TheTapeSoFarAndAPlayedOutFileMatchTheSimulator) {
             engine->input().stick = frame % 400 < 200 ? glm::vec2{0.6f, 0.3f} : glm::vec2{0.0f, 0.0f};
             engine->stepFrame();
         }
+        // A press after the last frame: the tape ends with it.
+        platform::Button* pause = control(*engine, "buttonPause");
+        ASSERT_NE(pause, nullptr);
+        ASSERT_TRUE(pause->press());
         bytes = frontend::replays::tapeBytes();
         digest = frontend::replays::matchDigest(*engine);
         frontend::replays::detach(*engine);
@@ -686,6 +690,11 @@ TEST(ReplayInTheGame, TheTapeSoFarAndAPlayedOutFileMatchTheSimulator) {
     frontend::replays::attach(*engine);
     engine->loadSceneNow(frontend::sceneNames::kMenuMain);
     EXPECT_EQ(frontend::replays::playOut(*engine), "no replay is playing");
+    // The game's own tape, its closing press and all.
+    ASSERT_EQ(frontend::replays::watch(*engine, bytes), std::nullopt);
+    ASSERT_EQ(frontend::replays::playOut(*engine), std::nullopt);
+    EXPECT_EQ(gridiron::sim::digestText(frontend::replays::matchDigest(*engine)),
+              gridiron::sim::digestText(digest));
     ASSERT_EQ(frontend::replays::watch(*engine, read.str()), std::nullopt);
     ASSERT_EQ(frontend::replays::playOut(*engine), std::nullopt);
     EXPECT_EQ(frontend::replays::framePlayed(), frontend::replays::framesInAll());

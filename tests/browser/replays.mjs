@@ -6,6 +6,7 @@
 // The other way round, a match the native simulator records
 // (--matches 1 --record) is played out in the page, and the page's digest
 // must be the one `gridiron-sim --replay` prints for the same file.
+// Screenshot: build/screenshots/replay-played-out.png (the page after it).
 //   node replays.mjs [BIN_DIR] [NATIVE_SIM]
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
@@ -83,6 +84,9 @@ if (fs.existsSync(sim)) {
     return Module.UTF8ToString(Module._gridiron_replay_play());
   }, toCode(fs.readFileSync(file)));
   check(!!want && got === want, `a natively recorded match plays in the page to the same digest (${got}, native ${want})`);
+  await page.waitForTimeout(500);
+  fs.mkdirSync(path.join(root, 'build', 'screenshots'), { recursive: true });
+  await page.screenshot({ path: path.join(root, 'build', 'screenshots', 'replay-played-out.png') });
   await context.close();
 } else {
   console.log(`(no native simulator at ${sim}: the natively recorded replay is not played)`);

@@ -79,10 +79,12 @@ if (fs.existsSync(sim)) {
   const printed = execFileSync(sim, ['--replay', file]).toString();
   const want = (/digest: ([0-9a-f]{16})/.exec(printed) || [])[1];
   const { context, page } = await open('menuMain');
+  const started = Date.now();
   const got = await page.evaluate((c) => {
     Module.gridironReplayCode = c;
     return Module.UTF8ToString(Module._gridiron_replay_play());
   }, toCode(fs.readFileSync(file)));
+  console.log(`(${path.basename(file)}: played out in the page in ${Date.now() - started} ms)`);
   check(!!want && got === want, `a natively recorded match plays in the page to the same digest (${got}, native ${want})`);
   await page.waitForTimeout(500);
   fs.mkdirSync(path.join(root, 'build', 'screenshots'), { recursive: true });

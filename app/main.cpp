@@ -47,9 +47,11 @@
 #include "platform/gl/audio_openal.h"
 #include "platform/gl/backend.h"
 #include "platform/identity.h"
+#include "platform/replay.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "scenes/registry.h"
+#include "state/matchDigest.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -253,6 +255,42 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_layout() {
     static std::string json;
     json = gApp && gApp->engine ? gApp->backend.layoutJson(*gApp->engine) : "{}";
     return json.c_str();
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// For the browser check, replays across builds: the match's tape so far in
+// base64url, a space, and the digest of the match state now (as the
+// simulator's --replay prints it).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_replay_tape() {
+    static std::string text;
+    text = gApp && gApp->engine ? platform::base64url(frontend::replays::tapeBytes()) + " " +
+                                      matchSetup::digestText(frontend::replays::matchDigest(*gApp->engine))
+                                : "";
+    return text.c_str();
+}
+
+// Plays the replay in Module.gridironReplayCode (base64url: the page holds
+// no pointers of its own) to its end at once; its final digest, or "error: "
+// and why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gridiron_replay_play() {
+    static std::string text;
+    std::optional<std::string> error = "no game";
+    if (gApp && gApp->engine) {
+        platform::Engine& engine = *gApp->engine;
+        // clang-format off
+        char* code = reinterpret_cast<char*>(EM_ASM_INT({
+            var c = Module.gridironReplayCode;
+            return typeof c === 'string' ? allocateUTF8(c) : 0;
+        }));
+        // clang-format on
+        std::optional<std::string> bytes = code ? platform::fromBase64url(code) : std::nullopt;
+        std::free(code);
+        error = !bytes ? "no replay in base64url" : frontend::replays::watch(engine, *bytes);
+        if (!error) error = frontend::replays::playOut(engine);
+    }
+    text = error ? "error: " + *error : matchSetup::digestText(frontend::replays::matchDigest(*gApp->engine));
+    return text.c_str();
 }
 #endif
 

@@ -15,10 +15,12 @@
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+#include "state/matchDigest.h"
 #include "state/matchSetup.h"
 
 #ifdef __EMSCRIPTEN__
@@ -68,6 +70,13 @@ public:
     bool focusLost(platform::Engine&) override { return feeding_ || !playing(); }
     bool hiding(platform::Engine&) override { return feeding_ || !playing(); }
     bool playing() const { return started && !ended && !failed && !player.done(); }
+    // The presses that ended the recording, after its last frame.
+    std::optional<std::string> finish(platform::Engine& engine) {
+        feeding_ = true;
+        auto error = player.finish(engine);
+        feeding_ = false;
+        return error;
+    }
 
 private:
     bool feeding_ = false;
@@ -191,6 +200,31 @@ void detach(platform::Engine& engine) {
 bool watching() {
     const State& s = state();
     return s.watch && !s.watch->ended && s.engine && s.engine->inputTap() == s.watch.get();
+}
+
+std::optional<std::string> playOut(platform::Engine& engine) {
+    WatchTap* w = state().watch.get();
+    if (!w || w->ended) return "no replay is playing";
+    while (!w->ended && !w->failed && !w->player.done()) engine.stepFrame();
+    if (w->failed) return "the replay stopped before its end";
+    if (w->ended) return "the replay left its match before its end";
+    return w->finish(engine);
+}
+
+std::uint64_t matchDigest(platform::Engine& engine) {
+    platform::SceneObject* bar = engine.scene() ? engine.scene()->findAny("replayWatchBar") : nullptr;
+    const bool shown = bar && bar->activeSelf();
+    if (shown) bar->setActive(false);
+    const std::uint64_t digest = matchSetup::digest(engine);
+    if (shown) bar->setActive(true);
+    return digest;
+}
+
+std::string tapeBytes() {
+    const State& s = state();
+    if (watching()) return platform::encodeReplay(s.watch->player.replay());
+    if (s.recorder && s.recorder->hasTape()) return platform::encodeReplay(s.recorder->tape());
+    return {};
 }
 
 int speed() { return watching() ? state().speed : 1; }

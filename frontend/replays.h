@@ -40,6 +40,15 @@ std::optional<std::string> watchChosen(platform::Engine& engine);
 void watchFromAddress(platform::Engine& engine);
 
 bool watching();
+// Plays the watched replay to its end at once, frame after frame without
+// waiting for the clock; an error when it stops before its end.
+std::optional<std::string> playOut(platform::Engine& engine);
+// The digest of the match on screen (matchSetup::digest), the watch
+// controls left out: they are no part of the match they show.
+std::uint64_t matchDigest(platform::Engine& engine);
+// The bytes of the match being recorded (or watched), up to the frame now
+// running; empty when there is none.
+std::string tapeBytes();
 // Logic frames per display frame's worth of time: 0 paused, 1, 2 or 4.
 int speed();
 void setSpeed(int framesPerFrame);

@@ -645,6 +645,68 @@ TEST(ReplayInTheGame, SavedAtGameOverAndWatchedToTheSameEnd) {
     std::filesystem::remove_all(folder);
 }
 
+// The page's route across builds: the tape of a match still on screen plays
+// in the simulator to the state the game is in; a file the simulator recorded
+// is played out at once to the simulator's digest.
+TEST(ReplayInTheGame, TheTapeSoFarAndAPlayedOutFileMatchTheSimulator) {
+    std::string bytes;
+    std::uint64_t digest = 0;
+    {
+        auto engine = gridiron::bots::makeEngine(4, GRIDIRON_ASSET_DIR);
+        frontend::replays::attach(*engine);
+        EXPECT_EQ(frontend::replays::tapeBytes(), "");
+        engine->loadSceneNow(frontend::sceneNames::kStadium);
+        for (int frame = 0; frame < 1500; ++frame) {
+            engine->input().stick = frame % 400 < 200 ? glm::vec2{0.6f, 0.3f} : glm::vec2{0.0f, 0.0f};
+            engine->stepFrame();
+        }
+        // A press after the last frame: the tape ends with it.
+        platform::Button* pause = control(*engine, "buttonPause");
+        ASSERT_NE(pause, nullptr);
+        ASSERT_TRUE(pause->press());
+        bytes = frontend::replays::tapeBytes();
+        digest = frontend::replays::matchDigest(*engine);
+        frontend::replays::detach(*engine);
+        G::restoreStartValues();
+    }
+    platform::Replay replay;
+    ASSERT_EQ(platform::decodeReplay(bytes, replay), std::nullopt);
+    EXPECT_EQ(replay.frames, 1500u);
+    {
+        auto engine = gridiron::bots::makeEngine(8, GRIDIRON_ASSET_DIR);
+        gridiron::sim::ReplayResult played = gridiron::sim::playReplay(*engine, replay);
+        G::restoreStartValues();
+        ASSERT_EQ(played.error, std::nullopt);
+        EXPECT_EQ(gridiron::sim::digestText(played.digest), gridiron::sim::digestText(digest));
+    }
+
+    const std::string folder = freshFolder("gridiron-replays-played-out");
+    const Recorded recorded = run(matchOptions(1, 6, 3, std::nullopt), folder);
+    ASSERT_EQ(recorded.digests.size(), 1u);
+    std::ifstream file(recorded.files[0], std::ios::binary);
+    std::ostringstream read;
+    read << file.rdbuf();
+    auto engine = gridiron::bots::makeEngine(2, GRIDIRON_ASSET_DIR);
+    frontend::replays::attach(*engine);
+    engine->loadSceneNow(frontend::sceneNames::kMenuMain);
+    EXPECT_EQ(frontend::replays::playOut(*engine), "no replay is playing");
+    // The game's own tape, its closing press and all.
+    ASSERT_EQ(frontend::replays::watch(*engine, bytes), std::nullopt);
+    ASSERT_EQ(frontend::replays::playOut(*engine), std::nullopt);
+    EXPECT_EQ(gridiron::sim::digestText(frontend::replays::matchDigest(*engine)),
+              gridiron::sim::digestText(digest));
+    ASSERT_EQ(frontend::replays::watch(*engine, read.str()), std::nullopt);
+    ASSERT_EQ(frontend::replays::playOut(*engine), std::nullopt);
+    EXPECT_EQ(frontend::replays::framePlayed(), frontend::replays::framesInAll());
+    EXPECT_EQ(gridiron::sim::digestText(frontend::replays::matchDigest(*engine)),
+              gridiron::sim::digestText(recorded.digests[0]));
+    // The watched tape is what the page saves while it plays.
+    EXPECT_EQ(frontend::replays::tapeBytes(), read.str());
+    frontend::replays::detach(*engine);
+    G::restoreStartValues();
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ReplayInTheGame, ARefusedFileSaysWhyAndLeavesTheMenu) {
     auto engine = gridiron::bots::makeEngine(2, GRIDIRON_ASSET_DIR);
     frontend::replays::attach(*engine);

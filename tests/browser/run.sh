@@ -7,7 +7,11 @@
 # that overlap or a text cut off (layout.mjs), and checks the build as an
 # installable, offline, small and safe app (app_check.mjs), and the stored
 # settings: repair, two tabs, storage that fails (store.mjs), and the options
-# the browser sets: reduced motion from the system, vibrations (options.mjs).
+# the browser sets: reduced motion from the system, vibrations (options.mjs),
+# and replays across builds: a match recorded in the page is saved to
+# build/browser-replays/ with the page's digest (./test plays it natively),
+# and one the native simulator records plays in the page to the simulator's
+# digest (replays.mjs).
 # Screenshots: build/screenshots/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,4 +38,5 @@ node "$here/layout.mjs" "$root/build/web/bin" || status=1
 node "$here/app_check.mjs" "$root/build/web/bin" || status=1
 node "$here/store.mjs" "$root/build/web/bin" || status=1
 node "$here/options.mjs" "$root/build/web/bin" || status=1
+node "$here/replays.mjs" "$root/build/web/bin" "$root/build/native/bin/gridiron-sim" || status=1
 exit $status

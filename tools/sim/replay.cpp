@@ -1,6 +1,5 @@
 #include "tools/sim/replay.h"
 
-#include <bit>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "state/globalScript.h"
+#include "state/matchDigest.h"
 #include "state/matchSetup.h"
 #include "tools/sim/sim.h"
 
@@ -26,52 +26,11 @@ namespace {
 // The log line of every ad request, as the match runner counts them.
 constexpr const char* kAdLine = "Interstitial ad trying to show!";
 
-struct Fnv {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    void bytes(const void* p, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            h ^= static_cast<const unsigned char*>(p)[i];
-            h *= 0x100000001b3ull;
-        }
-    }
-    void text(const std::string& s) {
-        std::uint64_t n = s.size();
-        bytes(&n, sizeof n);
-        bytes(s.data(), s.size());
-    }
-    template <class T>
-    void value(T v) {
-        bytes(&v, sizeof v);
-    }
-};
-
 }  // namespace
 
-std::uint64_t matchDigest(platform::Engine& engine) {
-    Fnv f;
-    for (const auto& [name, value] : matchSetup::capture()) {
-        f.text(name);
-        f.text(value);
-    }
-    if (const platform::Scene* scene = engine.scene())
-        for (const platform::SceneObject* o : scene->objects()) {
-            f.text(o->name);
-            f.value(o->activeInHierarchy());
-            const glm::vec3 p = o->worldPosition();
-            for (float c : {p.x, p.y, p.z}) f.value(std::bit_cast<std::uint32_t>(c));
-        }
-    const platform::Random::State r = engine.random().saved();
-    f.value(r.state);
-    f.value(r.inc);
-    f.value(r.draws);
-    return f.h;
-}
+std::uint64_t matchDigest(platform::Engine& engine) { return matchSetup::digest(engine); }
 
-std::string digestText(std::uint64_t digest) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));
-    return buf;
-}
+std::string digestText(std::uint64_t digest) { return matchSetup::digestText(digest); }
 
 std::string replayFileName(std::uint64_t seed, int match) {
     return "seed" + std::to_string(seed) + "-match" + std::to_string(match) +

@@ -23,9 +23,7 @@ namespace gridiron::sim {
 
 struct Options;
 
-// FNV-1a over the final match state: every field of the match state, each
-// scene object's name, whether it is active and its position, and the
-// random state.
+// The final match state's digest (matchSetup::digest, as the game computes it).
 std::uint64_t matchDigest(platform::Engine& engine);
 std::string digestText(std::uint64_t digest);
 

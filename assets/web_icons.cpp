@@ -65,6 +65,8 @@ void icon(Output& out, int size) {
 }  // namespace
 
 void drawWebIcons(Output& out) {
+    // The page's own tab icon is small: it is fetched with the first load.
+    icon(out, 48);
     icon(out, 192);
     icon(out, 512);
 }

@@ -2,7 +2,7 @@
 # the build named by a hash of every file it caches, so a new build gets a new
 # cache and the old one is removed.
 set(hashes "")
-foreach(f index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png
+foreach(f index.html page.js page.css manifest.webmanifest icon-48.png icon-192.png icon-512.png
           gridiron.js gridiron.wasm gridiron.data)
   if(NOT EXISTS ${BIN}/${f})
     message(FATAL_ERROR "the offline copy needs ${BIN}/${f}")

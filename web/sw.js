@@ -4,7 +4,7 @@
 'use strict';
 const BUILD = '@GRIDIRON_BUILD@';
 const CACHE = 'gridiron-' + BUILD;
-const FILES = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+const FILES = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon-48.png', 'icon-192.png', 'icon-512.png',
                'gridiron.js', 'gridiron.wasm', 'gridiron.data'];
 
 self.addEventListener('install', (event) => {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,7 @@ struct EndingCase {
     std::uint64_t seed;
     float seconds;  // the match's length
 };
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class InstantReplay : public ::testing::TestWithParam<EndingCase> {};
 

@@ -50,6 +50,11 @@ void instantReplay::describe(platform::ClassBuilder<instantReplay>& c) {
 }
 GRIDIRON_DEFINE_COMPONENT(instantReplay, platform::Component)
 
+// 12 bytes an object, 290 a sample (with padding): 174,000 bytes for a
+// 20-second play, 261,000 for the whole ring.
+static_assert(sizeof(instantReplay::Pose) == 12 && sizeof(instantReplay::Sample) == 290);
+static_assert(instantReplay::kBytes < 300 * 1024);
+
 namespace {
 
 constexpr float kPositionScale = 64.0f;

@@ -17,9 +17,11 @@
 #include "match/gameScript.h"
 #include "match/instantReplay.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_system.h"
 #include "scenes/registry.h"
 #include "state/globalScript.h"
 #include "state/matchSetup.h"
@@ -150,6 +152,7 @@ struct EndingCase {
     bool pro;
     std::uint64_t seed;
     float seconds;  // the match's length
+    bool byPad;     // opened by the pad's Back and closed by Escape, not by their controls
 };
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -178,8 +181,13 @@ TEST_P(InstantReplay, LeavesTheMatchAsItWas) {
                                                           ? "windowTouchdownOffenseReplay"
                                                           : "windowTouchdownDefenseReplay")
                               : m.view->visibleButton("buttonReplay");
-        ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(m.view->press(*control));
+        UiSystem ui(m.engine);
+        if (c.byPad) {
+            ASSERT_TRUE(ui.padButton(*m.engine.scene(), PadButton::Back));
+        } else {
+            ASSERT_NE(control, nullptr);
+            ASSERT_TRUE(m.view->press(*control));
+        }
         instantReplay& r = *m.replay;
         ASSERT_TRUE(r.opened);
         EXPECT_TRUE(m.engine.paused());
@@ -225,7 +233,10 @@ TEST_P(InstantReplay, LeavesTheMatchAsItWas) {
         EXPECT_EQ(r.frame, r.frames);
         EXPECT_NE(m.digest(), before) << "the replay moved the players";
 
-        m.view->press(*m.view->visibleButtons("instantReplay.close").front());
+        if (c.byPad)
+            ui.key(*m.engine.scene(), "Escape");
+        else
+            m.view->press(*m.view->visibleButtons("instantReplay.close").front());
         EXPECT_FALSE(r.opened);
         EXPECT_FALSE(m.engine.paused());
         EXPECT_EQ(m.digest(), before);
@@ -239,10 +250,10 @@ TEST_P(InstantReplay, LeavesTheMatchAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, InstantReplay,
-                         ::testing::Values(EndingCase{"Tackle", Ending::Tackle, false, 1, 90.0f},
-                                           EndingCase{"Touchdown", Ending::Touchdown, false, 2, 90.0f},
+                         ::testing::Values(EndingCase{"TackleByPad", Ending::Tackle, false, 1, 90.0f, true},
+                                           EndingCase{"Touchdown", Ending::Touchdown, false, 2, 90.0f, false},
                                            EndingCase{"ProInterception", Ending::Interception, true, 3,
-                                                      900.0f}),
+                                                      900.0f, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -260,8 +260,10 @@ void instantReplay::apply() {
     if (auto* text = label ? label->get<platform::Text>() : nullptr) {
         char buf[96];
         const char* rate = speed <= 0.0f ? "paused" : speed >= 1.0f ? "1x" : speed >= 0.5f ? "1/2x" : "1/4x";
-        std::snprintf(buf, sizeof buf, "Replay %.1f / %.1f s   %s%s", at / 60.0f, frames / 60.0f,
-                      frame >= frames ? "end" : rate, followBall ? "   ball cam" : "");
+        // Tenths of a second in whole numbers: the browser build carries no float printing.
+        const int now = frame / 6, all = frames / 6;
+        std::snprintf(buf, sizeof buf, "Replay %d.%d / %d.%d s   %s%s", now / 10, now % 10, all / 10,
+                      all % 10, frame >= frames ? "end" : rate, followBall ? "   ball cam" : "");
         if (text->text != buf) text->text = buf;
     }
 }

@@ -85,6 +85,7 @@ void Engine::completePendingLoad() {
     pending_.reset();
     previousSceneName_ = scene_ ? scene_->name() : std::string();
     paused_ = false;
+    pausedTick_ = nullptr;
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, load->name_);
     sceneFrames_ = 0;
@@ -105,6 +106,7 @@ void Engine::stepFrame() {
     audio_->advance(kFrameSeconds);
     if (tap_) tap_->frameStarting(*this);
     if (paused_) {
+        if (pausedTick_) pausedTick_();
         ads_->tick(kFrameSeconds);
         if (outer) inFrame_ = false;
         return;

@@ -117,6 +117,9 @@ public:
     // the ads service still ticks. A completed scene load ends a pause.
     void setPaused(bool on) { paused_ = on; }
     bool paused() const { return paused_; }
+    // Runs once in every paused frame instead of the scene's logic: what
+    // shows over a standing match (an instant replay) moves on its own clock.
+    void setPausedTick(std::function<void()> tick) { pausedTick_ = std::move(tick); }
     // The window lost the focus or the page was hidden (counted; the match's
     // pause control compares counts to notice a new loss).
     void notifyFocusLost() {
@@ -200,6 +203,7 @@ private:
     std::unique_ptr<AdsService> ads_;
     std::string platformName_;
     std::function<bool()> onHidden_;
+    std::function<void()> pausedTick_;
     std::function<void(const UiEvent&)> uiHook_;
     InputTap* tap_ = nullptr;
     bool inFrame_ = false;

@@ -12,7 +12,7 @@ const std::vector<std::string>& padKeys(PadButton button) {
         /* X */            {"X", "1"},
         /* Y */            {"Y", "2"},
         /* Start */        {"P", "Escape", "Enter", "Space"},
-        /* Back */         {"Q"},
+        /* Back */         {"R", "Q"},
         /* LeftShoulder */ {"E"},
         /* RightStick */   {"Tab"},
         /* Up */           {"Up"},

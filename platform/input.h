@@ -23,7 +23,8 @@ namespace platform {
 // The gamepad's buttons as the game reads them (the backend maps its pad's
 // to these). Each stands for keys, tried in order until a control takes one:
 // A is Space / Enter, B a pass to Z or Back, Start pauses (P) or acts as
-// Escape, the right stick's click opens and closes the statistics (Tab).
+// Escape, the right stick's click opens and closes the statistics (Tab),
+// Back the instant replay (R) between plays, the big hit (Q) in play.
 enum class PadButton { A, B, X, Y, Start, Back, LeftShoulder, RightStick, Up, Down, Left, Right };
 const std::vector<std::string>& padKeys(PadButton button);
 

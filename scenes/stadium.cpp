@@ -340,6 +340,7 @@ void buildStadium(platform::Scene& scene) {
     // The match fades in from the menus and out to them as they do.
     menu::addFade(scene);
     buildReplayWatchBar(scene);
+    buildInstantReplay(scene, g);
 }
 
 }  // namespace scenes

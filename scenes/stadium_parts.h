@@ -33,6 +33,8 @@ void buildGameOverWindow(platform::Scene& scene, gameScript& game);
 
 // The watch controls of a replay (frontend/replays.h); built last.
 void buildReplayWatchBar(platform::Scene& scene);
+// The last play again between plays, and its controls.
+void buildInstantReplay(platform::Scene& scene, gameScript& game);
 
 // The pause control and panel, and the focus groups of the match's screens.
 void buildPauseControls(platform::Scene& scene, gameScript& game);

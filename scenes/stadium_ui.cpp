@@ -92,7 +92,7 @@ const std::array<controlRow, 8> kControls{{
 
 constexpr const char* kHelpText =
     "Steer: WASD / arrow keys\n"
-    "Snap: Space\n"
+    "Snap: Space    Replay: R\n"
     "Sprint: hold Shift\n"
     "Pass to X / Y / Z: X / Y / Z keys\n"
     "Spin: E    Big hit: Q\n"

@@ -9,6 +9,8 @@
 //   OUT_DIR/match-play.png       1.5 s after the snap
 //   OUT_DIR/match-play-late.png  3 s after the snap (or when the play ends)
 //   OUT_DIR/match-tackle.png     the moment the carrier is brought down
+//   OUT_DIR/match-replay-*.png   the instant replay of that play: its control,
+//                                1x, 1/2x, 1/4x, paused, turned, the ball camera, closed
 //   OUT_DIR/match-touchdown.png  a touchdown's window, cheerleaders and crowd
 //   OUT_DIR/match-celebration.png the touchdown cut scene
 //   OUT_DIR/match-extra-point.png an extra point reaching the posts
@@ -300,6 +302,41 @@ int main(int argc, char** argv) {
             tackled = true;
             shot("match-tackle.png");
         }
+    }
+
+    // The play again: the instant replay at each speed, turned, and following the ball.
+    for (int i = 0; i < 6 * 60 && G::ballSnapped; ++i) show(1, true);
+    show(2, false);
+    auto replayOp = [&](const std::string& op) {
+        std::vector<platform::Button*> b = view.visibleButtons("instantReplay." + op);
+        return !b.empty() && view.press(*b.front());
+    };
+    shot("match-replay-control.png");
+    if (replayOp("open")) {
+        show(40, false);
+        shot("match-replay-1x.png");
+        replayOp("half");
+        show(40, false);
+        shot("match-replay-half.png");
+        replayOp("quarter");
+        show(40, false);
+        shot("match-replay-quarter.png");
+        replayOp("pause");
+        show(10, false);
+        shot("match-replay-paused.png");
+        for (int i = 0; i < 8; ++i) replayOp("turnRight");
+        replayOp("zoomIn");
+        show(2, false);
+        shot("match-replay-turned.png");
+        replayOp("follow");
+        replayOp("normal");
+        show(50, false);
+        shot("match-replay-ball-cam.png");
+        replayOp("close");
+        show(2, false);
+        shot("match-replay-closed.png");
+    } else {
+        std::fprintf(stderr, "gridiron-shots: no instant replay after the play\n");
     }
 
     // A touchdown as the controller shows it once the scorer has celebrated,

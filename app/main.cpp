@@ -41,6 +41,7 @@
 
 #include "assets/asset_paths.h"
 #include "assets/first_use_art.h"
+#include "frontend/firstUseArt.h"
 #include "frontend/replays.h"
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
@@ -95,35 +96,6 @@ std::string assetRoot() {
 // Native: under $XDG_DATA_HOME (or ~/.local/share)/gridiron, a folder the
 // first save creates; the browser keeps the same keys in localStorage.
 std::string settingsPath() { return platform::defaultSettingsPath(); }
-
-// The browser build downloads no art and no sounds: it draws each picture
-// and synthesises each clip when the game first asks for it. Desktop builds
-// find the files instead. The fonts are read with the first picture: a
-// desktop build finds its art in files and may never draw one.
-void drawArtOnFirstUse(platform::Resources& res) {
-    res.setClipMaker([](const std::string& path) -> std::shared_ptr<platform::AudioClip> {
-        std::vector<std::int16_t> samples = gen::makeClip(path);
-        if (samples.empty()) return nullptr;
-        auto clip = std::make_shared<platform::AudioClip>();
-        clip->samples = std::move(samples);
-        return clip;
-    });
-    auto art = std::make_shared<std::unique_ptr<gen::FirstUseArt>>();
-    res.setTextureMaker(
-        [art, regular = res.file("Fonts/DejaVuSans.ttf"),
-         bold = res.file("Fonts/DejaVuSans-Bold.ttf")](const std::string& path) -> platform::TextureRef {
-            if (!gen::drawnOnFirstUse(path)) return nullptr;
-            if (!*art)
-                *art = std::make_unique<gen::FirstUseArt>(gen::Font::load(regular), gen::Font::load(bold));
-            gen::Picture p = (*art)->draw(path);
-            if (p.width == 0) return nullptr;
-            auto tex = std::make_shared<platform::Texture>();
-            tex->width = p.width;
-            tex->height = p.height;
-            tex->rgba = std::move(p.rgba);
-            return tex;
-        });
-}
 
 void frame(App& app) {
     if (app.done) return;
@@ -205,7 +177,7 @@ void start(App& app) {
     app.engine = std::make_unique<platform::Engine>(std::move(desc));
     platform::Engine& engine = *app.engine;
     engine.setDrawsScenes(true);
-    drawArtOnFirstUse(engine.resources());
+    frontend::drawArtOnFirstUse(engine.resources());
     scenes::registerAll(engine);
 
     std::string first = envOr("GRIDIRON_SCENE", "");

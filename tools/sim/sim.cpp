@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "bots/session.h"
+#include "frontend/firstUseArt.h"
+#include "frontend/firstUseArt.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "state/rules.h"
@@ -125,6 +127,11 @@ int main(int argc, char** argv) {
     }
     auto engine =
         bots::makeEngine(options.seed, bots::assetRootBeside(argc > 0 ? argv[0] : nullptr), options.settings);
+#ifdef __EMSCRIPTEN__
+    // The web tree carries no art: drawn on first use, as the page does, so
+    // the scenes hold the same objects as the desktop's and replays play alike.
+    frontend::drawArtOnFirstUse(engine->resources());
+#endif
     if (!options.replay.empty()) return runReplay(*engine, options, std::cout, std::cerr);
     if (!options.script.empty()) return runScriptFile(*engine, options.script, std::cout, std::cerr);
     if (options.runs) return runDowns(*engine, options, std::cout, std::cerr);

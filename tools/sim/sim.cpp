@@ -7,7 +7,6 @@
 
 #include "bots/session.h"
 #include "frontend/firstUseArt.h"
-#include "frontend/firstUseArt.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "state/rules.h"

@@ -12,10 +12,15 @@ more than 10 points over the random caller is marked "!". Without names it
 runs every call the simulator reports.
 
 Counted from the play-by-play: a kick-return touchdown is a touchdown before
-the next scrimmage down after a kick-off; a run-back touchdown is one scored
+the next scrimmage down after a kick-off or a punt, by the receiving side; a run-back touchdown is one scored
 on the down of the interception or fumble by the side that took the ball; a
 repeated result is a computer play with the same yards (to the tenth) and
-frames as an earlier computer play, counted within a match and across a run.
+frames as an earlier computer play, counted within a match and across a run;
+a field goal is good when its side's "field goal good" is the next line, and
+it is binned by its length (inside the 20 is under 37 yards: the distance to
+the goal line plus 17); the computer's long fourth downs are its 4th & 5 or
+more at or beyond midfield (its own half: it attacks the goal at 0), played
+or punted.
 """
 import argparse
 import json
@@ -27,6 +32,10 @@ PLAY = re.compile(r'^\s+\d+:\d+ (user|computer) (?:1st|2nd|3rd|4th) & [\d.]+ at 
                   r'(.*), (-?[\d.]+) yards, (\d+) frames')
 TD = re.compile(r'^\s+\d+:\d+ (user|computer) touchdown')
 KICK_OFF = re.compile(r'^\s+\d+:\d+ (user|computer) kicks off')
+PUNT = re.compile(r'^\s+\d+:\d+ (user|computer) punts on')
+FOURTH = re.compile(r'^\s+\d+:\d+ computer (?:punts on )?4th & ([\d.]+) at ([\d.]+)')
+FIELD_GOAL = re.compile(r'^\s+\d+:\d+ (user|computer) field goal kicked, ([\d.]+) yards')
+FIELD_GOAL_GOOD = re.compile(r'^\s+\d+:\d+ (user|computer) field goal good')
 SIDES = ('user', 'computer')
 WIN_BANDS = {1: (85, 95), 2: (65, 80), 3: (45, 60), 4: (25, 40)}
 
@@ -42,13 +51,30 @@ def simulate(sim, args):
 
 def count_play_by_play(lines):
     c = {k: dict.fromkeys(SIDES, 0) for k in ('returns', 'returnTDs', 'takeaways', 'runBackTDs')}
-    c.update(plays=0, repeatsInRun=0, repeatsInMatch=0)
+    c.update(plays=0, repeatsInRun=0, repeatsInMatch=0, longFourths=0, longFourthPunts=0)
+    c.update({k: {s: [0, 0] for s in SIDES} for k in ('fieldGoalsInside20', 'fieldGoals40to50')})
     in_run, in_match = set(), set()
     kicker = scorer = None
+    kick = None  # the field goal in the air: its row, until the next line tells good or not
     for line in lines:
-        if line.startswith('match '):
+        if kick:
+            c[kick[0]][kick[1]][1] += bool((g := FIELD_GOAL_GOOD.match(line)) and g.group(1) == kick[1])
+            kick = None
+        if m := FOURTH.match(line):
+            # The computer's own half lies beyond midfield: it attacks the goal at 0.
+            if float(m.group(1)) >= 5 and float(m.group(2)) >= 50:
+                c['longFourths'] += 1
+                c['longFourthPunts'] += ' punts on ' in line
+        if m := FIELD_GOAL.match(line):
+            # The kick is the distance to the goal line plus 17 yards.
+            yards = float(m.group(2))
+            row = 'fieldGoalsInside20' if yards < 37 else 'fieldGoals40to50' if 40 <= yards <= 50 else None
+            kick = (row, m.group(1)) if row else None
+            if kick:
+                c[row][m.group(1)][0] += 1
+        elif line.startswith('match '):
             in_match, kicker, scorer = set(), None, None
-        elif m := KICK_OFF.match(line):
+        elif m := KICK_OFF.match(line) or PUNT.match(line):
             kicker, scorer = m.group(1), None
             c['returns'][other(kicker)] += 1
         elif m := TD.match(line):
@@ -76,11 +102,13 @@ def targets(opt):
                                          str(job[0]), '--verbose'])
     with ThreadPoolExecutor(opt.jobs) as ex:
         results = list(ex.map(run, jobs))
-    level = {d: dict(matches=0, wins=0, failures=0, totals={s: {} for s in SIDES}, counts=[]) for d in (1, 2, 3, 4)}
+    level = {d: dict(matches=0, wins=0, ties=0, overtimes=0, failures=0, totals={s: {} for s in SIDES}, counts=[]) for d in (1, 2, 3, 4)}
     for (d, _), (lines, js) in zip(jobs, results):
         a = level[d]
         a['matches'] += js['finished']
         a['wins'] += js['wins']
+        a['ties'] += js['ties']
+        a['overtimes'] += js.get('overtimes', 0)
         a['failures'] += len(js['failures'])
         a['counts'].append(count_play_by_play(lines))
         for side in SIDES:
@@ -88,8 +116,8 @@ def targets(opt):
                 if isinstance(v, (int, float)):
                     a['totals'][side][k] = a['totals'][side].get(k, 0) + v
 
-    def total(a, key, side):
-        return sum(c[key][side] for c in a['counts'])
+    def total(a, key, side=None):
+        return sum(c[key] if side is None else c[key][side] for c in a['counts'])
 
     def pct(n, d):
         return 100.0 * n / d if d else 0.0
@@ -122,6 +150,23 @@ def targets(opt):
         vals = [pct(sum(c[key] for c in level[d]['counts']), sum(c['plays'] for c in level[d]['counts']))
                 for d in (1, 2, 3, 4)]
         print('%-24s%s  %s' % (name, ''.join('%15.1f' % v for v in vals), 'PASS' if max(vals) <= 10 else 'FAIL'))
+    def kicks(a, key, side):
+        return pct(sum(c[key][side][1] for c in a['counts']), sum(c[key][side][0] for c in a['counts']))
+
+    fourth_down = [
+        ('matches tied %', lambda a: pct(a['ties'], a['matches']), 0, 0),
+        ('computer punts 4th&5+ %', lambda a: pct(total(a, 'longFourthPunts'), total(a, 'longFourths')), 80, 100),
+        ('overtime matches %', lambda a: pct(a['overtimes'], a['matches']), None, None),
+    ]
+    for name, key, lo, hi in (('FG good inside 20 %', 'fieldGoalsInside20', 80, 95),
+                              ('FG good 40-50 yds %', 'fieldGoals40to50', 40, 70)):
+        vals = [[kicks(level[d], key, s) for s in SIDES] for d in (1, 2, 3, 4)]
+        print('%-24s%s  %s' % (name, ''.join('%15s' % ('%.1f/%.1f' % tuple(v)) for v in vals),
+                               'PASS' if all(lo <= x <= hi for v in vals for x in v) else 'FAIL'))
+    for name, fn, lo, hi in fourth_down:
+        vals = [fn(level[d]) for d in (1, 2, 3, 4)]
+        verdict = '' if lo is None else 'PASS' if all(lo <= v <= hi for v in vals) else 'FAIL'
+        print('%-24s%s  %s' % (name, ''.join('%15.1f' % v for v in vals), verdict))
     failures = sum(level[d]['failures'] for d in (1, 2, 3, 4))
     print('matches that failed: %d' % failures)
 

@@ -11,8 +11,9 @@ against its band. The second repeats one offensive call on every down
 more than 10 points over the random caller is marked "!". Without names it
 runs every call the simulator reports.
 
-Counted from the play-by-play: a kick-return touchdown is a touchdown before
-the next scrimmage down after a kick-off or a punt, by the receiving side; a run-back touchdown is one scored
+Counted from the play-by-play: a kick-return touchdown is the receiving side's
+touchdown after a kick-off or a punt that is not followed by its own scrimmage
+down's line (a down's line is printed after the score it made); a run-back touchdown is one scored
 on the down of the interception or fumble by the side that took the ball; a
 repeated result is a computer play with the same yards (to the tenth) and
 frames as an earlier computer play, counted within a match and across a run;
@@ -45,7 +46,8 @@ def other(side):
 
 
 def simulate(sim, args):
-    out = subprocess.run([sim, '--rules', 'pro'] + args, capture_output=True, text=True, check=True).stdout
+    # A run with a failed match exits 1 but still prints its JSON; the failures are counted.
+    out = subprocess.run([sim, '--rules', 'pro'] + args, capture_output=True, text=True).stdout
     return out.splitlines(), json.loads([l for l in out.splitlines() if l.startswith('{')][-1])
 
 
@@ -56,7 +58,13 @@ def count_play_by_play(lines):
     in_run, in_match = set(), set()
     kicker = scorer = None
     kick = None  # the field goal in the air: its row, until the next line tells good or not
+    returned = False
     for line in lines:
+        if returned:
+            play = PLAY.match(line)
+            if not (play and play.group(1) == scorer):
+                c['returnTDs'][scorer] += 1
+            returned = False
         if kick:
             c[kick[0]][kick[1]][1] += bool((g := FIELD_GOAL_GOOD.match(line)) and g.group(1) == kick[1])
             kick = None
@@ -78,8 +86,9 @@ def count_play_by_play(lines):
             kicker, scorer = m.group(1), None
             c['returns'][other(kicker)] += 1
         elif m := TD.match(line):
-            if kicker and m.group(1) != kicker:
-                c['returnTDs'][m.group(1)] += 1
+            # The play-by-play line of a down comes after its score: a
+            # touchdown is the return's only when no down of the scorer follows.
+            returned = kicker and m.group(1) != kicker
             kicker, scorer = None, m.group(1)
         elif m := PLAY.match(line):
             side, result, key = m.group(1), m.group(2), (m.group(3), m.group(4))
@@ -102,14 +111,15 @@ def targets(opt):
                                          str(job[0]), '--verbose'])
     with ThreadPoolExecutor(opt.jobs) as ex:
         results = list(ex.map(run, jobs))
-    level = {d: dict(matches=0, wins=0, ties=0, overtimes=0, failures=0, totals={s: {} for s in SIDES}, counts=[]) for d in (1, 2, 3, 4)}
-    for (d, _), (lines, js) in zip(jobs, results):
+    level = {d: dict(matches=0, wins=0, ties=0, overtimes=0, failures=0, failed=[], totals={s: {} for s in SIDES}, counts=[]) for d in (1, 2, 3, 4)}
+    for (d, seed), (lines, js) in zip(jobs, results):
         a = level[d]
         a['matches'] += js['finished']
         a['wins'] += js['wins']
         a['ties'] += js['ties']
         a['overtimes'] += js.get('overtimes', 0)
         a['failures'] += len(js['failures'])
+        a['failed'] += [(seed, f) for f in js['failures']]
         a['counts'].append(count_play_by_play(lines))
         for side in SIDES:
             for k, v in js[side].items():
@@ -169,6 +179,9 @@ def targets(opt):
         print('%-24s%s  %s' % (name, ''.join('%15.1f' % v for v in vals), verdict))
     failures = sum(level[d]['failures'] for d in (1, 2, 3, 4))
     print('matches that failed: %d' % failures)
+    for d in (1, 2, 3, 4):
+        for f in level[d]['failed']:
+            print('  level %d seed %d: %s' % (d, f[0], f[1]))
 
 
 def calls(opt):

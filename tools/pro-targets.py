@@ -8,8 +8,8 @@ The first form runs `--matches N --rules pro --verbose` for every level and
 seed and prints one row per figure, user/computer per level, PASS or FAIL
 against its band. The second repeats one offensive call on every down
 (`--user-call`) and prints its win rate beside the random caller's; a call
-more than 10 points over the random caller is marked "!". Without names it
-runs every call the simulator reports.
+more than 10 points over the random caller is marked "!", a run cut short by
+a failed match "x". Without names it runs every call the simulator reports.
 
 Counted from the play-by-play: a kick-return touchdown is the receiving side's
 touchdown after a kick-off or a punt that is not followed by its own scrimmage
@@ -198,17 +198,23 @@ def calls(opt):
             js = [random_runs[(d, s)].result()[1] for s in opt.seeds]
             base[d] = 100.0 * sum(j['wins'] for j in js) / sum(j['finished'] for j in js)
         print('%-24s%s' % ('random caller', ''.join('%8.1f ' % base[d] for d in (1, 2, 3, 4))))
-        most = []
+        most, failed = [], []
         for n in names:
             cells = []
             for d in (1, 2, 3, 4):
                 js = runs[(n, d)].result()[1]
-                w = 100.0 * js['wins'] / js['finished']
-                cells.append('%8.1f%s' % (w, '!' if w > base[d] + 10 else ' '))
+                w = 100.0 * js['wins'] / js['finished'] if js['finished'] else 0.0
+                if js['failures']:
+                    # A failed match stops the run: its figure stands on the matches before it.
+                    failed.append('%s level %d: %d of %d finished; %s' % (n, d, js['finished'], opt.matches,
+                                                                       js['failures'][0][:160]))
+                cells.append('%8.1f%s' % (w, 'x' if js['failures'] else '!' if w > base[d] + 10 else ' '))
                 most.append((w - base[d], n, d))
             print('%-24s%s' % (n, ''.join(cells)), flush=True)
         most.sort(reverse=True)
         print('most over the random caller: ' + ', '.join('%s level %d %+.1f' % (n, d, x) for x, n, d in most[:5]))
+        for f in failed:
+            print('failed (x): ' + f)
 
 
 def main():

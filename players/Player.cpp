@@ -239,12 +239,15 @@ float Player::topSpeed() const {
     // The computer's defenders, having read a call the user keeps making,
     // get a jump on it (Pro rules; the field stays 0 under the designed ones).
     const bool readsTheCall = team == 2 && globalScript::onOffense;
-    if (!readsTheCall) return speedOriginal;
+    // Under Pro rules the computer's coverage on the user's returns runs by level.
+    const bool covering = rules::pro() && readsTheCall && globalScript::kickReturn && !globalScript::runBack;
+    const float kick = covering ? difficulty::row(globalScript::difficulty).proCoverSpeed : 0.0f;
+    if (!readsTheCall) return speedOriginal + kick;
     // Under Pro rules they also play every user run a little faster, by level.
     const bool run = rules::pro() && !globalScript::passPlay && !globalScript::kickReturn &&
                      !globalScript::kickOff && !globalScript::runBack;
     const float runJump = run ? difficulty::row(globalScript::difficulty).proRunJump : 0.0f;
-    return speedOriginal + globalScript::proReadSpeed + runJump;
+    return speedOriginal + globalScript::proReadSpeed + runJump + kick;
 }
 
 void Player::revUpSpeed() {

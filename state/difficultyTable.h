@@ -43,25 +43,26 @@ struct difficultyRow {
     int proComputerExtraPoint;  // the computer's extra point is good
     int proComputerKick;        // added to the computer's field-goal chance at its distance
     int proUserKick;            // added to the user's, once his slider is in the good zone
+    float proCoverSpeed;        // added to the speed of the computer's coverage on the user's returns
 };
 
 // clang-format off
 inline constexpr std::array<difficultyRow, 4> kDifficultyTable{{
 //   level  stamina  speed+  strength  slider     fumble>  interception>  onside>
 //          | Pro:   defense+ offense+ strength  cover  int  break  miss  broken  away  fumble  LB2>  chase  react  back  run+
-//          | Pro kicks: computer's extra point, computer's field goal+, user's field goal+
+//          | Pro kicks: computer's extra point, computer's field goal+, user's field goal+, cover+
     {1,     200.0f,  0.0f,    40,      0.5f,      4,       4,             5,
-                     1.5f,    -0.72f,  100,      4.5f,  3,   16,    22,   50,     80,   1,  7,    8.5f,  0.15f,  75,   0.0f,
-                     88,  -2,  3},
+                     1.5f,    -0.72f,  100,      4.5f,  3,   13,    22,   50,     80,   1,  8,    8.5f,  0.45f,  65,   0.4f,
+                     88,  -8, -1,  0.6f},
     {2,     150.0f,  0.75f,   90,      1.0f,      5,       5,             6,
-                     1.8f,    -0.7f,   100,      4.5f,  3,   18,    25,   49,     55,   2,  7,    8.5f,  0.05f,  78,   0.1f,
-                     92,   2, -3},
+                     1.8f,    -0.7f,   100,      4.5f,  3,   18,    24,   49,     55,   2,  7,    8.5f,  0.05f,  78,   0.2f,
+                     92,  -6, -3,  0.3f},
     {3,     125.0f,  1.5f,   140,      1.5f,      6,       6,             7,
-                     1.95f,   -0.55f,  100,      4.5f,  4,   24,    26,   52,     40,   2,  8,    9.5f,  0.0f,   70,   0.0f,
-                     95,   5, -4},
+                     1.95f,   -0.55f,  100,      4.5f,  4,   24,    24,   52,     40,   2,  8,    9.5f,  0.0f,   70,   0.0f,
+                     95,  -8, -1,  0.0f},
     {4,     100.0f,  2.25f,  190,      kKeepStep, 7,       7,             8,
-                     1.9f,    -0.5f,   100,      4.5f,  5,   26,    27,   48,     15,   3,  8,    9.5f,  0.03f,  70,   0.0f,
-                     97,   6, -6},
+                     1.9f,    -0.5f,   100,      4.5f,  9,   29,    20,   45,     15,   3,  8,    9.5f,  0.0f,   88,   0.0f,
+                     97,  -6, -6,  0.0f},
 }};
 // clang-format on
 

@@ -81,11 +81,14 @@ TEST_F(Field, ComputerPlayersSpeedVariesFromPlayToPlayUnderProRules) {
 }
 
 // Under Pro rules the computer's defenders play every user run faster by
-// their level's run jump; not a pass, not a return, and never under Classic.
+// their level's run jump, not a pass; covering the user's kick return they
+// add the level's coverage speed instead; never under Classic.
 TEST_F(Field, TheComputersDefendersPlayAUserRunFasterUnderProRules) {
     constexpr int kLevel = 2;
     const float jump = difficulty::row(kLevel).proRunJump;
+    const float cover = difficulty::row(kLevel).proCoverSpeed;
     ASSERT_GT(jump, 0.0f) << "the level has a run jump to show";
+    ASSERT_GT(cover, 0.0f) << "the level has a coverage speed to show";
     struct Case {
         const char* what;
         rules::Set set;
@@ -94,8 +97,10 @@ TEST_F(Field, TheComputersDefendersPlayAUserRunFasterUnderProRules) {
     } cases[] = {
         {"pro run", rules::Pro, false, false, jump},
         {"pro pass", rules::Pro, true, false, 0.0f},
-        {"pro kick return", rules::Pro, false, true, 0.0f},
+        // Covering the user's return: the coverage's own figure, no run jump.
+        {"pro kick return", rules::Pro, false, true, cover},
         {"classic run", rules::Classic, false, false, 0.0f},
+        {"classic kick return", rules::Classic, false, true, 0.0f},
     };
     for (const Case& c : cases) {
         globalScript::restoreStartValues();
@@ -118,6 +123,8 @@ TEST_F(Field, TheComputersDefendersPlayAUserRunFasterUnderProRules) {
 TEST_F(Field, ADefenderWhoReadTheCallRunsFasterAndIsStillBlocked) {
     globalScript::rules = rules::Pro;
     globalScript::onOffense = true;
+    globalScript::kickReturn = false;  // a scrimmage down, a pass: no run jump
+    globalScript::passPlay = true;
     globalScript::proReadSpeed = 1.0f;
     Player& d = add("computerLB2", {0, 0, 40});
     d.speedOriginal = 6.0f;

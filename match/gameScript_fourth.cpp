@@ -155,6 +155,8 @@ bool gameScript::puntLanded(const matchSide& kicker) {
 
 bool gameScript::computerFourthDown() {
     if (!rules::pro() || G::down != 4 || G::conversionAttempt || G::onOffense) return false;
+    // Regulation ran out on the last down and overtime is about to start: no kick.
+    if (G::overtime > 0 && !overtimeSetUp_) return false;
     switch (pc::computerFourthDown(computerSituation(), G::overtime > 0)) {
         case pc::FourthDown::Punt:
             startComputerPunt();
@@ -237,7 +239,7 @@ void gameScript::gameOverCheck() {
 bool gameScript::quietForOvertime() const {
     return !G::ballSnapped && !G::gameTackled && !G::touchdown && !celebratingTouchdown_ &&
            !G::showTouchdownOffense && !G::showTouchdownDefense && !G::runBack && !G::extraPointSnapped &&
-           !G::extraPointKicked && !G::kickOffKicked && !G::kickReturnKicked && !resultWindowUp();
+           !G::extraPointKicked && !G::kickOffKicked && !G::kickReturnKicked && !G::punt && !resultWindowUp();
 }
 
 void gameScript::overtimeFrame() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shots/shots_window.h"
 #include "bots/session.h"
 #include "frontend/sceneNames.h"
 #include "platform/engine.h"
@@ -29,20 +30,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    std::error_code made;
-    std::filesystem::create_directories(out, made);
-    if (made) {
-        std::fprintf(stderr, "gridiron-editor-shots: cannot make %s: %s\n", out.c_str(),
-                     made.message().c_str());
-        return 1;
-    }
+    if (!shots::makeFolder("gridiron-editor-shots", out)) return 1;
     const std::string assets = gridiron::bots::assetRootBeside(argv[0]);
-    platform::Resources files(assets);
     platform::gl::Backend backend;
-    platform::gl::WindowDesc desc;
-    desc.fontFile = files.file("Fonts/DejaVuSans.ttf");
-    desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
-    if (!backend.open(desc)) return 1;
+    if (!shots::openWindow(backend, assets)) return 1;
 
     auto engine = gridiron::bots::makeEngine(1, assets);
     engine->setScreenSize(backend.width(), backend.height());

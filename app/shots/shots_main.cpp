@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/shots/shots_window.h"
 #include "bots/bots.h"
 #include "bots/match_view.h"
 #include "bots/session.h"
@@ -87,20 +88,11 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    std::error_code made;
-    std::filesystem::create_directories(out, made);
-    if (made) {
-        std::fprintf(stderr, "gridiron-shots: cannot make %s: %s\n", out.c_str(), made.message().c_str());
-        return 1;
-    }
+    if (!shots::makeFolder("gridiron-shots", out)) return 1;
 
     const std::string assets = gridiron::bots::assetRootBeside(argv[0]);
-    platform::Resources files(assets);
     platform::gl::Backend backend;
-    platform::gl::WindowDesc desc;
-    desc.fontFile = files.file("Fonts/DejaVuSans.ttf");
-    desc.boldFontFile = files.file("Fonts/DejaVuSans-Bold.ttf");
-    if (!backend.open(desc)) return 1;
+    if (!shots::openWindow(backend, assets)) return 1;
 
     const bool paced = argc > 3 && std::string(argv[3]) == "--match-paced";
     const bool wholeMatch = paced || (argc > 3 && std::string(argv[3]) == "--match");

@@ -50,14 +50,25 @@ for (const [motion, startsOn] of [['reduce', true], ['no-preference', false]]) {
   await context.close();
 }
 
-// The run of the demo ends in a tackle within five seconds: a pulse, none with vibration off.
+// The run of the demo ends in a tackle within five seconds of game time: a
+// pulse, none with vibration off. A slow machine runs the game slower than
+// the clock, so the first case waits for its pulse (up to 40 s) and the
+// second waits as long as the first took, and a little more.
+let tackledAfter = 7000;
 for (const [haptics, pulses] of [[1, true], [0, false]]) {
   const context = await browser.newContext(phone);
   await context.addInitScript(([key, text]) => localStorage.setItem(key, text),
                               [storeKey, JSON.stringify({ 'gridiron-settings': 1, ints: { gridironHaptics: haptics },
                                                           strings: {} })]);
   const page = await open(context, 'StadiumRun');
-  await page.waitForTimeout(7000);
+  if (pulses) {
+    const began = Date.now();
+    await page.waitForFunction(() => (Module.gridironVibrations || 0) > 0, null, { timeout: 40000 })
+      .catch(() => {});
+    tackledAfter = Math.max(tackledAfter, Date.now() - began + 2000);
+  } else {
+    await page.waitForTimeout(tackledAfter);
+  }
   const count = await page.evaluate(() => Module.gridironVibrations || 0);
   check(pulses ? count > 0 : count === 0, `vibration ${haptics ? 'on' : 'off'}: ${count} pulses for the run`);
   await context.close();
